@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs every test. Where clang is present the
+# fuzz targets are built too and each runs a short smoke run over its corpus.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+BUILD=${ZANDREL_TEST_BUILD:-build-test}
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANDREL_SANITIZE=ON >/dev/null
+cmake --build "$BUILD" --parallel
+(cd "$BUILD" && ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
+
+if command -v clang++ >/dev/null && [ -f fuzz/CMakeLists.txt ]; then
+  FUZZ_BUILD=${ZANDREL_FUZZ_BUILD:-build-fuzz}
+  CXX=clang++ CC=clang cmake -S fuzz -B "$FUZZ_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$FUZZ_BUILD" --parallel
+  (cd "$FUZZ_BUILD" && ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
+fi

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Reader of the definition files in init/: sections "[name]" holding
+// "define:" lines whose fields are separated by "@". Each definition line
+// gives its fields followed by one more, empty field.
+bool readConfSection(const QString &path, const QString &section, QList<QStringList> &lines);
+
+// Splits the raw text of one definition line (without "define:") into fields
+// by the same rules; shared by every reader of the definition syntax.
+QStringList splitDefineFields(const QString &definition);
+
+// Reader of the settings files (csSysParam.conf, csDbConn.conf), which are read
+// by position: the value of a line is the text after its first "=" up to the
+// next "=", after the line has been stripped at both ends.
+QString settingValue(const QString &line);

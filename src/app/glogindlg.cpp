@@ -1,0 +1,76 @@
+#include "glogindlg.h"
+
+#include "gconfreader.h"
+#include "gglobal.h"
+#include "ginstallsettings.h"
+#include "glanguagemanager.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextStream>
+
+GLoginDlg::GLoginDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
+    : CSLoginDlg(parent, name, modal, fl)
+{
+    lineEdit_password->setFocus();
+    loadDbConnection();
+    failCount = 0;
+    setFixedSize(320, 211);
+    connect(pushButton_login, &QPushButton::clicked, this, &GLoginDlg::onLogin);
+    connect(pushButton_exit, &QPushButton::clicked, this, &GLoginDlg::slotBtnExit);
+}
+
+void GLoginDlg::onLogin()
+{
+    const QString password = lineEdit_password->text();
+    if (failCount >= 3) {
+        reject();
+        return;
+    }
+    if (GInstallSettings::checkLoginPassword(password)) {
+        accept();
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, tr("Tips"), tr("Password Error!"),
+                    QMessageBox::NoButton, nullptr);
+    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    box.exec();
+    ++failCount;
+}
+
+void GLoginDlg::slotBtnExit()
+{
+    reject();
+}
+
+void GLoginDlg::loadDbConnection()
+{
+    if (!gGlobal)
+        return;
+    const QString path = gLanguageManager
+            ? gLanguageManager->getConfFile(GLanguageManager::DbConnConf)
+            : QStringLiteral("./init/csDbConn.conf");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+
+    // Read by position; a line the file does not have reads as empty.
+    QStringList values;
+    for (int line = 1; line <= 11; ++line)
+        values << (in.atEnd() ? QString() : settingValue(in.readLine()));
+
+    gGlobal->dbName = values.at(1);
+    gGlobal->dbDriverType = values.at(2);
+    gGlobal->odbcDriver = values.at(3).isEmpty()
+            ? QStringLiteral("Microsoft Access Driver (*.mdb)") : values.at(3);
+    gGlobal->dbPort = values.at(4).toInt();
+    gGlobal->dbHost = values.at(5);
+    gGlobal->dbUser = values.at(6);
+    gGlobal->dbPassword = values.at(7);
+    gGlobal->useOldAccessWord = values.at(9) == QLatin1String("Old");
+    gGlobal->showPmSetupTab = values.at(10) == QLatin1String("Hidden");
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// The program's start-up. runZandrel creates the application, runs
+// startZandrel and then the event loop. startZandrel brings the program up to
+// its main window; when a step fails it returns false with the exit code.
+int runZandrel(int argc, char *argv[]);
+bool startZandrel(int &exitCode);
+
+// Name of the single-instance lock file in the installation's tmp folder.
+inline const char *instanceLockFile() { return "tmp/RunOnlyOneInstanceZandrel.lock"; }

@@ -1,0 +1,107 @@
+#include "gdbmanager.h"
+
+#include "glog.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+
+GDBManager::~GDBManager()
+{
+    delete param;
+    delete database;
+}
+
+void GDBManager::initConnectionParam()
+{
+    delete database;
+    database = nullptr;
+    if (driverType == QLatin1String("ODBC3") || driverType == QLatin1String("SQLITE"))
+        connectionName = databaseName;
+    databaseSetUp = false;
+    delete param;
+    param = new GDBConnectionParam;
+    param->databaseName = databaseName;
+    param->driverType = driverType;
+    param->odbcDriver = odbcDriver;
+    param->port = port;
+    param->hostName = hostName;
+    param->password = password;
+    param->userName = userName;
+}
+
+QString GDBManager::qtDriverName(const QString &shortName)
+{
+    // The short names of csDbConn.conf mapped onto the Qt 6 drivers; anything
+    // unknown goes through ODBC.
+    static const struct { const char *shortName; const char *driver; } kDrivers[] = {
+        {"MYSQL3", "QMYSQL"}, {"OCI8", "QOCI"},   {"ODBC3", "QODBC"},
+        {"PSQL7", "QPSQL"},   {"TDS7", "QODBC"},  {"DB2", "QDB2"},
+        {"SQLITE", "QSQLITE"},
+    };
+    for (const auto &entry : kDrivers) {
+        if (shortName == QLatin1String(entry.shortName))
+            return QLatin1String(entry.driver);
+    }
+    return QStringLiteral("QODBC");
+}
+
+QString GDBManager::databaseNameFor(const QString &qtDriver, const QString &odbcDriver,
+                                    const QString &databaseName)
+{
+    if (qtDriver == QLatin1String("QSQLITE"))
+        return QStringLiteral("./database/%1.db").arg(databaseName);
+    if (qtDriver != QLatin1String("QODBC"))
+        return databaseName;
+    if (odbcDriver.contains(QLatin1String("Access"), Qt::CaseInsensitive))
+        return QStringLiteral("DRIVER={%1};FIL={MS Access};DBQ=./database/%2.mdb;UID=;PWD=;")
+                .arg(odbcDriver, databaseName);
+    // The SQLite ODBC driver: 64-bit integers come back whole only with BigInt.
+    QString text = QStringLiteral("DRIVER={%1};DATABASE=./database/%2.db;").arg(odbcDriver, databaseName);
+    if (odbcDriver.startsWith(QLatin1String("SQLite"), Qt::CaseInsensitive))
+        text += QLatin1String("BigInt=1;");
+    return text;
+}
+
+QSqlDatabase *GDBManager::getDatabase()
+{
+    if (database)
+        return database;
+    if (databaseSetUp || !param)
+        return nullptr;
+
+    const QString driver = qtDriverName(param->driverType);
+    QSqlDatabase db = QSqlDatabase::contains(connectionName)
+            ? QSqlDatabase::database(connectionName, false)
+            : QSqlDatabase::addDatabase(driver, connectionName);
+    if (db.isValid()) {
+        database = new QSqlDatabase(db);
+        database->setDatabaseName(databaseNameFor(driver, param->odbcDriver, param->databaseName));
+        database->setUserName(param->userName);
+        database->setPassword(param->password);
+        database->setHostName(param->hostName);
+        database->setPort(param->port);
+    }
+    databaseSetUp = true;
+    return database;
+}
+
+bool GDBManager::connect()
+{
+    QSqlDatabase *db = getDatabase();
+    if (!db)
+        return false;
+    // SQLite would make an empty file of a missing database; the program
+    // creates no table, so a missing file is a failed connection.
+    if (db->driverName() == QLatin1String("QSQLITE") && !QFileInfo::exists(db->databaseName())) {
+        writeLog(QStringLiteral("GDBManager  line: %1\r\nConnect to Database failed: Error=%2")
+                 .arg(__LINE__).arg(QStringLiteral("database file not found: ") + db->databaseName()));
+        return false;
+    }
+    if (!db->open()) {
+        writeLog(QStringLiteral("GDBManager  line: %1\r\nConnect to Database failed: Error=%2")
+                 .arg(__LINE__).arg(db->lastError().text()));
+        return false;
+    }
+    return true;
+}

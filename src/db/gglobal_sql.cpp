@@ -1,0 +1,150 @@
+// GGlobal's database functions: the connection and the SQL helpers that run
+// on the shared query.
+#include "gglobal.h"
+
+#include "gdbmanager.h"
+#include "gsqllog.h"
+
+#include <QMessageBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+// Runs a single-value statement; the last row wins. Returns false on failure.
+bool lastValue(QSqlQuery &query, QVariant &value, bool &found)
+{
+    found = false;
+    if (!query.exec()) {
+        LOG_SQL_FAILURE(query);
+        return false;
+    }
+    while (query.next()) {
+        value = query.value(0);
+        found = true;
+    }
+    return true;
+}
+
+QString keyStatement(const QString &column, const QString &table, const QString &keyColumn)
+{
+    return QLatin1String("select ") + column + QLatin1String(" from ") + table
+            + QLatin1String(" where ") + keyColumn + QLatin1String(" = ");
+}
+
+} // namespace
+
+bool GGlobal::connectDatabase()
+{
+    dbManager = new GDBManager;
+    dbManager->driverType = dbDriverType;
+    dbManager->odbcDriver = odbcDriver;
+    dbManager->databaseName = dbName;
+    dbManager->hostName = dbHost;
+    dbManager->userName = dbUser;
+    dbManager->password = dbPassword;
+    dbManager->port = dbPort;
+    dbManager->initConnectionParam();
+    if (!dbManager->connect()) {
+        QMessageBox box(QMessageBox::Information, tr("Error"), tr("Connect to the database failed!"),
+                        QMessageBox::NoButton, nullptr);
+        box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+        box.exec();
+        return false;
+    }
+    database = dbManager->getDatabase();
+    query = new QSqlQuery(*database);
+    return updateComponentLibrary();
+}
+
+void GGlobal::execSql(const QString &statement)
+{
+    query->prepare(statement);
+    if (!query->exec())
+        LOG_SQL_FAILURE(*query);
+}
+
+QString GGlobal::selectValue(const QString &table, const QString &column,
+                             const QString &keyColumn, int key)
+{
+    query->prepare(keyStatement(column, table, keyColumn) + QString::number(key));
+    QVariant value;
+    bool found = false;
+    if (!lastValue(*query, value, found) || !found)
+        return QString();
+    return value.toString();
+}
+
+int GGlobal::selectIntValueByText(const QString &table, const QString &column,
+                                  const QString &keyColumn, const QString &key)
+{
+    query->prepare(keyStatement(column, table, keyColumn) + QLatin1String(":key"));
+    query->bindValue(QStringLiteral(":key"), key);
+    QVariant value;
+    bool found = false;
+    if (!lastValue(*query, value, found) || !found)
+        return 0;
+    return value.toInt();
+}
+
+int GGlobal::selectIntValue(const QString &table, const QString &column,
+                            const QString &keyColumn, int key)
+{
+    query->prepare(keyStatement(column, table, keyColumn) + QString::number(key));
+    QVariant value;
+    bool found = false;
+    if (!lastValue(*query, value, found) || !found)
+        return 0;
+    return value.toInt();
+}
+
+int GGlobal::selectCount(const QString &table, const QString &keyColumn, int key)
+{
+    query->prepare(QLatin1String("select count(*) from ") + table + QLatin1String(" where ")
+                   + keyColumn + QLatin1String(" = ") + QString::number(key));
+    QVariant value;
+    bool found = false;
+    if (!lastValue(*query, value, found) || !found)
+        return 0;
+    return value.toInt();
+}
+
+namespace {
+
+bool appendRows(QSqlQuery &query, QString &out, int columnCount)
+{
+    if (!query.exec()) {
+        LOG_SQL_FAILURE(query);
+        return false;
+    }
+    while (query.next()) {
+        for (int i = 0; i < columnCount; ++i) {
+            QString field = query.value(i).toString();
+            field.remove(QLatin1String("\r\n"));
+            out += i == 0 ? QLatin1String("\r\n") : QLatin1String("\x07");
+            out += field;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool GGlobal::selectRows(QString &out, const QString &columns, const QString &table,
+                         const QString &keyColumn, int key)
+{
+    const int count = columns.split(QLatin1Char(',')).size();
+    query->prepare(keyStatement(columns, table, keyColumn) + QString::number(key)
+                   + QLatin1String(" order by id ASC"));
+    return appendRows(*query, out, count);
+}
+
+bool GGlobal::selectRows(QString &out, const QString &columns, const QString &table,
+                         const QString &keyColumn, const QString &key)
+{
+    const int count = columns.split(QLatin1Char(',')).size();
+    query->prepare(keyStatement(columns, table, keyColumn) + QLatin1String(":key order by id ASC"));
+    query->bindValue(QStringLiteral(":key"), key);
+    return appendRows(*query, out, count);
+}
