@@ -6,9 +6,11 @@
 #include <QPalette>
 #include <QPushButton>
 
+void initCoreResources();
+
 CSAboutDlg::CSAboutDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
     : QDialog(parent, fl)
-    , image0(QStringLiteral(":/app/about_builtin.png"))
+    , image0((initCoreResources(), QStringLiteral(":/app/about_builtin.png")))
 {
     setObjectName(QLatin1String(name ? name : "CSAboutDlg"));
     setModal(modal);

@@ -9,12 +9,15 @@
 #include <QPixmap>
 #include <QPushButton>
 
+void initCoreResources();
+
 CSLoginDlg::CSLoginDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
     : QDialog(parent, fl)
 {
     setObjectName(QLatin1String(name ? name : "CSLoginDlg"));
     setModal(modal);
 
+    initCoreResources();
     pixmapLabel1 = new QLabel(this);
     pixmapLabel1->setObjectName(QStringLiteral("pixmapLabel1"));
     pixmapLabel1->setGeometry(0, 0, 320, 58);

@@ -28,7 +28,7 @@ const QRegularExpression &defineLine()
 
 QStringList splitDefineFields(const QString &definition)
 {
-    static const QRegularExpression prefix(QStringLiteral("^\\s*define:\\s*"));
+    static const QRegularExpression prefix(QStringLiteral("^\\s*define\\s*:\\s*"));
     static const QRegularExpression separator(QStringLiteral("\\s*@\\s*"));
     static const QRegularExpression trailing(QStringLiteral("\\s+$"));
 

@@ -57,6 +57,11 @@ QPixmap splashPixmap()
 
 } // namespace
 
+void releaseInstanceGuard()
+{
+    g_instanceLock.reset();
+}
+
 bool startZandrel(int &exitCode)
 {
     exitCode = -1;

@@ -6,5 +6,8 @@
 int runZandrel(int argc, char *argv[]);
 bool startZandrel(int &exitCode);
 
+// Lets go of the single-instance guard (the process end does it otherwise).
+void releaseInstanceGuard();
+
 // Name of the single-instance lock file in the installation's tmp folder.
 inline const char *instanceLockFile() { return "tmp/RunOnlyOneInstanceZandrel.lock"; }

@@ -1,0 +1,97 @@
+#include "gconfreader.h"
+#include "testinstallation.h"
+
+#include <QtTest>
+
+using Lines = QList<QStringList>;
+Q_DECLARE_METATYPE(Lines)
+
+class TstConfReader : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void sections_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<Lines>("lines");
+
+        QTest::newRow("plain") << QByteArray("[csA]\ndefine:a@b\n") << true << Lines{{"a", "b", ""}};
+        QTest::newRow("indented section line") << QByteArray("  \t[csA]\ndefine:x\n") << true << Lines{{"x", ""}};
+        QTest::newRow("longer name is another section")
+                << QByteArray("[csAB]\ndefine:x\n") << false << Lines{};
+        QTest::newRow("empty field between @@")
+                << QByteArray("[csA]\ndefine:a@@c\n") << true << Lines{{"a", "", "c", ""}};
+        QTest::newRow("blanks ignored around : @ and at the end")
+                << QByteArray("[csA]\n   define :  a @\tb  @ c d \t \n") << true
+                << Lines{{"a", "b", "c d", ""}};
+        QTest::newRow("blanks after colon and around @")
+                << QByteArray("[csA]\n   define:  a @\tb  @ c d \t \n") << true
+                << Lines{{"a", "b", "c d", ""}};
+        QTest::newRow("trailing @ gives two empty fields")
+                << QByteArray("[csA]\ndefine:a@\n") << true << Lines{{"a", "", ""}};
+        QTest::newRow("repeated section, file order")
+                << QByteArray("[csA]\ndefine:1\n[csB]\ndefine:2\n[csA]\ndefine:3\n") << true
+                << Lines{{"1", ""}, {"3", ""}};
+        QTest::newRow("CRLF and LF alike")
+                << QByteArray("[csA]\r\ndefine:a @ b\r\ndefine:c\n") << true
+                << Lines{{"a", "b", ""}, {"c", ""}};
+        QTest::newRow("only comments and blanks")
+                << QByteArray("[csA]\n; note\n   \n\n# other\n[csB]\ndefine:x\n") << false << Lines{};
+        QTest::newRow("comment lines skipped")
+                << QByteArray("[csA]\n; note\ndefine:a\n  \ndefine:b\n") << true
+                << Lines{{"a", ""}, {"b", ""}};
+        QTest::newRow("lines before any section ignored")
+                << QByteArray("define:z\n[csA]\ndefine:a\n") << true << Lines{{"a", ""}};
+        QTest::newRow("text after ] ignored")
+                << QByteArray("[csA] ; the A table\ndefine:a\n") << true << Lines{{"a", ""}};
+        QTest::newRow("editor spec kept whole")
+                << QByteArray("[csA]\ndefine:Baud@combo!1200!9600\n") << true
+                << Lines{{"Baud", "combo!1200!9600", ""}};
+        QTest::newRow("Persian text") << QByteArray("[csA]\ndefine:نام @ مقدار\n") << true
+                                      << Lines{{QString::fromUtf8("نام"), QString::fromUtf8("مقدار"), ""}};
+    }
+
+    void sections()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(bool, found);
+        QFETCH(Lines, lines);
+        TestInstallation inst(false);
+        QVERIFY(inst.writeFile("init/test.conf", file));
+        Lines result{{"kept"}};
+        QCOMPARE(readConfSection("./init/test.conf", "csA", result), found);
+        QCOMPARE(result.takeFirst(), QStringList{"kept"});   // appended, never cleared
+        QCOMPARE(result, lines);
+    }
+
+    void missingFile()
+    {
+        TestInstallation inst(false);
+        Lines result;
+        QVERIFY(!readConfSection("./init/none.conf", "csA", result));
+        QVERIFY(result.isEmpty());
+    }
+
+    void settingValue_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("plain") << "ComPort=ttyS0" << "ttyS0";
+        QTest::newRow("blank each side") << "ComPort = ttyS0" << " ttyS0";
+        QTest::newRow("no =") << "[Section]" << "";
+        QTest::newRow("second =") << "A=b=c" << "b";
+        QTest::newRow("empty value") << "A=" << "";
+    }
+
+    void settingValue()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, value);
+        QCOMPARE(::settingValue(line), value);
+    }
+};
+
+QTEST_MAIN(TstConfReader)
+#include "tst_confreader.moc"

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+
+// Answers the modal dialogs and message boxes that code under test opens.
+// Every few milliseconds it looks at the active modal widget; a message box
+// is recorded (caption and text) and answered with the button whose text is
+// next in the list of answers (or its first button); any other dialog is
+// handed to the handler, if one is set.
+class ModalCloser : public QObject
+{
+public:
+    explicit ModalCloser(QStringList answers = {}) : m_answers(std::move(answers))
+    {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+        m_timer.start();
+    }
+
+    std::function<void(QDialog *)> dialogHandler;
+    QStringList captions;
+    QStringList texts;
+    int dialogsSeen = 0;
+
+private:
+    void poll()
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || w == m_last)
+            return;
+        if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            m_last = w;
+            captions << box->windowTitle();
+            texts << box->text();
+            QAbstractButton *chosen = box->buttons().isEmpty() ? nullptr : box->buttons().first();
+            if (!m_answers.isEmpty()) {
+                const QString answer = m_answers.takeFirst();
+                for (QAbstractButton *b : box->buttons())
+                    if (b->text() == answer)
+                        chosen = b;
+            }
+            if (chosen)
+                chosen->click();
+            else
+                box->close();
+            return;
+        }
+        if (auto *dialog = qobject_cast<QDialog *>(w)) {
+            m_last = w;
+            ++dialogsSeen;
+            if (dialogHandler)
+                dialogHandler(dialog);
+            else
+                dialog->reject();
+        }
+    }
+
+    QStringList m_answers;
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+};
