@@ -40,8 +40,7 @@ QString removeStatement(const QString &table, int id)
 
 int nextId(QSqlQuery &query, const QString &table, const char *sourceFile, int line)
 {
-    query.prepare(QLatin1String("select max(id) from ") + table);
-    if (!query.exec()) {
+    if (!query.prepare(QLatin1String("select max(id) from ") + table) || !query.exec()) {
         logSqlFailure(sourceFile, line, query);
         return -1;
     }
@@ -53,7 +52,10 @@ int nextId(QSqlQuery &query, const QString &table, const char *sourceFile, int l
 
 bool exec(QSqlQuery &query, const QString &statement, const char *sourceFile, int line)
 {
-    query.prepare(statement);
+    if (!query.prepare(statement)) {
+        logSqlFailure(sourceFile, line, query);
+        return false;
+    }
     return execPrepared(query, sourceFile, line);
 }
 

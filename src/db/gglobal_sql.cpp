@@ -12,6 +12,16 @@
 
 namespace {
 
+// Prepares a statement on the shared query; a statement that the database
+// refuses already here (a missing table under ODBC) is logged with its error.
+bool prepareLogged(QSqlQuery &query, const QString &statement)
+{
+    if (query.prepare(statement))
+        return true;
+    LOG_SQL_FAILURE(query);
+    return false;
+}
+
 // Runs a single-value statement; the last row wins. Returns false on failure.
 bool lastValue(QSqlQuery &query, QVariant &value, bool &found)
 {
@@ -60,15 +70,15 @@ bool GGlobal::connectDatabase()
 
 void GGlobal::execSql(const QString &statement)
 {
-    query->prepare(statement);
-    if (!query->exec())
+    if (prepareLogged(*query, statement) && !query->exec())
         LOG_SQL_FAILURE(*query);
 }
 
 QString GGlobal::selectValue(const QString &table, const QString &column,
                              const QString &keyColumn, int key)
 {
-    query->prepare(keyStatement(column, table, keyColumn) + QString::number(key));
+    if (!prepareLogged(*query, keyStatement(column, table, keyColumn) + QString::number(key)))
+        return QString();
     QVariant value;
     bool found = false;
     if (!lastValue(*query, value, found) || !found)
@@ -79,7 +89,8 @@ QString GGlobal::selectValue(const QString &table, const QString &column,
 int GGlobal::selectIntValueByText(const QString &table, const QString &column,
                                   const QString &keyColumn, const QString &key)
 {
-    query->prepare(keyStatement(column, table, keyColumn) + QLatin1String(":key"));
+    if (!prepareLogged(*query, keyStatement(column, table, keyColumn) + QLatin1String(":key")))
+        return 0;
     query->bindValue(QStringLiteral(":key"), key);
     QVariant value;
     bool found = false;
@@ -91,7 +102,8 @@ int GGlobal::selectIntValueByText(const QString &table, const QString &column,
 int GGlobal::selectIntValue(const QString &table, const QString &column,
                             const QString &keyColumn, int key)
 {
-    query->prepare(keyStatement(column, table, keyColumn) + QString::number(key));
+    if (!prepareLogged(*query, keyStatement(column, table, keyColumn) + QString::number(key)))
+        return 0;
     QVariant value;
     bool found = false;
     if (!lastValue(*query, value, found) || !found)
@@ -101,8 +113,9 @@ int GGlobal::selectIntValue(const QString &table, const QString &column,
 
 int GGlobal::selectCount(const QString &table, const QString &keyColumn, int key)
 {
-    query->prepare(QLatin1String("select count(*) from ") + table + QLatin1String(" where ")
-                   + keyColumn + QLatin1String(" = ") + QString::number(key));
+    if (!prepareLogged(*query, QLatin1String("select count(*) from ") + table + QLatin1String(" where ")
+                       + keyColumn + QLatin1String(" = ") + QString::number(key)))
+        return 0;
     QVariant value;
     bool found = false;
     if (!lastValue(*query, value, found) || !found)
@@ -135,8 +148,9 @@ bool GGlobal::selectRows(QString &out, const QString &columns, const QString &ta
                          const QString &keyColumn, int key)
 {
     const int count = columns.split(QLatin1Char(',')).size();
-    query->prepare(keyStatement(columns, table, keyColumn) + QString::number(key)
-                   + QLatin1String(" order by id ASC"));
+    if (!prepareLogged(*query, keyStatement(columns, table, keyColumn) + QString::number(key)
+                       + QLatin1String(" order by id ASC")))
+        return false;
     return appendRows(*query, out, count);
 }
 
@@ -144,7 +158,8 @@ bool GGlobal::selectRows(QString &out, const QString &columns, const QString &ta
                          const QString &keyColumn, const QString &key)
 {
     const int count = columns.split(QLatin1Char(',')).size();
-    query->prepare(keyStatement(columns, table, keyColumn) + QLatin1String(":key order by id ASC"));
+    if (!prepareLogged(*query, keyStatement(columns, table, keyColumn) + QLatin1String(":key order by id ASC")))
+        return false;
     query->bindValue(QStringLiteral(":key"), key);
     return appendRows(*query, out, count);
 }

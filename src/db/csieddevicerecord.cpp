@@ -1,0 +1,303 @@
+// The IED and power-meter device record.
+#include "csieddevicerecord.h"
+
+#include "cspoint.h"
+#include "cssetuprow.h"
+#include "gdbutil.h"
+#include "gglobal.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+const QString kTable = QStringLiteral("CsDevice");
+const QLatin1String kLoadColumns("Id, ProjectId, DeviceId, Name, Description, ManuId,ConnectionType,Category,"
+                                 "ConfigParam1,ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,"
+                                 "ConfigParam5,ModelId");
+const QLatin1String kInsert("insert into CsDevice (Id,ProjectId,DeviceId,Name, ManuId, ConnectionType, Category, "
+                            "ConfigParam1, ConfigParam2, ConfigParam3, ConfigParam4, ConfigChsParam4, "
+                            "ConfigParam5, Description, ModelId) values (:Id,:ProjectId,:DeviceId,:Name, :ManuId, "
+                            ":ConnectionType, :Category, :ConfigParam1, :ConfigParam2, :ConfigParam3, "
+                            ":ConfigParam4, :ConfigChsParam4, :ConfigParam5, :Description, :ModelId)");
+const QLatin1String kUpdate("update CsDevice set Name=:Name,Description=:Description,ConfigParam1=:ConfigParam1,"
+                            "ConfigParam2=:ConfigParam2,ConfigParam3=:ConfigParam3,ConfigParam4=:ConfigParam4,"
+                            "ConfigChsParam4=:ConfigChsParam4,ConfigParam5=:ConfigParam5,DeviceId=:DeviceId, "
+                            "ManuId=:ManuId, ModelId=:ModelId where id = ");
+
+constexpr int kConfigParam1Fields = 8;
+
+QVariant textValue(const QString &text)
+{
+    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
+}
+
+int decimalField(const QStringList &fields, int index)
+{
+    bool ok = false;
+    const int value = GDb::paramAt(fields, index).toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+// Collects the ids first, then loads each point: every load runs a statement
+// of its own on the shared query.
+template <class Point>
+bool loadDevicePoints(QSqlQuery &query, const char *fromTable, int projectId, int deviceId,
+                      QList<CsPoint *> &points)
+{
+    if (!GDB_EXEC(query, QLatin1String("select Id") + QLatin1String(fromTable) + QString::number(projectId)
+                         + QLatin1String(" and DeviceId = ") + QString::number(deviceId)
+                         + QLatin1String(" order by SeqId ASC")))
+        return false;
+    QList<int> ids;
+    while (query.next())
+        ids.append(query.value(0).toInt());
+    const int firstNew = points.size();
+    for (int i = 0; i < ids.size(); ++i)
+        points.append(new Point);
+    for (int i = 0; i < ids.size(); ++i)
+        points.at(firstNew + i)->load(ids.at(i), &query);
+    return true;
+}
+
+// Inserts the points of one kind under consecutive new ids with the device's
+// owner keys. The ids given are noted so that a rollback can restore them.
+template <class Point>
+bool insertDevicePoints(QSqlQuery &query, int projectId, int deviceId, const QList<CsPoint *> &points,
+                        std::vector<std::pair<Point *, int>> &given)
+{
+    if (points.isEmpty())
+        return true;
+    Point probe;
+    int id = probe.newId(&query);
+    if (id < 0)
+        return false;   // no id that is sure to be free
+    for (CsPoint *base : points) {
+        auto *point = dynamic_cast<Point *>(base);
+        if (!point)
+            continue;   // not a point of this kind
+        given.emplace_back(point, point->Id);
+        point->ProjectId = projectId;
+        point->DeviceId = deviceId;
+        if (!point->insert(id++, &query))
+            return false;
+    }
+    return true;
+}
+
+template <class Point>
+void restoreIds(const std::vector<std::pair<Point *, int>> &given)
+{
+    for (const auto &entry : given)
+        entry.first->Id = entry.second;
+}
+
+bool updateAll(const QList<CsPoint *> &points, QSqlQuery &query)
+{
+    for (CsPoint *point : points) {
+        if (!point->update(&query))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CsIedDeviceRecord::CsIedDeviceRecord()
+    : Id(0), Name(QStringLiteral("noname")), ProjectId(0), DeviceId(0), ManuId(0), ModelId(0),
+      ScanTime1(0), ScanTime2(0), DeviceType(0), IedIndex(0), Address(0), ComPort(2), PmFlag(0),
+      PmIndex(0)
+{
+    writeTable.fill(0);
+}
+
+CsIedDeviceRecord::CsIedDeviceRecord(const QString &connectionType)
+    : Id(0), Name(QStringLiteral("none")), ProjectId(0), DeviceId(0), ManuId(0), ModelId(0),
+      ConnectionType(connectionType), ScanTime1(1), ScanTime2(1), DeviceType(0), IedIndex(0), Address(0),
+      ComPort(2), PmFlag(0), PmIndex(0)
+{
+    writeTable.fill(0);
+}
+
+CsIedDeviceRecord::~CsIedDeviceRecord()
+{
+    qDeleteAll(aiPoints);
+    qDeleteAll(diPoints);
+    qDeleteAll(doPoints);
+    qDeleteAll(accPoints);
+    qDeleteAll(setupRows);
+}
+
+bool CsIedDeviceRecord::load(int id, QSqlQuery &query)
+{
+    if (!GDB_EXEC(query, QLatin1String("select ") + kLoadColumns + QLatin1String(" from CsDevice where id = ")
+                         + QString::number(id)))
+        return false;
+    while (query.next()) {
+        Id = query.value(0).toInt();
+        ProjectId = query.value(1).toInt();
+        DeviceId = query.value(2).toInt();
+        Name = query.value(3).toString();
+        Description = query.value(4).toString();
+        ManuId = query.value(5).toInt();
+        ConnectionType = query.value(6).toString();
+        Category = query.value(7).toString();
+        decodeConfigParam1(query.value(8).toString());
+        ConfigParam2 = query.value(9).toString();
+        ConfigParam3 = query.value(10).toString();
+        ConfigParam4 = query.value(11).toString();
+        ConfigChsParam4 = query.value(12).toString();
+        ConfigParam5 = query.value(13).toString();
+        ModelId = query.value(14).toInt();
+    }
+    return true;
+}
+
+bool CsIedDeviceRecord::remove(QSqlQuery &query, int id)
+{
+    return GDB_EXEC(query, GDb::removeStatement(kTable, id));
+}
+
+void CsIedDeviceRecord::removePoints(QSqlQuery &query)
+{
+    static const char *const kStatements[] = {
+        "delete from CsPointAi where projectId =",
+        "delete from CsPointDi where projectId =",
+        "delete from CsPointAo where projectId =",
+        "delete from CsPointDo where projectId =",
+        "delete from CsPointAcc where projectId =",
+    };
+    if (!GGlobal::beginTransaction(query))
+        return;
+    bool ok = true;
+    for (const char *statement : kStatements) {
+        ok = GDB_EXEC(query, QLatin1String(statement) + QString::number(ProjectId)
+                             + QLatin1String(" and deviceId = ") + QString::number(Id));
+        if (!ok)
+            break;
+    }
+    GGlobal::endTransaction(query, ok);
+}
+
+int CsIedDeviceRecord::insert(QSqlQuery &query)
+{
+    const int id = GDB_NEXT_ID(query, kTable);
+    if (id < 0)
+        return 0;
+    Id = id;
+    query.prepare(kInsert);
+    query.bindValue(QStringLiteral(":Id"), Id);
+    query.bindValue(QStringLiteral(":ProjectId"), ProjectId);
+    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
+    query.bindValue(QStringLiteral(":Name"), textValue(Name));
+    query.bindValue(QStringLiteral(":ManuId"), ManuId);
+    query.bindValue(QStringLiteral(":ConnectionType"), textValue(ConnectionType));
+    query.bindValue(QStringLiteral(":Category"), textValue(Category));
+    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
+    query.bindValue(QStringLiteral(":ConfigParam2"), textValue(ConfigParam2));
+    query.bindValue(QStringLiteral(":ConfigParam3"), textValue(ConfigParam3));
+    query.bindValue(QStringLiteral(":ConfigParam4"), textValue(ConfigParam4));
+    query.bindValue(QStringLiteral(":ConfigChsParam4"), textValue(ConfigChsParam4));
+    query.bindValue(QStringLiteral(":ConfigParam5"), textValue(ConfigParam5));
+    query.bindValue(QStringLiteral(":Description"), textValue(Description));
+    query.bindValue(QStringLiteral(":ModelId"), ModelId);
+    return GDB_EXEC_PREPARED(query) ? Id : 0;
+}
+
+bool CsIedDeviceRecord::update(QSqlQuery &query)
+{
+    query.prepare(kUpdate + QString::number(Id));
+    query.bindValue(QStringLiteral(":Name"), textValue(Name));
+    query.bindValue(QStringLiteral(":Description"), textValue(Description));
+    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
+    query.bindValue(QStringLiteral(":ConfigParam2"), textValue(ConfigParam2));
+    query.bindValue(QStringLiteral(":ConfigParam3"), textValue(ConfigParam3));
+    query.bindValue(QStringLiteral(":ConfigParam4"), textValue(ConfigParam4));
+    query.bindValue(QStringLiteral(":ConfigChsParam4"), textValue(ConfigChsParam4));
+    query.bindValue(QStringLiteral(":ConfigParam5"), textValue(ConfigParam5));
+    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
+    query.bindValue(QStringLiteral(":ManuId"), ManuId);
+    query.bindValue(QStringLiteral(":ModelId"), ModelId);
+    return GDB_EXEC_PREPARED(query);
+}
+
+QString CsIedDeviceRecord::encodeConfigParam1() const
+{
+    return GDb::joinParams({QString::number(ScanTime1), QString::number(ScanTime2),
+                            QString::number(DeviceType), QString::number(Address),
+                            QString::number(ComPort), QString::number(PmFlag),
+                            QString::number(IedIndex), QString::number(PmIndex)});
+}
+
+void CsIedDeviceRecord::decodeConfigParam1(const QString &text)
+{
+    const QStringList fields = GDb::splitParams(text);
+    int *const targets[kConfigParam1Fields] = {&ScanTime1, &ScanTime2, &DeviceType, &Address,
+                                               &ComPort, &PmFlag, &IedIndex, &PmIndex};
+    for (int i = 0; i < kConfigParam1Fields; ++i)
+        *targets[i] = decimalField(fields, i);
+}
+
+bool CsIedDeviceRecord::loadPoints(QSqlQuery &query)
+{
+    if (!loadDevicePoints<CsPointAiRecord>(query, " from CsPointAi where ProjectId = ", ProjectId, Id, aiPoints)
+        || !loadDevicePoints<CsPointDiRecord>(query, " from CsPointDi where ProjectId = ", ProjectId, Id, diPoints)
+        || !loadDevicePoints<CsPointDoRecord>(query, " from CsPointDo where ProjectId = ", ProjectId, Id, doPoints)
+        || !loadDevicePoints<CsPointAccRecord>(query, " from CsPointAcc where ProjectId = ", ProjectId, Id,
+                                               accPoints))
+        return false;
+    for (int i = 0; i < CsSetupRows::kRowCount; ++i)
+        setupRows.append(new CsIedSetupRecord);
+    const int named = CsSetupRows::read(setupRows, ConfigParam4, ConfigChsParam4);
+    for (int i = 0; i < named; ++i) {
+        auto *row = static_cast<CsIedSetupRecord *>(setupRows.at(i));
+        row->ProjectId = ProjectId;
+        row->DeviceId = Id;
+    }
+    return true;
+}
+
+bool CsIedDeviceRecord::insertPoints(QSqlQuery &query)
+{
+    std::vector<std::pair<CsPointAiRecord *, int>> ai;
+    std::vector<std::pair<CsPointDiRecord *, int>> di;
+    std::vector<std::pair<CsPointDoRecord *, int>> dout;
+    std::vector<std::pair<CsPointAccRecord *, int>> acc;
+    bool ok = GGlobal::beginTransaction(query);
+    if (ok) {
+        ok = insertDevicePoints(query, ProjectId, Id, aiPoints, ai)
+                && insertDevicePoints(query, ProjectId, Id, diPoints, di)
+                && insertDevicePoints(query, ProjectId, Id, doPoints, dout)
+                && insertDevicePoints(query, ProjectId, Id, accPoints, acc);
+        ok = GGlobal::endTransaction(query, ok);
+        if (!ok) {
+            // Rolled back: the points are not stored under the ids they were given.
+            restoreIds(ai);
+            restoreIds(di);
+            restoreIds(dout);
+            restoreIds(acc);
+        }
+    }
+    CsSetupRows::write(setupRows, ConfigParam4, ConfigChsParam4);
+    return ok;
+}
+
+bool CsIedDeviceRecord::updatePoints(QSqlQuery &query)
+{
+    bool ok = GGlobal::beginTransaction(query);
+    if (ok) {
+        ok = updateAll(aiPoints, query) && updateAll(diPoints, query) && updateAll(doPoints, query)
+                && updateAll(accPoints, query);
+        ok = GGlobal::endTransaction(query, ok);
+    }
+    CsSetupRows::write(setupRows, ConfigParam4, ConfigChsParam4);
+    return ok;
+}
+
+int CsIedDeviceRecord::buildWriteTable()
+{
+    return IedWrite::build(ConfigChsParam4, writeTable);
+}

@@ -1,0 +1,163 @@
+#include "cspowerrecords.h"
+
+#include "gdbutil.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+
+const QString kDeviceTable = QStringLiteral("CsDevice");
+const QString kModelTable = QStringLiteral("CsModel");
+const QString kSlotColumn = QStringLiteral("ConfigParam1");
+
+} // namespace
+
+// --- model --------------------------------------------------------------
+
+bool CsAccessoryModelRecord::load(int id, QSqlQuery &query)
+{
+    static const QStringList columns = {
+        QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
+        QStringLiteral("Description"), QStringLiteral("ManuId"),
+    };
+    if (!GDB_EXEC(query, GDb::selectStatement(kModelTable, columns, id)))
+        return false;
+    while (query.next()) {
+        Id = query.value(0).toInt();
+        DeviceId = query.value(1).toInt();
+        Name = query.value(2).toString();
+        Description = query.value(3).toString();
+        ManuId = query.value(4).toInt();
+    }
+    return true;
+}
+
+int CsAccessoryModelRecord::insert(QSqlQuery &query)
+{
+    const int newId = GDB_NEXT_ID(query, kModelTable);
+    if (newId < 0)
+        return 0;
+    Id = newId;
+    static const QStringList columns = {
+        QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
+        QStringLiteral("ManuId"), QStringLiteral("Description"),
+    };
+    query.prepare(GDb::insertStatement(kModelTable, columns));
+    query.bindValue(QStringLiteral(":Id"), Id);
+    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
+    query.bindValue(QStringLiteral(":Name"), Name);
+    query.bindValue(QStringLiteral(":ManuId"), ManuId);
+    query.bindValue(QStringLiteral(":Description"), Description);
+    return GDB_EXEC_PREPARED(query) ? Id : 0;
+}
+
+bool CsAccessoryModelRecord::update(QSqlQuery &query)
+{
+    static const QStringList columns = { QStringLiteral("Name"), QStringLiteral("Description") };
+    query.prepare(GDb::updateStatement(kModelTable, columns, Id));
+    query.bindValue(QStringLiteral(":Name"), Name);
+    query.bindValue(QStringLiteral(":Description"), Description);
+    return GDB_EXEC_PREPARED(query);
+}
+
+bool CsAccessoryModelRecord::remove(QSqlQuery &query, int id)
+{
+    return GDB_EXEC(query, GDb::removeStatement(kModelTable, id));
+}
+
+// --- device -------------------------------------------------------------
+
+bool CsAccessoryDeviceRecord::load(int id, QSqlQuery &query)
+{
+    return loadRow(id, query, nullptr);
+}
+
+int CsAccessoryDeviceRecord::insert(QSqlQuery &query)
+{
+    return insertRow(query, nullptr);
+}
+
+bool CsAccessoryDeviceRecord::update(QSqlQuery &query)
+{
+    return updateRow(query, nullptr);
+}
+
+bool CsAccessoryDeviceRecord::remove(QSqlQuery &query, int id)
+{
+    return GDB_EXEC(query, GDb::removeStatement(kDeviceTable, id));
+}
+
+bool CsAccessoryDeviceRecord::loadRow(int id, QSqlQuery &query, int *slot)
+{
+    QStringList columns = {
+        QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
+        QStringLiteral("Description"), QStringLiteral("ManuId"), QStringLiteral("ConnectionType"),
+        QStringLiteral("Category"), QStringLiteral("ModelId"),
+    };
+    if (slot)
+        columns << kSlotColumn;
+    if (!GDB_EXEC(query, GDb::selectStatement(kDeviceTable, columns, id)))
+        return false;
+    while (query.next()) {
+        Id = query.value(0).toInt();
+        DeviceId = query.value(1).toInt();
+        Name = query.value(2).toString();
+        Description = query.value(3).toString();
+        ManuId = query.value(4).toInt();
+        ConnectionType = query.value(5).toString();
+        Category = query.value(6).toString();
+        ModelId = query.value(7).toInt();
+        if (slot)
+            *slot = query.value(8).toInt();   // not a number: 0
+    }
+    return true;
+}
+
+int CsAccessoryDeviceRecord::insertRow(QSqlQuery &query, const int *slot)
+{
+    const int newId = GDB_NEXT_ID(query, kDeviceTable);
+    if (newId < 0)
+        return 0;
+    Id = newId;
+    QStringList columns = {
+        QStringLiteral("Id"), QStringLiteral("ProjectId"), QStringLiteral("DeviceId"),
+        QStringLiteral("Name"), QStringLiteral("ManuId"), QStringLiteral("ConnectionType"),
+        QStringLiteral("Category"), QStringLiteral("Description"), QStringLiteral("ModelId"),
+    };
+    if (slot)
+        columns << kSlotColumn;
+    query.prepare(GDb::insertStatement(kDeviceTable, columns));
+    query.bindValue(QStringLiteral(":Id"), Id);
+    query.bindValue(QStringLiteral(":ProjectId"), ProjectId);
+    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
+    query.bindValue(QStringLiteral(":Name"), Name);
+    query.bindValue(QStringLiteral(":ManuId"), ManuId);
+    query.bindValue(QStringLiteral(":ConnectionType"), ConnectionType);
+    query.bindValue(QStringLiteral(":Category"), Category);
+    query.bindValue(QStringLiteral(":Description"), Description);
+    query.bindValue(QStringLiteral(":ModelId"), ModelId);
+    if (slot)
+        query.bindValue(QLatin1Char(':') + kSlotColumn, QString::number(*slot));
+    return GDB_EXEC_PREPARED(query) ? Id : 0;
+}
+
+bool CsAccessoryDeviceRecord::updateRow(QSqlQuery &query, const int *slot)
+{
+    QStringList columns = {
+        QStringLiteral("Name"), QStringLiteral("Description"), QStringLiteral("DeviceId"),
+        QStringLiteral("ManuId"), QStringLiteral("ModelId"),
+    };
+    if (slot)
+        columns << kSlotColumn;
+    query.prepare(GDb::updateStatement(kDeviceTable, columns, Id));
+    query.bindValue(QStringLiteral(":Name"), Name);
+    query.bindValue(QStringLiteral(":Description"), Description);
+    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
+    query.bindValue(QStringLiteral(":ManuId"), ManuId);
+    query.bindValue(QStringLiteral(":ModelId"), ModelId);
+    if (slot)
+        query.bindValue(QLatin1Char(':') + kSlotColumn, QString::number(*slot));
+    return GDB_EXEC_PREPARED(query);
+}

@@ -1,0 +1,234 @@
+// The project record and the project's pool of free points.
+#include "csprojectrecord.h"
+
+#include "cspoint.h"
+#include "gdbutil.h"
+#include "gglobal.h"
+
+#include <QDateTime>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+const QString kTable = QStringLiteral("CsProject");
+const QStringList kColumns = QStringLiteral(
+        "Id,Name,ProjectGroupId,ProjectType,Description,DeviceNum,CsVersion,EngineerName,Company,"
+        "Department,ProjectNumber,ProjectVersion,BuildDate,LicensedPointCount,UsedPointCount,Comment,"
+        "ImagePath").split(QLatin1Char(','));
+
+// An empty text is stored as the empty text, never as NULL.
+QVariant textValue(const QString &text)
+{
+    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
+}
+
+template <class Point>
+void deleteAll(QList<Point *> &points)
+{
+    qDeleteAll(points);
+    points.clear();
+}
+
+// Creates count pool points of one kind, ids from the table's largest id plus 2.
+template <class Point>
+bool createKind(QSqlQuery &query, int projectId, int count, QList<Point *> &created)
+{
+    Point probe;
+    int id = probe.newId(&query);
+    if (id < 0)
+        return false;   // never guess ids the table may already hold
+    for (int seq = 0; seq < count; ++seq) {
+        auto *point = new Point;
+        point->ProjectId = projectId;
+        point->SeqId = seq;
+        created.append(point);
+        if (!point->insert(++id, &query))
+            return false;
+    }
+    return true;
+}
+
+// The pool points of one kind: ids first, then each point by its id, since
+// every load runs a new statement on the same query.
+template <class Point>
+bool loadKind(QSqlQuery &query, const QString &table, int projectId, QList<Point *> &points)
+{
+    if (!GDB_EXEC(query, QLatin1String("select Id from ") + table + QLatin1String(" where ProjectId = ")
+                  + QString::number(projectId) + QLatin1String(" and DeviceId = 0 order by SeqId ASC")))
+        return false;
+    QList<Point *> loaded;
+    while (query.next()) {
+        auto *point = new Point;
+        point->Id = static_cast<int>(query.value(0).toLongLong());
+        loaded.append(point);
+    }
+    for (Point *point : std::as_const(loaded))
+        point->load(point->Id, &query);
+    points += loaded;
+    return true;
+}
+
+template <class Point>
+bool updateAll(QSqlQuery &query, const QList<Point *> &points)
+{
+    for (Point *point : points) {
+        if (!point->update(&query))
+            return false;   // the whole write is rolled back
+    }
+    return true;
+}
+
+} // namespace
+
+CsProjectRecord::CsProjectRecord()
+    : Id(0), Name(QStringLiteral("Unnamed")), ProjectGroupId(0), ProjectType(1), DeviceNum(0),
+      CsVersion(QStringLiteral("V5.0.0")), ProjectVersion(QStringLiteral("1.0.0")),
+      LicensedPointCount(QStringLiteral("10000")), UsedPointCount(QStringLiteral("0"))
+{
+}
+
+CsProjectRecord::~CsProjectRecord()
+{
+    deleteAll(freeAiPoints);
+    deleteAll(freeDiPoints);
+    deleteAll(freeAoPoints);
+    deleteAll(freeDoPoints);
+    deleteAll(freeAccPoints);
+}
+
+bool CsProjectRecord::load(int id, QSqlQuery &query)
+{
+    if (!GDB_EXEC(query, GDb::selectStatement(kTable, kColumns, id)))
+        return false;
+    while (query.next()) {
+        Id = query.value(0).toInt();
+        Name = query.value(1).toString();
+        ProjectGroupId = query.value(2).toInt();
+        ProjectType = query.value(3).toInt();
+        Description = query.value(4).toString();
+        DeviceNum = query.value(5).toInt();
+        CsVersion = query.value(6).toString();
+        EngineerName = query.value(7).toString();
+        Company = query.value(8).toString();
+        Department = query.value(9).toString();
+        ProjectNumber = query.value(10).toString();
+        ProjectVersion = query.value(11).toString();
+        BuildDate = query.value(12).toString();
+        LicensedPointCount = query.value(13).toString();
+        UsedPointCount = query.value(14).toString();
+        Comment = query.value(15).toString();
+        ImagePath = query.value(16).toString();
+    }
+    loadFreePoints(query);
+    return true;
+}
+
+int CsProjectRecord::insert(QSqlQuery &query)
+{
+    const int id = GDB_NEXT_ID(query, kTable);
+    if (id < 0)
+        return -1;
+    Id = id;
+    query.prepare(GDb::insertStatement(kTable, kColumns));
+    query.bindValue(QStringLiteral(":Id"), Id);
+    query.bindValue(QStringLiteral(":Name"), textValue(Name));
+    query.bindValue(QStringLiteral(":ProjectGroupId"), ProjectGroupId);
+    query.bindValue(QStringLiteral(":ProjectType"), ProjectType);
+    query.bindValue(QStringLiteral(":Description"), textValue(Description));
+    query.bindValue(QStringLiteral(":DeviceNum"), DeviceNum);
+    query.bindValue(QStringLiteral(":CsVersion"), textValue(CsVersion));
+    query.bindValue(QStringLiteral(":EngineerName"), textValue(EngineerName));
+    query.bindValue(QStringLiteral(":Company"), textValue(Company));
+    query.bindValue(QStringLiteral(":Department"), textValue(Department));
+    query.bindValue(QStringLiteral(":ProjectNumber"), textValue(ProjectNumber));
+    query.bindValue(QStringLiteral(":ProjectVersion"), textValue(ProjectVersion));
+    query.bindValue(QStringLiteral(":BuildDate"), textValue(BuildDate));
+    query.bindValue(QStringLiteral(":LicensedPointCount"), textValue(LicensedPointCount));
+    query.bindValue(QStringLiteral(":UsedPointCount"), textValue(UsedPointCount));
+    query.bindValue(QStringLiteral(":Comment"), textValue(Comment));
+    query.bindValue(QStringLiteral(":ImagePath"), textValue(ImagePath));
+    if (!GDB_EXEC_PREPARED(query))
+        return -1;
+    return Id;
+}
+
+bool CsProjectRecord::update(QSqlQuery &query)
+{
+    BuildDate = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    query.prepare(QLatin1String(
+            "update CsProject set Name = :Name, ProjectGroupId = :ProjectGroupId, ProjectType = :ProjectType, "
+            "Description = :Description, DeviceNum = :DeviceNum, CsVersion = :CsVersion, "
+            "EngineerName = :EngineerName, Company = :Company, Department = :Department, "
+            "ProjectNumber = :ProjectNumber, ProjectVersion = :ProjectVersion, BuildDate = :BuildDate, "
+            "LicensedPointCount = :LicensedPointCount, UsedPointCount = :UsedPointCount, "
+            "Comment = :Comment, ImagePath=:ImagePath")
+                  + QLatin1String(" where id = ") + QString::number(Id));
+    query.bindValue(QStringLiteral(":Name"), textValue(Name));
+    query.bindValue(QStringLiteral(":ProjectGroupId"), ProjectGroupId);
+    query.bindValue(QStringLiteral(":ProjectType"), ProjectType);
+    query.bindValue(QStringLiteral(":Description"), textValue(Description));
+    query.bindValue(QStringLiteral(":DeviceNum"), DeviceNum);
+    query.bindValue(QStringLiteral(":CsVersion"), textValue(CsVersion));
+    query.bindValue(QStringLiteral(":EngineerName"), textValue(EngineerName));
+    query.bindValue(QStringLiteral(":Company"), textValue(Company));
+    query.bindValue(QStringLiteral(":Department"), textValue(Department));
+    query.bindValue(QStringLiteral(":ProjectNumber"), textValue(ProjectNumber));
+    query.bindValue(QStringLiteral(":ProjectVersion"), textValue(ProjectVersion));
+    query.bindValue(QStringLiteral(":BuildDate"), textValue(BuildDate));
+    query.bindValue(QStringLiteral(":LicensedPointCount"), textValue(LicensedPointCount));
+    query.bindValue(QStringLiteral(":UsedPointCount"), textValue(UsedPointCount));
+    query.bindValue(QStringLiteral(":Comment"), textValue(Comment));
+    query.bindValue(QStringLiteral(":ImagePath"), textValue(ImagePath));
+    return GDB_EXEC_PREPARED(query);
+}
+
+bool CsProjectRecord::createFreePoints(QSqlQuery &query)
+{
+    if (!GGlobal::beginTransaction(query))
+        return false;
+    QList<CsPointAiRecord *> ai;
+    QList<CsPointDiRecord *> di;
+    QList<CsPointAoRecord *> ao;
+    QList<CsPointDoRecord *> dout;
+    QList<CsPointAccRecord *> acc;
+    const bool written = createKind(query, Id, kFreeAiCount, ai)
+            && createKind(query, Id, kFreeDiCount, di)
+            && createKind(query, Id, kFreeAoCount, ao)
+            && createKind(query, Id, kFreeDoCount, dout)
+            && createKind(query, Id, kFreeAccCount, acc);
+    if (!GGlobal::endTransaction(query, written)) {
+        // Rolled back: a pool is created whole or not at all.
+        deleteAll(ai);
+        deleteAll(di);
+        deleteAll(ao);
+        deleteAll(dout);
+        deleteAll(acc);
+        return false;
+    }
+    freeAiPoints += ai;
+    freeDiPoints += di;
+    freeAoPoints += ao;
+    freeDoPoints += dout;
+    freeAccPoints += acc;
+    return true;
+}
+
+bool CsProjectRecord::loadFreePoints(QSqlQuery &query)
+{
+    return loadKind(query, QStringLiteral("CsPointAi"), Id, freeAiPoints)
+            && loadKind(query, QStringLiteral("CsPointDi"), Id, freeDiPoints)
+            && loadKind(query, QStringLiteral("CsPointAo"), Id, freeAoPoints)
+            && loadKind(query, QStringLiteral("CsPointDo"), Id, freeDoPoints)
+            && loadKind(query, QStringLiteral("CsPointAcc"), Id, freeAccPoints);
+}
+
+bool CsProjectRecord::updateFreePoints(QSqlQuery &query)
+{
+    if (!GGlobal::beginTransaction(query))
+        return false;
+    const bool ok = updateAll(query, freeAiPoints) && updateAll(query, freeAoPoints)
+            && updateAll(query, freeDiPoints) && updateAll(query, freeDoPoints)
+            && updateAll(query, freeAccPoints);
+    return GGlobal::endTransaction(query, ok);
+}

@@ -1,0 +1,146 @@
+// GGlobal's project-level work: the version save, renaming and removing a
+// project, and the transactions that make multi-row work one change.
+#include "gglobal.h"
+
+#include "csprojectrecord.h"
+#include "gdbutil.h"
+#include "gsqllog.h"
+
+#include <QHash>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+// Open transactions per database connection (its driver object).
+struct TransactionState
+{
+    int depth = 0;
+    bool failed = false;
+};
+
+QHash<const QSqlDriver *, TransactionState> &transactions()
+{
+    static QHash<const QSqlDriver *, TransactionState> states;
+    return states;
+}
+
+} // namespace
+
+bool GGlobal::beginTransaction(QSqlQuery &query)
+{
+    const QSqlDriver *key = query.driver();
+    if (!key)
+        return false;
+    TransactionState &state = transactions()[key];
+    if (state.depth == 0) {
+        query.finish();
+        auto *driver = const_cast<QSqlDriver *>(key);
+        if (!driver->hasFeature(QSqlDriver::Transactions) || !driver->beginTransaction()) {
+            logSqlFailure(__FILE__, __LINE__, QStringLiteral("BEGIN TRANSACTION"), driver->lastError().text());
+            transactions().remove(key);
+            return false;
+        }
+        state.failed = false;
+    }
+    ++state.depth;
+    return true;
+}
+
+bool GGlobal::endTransaction(QSqlQuery &query, bool success)
+{
+    const QSqlDriver *key = query.driver();
+    auto it = transactions().find(key);
+    if (!key || it == transactions().end() || it->depth <= 0)
+        return false;   // no transaction of ours is open
+    if (!success)
+        it->failed = true;
+    if (--it->depth > 0)
+        return success;
+    const bool commit = !it->failed;
+    transactions().erase(it);
+
+    // A result set still open on the query would keep SQLite from ending it.
+    query.finish();
+    auto *driver = const_cast<QSqlDriver *>(key);
+    if (commit) {
+        if (driver->commitTransaction())
+            return true;
+        logSqlFailure(__FILE__, __LINE__, QStringLiteral("COMMIT"), driver->lastError().text());
+    }
+    if (!driver->rollbackTransaction())
+        logSqlFailure(__FILE__, __LINE__, QStringLiteral("ROLLBACK"), driver->lastError().text());
+    return false;
+}
+
+void GGlobal::incrementProjectVersion(bool lastPart)
+{
+    const QStringList parts = projectVersion.split(QLatin1Char('.'));
+    if (parts.size() != 3)
+        return;
+    int a = parts.at(0).toInt();   // a part that is no number reads as 0
+    int b = parts.at(1).toInt();
+    int c = parts.at(2).toInt();
+    if (lastPart)
+        ++c;
+    else
+        ++b;
+    if (b == 10) {
+        ++a;
+        b = 0;
+    }
+    if (c == 10) {   // the middle part is not tested again after this carry
+        ++b;
+        c = 0;
+    }
+    projectVersion = QStringLiteral("%1.%2.%3").arg(a).arg(b).arg(c);
+}
+
+void GGlobal::saveProjectNewVersion()
+{
+    incrementProjectVersion(true);
+    if (!query)
+        return;
+    CsProjectRecord stored;
+    stored.load(currentProjectId, *query);
+    stored.DeviceNum = runningDeviceCount;
+    stored.CsVersion = QStringLiteral("V5.0.0");
+    stored.ProjectVersion = projectVersion;
+    stored.update(*query);
+    if (currentProject) {
+        currentProject->BuildDate = stored.BuildDate;
+        currentProject->ProjectVersion = stored.ProjectVersion;
+    }
+}
+
+void GGlobal::renameProject(QSqlQuery &query, int id, const QString &name)
+{
+    query.prepare(QLatin1String("update CsProject set Name = :Name") + QLatin1String(" where id = ")
+                  + QString::number(id));
+    query.bindValue(QStringLiteral(":Name"), name.isNull() ? QString(QLatin1String("")) : name);
+    GDB_EXEC_PREPARED(query);
+}
+
+bool GGlobal::removeProject(QSqlQuery &query, int id)
+{
+    static const char *const kStatements[] = {
+        "delete from CsProject where id =",
+        "delete from CsDevice where projectid =",
+        "delete from CsPointAi where projectid =",
+        "delete from CsPointDi where projectid =",
+        "delete from CsPointDo where projectid =",
+        "delete from CsPointAo where projectid =",
+        "delete from CsPointAcc where projectid =",
+    };
+    if (!beginTransaction(query))
+        return false;
+    bool ok = true;
+    for (const char *statement : kStatements) {
+        if (!GDB_EXEC(query, QLatin1String(statement) + QString::number(id))) {
+            ok = false;
+            break;
+        }
+    }
+    return endTransaction(query, ok);
+}
