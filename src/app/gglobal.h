@@ -51,6 +51,37 @@ public:
     bool selectRows(QString &out, const QString &columns, const QString &table,
                     const QString &keyColumn, const QString &key);
 
+    // --- power-meter configuration maps (db library) ---
+    // Joins the register maps of section "cs<kind>DeviceConfig_Map" of the
+    // configuration definitions with a meter's three "@"-joined setting texts
+    // and fills pmConfigWrites with blocks of at most 48 consecutive registers.
+    // A limit of 0 or less takes every item of its line. Returns 0 on success,
+    // otherwise an error code (pmConfigWrites is then empty).
+    int loadPmConfigMaps(const QString &kind, const QString &settings1,
+                         const QString &settings2, const QString &settings3,
+                         int line2Limit, int line4Limit);
+
+    // --- projects (db library) ---
+    // Raises the open project's version and stamps its row (DeviceNum,
+    // CsVersion, ProjectVersion, BuildDate); copies BuildDate and
+    // ProjectVersion into currentProject.
+    void saveProjectNewVersion();
+    // Raises projectVersion "a.b.c" by its last (true) or middle (false)
+    // part; a part reaching 10 carries. Other texts stay unchanged.
+    void incrementProjectVersion(bool lastPart);
+    void renameProject(QSqlQuery &query, int id, const QString &name);
+    // Deletes the project with its devices and points as one change: true
+    // when all of it was deleted, false (nothing deleted) otherwise.
+    bool removeProject(QSqlQuery &query, int id);
+    // Work that writes several rows as one change runs between these two.
+    // Calls nest: only the outermost pair reaches the database, and a failure
+    // reported by an inner end makes the outermost end roll back. end commits
+    // when success is true and returns true when the work stands (or, inside
+    // an outer transaction, may still stand); otherwise it rolls back and
+    // returns false.
+    static bool beginTransaction(QSqlQuery &query);
+    static bool endTransaction(QSqlQuery &query, bool success);
+
     // --- the open project ---
     CsProjectRecord *currentProject = nullptr;
     int currentProjectId = 0;
@@ -113,6 +144,13 @@ public:
     QSqlQuery *query = nullptr;
     GProObject *propertyHub = nullptr;   // created by the start-up right after this object
     QMap<int, QVector<int>> pmConfigWrites;
+
+    // --- main window and settings snapshot ---
+    // The real-time thread reads the system parameters only from a copy that
+    // the GUI thread publishes under a lock after loading or saving them
+    // (gsettingssnapshot.h, gsettingssnapshot.cpp).
+    void publishSettings();
+    class GSettingsSnapshot settingsSnapshot() const;
 
 private:
     QString m_systemParamFile;
