@@ -82,6 +82,26 @@ public:
     static bool beginTransaction(QSqlQuery &query);
     static bool endTransaction(QSqlQuery &query, bool success);
 
+    // --- exchange files (project library) ---
+    // Project and project-group exchange files (UTF-8). An empty file name
+    // means the exchange text, exportedProjectText. exportProject: 0 written,
+    // 1 the file could not be written, 2 the text could not be built.
+    // exportProjectGroup: 0, 1 group id 0, 2 the text could not be built,
+    // 3 the file could not be written. importProject: 0 imported, 1 empty or
+    // unreadable file, 2 group file, 3 library file, 4 no exchange file,
+    // 5 old format, 6 cancelled at the name clash, 7 damaged file refused,
+    // 8 the database refused it. importFile: 0 imported, 1 empty or unreadable
+    // file, 2 one of its projects refused, 3 project file, 4 library file,
+    // 5 no group file, 6 damaged file refused, 7 the database refused it.
+    // A refused import writes nothing; exchangeError says why.
+    int exportProject(const QString &fileName, int projectId);
+    int exportProjectGroup(const QString &fileName, int groupId);
+    int importProject(const QString &fileName, int *newProjectId, int groupId = -1);
+    int importFile(const QString &fileName);
+    QMap<int, int> importedProjectIds;
+    QMap<int, int> importedDeviceIds;
+    QString exchangeError;
+
     // --- the open project ---
     CsProjectRecord *currentProject = nullptr;
     int currentProjectId = 0;

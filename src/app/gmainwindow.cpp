@@ -1,33 +1,268 @@
 #include "gmainwindow.h"
 
+#include "gaboutdlg.h"
 #include "gbuildinfo.h"
+#include "gcpudevice.h"
+#include "gcpufunctiondownloaddlg.h"
+#include "gdevicedownkerneldlg.h"
+#include "gdevicesolidifydlg.h"
 #include "gglobal.h"
+#include "ggraphview.h"
+#include "glabel.h"
+#include "gmainwindowservices.h"
+#include "gmanudlg.h"
+#include "gmodelframe.h"
+#include "gmodelview.h"
+#include "gprogressdlg.h"
+#include "gprojectframe.h"
+#include "gproobject.h"
+#include "gproperty.h"
+#include "gprotocoldlg.h"
+#include "grealtimewindow.h"
+#include "grtudevice.h"
+#include "gsystemparamdlg.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
 #include <QEvent>
+#include <QImage>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimeZone>
+#include <QToolBar>
 
 GMainWindow *gMainWindow = nullptr;
 
-GMainWindow::GMainWindow(QWidget *parent)
-    : QMainWindow(parent)
+namespace {
+
+const char *const kTimeFormat = "yyyy-MM-dd hh:mm:ss";
+
+// The loader and saver run as a frameless dialog over the main window.
+const Qt::WindowFlags kLoaderFlags = Qt::Dialog | Qt::FramelessWindowHint;
+
+QIcon actionIcon(const char *file)
 {
-    setObjectName(QStringLiteral("GMainWindow"));
-    m_workspace = new QMdiArea(this);
-    m_workspace->setObjectName(QStringLiteral("workspace"));
-    setCentralWidget(m_workspace);
-    languageChange();
+    const QImage image(QStringLiteral("./images/system/") + QLatin1String(file));
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
-GMainWindow::~GMainWindow() = default;
+} // namespace
 
-void GMainWindow::dealProjectAction()
+GMainWindow::GMainWindow(QWidget *parent, const char *name, Qt::WindowFlags f)
+    : QMainWindow(parent, f)
 {
+    setObjectName(QLatin1String(name ? name : "GMainWindow"));
+    setCaption();
+    setWindowIcon(QIcon(QStringLiteral("./images/system/icon.png")));
+
+    createDocks();
+    engineOpen = false;
+
+    GProObject *hub = gGlobal ? gGlobal->propertyHub : nullptr;
+    connect(m_modelFrame->modelView, &GModelView::sigShowProperty,
+            m_propertyPanel, &GProperty::dealShowProperty);
+    if (hub)
+        connect(hub, &GProObject::sigRefreshValue, m_propertyPanel, &GProperty::dealRefreshValue);
+
+    m_workspace = new QMdiArea(this);
+    m_workspace->setObjectName(QStringLiteral("workspace"));
+    connect(m_workspace, &QMdiArea::subWindowActivated, this, &GMainWindow::onSubWindowActivated);
+    setCentralWidget(m_workspace);
+
+    createActions();
+    createToolBar();
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    createStatusBar();
+    connect(onlineDevicesLabel, &GLabel::mouseDoubleClick, this, &GMainWindow::dealOnlineDevAction);
+
+    languageChange();
+    if (hub)
+        connect(hub, &GProObject::sigRefreshView, this, &GMainWindow::dealRefreshView);
+    downloadOpen = false;
+
+    m_reportProgress = new QProgressDialog(nullptr);
+    m_reportProgress->setObjectName(QStringLiteral("report_progress"));
+    m_reportProgress->setModal(true);
+    m_reportProgress->setAutoReset(true);
+    m_reportProgress->setAutoClose(true);
+    // Shown only while a report or an export drives it.
+    m_reportProgress->reset();
+
+    m_services = std::make_unique<GMainWindowServices>(this);
+    GDiagramServices::install(m_services.get());
+    GProjectServices::install(m_services.get());
+}
+
+GMainWindow::~GMainWindow()
+{
+    // The workspace reports its windows' end while the base classes destroy
+    // it; this part of the window is gone by then.
+    disconnect(m_workspace, nullptr, this, nullptr);
+    if (GDiagramServices::instance() == m_services.get())
+        GDiagramServices::install(nullptr);
+    if (GProjectServices::instance() == m_services.get())
+        GProjectServices::install(nullptr);
+    delete m_reportProgress;
+}
+
+void GMainWindow::setCaption()
+{
+    setWindowTitle(tr("Zandrel [") + dataVersion() + QStringLiteral("] ") + buildDate());
+}
+
+void GMainWindow::setDockTitles()
+{
+    m_libraryDock->setWindowTitle(tr("Device Component Library"));
+    m_propertyDock->setWindowTitle(tr("Property Editor"));
+}
+
+void GMainWindow::createDocks()
+{
+    const QDockWidget::DockWidgetFeatures closable = QDockWidget::DockWidgetClosable
+            | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
+
+    m_libraryDock = new QDockWidget(this);
+    m_libraryDock->setObjectName(QStringLiteral("libraryDock"));
+    m_libraryDock->setFeatures(closable);
+    m_modelFrame = new GModelFrame(m_libraryDock, "rtuframe");
+    m_libraryDock->setWidget(m_modelFrame);
+    addDockWidget(Qt::LeftDockWidgetArea, m_libraryDock, Qt::Vertical);
+
+    m_propertyDock = new QDockWidget(this);
+    m_propertyDock->setObjectName(QStringLiteral("propertyDock"));
+    m_propertyDock->setFeatures(closable);
+    m_propertyPanel = new GProperty(m_propertyDock, "rtuframe");
+    m_propertyDock->setWidget(m_propertyPanel);
+    addDockWidget(Qt::LeftDockWidgetArea, m_propertyDock, Qt::Vertical);
+    setDockTitles();
+    resizeDocks({m_libraryDock, m_propertyDock}, {210, 210}, Qt::Horizontal);
+    resizeDocks({m_libraryDock, m_propertyDock}, {300, 300}, Qt::Vertical);
+
+    // Shown and hidden only by the real-time command: no close button, and
+    // left out of the dock menu (createPopupMenu).
+    m_monitorDock = new QDockWidget(tr("Real Time Monitor"), this);
+    m_monitorDock->setObjectName(QStringLiteral("monitorDock"));
+    m_monitorDock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+    m_realTimeWindow = new GRealTimeWindow(m_monitorDock, "Real Time Frame");
+    m_monitorDock->setWidget(m_realTimeWindow);
+    addDockWidget(Qt::BottomDockWidgetArea, m_monitorDock);
+    m_monitorDock->hide();
+}
+
+void GMainWindow::createActions()
+{
+    struct ActionDef {
+        QAction *GMainWindow::*field;
+        const char *name;
+        const char *icon;
+        Qt::Key shortcut;
+        void (GMainWindow::*slot)();
+    };
+    static const ActionDef defs[] = {
+        {&GMainWindow::projectAction, "projectAction", "project.png", Qt::Key_unknown, &GMainWindow::dealProjectAction},
+        {&GMainWindow::saveAction, "saveAction", "save.png", Qt::Key_F3, &GMainWindow::dealSaveAction},
+        {&GMainWindow::manuAction, "manuAction", "manu.png", Qt::Key_unknown, &GMainWindow::dealManuAction},
+        {&GMainWindow::systemParamAction, "systemParamAction", "devicemanage.png", Qt::Key_unknown, &GMainWindow::dealSystemParamAction},
+        {&GMainWindow::reportAction, "reportAction", "reports.png", Qt::Key_unknown, &GMainWindow::dealReportAction},
+        {&GMainWindow::excelAction, "excelAction", "excel.png", Qt::Key_unknown, &GMainWindow::dealExcelAction},
+        {&GMainWindow::downParamAction, "downParamAction", "downparam.png", Qt::Key_F6, &GMainWindow::dealDownParamAction},
+        {&GMainWindow::downKernelAction, "downKernelAction", "downkernel.png", Qt::Key_unknown, &GMainWindow::dealDownKernelAction},
+        {&GMainWindow::uploadParamAction, "uploadParamAction", "uploadparam.png", Qt::Key_unknown, &GMainWindow::dealUploadParamAction},
+        {&GMainWindow::realTimeAction, "realTimeAction", "realwatch.png", Qt::Key_unknown, &GMainWindow::dealRealWatchAction},
+        {&GMainWindow::aboutAction, "aboutAction", "help.png", Qt::Key_F10, &GMainWindow::dealAboutAction},
+        {&GMainWindow::exitAction, "exitAction", "exit.png", Qt::Key_unknown, &GMainWindow::dealExitAction},
+    };
+    for (const ActionDef &def : defs) {
+        auto *action = new QAction(actionIcon(def.icon), QString(), this);
+        action->setObjectName(QLatin1String(def.name));
+        if (def.shortcut != Qt::Key_unknown)
+            action->setShortcut(QKeySequence(def.shortcut));
+        connect(action, &QAction::triggered, this, def.slot);
+        this->*def.field = action;
+        // Also on the window itself, so that the shortcuts work while the
+        // tool bar is hidden.
+        addAction(action);
+    }
+    realTimeAction->setCheckable(true);
+    saveAction->setEnabled(false);
+    realTimeAction->setEnabled(false);
+}
+
+void GMainWindow::createToolBar()
+{
+    m_toolBar = new QToolBar(QString(), this);
+    m_toolBar->setObjectName(QStringLiteral("toolBar"));
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+    m_toolBar->addAction(projectAction);
+    m_toolBar->addAction(saveAction);
+    m_toolBar->addAction(manuAction);
+    m_toolBar->addAction(systemParamAction);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(reportAction);
+    m_toolBar->addAction(excelAction);
+    reportAction->setEnabled(false);
+    excelAction->setEnabled(false);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(downParamAction);
+    m_toolBar->addAction(downKernelAction);
+    m_toolBar->addAction(uploadParamAction);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(realTimeAction);
+    m_toolBar->addSeparator();
+    m_toolBar->addAction(aboutAction);
+    m_toolBar->addAction(exitAction);
+}
+
+void GMainWindow::createStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusBar"));
+
+    onlineDevicesLabel = new GLabel(bar, "onlineDevicesLabel");
+    onlineDevicesLabel->setText(tr(" Online Devices:0"));
+    onlineDevicesLabel->setToolTip(tr("The total number of LAN device Online") + QLatin1Char('\n')
+                                   + tr("Double-click to open"));
+    m_projectNameLabel = new QLabel(tr("Project Name:Empty Project"), bar);
+    m_projectNameLabel->setObjectName(QStringLiteral("projectNameLabel"));
+    m_usedDevicesLabel = new QLabel(tr("Used Devices:0"), bar);
+    m_usedDevicesLabel->setObjectName(QStringLiteral("usedDevicesLabel"));
+    deviceTime = QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc());
+    m_deviceTimeLabel = new QLabel(bar);
+    m_deviceTimeLabel->setObjectName(QStringLiteral("deviceTimeLabel"));
+    refreshDeviceTime();
+
+    const struct { QLabel *label; int width; } labels[] = {
+        {onlineDevicesLabel, 130}, {m_projectNameLabel, 130}, {m_usedDevicesLabel, 100}, {m_deviceTimeLabel, 150},
+    };
+    for (const auto &entry : labels) {
+        entry.label->setMinimumSize(entry.width, 16);
+        entry.label->setAlignment(Qt::AlignCenter);
+        bar->addPermanentWidget(entry.label, 0);
+    }
 }
 
 void GMainWindow::languageChange()
 {
-    setWindowTitle(tr("Zandrel RTU Configuration Tool - %1 [%2]")
-                   .arg(gGlobal ? gGlobal->projectName : QString(), buildDate()));
+    projectAction->setText(tr("Project"));
+    saveAction->setText(tr("Save"));
+    manuAction->setText(tr("Factory"));
+    systemParamAction->setText(tr("SysParam"));
+    reportAction->setText(tr("Report"));
+    excelAction->setText(tr("ExcelReport"));
+    downParamAction->setText(tr("Download"));
+    downKernelAction->setText(tr("Update"));
+    uploadParamAction->setText(tr("Upload DB"));
+    realTimeAction->setText(tr("Real Time"));
+    aboutAction->setText(tr("About"));
+    exitAction->setText(tr("Exit"));
 }
 
 void GMainWindow::changeEvent(QEvent *event)
@@ -35,4 +270,428 @@ void GMainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::LanguageChange)
         languageChange();
     QMainWindow::changeEvent(event);
+}
+
+QMenu *GMainWindow::createPopupMenu()
+{
+    QMenu *menu = QMainWindow::createPopupMenu();
+    if (menu)
+        menu->removeAction(m_monitorDock->toggleViewAction());
+    return menu;
+}
+
+// ---------------------------------------------------------------------------
+// Services
+
+QList<GGraphView *> GMainWindow::views() const
+{
+    QList<GGraphView *> result;
+    const QList<QMdiSubWindow *> windows = m_workspace->subWindowList(QMdiArea::CreationOrder);
+    for (QMdiSubWindow *window : windows)
+        if (auto *view = qobject_cast<GGraphView *>(window->widget()))
+            result << view;
+    return result;
+}
+
+// The current window stays current while a dialog has the focus; the
+// workspace then reports no active window, the last one is still meant.
+GGraphView *GMainWindow::activeView() const
+{
+    QMdiSubWindow *window = m_workspace->currentSubWindow();
+    return window ? qobject_cast<GGraphView *>(window->widget()) : nullptr;
+}
+
+GRtuDevice *GMainWindow::currentRtu() const
+{
+    GGraphView *view = activeView();
+    return view ? view->rtu() : nullptr;
+}
+
+// The rack keeps the card added last at the front of its list.
+GCpuDevice *GMainWindow::currentCpu() const
+{
+    GRtuDevice *rtu = currentRtu();
+    return rtu && !rtu->cpus.isEmpty() ? rtu->cpus.first() : nullptr;
+}
+
+GMeta *GMainWindow::currentItem(int mode) const
+{
+    if (mode == 1) {
+        GGraphView *view = activeView();
+        return view ? view->currentItem() : nullptr;
+    }
+    return currentModelItem();
+}
+
+GModelViewItem *GMainWindow::currentModelItem() const
+{
+    return m_modelFrame->modelView->selectedItem();
+}
+
+GGraphView *GMainWindow::setProjectModified()
+{
+    saveAction->setEnabled(true);
+    GGraphView *view = activeView();
+    if (view)
+        view->setModified(true);
+    return view;
+}
+
+bool GMainWindow::isProjectModified() const
+{
+    GGraphView *view = activeView();
+    return view && view->isModified() && saveAction->isEnabled();
+}
+
+void GMainWindow::refreshStatusBar()
+{
+    m_projectNameLabel->setText(tr("Project Name:") + (gGlobal ? gGlobal->projectName : QString()));
+    m_usedDevicesLabel->setText(tr("Used Devices:") + QString::number(gGlobal ? gGlobal->deviceCount : 0));
+    refreshDeviceTime();
+}
+
+void GMainWindow::refreshDeviceTime()
+{
+    m_deviceTimeLabel->setText(tr("Device Time: ") + deviceTime.toString(QLatin1String(kTimeFormat)));
+}
+
+void GMainWindow::closeAllWindows()
+{
+    const QList<QMdiSubWindow *> windows = m_workspace->subWindowList();
+    for (QMdiSubWindow *window : windows)
+        delete window;
+    if (gGlobal && gGlobal->propertyHub)
+        gGlobal->propertyHub->clear();
+    m_propertyPanel->listView->clear();
+    saveAction->setEnabled(false);
+}
+
+void GMainWindow::repaintAllWindows()
+{
+    const QList<GGraphView *> all = views();
+    for (GGraphView *view : all)
+        view->refreshItems();
+}
+
+void GMainWindow::setDownloading(bool open)
+{
+    downloadOpen = open;
+}
+
+void GMainWindow::dealRefreshView(int mode)
+{
+    if (mode == GProObject::LibraryMode) {
+        m_modelFrame->modelView->refresh();
+        return;
+    }
+    if (GGraphView *view = activeView())
+        view->redraw();
+}
+
+void GMainWindow::dealReportActionTotal(int total)
+{
+    m_reportProgress->setLabelText(tr("Creating Report...                                                                                 ."));
+    m_reportProgress->setCancelButton(nullptr);
+    m_reportProgress->setRange(0, total + 1);
+}
+
+void GMainWindow::dealReportActionOnProcess(int step)
+{
+    m_reportProgress->setValue(step);
+}
+
+void GMainWindow::dealExcelActionTotal(int stages, int stepsPerStage)
+{
+    m_reportProgress->setLabelText(tr("Creating Microsoft Excel Document...                                                                                 ."));
+    m_reportProgress->setCancelButton(nullptr);
+    m_reportProgress->setRange(0, stages * stepsPerStage);
+    excelStepFactor = stepsPerStage;
+}
+
+// Stages count from 1: stage s at step p stands at (s - 1) stages done plus p,
+// so the total, which closes the dialog, is reached only at the end of the
+// last stage.
+void GMainWindow::dealExcelActionOnProcess(int stage, int step)
+{
+    const int value = excelStepFactor * (stage - 1) + step;
+    m_reportProgress->setValue(qBound(0, value, m_reportProgress->maximum()));
+    QCoreApplication::processEvents();
+}
+
+// ---------------------------------------------------------------------------
+// Commands
+
+void GMainWindow::onSubWindowActivated(QMdiSubWindow *window)
+{
+    // The workspace reports no window while another top-level window has the
+    // focus and the same one again when the focus comes back: only a window
+    // that became the current one is activated.
+    if (!window || window == m_activatedWindow)
+        return;
+    m_activatedWindow = window;
+    formActivated(window->widget());
+}
+
+void GMainWindow::formActivated(QWidget *window)
+{
+    auto *view = qobject_cast<GGraphView *>(window);
+    if (!view)
+        return;
+    connect(view, &GGraphView::sigShowProperty, m_propertyPanel, &GProperty::dealShowProperty,
+            Qt::UniqueConnection);
+    view->activateView();
+    saveAction->setEnabled(view->isModified());
+}
+
+// Saves one window through the project saver, without a new version. True
+// when the window holds no unsaved changes afterwards.
+bool GMainWindow::runSaver(GGraphView *view)
+{
+    QPointer<GGraphView> guard(view);
+    saveAction->setEnabled(false);   // a refused save enables it again
+    GProgressDlg saver(this, "progressdlg", false, kLoaderFlags);
+    saver.setMode(GProgressDlg::Save, view);
+    if (saver.exec() != QDialog::Accepted)
+        return false;
+    // A refused save (the saver told the user why) keeps the changes.
+    return guard && !guard->isModified();
+}
+
+// Asks once whether to save the modified diagram windows; the answer holds for
+// all of them. False when the user cancelled or a save did not go through.
+bool GMainWindow::saveModifiedWindows()
+{
+    enum Answer { NotAsked, Save, Discard, Cancel } answer = NotAsked;
+    const QList<GGraphView *> all = views();
+    for (const QPointer<GGraphView> view : all) {
+        if (!view || !view->isModified())
+            continue;
+        if (answer == NotAsked) {
+            QMessageBox box(QMessageBox::Warning, tr("Tips"), tr("Project file has been modified to save?"),
+                            QMessageBox::NoButton, this);
+            QPushButton *save = box.addButton(tr("Save"), QMessageBox::AcceptRole);
+            QPushButton *discard = box.addButton(tr("Discarded"), QMessageBox::DestructiveRole);
+            QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+            box.setDefaultButton(save);
+            box.setEscapeButton(cancel);
+            box.exec();
+            answer = box.clickedButton() == save ? Save : box.clickedButton() == discard ? Discard : Cancel;
+        }
+        if (answer == Cancel)
+            return false;
+        if (answer == Save && !runSaver(view))
+            return false;
+    }
+    return true;
+}
+
+void GMainWindow::dealProjectAction()
+{
+    // The open project's unsaved changes are saved or dropped first, while it
+    // is still the application's current project.
+    if (!saveModifiedWindows())
+        return;
+    {
+        GProjectFrame frame(this);
+        if (frame.exec() != QDialog::Accepted)
+            return;
+    }
+    closeAllWindows();
+    GProgressDlg loader(this, "progressdlg", false, kLoaderFlags);
+    loader.setMode(GProgressDlg::Load, nullptr);
+    loader.exec();
+}
+
+// The saver raises the project's version with a save that goes through;
+// without a project window only the project row takes the new version.
+void GMainWindow::dealSaveAction()
+{
+    saveAction->setEnabled(false);
+    GGraphView *view = activeView();
+    if (!view) {
+        if (gGlobal)
+            gGlobal->saveProjectNewVersion();
+        return;
+    }
+    GProgressDlg saver(this, "progressdlg", false, kLoaderFlags);
+    saver.setMode(GProgressDlg::SaveNewVersion, view);
+    saver.exec();
+}
+
+void GMainWindow::dealManuAction()
+{
+    {
+        GManuDlg dialog(this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+    }
+    m_modelFrame->refreshManuCombo();
+    repaintAllWindows();
+    // The tile shown may no longer exist.
+    GProObject *hub = gGlobal ? gGlobal->propertyHub : nullptr;
+    if (hub && hub->mode() == GProObject::LibraryMode) {
+        hub->clear();
+        m_propertyPanel->listView->clear();
+    }
+}
+
+void GMainWindow::dealSystemParamAction()
+{
+    GSystemParamDlg dialog(this);
+    dialog.exec();
+}
+
+// The report and the Excel export of the open project: their commands come
+// with the documentation subsystem.
+void GMainWindow::dealReportAction()
+{
+}
+
+void GMainWindow::dealExcelAction()
+{
+}
+
+void GMainWindow::dealRealWatchAction()
+{
+    if (engineOpen) {
+        m_realTimeWindow->stopEngine();
+        m_monitorDock->hide();
+        engineOpen = false;
+    } else {
+        m_realTimeWindow->startEngine();
+        m_monitorDock->show();
+        engineOpen = true;
+    }
+    realTimeAction->setChecked(engineOpen);
+}
+
+void GMainWindow::refuse(const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, tr("Warning"), text, QMessageBox::NoButton, this);
+    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+// The maintenance link is in use by the real-time monitor (the user is told)
+// or by an open download dialog.
+bool GMainWindow::linkBusy()
+{
+    if (engineOpen) {
+        refuse(tr("Real Time Window Engine is Open.\r\nPlease close that and try again."));
+        return true;
+    }
+    return false;
+}
+
+void GMainWindow::dealDownParamAction()
+{
+    if (linkBusy())
+        return;
+    if (isProjectModified()) {
+        refuse(tr("You should Save your project.\r\nThen you can start download database."));
+        return;
+    }
+    if (downloadOpen)
+        return;
+    GDeviceSolidifyDlg dialog(this);
+    dialog.setParam(1);
+    dialog.exec();
+    downloadOpen = false;
+}
+
+void GMainWindow::dealUploadParamAction()
+{
+    if (linkBusy() || downloadOpen)
+        return;
+    GDeviceSolidifyDlg dialog(this);
+    dialog.setParam(2);
+    dialog.exec();
+    downloadOpen = false;
+}
+
+void GMainWindow::dealDownKernelAction()
+{
+    if (linkBusy() || downloadOpen)
+        return;
+    GDeviceDownKernelDlg dialog(this);
+    dialog.setParam(0);
+    dialog.exec();
+    downloadOpen = false;
+}
+
+void GMainWindow::dealDownFuncAction(int kind)
+{
+    if (linkBusy() || downloadOpen)
+        return;
+    GCpuFunctionDownloadDlg dialog(this);
+    dialog.setParam(kind);
+    dialog.exec();
+    downloadOpen = false;
+}
+
+void GMainWindow::dealAboutAction()
+{
+    GAboutDlg dialog(this);
+    dialog.exec();
+}
+
+void GMainWindow::dealExitAction()
+{
+    close();
+}
+
+void GMainWindow::dealProtocolAction()
+{
+    GProtocolDlg dialog(this);
+    dialog.exec();
+}
+
+void GMainWindow::dealOnlineDevAction()
+{
+}
+
+void GMainWindow::slotLanguageChanged(const QString &)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setCaption();
+    languageChange();
+    // Until a project is opened its name is the placeholder, which follows
+    // the language like every other text.
+    if (gGlobal && gGlobal->currentProjectId == 0)
+        gGlobal->projectName = GGlobal::tr("Empty Project");
+    refreshStatusBar();
+    setDockTitles();
+    m_propertyPanel->listView->languageChange();
+    if (GGraphView *view = activeView())
+        formActivated(view);
+    QApplication::restoreOverrideCursor();
+}
+
+void GMainWindow::closeEvent(QCloseEvent *event)
+{
+    QMessageBox ask(QMessageBox::Information, tr("System Exit"), tr("Are you sure you want to exit the system?"),
+                    QMessageBox::NoButton, this);
+    QPushButton *ok = ask.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    QPushButton *cancel = ask.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    ask.setDefaultButton(ok);
+    ask.setEscapeButton(cancel);
+    ask.exec();
+    if (ask.clickedButton() != ok || !saveModifiedWindows()) {
+        event->ignore();
+        return;
+    }
+    if (engineOpen) {
+        // Stays up, without buttons, until the window goes away.
+        auto *wait = new QMessageBox(QMessageBox::Warning, tr("System Exit"),
+                                     tr("Closing Real Time Window Engine. Please wait sometime to disconnect from device."),
+                                     QMessageBox::NoButton, this);
+        wait->setObjectName(QStringLiteral("exist_msg"));
+        wait->show();
+        QCoreApplication::processEvents();
+        m_realTimeWindow->stopEngine();
+        m_monitorDock->hide();
+        engineOpen = false;
+        realTimeAction->setChecked(false);
+    }
+    event->accept();
 }

@@ -4,6 +4,7 @@
 #include "gglobal.h"
 #include "glanguagemanager.h"
 #include "gmainwindow.h"
+#include "gproobject.h"
 
 #include <QApplication>
 #include <QLockFile>
@@ -81,10 +82,12 @@ bool startZandrel(int &exitCode)
     QCoreApplication::addLibraryPath(QStringLiteral("plugins"));
 
     gGlobal = new GGlobal;
+    gGlobal->propertyHub = new GProObject;
     if (!gGlobal->runLogin())
         return false;
     if (!gGlobal->loadSystemParam())
         return false;
+    gGlobal->publishSettings();
 
     QSplashScreen splash(splashPixmap());
     splash.show();

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "gdiagramservices.h"
+#include "gprojectservices.h"
+
+class GMainWindow;
+
+// What the diagram, the property panel, the project manager and the project
+// loader ask of the program around them, answered by the main window, which
+// installs one for its lifetime. The component library's and the
+// configuration dialogs' services keep their do-nothing defaults until those
+// subsystems provide them.
+class GMainWindowServices : public GDiagramServices, public GProjectServices
+{
+public:
+    explicit GMainWindowServices(GMainWindow *window) : m_window(window) {}
+
+    // --- diagram and property panel ---
+    GGraphView *activeView() override;
+    void setProjectModified() override;
+    void setSaveEnabled(bool enabled) override;
+    GMeta *currentItem(int mode) override;
+    void downloadConfiguration() override;
+    void downloadFunctionTable(int mode) override;
+
+    // --- project manager and loader ---
+    QMdiArea *workspace() override;
+    QWidget *propertyPanel() override;
+    void closeAllWindows() override;
+    void refreshStatusBar() override;
+    void projectOpened() override;
+
+private:
+    GMainWindow *m_window;
+};

@@ -1,0 +1,356 @@
+#include "gcarddevice.h"
+
+#include "cscardrecord.h"
+#include "cspoint.h"
+#include "csprojectrecord.h"
+#include "gdiagramservices.h"
+#include "gglobal.h"
+#include "gpointfields.h"
+#include "gvaluehelpers.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QSqlQuery>
+
+namespace {
+
+const QChar kFieldSeparator(0x07);
+
+const CsProjectRecord *openProject()
+{
+    return gGlobal ? gGlobal->currentProject : nullptr;
+}
+
+} // namespace
+
+QVariant getCardRecordField(const CsCardDeviceRecord *record, const QString &key)
+{
+    if (!record)
+        return QVariant();
+    if (key == QLatin1String("Name"))
+        return stringToVariant(record->Name);
+    if (key == QLatin1String("Description"))
+        return stringToVariant(record->Description);
+    if (key == QLatin1String("ConfigParam2"))
+        return stringToVariant(record->ConfigParam2);
+    if (key == QLatin1String("ModelId"))
+        return intToVariant(record->ModelId);
+    return QVariant();
+}
+
+bool setCardRecordField(CsCardDeviceRecord *record, const QString &key, const QVariant &value)
+{
+    if (!record)
+        return false;
+    if (key == QLatin1String("Name"))
+        variantToString(&record->Name, value);
+    else if (key == QLatin1String("Description"))
+        variantToString(&record->Description, value);
+    else if (key == QLatin1String("ConfigParam2"))
+        variantToString(&record->ConfigParam2, value);
+    else if (key == QLatin1String("ModelId"))
+        variantToInt(&record->ModelId, value);
+    else
+        return false;
+    return true;
+}
+
+GCardDevice::GCardDevice(int deviceId)
+    : GDevice(49.0, 318.5)
+    , record(new CsCardDeviceRecord)
+{
+    if (deviceId != 0 && gGlobal && gGlobal->query)
+        record->load(deviceId, *gGlobal->query);
+    loadImage();
+}
+
+GCardDevice::GCardDevice(const CsCardModelRecord &model, int slot)
+    : GDevice(49.0, 318.5)
+    , record(new CsCardDeviceRecord)
+{
+    record->Name = model.Name;
+    record->Description = model.Description;
+    record->ManuId = model.ManuId;
+    record->DeviceId = model.DeviceId;
+    record->Category = model.Category;
+    record->ConnectionType = model.ConnectionType;
+    record->ModelId = model.Id;
+    record->ConfigParam2 = model.ConfigParam2;
+    record->ConfigParam1 = slot;
+    QList<CsPoint *> modelChannels;
+    for (CsPointAiRecord *channel : model.channels)
+        modelChannels << channel;
+    applyModelChannels(modelChannels);
+    loadImage();
+}
+
+GCardDevice::~GCardDevice()
+{
+    delete record;
+}
+
+int GCardDevice::slot() const
+{
+    return record->ConfigParam1;
+}
+
+QString GCardDevice::cardType() const
+{
+    return record ? record->ConnectionType : QString();
+}
+
+int GCardDevice::elementId() const
+{
+    return record->DeviceId;
+}
+
+bool GCardDevice::carriesFactors(const QString &kind)
+{
+    const CsCardKinds::Pool pool = CsCardKinds::pool(kind);
+    return pool == CsCardKinds::Pool::Ai || pool == CsCardKinds::Pool::Acc;
+}
+
+bool GCardDevice::isAcKind() const
+{
+    const QString kind = cardType();
+    return kind.startsWith(QLatin1String("ACI")) || kind.startsWith(QLatin1String("ACV"));
+}
+
+QList<CsPoint *> GCardDevice::channels() const
+{
+    const CsProjectRecord *project = openProject();
+    if (!project)
+        return {};
+    return CsCardKinds::poolPoints(*project, cardType(), slot());
+}
+
+void GCardDevice::collectPoints()
+{
+    if (const CsProjectRecord *project = openProject())
+        record->collectPoints(*project);
+    else
+        record->points.clear();
+}
+
+bool GCardDevice::updatePoints()
+{
+    bool result = false;
+    const QList<CsPoint *> points = channels();
+    for (CsPoint *point : points)
+        result = point->update(gGlobal ? gGlobal->query : nullptr);
+    return result;
+}
+
+void GCardDevice::applyModelChannels(const QList<CsPoint *> &modelChannels)
+{
+    const bool factors = carriesFactors(cardType());
+    const QList<CsPoint *> points = channels();
+    for (int i = 0; i < points.size() && i < modelChannels.size(); ++i) {
+        GPointFields target(points.at(i));
+        GPointFields source(modelChannels.at(i));
+        if (!target.isValid())
+            continue;
+        *target.channelName = modelChannels.at(i)->Name;
+        if (factors && target.factor && source.factor) {
+            *target.factor = *source.factor;
+            *target.offset = *source.offset;
+        }
+    }
+}
+
+void GCardDevice::clearSlotPoints()
+{
+    const QList<CsPoint *> points = channels();
+    for (CsPoint *point : points) {
+        GPointFields f(point);
+        if (!f.isValid())
+            continue;
+        f.channelName->clear();
+        f.pointName->clear();
+        if (f.factor) {
+            *f.factor = 1.0;
+            *f.offset = 0.0;
+        }
+    }
+}
+
+QString GCardDevice::takeSlotData()
+{
+    const bool factors = carriesFactors(cardType());
+    QString data;
+    const QList<CsPoint *> points = channels();
+    for (CsPoint *point : points) {
+        GPointFields f(point);
+        if (!f.isValid())
+            continue;
+        data += *f.channelName + kFieldSeparator;
+        if (factors && f.factor)
+            data += CsPoint::factorText(*f.factor) + kFieldSeparator + CsPoint::factorText(*f.offset) + kFieldSeparator;
+        f.channelName->clear();
+        if (factors && f.factor) {
+            *f.factor = 0.0;
+            *f.offset = 0.0;
+        }
+    }
+    return data;
+}
+
+void GCardDevice::putSlotData(const QString &data)
+{
+    const bool factors = carriesFactors(cardType());
+    const QStringList fields = data.split(kFieldSeparator);
+    const QList<CsPoint *> points = channels();
+    for (int i = 0; i < points.size(); ++i) {
+        GPointFields f(points.at(i));
+        if (!f.isValid())
+            continue;
+        if (!factors || !f.factor) {
+            *f.channelName = fields.value(i);
+            continue;
+        }
+        *f.channelName = fields.value(3 * i);
+        *f.factor = fields.value(3 * i + 1).toDouble();   // 0 when not a number
+        *f.offset = fields.value(3 * i + 2).toDouble();
+    }
+}
+
+void GCardDevice::moveSlotReferences(int newSlot)
+{
+    const QString kind = cardType();
+    const int oldSlot = slot();
+    const CsCardKinds::Pool pool = CsCardKinds::pool(kind);
+    const CsProjectRecord *project = openProject();
+    record->ConfigParam1 = newSlot;
+    if (pool == CsCardKinds::Pool::None || !project)
+        return;
+
+    const int perSlot = CsCardKinds::pointsPerSlot(pool);
+    // AI cards number only their own channels; the others their whole slot.
+    const int numbers = pool == CsCardKinds::Pool::Ai ? CsCardKinds::channelCount(kind) : perSlot;
+    const int delta = (newSlot - oldSlot) * perSlot;
+    const int oldFirst = perSlot * oldSlot + 1;
+    const int newFirst = perSlot * newSlot + 1;
+
+    QList<CsPoint *> points;
+    switch (pool) {
+    case CsCardKinds::Pool::Ai: for (auto *p : project->freeAiPoints) points << p; break;
+    case CsCardKinds::Pool::Di: for (auto *p : project->freeDiPoints) points << p; break;
+    case CsCardKinds::Pool::Ao: for (auto *p : project->freeAoPoints) points << p; break;
+    case CsCardKinds::Pool::Do: for (auto *p : project->freeDoPoints) points << p; break;
+    case CsCardKinds::Pool::Acc: for (auto *p : project->freeAccPoints) points << p; break;
+    case CsCardKinds::Pool::None: break;
+    }
+    for (CsPoint *point : std::as_const(points)) {
+        GPointFields f(point);
+        if (!f.isValid())
+            continue;
+        bool ok = false;
+        const int n = f.provPoint->toInt(&ok);
+        if (!ok)
+            continue;   // a reference renumbered already in this move carries its "j"
+        if (n >= oldFirst && n < oldFirst + numbers)
+            *f.provPoint = QLatin1Char('j') + QString::number(n + delta);
+        else if (n >= newFirst && n < newFirst + numbers)
+            *f.provPoint = QLatin1Char('j') + QString::number(n - delta);
+    }
+}
+
+QVariant GCardDevice::recordField(const QString &key) const
+{
+    return getCardRecordField(record, key);
+}
+
+bool GCardDevice::storeRecordField(const QString &key, const QVariant &value)
+{
+    return setCardRecordField(record, key, value);
+}
+
+void GCardDevice::draw(QPainter *p, double offX, double offY)
+{
+    drawBody(p, offX, offY, kBodyColor, tr("IO #") + QString::number(slot() + 1));
+}
+
+void GCardDevice::buildContextMenu(QMenu *menu)
+{
+    addMenuEntry(menu, 1, QStringLiteral("./images/system/systemparam.png"), tr("Configuration"));
+    if (isAcKind())
+        addMenuEntry(menu, 5, QStringLiteral("./images/system/downparam.png"), tr("Download Configuration"));
+    addMenuEntry(menu, 2, QStringLiteral("./images/system/delete.png"), tr("Delete Card"));
+    menu->addSeparator();
+    addMenuEntry(menu, 3, QStringLiteral("./images/system/save.png"), tr("Save As Model"));
+    menu->addSeparator();
+    addMenuEntry(menu, 4, QStringLiteral("./images/system/search.png"), tr("Find Model"));
+}
+
+void GCardDevice::menuActivated(int id)
+{
+    switch (id) {
+    case 1:
+        openConfigDialog();
+        break;
+    case 2:
+        confirmAndDelete(tr("Are you sure you want to delete the Card?"), [this] { clearSlotPoints(); });
+        break;
+    case 3:
+        saveAsModel();
+        break;
+    case 4:
+        GDiagramServices::instance()->findModel(record->ModelId, record->DeviceId, record->ManuId);
+        break;
+    case 5:
+        if (isAcKind())
+            GDiagramServices::instance()->openAcDownload(this);
+        break;
+    default:
+        break;
+    }
+}
+
+void GCardDevice::openConfigDialog()
+{
+    GDiagramServices::instance()->openCardDialog(this);
+}
+
+void GCardDevice::save(int projectId)
+{
+    if (gGlobal && gGlobal->query) {
+        if (record->Id == 0) {
+            record->ProjectId = projectId;
+            record->insert(*gGlobal->query);
+        } else if (changed) {
+            record->update(*gGlobal->query);
+        }
+    }
+    changed = false;
+}
+
+void GCardDevice::saveAsModel()
+{
+    const bool factors = carriesFactors(cardType());
+    QStringList names;
+    QString factorText;
+    const QList<CsPoint *> points = channels();
+    for (CsPoint *point : points) {
+        GPointFields f(point);
+        if (!f.isValid())
+            continue;
+        names << *f.channelName;
+        if (factors && f.factor)
+            factorText += QStringLiteral("%1,%2@").arg(CsPoint::factorText(*f.factor), CsPoint::factorText(*f.offset));
+    }
+
+    CsCardModelRecord model(record->ConnectionType);
+    model.ManuId = record->ManuId;
+    model.DeviceId = record->DeviceId;
+    model.Category = record->Category;
+    model.decodeConfigParam1(names.join(QLatin1Char('@')));
+    model.Name = record->Name;
+    model.Description = record->Description;
+    model.ConfigParam2 = record->ConfigParam2;
+    model.decodeConfigChsParam1(factorText);
+
+    GModelContent content;
+    content.elementId = record->DeviceId;
+    content.card = &model;
+    finishSaveAsModel(GDiagramServices::instance()->saveAsModel(content), &record->ModelId);
+}

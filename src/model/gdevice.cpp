@@ -1,0 +1,136 @@
+#include "gdevice.h"
+
+#include "gdiagramservices.h"
+#include "gfilenames.h"
+#include "gglobal.h"
+#include "ggraphview.h"
+#include "gproobject.h"
+#include "gvaluehelpers.h"
+
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+
+const QColor GDevice::kBodyColor(236, 233, 216);
+const QColor GDevice::kLineColor(172, 168, 153);
+const QColor GDevice::kBackground(187, 198, 230);
+
+GDevice::GDevice(double width, double height)
+    : w(width)
+    , h(height)
+{
+}
+
+bool GDevice::strictlyInside(const QRect &r, double x, double y)
+{
+    return r.left() < x && x < r.right() && r.top() < y && y < r.bottom();
+}
+
+bool GDevice::hitTest(double x, double y, double)
+{
+    return strictlyInside(screenRect, x, y);
+}
+
+void GDevice::drawFrame(QPainter *p, double dx, double dy)
+{
+    p->drawRect(int(dx + x), int(dy + y), int(w), int(h));
+}
+
+void GDevice::drawOutline(QPainter *p, const QRect &r)
+{
+    if (r.isNull())
+        return;
+    p->drawRect(r.left() - 1, r.top() - 1, r.right() - r.left() + 2, r.bottom() - r.top() + 2);
+}
+
+void GDevice::drawSelection(QPainter *p)
+{
+    drawOutline(p, screenRect);
+}
+
+void GDevice::move(double dx, double dy)
+{
+    x += dx;
+    y += dy;
+}
+
+bool GDevice::setProperty(const QString &key, const QVariant &value)
+{
+    const QVariant current = getProperty(key);
+    if (!current.isValid() || !value.isValid() || sameFieldValue(current, value))
+        return false;
+    if (!storeRecordField(key, value))
+        return false;
+    changed = true;
+    return true;
+}
+
+void GDevice::setupProperties(GProObject *obj)
+{
+    obj->setTarget(this);
+    obj->setMode(GProObject::ItemMode);
+    obj->parseDefineFile(definitionSection(), excludePattern());
+}
+
+void GDevice::loadImage()
+{
+    QString imagePath;
+    if (gGlobal && gGlobal->query)
+        imagePath = gGlobal->selectValue(QStringLiteral("csElement"), QStringLiteral("ImagePath"),
+                                         QStringLiteral("id"), elementId());
+    QString file = imagePath.isEmpty() ? QStringLiteral("images/system/device.png")
+                                       : confinedImagePath(QStringLiteral("images/") + imagePath);
+    image = QPixmap();
+    if (!file.isEmpty())
+        image.load(file);
+}
+
+void GDevice::drawBody(QPainter *p, double offX, double offY, const QColor &fill, const QString &caption)
+{
+    const int left = int(x - offX);
+    const int top = int(y + offY);
+    const int width = int(w);
+    const int height = int(h);
+    screenRect = QRect(QPoint(left, top), QPoint(left + width - 1, top + height - 1));
+
+    const QBrush kept = p->brush();
+    p->setBrush(fill);
+    p->setPen(kLineColor);
+    p->drawRect(left, top, width, height);
+    if (!image.isNull())
+        p->drawPixmap(screenRect, image);
+    p->setBrush(kept);
+    p->drawText(QRect(left, int(top + 264.6), width, 36), Qt::AlignCenter | Qt::TextWordWrap, caption);
+}
+
+bool GDevice::confirmAndDelete(const QString &question, const std::function<void()> &beforeRemoval)
+{
+    QMessageBox box(QMessageBox::Information, tr("Warning"), question);
+    QPushButton *ok = box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
+    box.exec();
+    if (box.clickedButton() != ok)
+        return false;
+    GGraphView *view = GDiagramServices::instance()->activeView();
+    if (!view)
+        return false;
+    if (beforeRemoval)
+        beforeRemoval();
+    view->deletedItems.append(this);
+    view->deleteCurrentItem();
+    return true;
+}
+
+bool GDevice::finishSaveAsModel(int modelId, int *recordModelId)
+{
+    if (modelId <= 0) {
+        QMessageBox::critical(nullptr, tr("Error"), tr("Please select a model for this device"));
+        return false;
+    }
+    *recordModelId = modelId;
+    changed = true;
+    GDiagramServices::instance()->setProjectModified();
+    return true;
+}

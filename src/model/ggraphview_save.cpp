@@ -1,0 +1,286 @@
+// Saving a project window's diagram back to the project database: every
+// device's row (and an IED's points), the project's free points, and the rows
+// of the devices deleted since the last save, all as one change. A save that
+// the database refuses leaves the database, the devices and the window as they
+// were before it, so that the user can save again.
+#include "ggraphview.h"
+
+#include "cscardrecord.h"
+#include "cscpurecord.h"
+#include "csieddevicerecord.h"
+#include "cspowerrecords.h"
+#include "csprojectrecord.h"
+#include "csrackrecord.h"
+#include "gcarddevice.h"
+#include "gcpudevice.h"
+#include "gdiagramservices.h"
+#include "ggraph.h"
+#include "gglobal.h"
+#include "gieddevice.h"
+#include "gpowerdevices.h"
+#include "grtudevice.h"
+
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSet>
+#include <QSqlQuery>
+
+namespace {
+
+// The id of the record an item writes, null for items without a row of their
+// own (ports and sockets live in their CPU card's row).
+int *recordId(GMeta *item)
+{
+    switch (item->typeId()) {
+    case GMeta::CardType:
+        return &static_cast<GCardDevice *>(item)->getRecord()->Id;
+    case GMeta::RtuType:
+        return &static_cast<GRtuDevice *>(item)->getRecord()->Id;
+    case GMeta::CpuType:
+        return &static_cast<GCpuDevice *>(item)->getRecord()->Id;
+    case GMeta::IedType:
+    case GMeta::PowerMeterType:
+        return &static_cast<GIedDevice *>(item)->getRecord()->Id;
+    case GMeta::PowerSupplyType:
+    case GMeta::ChargerType:
+    case GMeta::ModemType:
+        return &static_cast<GAccessoryDevice *>(item)->accessoryRecord()->Id;
+    default:
+        return nullptr;
+    }
+}
+
+// What a save changes in memory besides the database: the records' ids, the
+// devices' changed flags, and the open project's version and device count
+// (a newly inserted rack raises them). Restored when the save is rolled back.
+class SaveState
+{
+public:
+    explicit SaveState(const QList<GMeta *> &items)
+    {
+        for (GMeta *item : items) {
+            auto *device = qobject_cast<GDevice *>(item);
+            if (int *id = device ? recordId(item) : nullptr)
+                m_entries.append({device, id, *id, device->changed});
+        }
+        m_projectVersion = gGlobal->projectVersion;
+        m_deviceCount = gGlobal->deviceCount;
+        m_runningDeviceCount = gGlobal->runningDeviceCount;
+        if (CsProjectRecord *project = gGlobal->currentProject) {
+            m_recordVersion = project->ProjectVersion;
+            m_buildDate = project->BuildDate;
+        }
+    }
+
+    void restore() const
+    {
+        for (const Entry &entry : m_entries) {
+            *entry.id = entry.savedId;
+            entry.device->changed = entry.changed;
+        }
+        gGlobal->projectVersion = m_projectVersion;
+        gGlobal->deviceCount = m_deviceCount;
+        gGlobal->runningDeviceCount = m_runningDeviceCount;
+        if (CsProjectRecord *project = gGlobal->currentProject) {
+            project->ProjectVersion = m_recordVersion;
+            project->BuildDate = m_buildDate;
+        }
+    }
+
+private:
+    struct Entry
+    {
+        GDevice *device;
+        int *id;
+        int savedId;
+        bool changed;
+    };
+    QList<Entry> m_entries;
+    QString m_projectVersion;
+    int m_deviceCount = 0;
+    int m_runningDeviceCount = 0;
+    QString m_recordVersion;
+    QString m_buildDate;
+};
+
+// Inserted while it has no id, else updated when changed.
+template<typename Record>
+bool storeRecord(Record *record, bool changed, int projectId, QSqlQuery &query)
+{
+    if (record->Id == 0) {
+        record->ProjectId = projectId;
+        return record->insert(query) != 0;
+    }
+    return !changed || record->update(query);
+}
+
+// The rack carries the project's version as "a.bc"; a rack inserted now
+// counts as a device of the project and raises the project's version.
+bool saveRack(GRtuDevice *rack, int projectId, QSqlQuery &query)
+{
+    CsRtuDeviceRecord *record = rack->getRecord();
+    const QString version = rackVersionOf(gGlobal->projectVersion);
+    if (version != record->Version) {
+        record->Version = version;
+        rack->changed = true;
+    }
+    if (record->Id != 0)
+        return !rack->changed || record->update(query);
+    record->ProjectId = projectId;
+    if (record->insert(query) == 0)
+        return false;
+    ++gGlobal->deviceCount;
+    gGlobal->saveProjectNewVersion();
+    return true;
+}
+
+bool saveIed(GIedDevice *ied, int projectId, QSqlQuery &query)
+{
+    CsIedDeviceRecord *record = ied->getRecord();
+    if (record->Id == 0) {
+        record->ProjectId = projectId;
+        // insertPoints rebuilds the setup texts; the row takes them.
+        return record->insert(query) != 0 && record->insertPoints(query) && record->update(query);
+    }
+    return !ied->changed || (record->updatePoints(query) && record->update(query));
+}
+
+bool saveItem(GMeta *item, int projectId, QSqlQuery &query)
+{
+    bool ok = true;
+    switch (item->typeId()) {
+    case GMeta::RtuType:
+        ok = saveRack(static_cast<GRtuDevice *>(item), projectId, query);
+        break;
+    case GMeta::CardType: {
+        auto *card = static_cast<GCardDevice *>(item);
+        ok = storeRecord(card->getRecord(), card->changed, projectId, query);
+        break;
+    }
+    case GMeta::CpuType: {
+        auto *cpu = static_cast<GCpuDevice *>(item);
+        ok = storeRecord(cpu->getRecord(), cpu->changed, projectId, query);
+        break;
+    }
+    case GMeta::IedType:
+    case GMeta::PowerMeterType:
+        ok = saveIed(static_cast<GIedDevice *>(item), projectId, query);
+        break;
+    case GMeta::PowerSupplyType:
+    case GMeta::ChargerType: {
+        auto *device = static_cast<GAccessoryDevice *>(item);
+        ok = storeRecord(device->accessoryRecord(), device->changed, projectId, query);
+        break;
+    }
+    case GMeta::ModemType: {
+        auto *modem = static_cast<GModemDevice *>(item);
+        ok = storeRecord(modem->getRecord(), modem->changed, projectId, query);
+        break;
+    }
+    default:
+        return true;   // ports, sockets: part of their CPU card's row
+    }
+    if (ok)
+        static_cast<GDevice *>(item)->changed = false;
+    return ok;
+}
+
+// Deletes the row of a device taken off the diagram; one that was never saved
+// has none.
+bool removeItem(GMeta *item, QSqlQuery &query)
+{
+    const int *id = recordId(item);
+    if (!id || *id == 0)
+        return true;
+    switch (item->typeId()) {
+    case GMeta::CardType:
+        return static_cast<GCardDevice *>(item)->getRecord()->remove(query, *id);
+    case GMeta::RtuType:
+        return static_cast<GRtuDevice *>(item)->getRecord()->remove(query, *id);
+    case GMeta::CpuType:
+        return static_cast<GCpuDevice *>(item)->getRecord()->remove(query, *id);
+    case GMeta::IedType:
+    case GMeta::PowerMeterType: {
+        CsIedDeviceRecord *record = static_cast<GIedDevice *>(item)->getRecord();
+        if (!record->remove(query, *id))
+            return false;
+        record->removePoints(query);   // reports a failure through the transaction
+        return true;
+    }
+    default:
+        return static_cast<GAccessoryDevice *>(item)->accessoryRecord()->remove(query, *id);
+    }
+}
+
+// Every device in the rack's IED row (IEDs and the power meters that take an
+// IED position) needs an address of its own other than 0.
+bool iedAddressesValid(const GRtuDevice *rack)
+{
+    QSet<int> addresses;
+    for (const GIedDevice *ied : rack->ieds) {
+        if (!ied)
+            continue;
+        const int address = ied->getRecord()->Address;
+        if (address == 0 || addresses.contains(address))
+            return false;
+        addresses.insert(address);
+    }
+    return true;
+}
+
+void tellSavingProblem(QWidget *parent, const QString &text, bool about)
+{
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    if (about) {
+        QMessageBox::about(parent, GGraphView::tr("Saving Problem"), text);
+    } else {
+        QMessageBox box(QMessageBox::Warning, GGraphView::tr("Saving Problem"), text, QMessageBox::NoButton, parent);
+        box.addButton(GGraphView::tr("Ok"), QMessageBox::AcceptRole);
+        box.exec();
+    }
+    QGuiApplication::restoreOverrideCursor();
+}
+
+} // namespace
+
+bool GGraphView::saveProject()
+{
+    if (!gGlobal || !gGlobal->query || !graph)
+        return false;
+    if (GRtuDevice *rack = rtu(); rack && !iedAddressesValid(rack)) {
+        GDiagramServices::instance()->setSaveEnabled(true);
+        tellSavingProblem(this, tr("There is IED devices with zero address or same address.\n"
+                                   " please verify them and then save project"), true);
+        return false;
+    }
+
+    QSqlQuery &query = *gGlobal->query;
+    const int projectId = gGlobal->currentProjectId;
+    const SaveState before(graph->items + deletedItems);
+    bool ok = GGlobal::beginTransaction(query);
+    int counter = 1;
+    for (int i = 0; ok && i < graph->items.size(); ++i) {
+        ok = saveItem(graph->items.at(i), projectId, query);
+        Q_EMIT sigCurPort(++counter);
+    }
+    // The cards keep their channel texts in the project's free points.
+    if (ok && gGlobal->currentProject)
+        ok = gGlobal->currentProject->updateFreePoints(query);
+    for (int i = 0; ok && i < deletedItems.size(); ++i) {
+        ok = removeItem(deletedItems.at(i), query);
+        Q_EMIT sigCurPort(++counter);
+    }
+    if (!GGlobal::endTransaction(query, ok)) {
+        before.restore();
+        m_modified = true;
+        GDiagramServices::instance()->setSaveEnabled(true);
+        tellSavingProblem(this, tr("The project could not be written to the database; nothing was saved.\n"
+                                   "Please look at the program log, then save again."), false);
+        return false;
+    }
+    m_modified = false;
+    qDeleteAll(deletedItems);
+    deletedItems.clear();
+    return true;
+}

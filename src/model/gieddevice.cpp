@@ -1,0 +1,388 @@
+#include "gieddevice.h"
+
+#include "csiedmodelrecord.h"
+#include "csieddevicerecord.h"
+#include "cspoint.h"
+#include "cspointmodel.h"
+#include "cssetuprow.h"
+#include "gdiagramservices.h"
+#include "gglobal.h"
+#include "gvaluehelpers.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QSqlQuery>
+
+QVariant getIedRecordField(const CsIedDeviceRecord *record, const QString &key)
+{
+    if (!record)
+        return QVariant();
+    if (key == QLatin1String("Name"))
+        return stringToVariant(record->Name);
+    if (key == QLatin1String("Description"))
+        return stringToVariant(record->Description);
+    if (key == QLatin1String("ScanTime1"))
+        return intToVariant(record->ScanTime1);
+    if (key == QLatin1String("ScanTime2"))
+        return intToVariant(record->ScanTime2);
+    if (key == QLatin1String("DeviceType"))
+        return intToVariant(record->DeviceType);
+    if (key == QLatin1String("Address"))
+        return intToVariant(record->Address);
+    if (key == QLatin1String("ComPort"))
+        return intToVariant(record->ComPort);
+    if (key == QLatin1String("ModelId"))
+        return intToVariant(record->ModelId);
+    return QVariant();
+}
+
+bool setIedRecordField(CsIedDeviceRecord *record, const QString &key, const QVariant &value)
+{
+    if (!record)
+        return false;
+    if (key == QLatin1String("Name"))
+        variantToString(&record->Name, value);
+    else if (key == QLatin1String("Description"))
+        variantToString(&record->Description, value);
+    else if (key == QLatin1String("ScanTime1"))
+        variantToInt(&record->ScanTime1, value);
+    else if (key == QLatin1String("ScanTime2"))
+        variantToInt(&record->ScanTime2, value);
+    else if (key == QLatin1String("DeviceType"))
+        variantToInt(&record->DeviceType, value);
+    else if (key == QLatin1String("Address"))
+        variantToInt(&record->Address, value);
+    else if (key == QLatin1String("ComPort"))
+        variantToInt(&record->ComPort, value);
+    else if (key == QLatin1String("ModelId"))
+        variantToInt(&record->ModelId, value);
+    else
+        return false;
+    return true;
+}
+
+// --- construction ------------------------------------------------------------
+
+GIedDevice::GIedDevice(int deviceId)
+    : GIedDevice(deviceId, 70.0, 40.0)
+{
+}
+
+GIedDevice::GIedDevice(const CsIedModelRecord &model)
+    : GIedDevice(model, 70.0, 40.0)
+{
+}
+
+GIedDevice::GIedDevice(int deviceId, double width, double height)
+    : GDevice(width, height)
+    , record(new CsIedDeviceRecord)
+{
+    if (deviceId != 0 && gGlobal && gGlobal->query) {
+        record->load(deviceId, *gGlobal->query);
+        record->loadPoints(*gGlobal->query);
+    }
+    loadImage();
+}
+
+GIedDevice::GIedDevice(const CsIedModelRecord &model, double width, double height)
+    : GDevice(width, height)
+    , record(new CsIedDeviceRecord(model.ConnectionType))
+{
+    initFromModel(model);
+    loadImage();
+}
+
+GIedDevice::~GIedDevice()
+{
+    delete record;
+}
+
+void GIedDevice::initFromModel(const CsIedModelRecord &model)
+{
+    record->Name = model.Name;
+    record->Description = model.Description;
+    record->ManuId = model.ManuId;
+    record->DeviceId = model.DeviceId;
+    record->Category = model.Category;
+    record->ConnectionType = model.ConnectionType;
+    record->ScanTime1 = model.ScanTime1;
+    record->ScanTime2 = model.ScanTime2;
+    record->DeviceType = model.DeviceType;
+    record->Address = model.Address;
+    record->PmFlag = model.PmFlag;
+    record->ConfigParam2 = model.ConfigParam2;
+    record->ConfigParam3 = model.ConfigParam3;
+    record->ConfigParam5 = model.ConfigParam5;
+    record->ConfigParam4 = model.ConfigParam4;
+    record->ConfigChsParam4 = model.ConfigChsParam4;
+    record->ModelId = model.Id;
+    copyModelPoints(&record->aiPoints, model.aiPoints, AiCode);
+    copyModelPoints(&record->diPoints, model.diPoints, DiCode);
+    copyModelPoints(&record->doPoints, model.doPoints, DoCode);
+    copyModelPoints(&record->accPoints, model.accPoints, AccCode);
+    copyModelPoints(&record->setupRows, model.setupRows, SetupCode);
+}
+
+void GIedDevice::copyModelPoints(QList<CsPoint *> *target, const QList<CsPoint *> &source, int kindCode)
+{
+    for (CsPoint *point : source) {
+        switch (kindCode) {
+        case AiCode: target->append(new CsPointAiRecord(point)); break;
+        case DiCode: target->append(new CsPointDiRecord(point)); break;
+        case AoCode: target->append(new CsPointAoRecord(point)); break;
+        case DoCode: target->append(new CsPointDoRecord(point)); break;
+        case AccCode: target->append(new CsPointAccRecord(point)); break;
+        case SetupCode: target->append(new CsIedSetupRecord(point)); break;
+        default: return;
+        }
+    }
+}
+
+int GIedDevice::deviceId() const
+{
+    return record ? record->Id : -1;
+}
+
+int GIedDevice::elementId() const
+{
+    return record->DeviceId;
+}
+
+QVariant GIedDevice::recordField(const QString &key) const
+{
+    return getIedRecordField(record, key);
+}
+
+bool GIedDevice::storeRecordField(const QString &key, const QVariant &value)
+{
+    return setIedRecordField(record, key, value);
+}
+
+// --- drawing and menu --------------------------------------------------------
+
+void GIedDevice::draw(QPainter *p, double offX, double offY)
+{
+    const int left = int(x - offX);
+    const int top = int(y + offY);
+    screenRect = QRect(QPoint(left, top), QPoint(left + int(w) - 1, top + int(h) - 1));
+    const QBrush kept = p->brush();
+    p->setBrush(kBodyColor);
+    p->setPen(kLineColor);
+    p->drawRect(left, top - 1, int(h), int(h));
+    if (!image.isNull())
+        p->drawPixmap(QRect(left + 1, top, int(h - 2), int(h - 2)), image);
+    p->setBrush(kept);
+}
+
+void GIedDevice::buildContextMenu(QMenu *menu)
+{
+    addMenuEntry(menu, 1, QStringLiteral("./images/system/systemparam.png"), tr("Configuration"));
+    addMenuEntry(menu, 2, QStringLiteral("./images/system/delete.png"), tr("Delete Device"));
+    menu->addSeparator();
+    addMenuEntry(menu, 3, QStringLiteral("./images/system/save.png"), tr("Save As Model"));
+    menu->addSeparator();
+    addMenuEntry(menu, 4, QStringLiteral("./images/system/search.png"), tr("Find Model"));
+}
+
+void GIedDevice::menuActivated(int id)
+{
+    switch (id) {
+    case 1:
+        openConfigDialog();
+        break;
+    case 2:
+        confirmAndDelete(isPowerMeter() ? tr("Are you sure you want to delete the Meter?")
+                                        : tr("Are you sure you want to delete the IED?"));
+        break;
+    case 3:
+        saveAsModel();
+        break;
+    case 4:
+        GDiagramServices::instance()->findModel(record->ModelId, record->DeviceId, record->ManuId);
+        break;
+    default:
+        break;
+    }
+}
+
+void GIedDevice::openConfigDialog()
+{
+    GDiagramServices *services = GDiagramServices::instance();
+    if (services->openIedDialog(this, isPowerMeter())) {
+        changed = true;
+        services->setProjectModified();
+    }
+}
+
+// --- save --------------------------------------------------------------------
+
+void GIedDevice::save(int projectId)
+{
+    if (gGlobal && gGlobal->query) {
+        QSqlQuery &query = *gGlobal->query;
+        if (record->Id == 0) {
+            record->ProjectId = projectId;
+            if (record->insert(query) != 0) {
+                // insertPoints rebuilds the setup texts; the row takes them.
+                record->insertPoints(query);
+                record->update(query);
+            }
+        } else if (changed) {
+            record->updatePoints(query);
+            record->update(query);
+        }
+    }
+    changed = false;
+}
+
+namespace {
+
+// The model points of one kind made from the device's first count points,
+// numbered from 1 and stored under the model.
+template<typename ModelPoint>
+bool insertModelPoints(const QList<CsPoint *> &devicePoints, int count, int modelId, QSqlQuery &query)
+{
+    ModelPoint probe;
+    int id = probe.newId(&query);
+    if (id < 0)
+        return false;
+    for (int k = 1; k <= count && k <= devicePoints.size(); ++k) {
+        ModelPoint point(devicePoints.at(k - 1));
+        point.ModelId = modelId;
+        point.SeqId = k;
+        if (!point.insert(id++, &query))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void GIedDevice::saveAsModel()
+{
+    CsIedModelRecord model(record->ConnectionType);
+    model.ManuId = record->ManuId;
+    model.DeviceId = record->DeviceId;
+    model.Category = record->Category;
+    model.decodeConfigParam1(record->encodeConfigParam1());
+    model.Name = record->Name;
+    model.Description = record->Description;
+    model.ConfigParam2 = record->ConfigParam2;
+    model.ConfigParam3 = record->ConfigParam3;
+    model.ConfigParam5 = record->ConfigParam5;
+
+    // The setup rows up to the first free one (empty name or no function).
+    QStringList names;
+    QStringList numbers;
+    for (int i = 0; i < record->setupRows.size() && i < CsSetupRows::kRowCount; ++i) {
+        auto *row = static_cast<CsIedSetupRecord *>(record->setupRows.at(i));
+        const QString name = row->RegName.trimmed();
+        if (name.isEmpty() || row->IedFuncCode == 0)
+            break;
+        names << name;
+        for (int number : {row->IedRegNum, row->IedRegValue, row->IedFuncCode, row->IsHex, row->IsHexV})
+            numbers << QString::number(number);
+    }
+    model.ConfigParam4 = names.join(QLatin1Char('@'));
+    model.ConfigChsParam4 = numbers.join(QLatin1Char('@'));
+
+    GModelContent content;
+    content.elementId = record->DeviceId;
+    content.ied = &model;
+    const int modelId = GDiagramServices::instance()->saveAsModel(content);
+    if (modelId > 0 && gGlobal && gGlobal->query) {
+        QSqlQuery &query = *gGlobal->query;
+        GGlobal::beginTransaction(query);
+        const bool ok = insertModelPoints<CsPointAiModelRecord>(record->aiPoints, 64, modelId, query)
+                && insertModelPoints<CsPointDiModelRecord>(record->diPoints, 128, modelId, query)
+                && insertModelPoints<CsPointDoModelRecord>(record->doPoints, 128, modelId, query)
+                && insertModelPoints<CsPointAccModelRecord>(record->accPoints, 64, modelId, query);
+        GGlobal::endTransaction(query, ok);
+    }
+    finishSaveAsModel(modelId, &record->ModelId);
+}
+
+// --- power meter ---------------------------------------------------------------
+
+GPMDevice::GPMDevice(int deviceId)
+    : GIedDevice(deviceId, 147.0, 318.5)
+{
+}
+
+GPMDevice::GPMDevice(const CsIedModelRecord &model)
+    : GIedDevice(model, 147.0, 318.5)
+{
+    rackX = 20.0;
+    rackY = 20.0;
+}
+
+QString GPMDevice::excludePattern() const
+{
+    return isRackOnly ? QStringLiteral("ScanTime1|ScanTime2|DeviceType|ComPort") : QString();
+}
+
+bool GPMDevice::hitTest(double px, double py, double)
+{
+    return (!isExternal && strictlyInside(rackScreenRect, px, py))
+        || (!isRackOnly && strictlyInside(boxScreenRect, px, py));
+}
+
+void GPMDevice::draw(QPainter *p, double offX, double offY)
+{
+    const int bl = int(x - offX);
+    const int bt = int(y + offY);
+    const int rl = int(rackX - offX);
+    const int rt = int(rackY + offY);
+    rackScreenRect = QRect(QPoint(rl, rt), QPoint(rl + int(w) - 1, rt + int(h) - 1));
+    boxScreenRect = QRect(QPoint(bl, bt), QPoint(bl + 69, bt + 39));
+    screenRect = isExternal ? boxScreenRect : rackScreenRect;
+    const int position = record->PmIndex + 1;
+
+    // Drawn in the colours of every device, whatever the item before left.
+    const QBrush kept = p->brush();
+    p->setBrush(kBodyColor);
+    p->setPen(kLineColor);
+    if (!isExternal) {
+        p->drawRect(rl, rt, 147, 318);
+        if (!image.isNull())
+            p->drawPixmap(rackScreenRect, image);
+        p->drawText(QRect(rl, int(rt + 264.6), int(w), 36), Qt::AlignCenter | Qt::TextWordWrap,
+                    tr("Power Meter #") + QString::number(position));
+    }
+    if (!isRackOnly) {
+        p->drawRect(bl, bt, 70, 40);
+        p->drawText(QRect(bl + 40, bt, 30, 40), Qt::AlignCenter | Qt::TextWordWrap,
+                    isExternal ? tr("PM Ext.") : tr("PM #") + QString::number(position));
+        if (!image.isNull())
+            p->drawPixmap(QRect(bl, bt, 40, 40), image);
+    }
+    p->setBrush(kept);
+}
+
+void GPMDevice::drawSelection(QPainter *p)
+{
+    if (!isExternal)
+        drawOutline(p, rackScreenRect);
+    if (!isRackOnly)
+        drawOutline(p, boxScreenRect);
+}
+
+void GPMDevice::buildContextMenu(QMenu *menu)
+{
+    addMenuEntry(menu, 1, QStringLiteral("./images/system/systemparam.png"), tr("Configuration"));
+    addMenuEntry(menu, 5, QStringLiteral("./images/system/downparam.png"), tr("Download"));
+    addMenuEntry(menu, 6, QStringLiteral("./images/system/checktime.png"), tr("Sync With PC Time"));
+    menu->addSeparator();
+    addMenuEntry(menu, 2, QStringLiteral("./images/system/delete.png"), tr("Delete Device"));
+    addMenuEntry(menu, 3, QStringLiteral("./images/system/save.png"), tr("Save As Model"));
+    menu->addSeparator();
+    addMenuEntry(menu, 4, QStringLiteral("./images/system/search.png"), tr("Find Model"));
+}
+
+void GPMDevice::menuActivated(int id)
+{
+    if (id == 5 || id == 6)
+        GDiagramServices::instance()->openPmDialog(this, id == 6);
+    else
+        GIedDevice::menuActivated(id);
+}

@@ -1,0 +1,298 @@
+#include "gpowerdevices.h"
+
+#include "cspowerrecords.h"
+#include "gdiagramservices.h"
+#include "gglobal.h"
+#include "gvaluehelpers.h"
+
+#include <QMenu>
+#include <QSqlQuery>
+
+namespace {
+
+QVariant accessoryField(const CsAccessoryDeviceRecord *record, const QString &key)
+{
+    if (!record)
+        return QVariant();
+    if (key == QLatin1String("Name"))
+        return stringToVariant(record->Name);
+    if (key == QLatin1String("Description"))
+        return stringToVariant(record->Description);
+    if (key == QLatin1String("ModelId"))
+        return intToVariant(record->ModelId);
+    return QVariant();
+}
+
+} // namespace
+
+QVariant getPSRecordField(const CsPSDeviceRecord *record, const QString &key)
+{
+    return accessoryField(record, key);
+}
+
+QVariant getChargerRecordField(const CsChargerDeviceRecord *record, const QString &key)
+{
+    return accessoryField(record, key);
+}
+
+QVariant getModemRecordField(const CsModemDeviceRecord *record, const QString &key)
+{
+    return accessoryField(record, key);
+}
+
+bool setModemRecordField(CsAccessoryDeviceRecord *record, const QString &key, const QVariant &value)
+{
+    if (!record)
+        return false;
+    if (key == QLatin1String("Name"))
+        variantToString(&record->Name, value);
+    else if (key == QLatin1String("Description"))
+        variantToString(&record->Description, value);
+    else if (key == QLatin1String("ModelId"))
+        variantToInt(&record->ModelId, value);
+    else
+        return false;
+    return true;
+}
+
+// --- common ------------------------------------------------------------------
+
+GAccessoryDevice::GAccessoryDevice(CsAccessoryDeviceRecord *record, double width, double height)
+    : GDevice(width, height)
+    , m_record(record)
+{
+}
+
+GAccessoryDevice::~GAccessoryDevice() = default;   // each kind deletes its own record
+
+void GAccessoryDevice::copyModel(const CsAccessoryModelRecord &model)
+{
+    m_record->Name = model.Name;
+    m_record->Description = model.Description;
+    m_record->ManuId = model.ManuId;
+    m_record->DeviceId = model.DeviceId;
+    m_record->Category = model.Category;
+    m_record->ConnectionType = model.ConnectionType;
+    m_record->ModelId = model.Id;
+}
+
+QVariant GAccessoryDevice::recordField(const QString &key) const
+{
+    return accessoryField(m_record, key);
+}
+
+bool GAccessoryDevice::storeRecordField(const QString &key, const QVariant &value)
+{
+    return setModemRecordField(m_record, key, value);
+}
+
+int GAccessoryDevice::elementId() const
+{
+    return m_record->DeviceId;
+}
+
+void GAccessoryDevice::draw(QPainter *p, double offX, double offY)
+{
+    drawBody(p, offX, offY, kBodyColor, caption());
+}
+
+void GAccessoryDevice::buildContextMenu(QMenu *menu)
+{
+    addMenuEntry(menu, 1, QStringLiteral("./images/system/systemparam.png"), tr("Configuration"));
+    addMenuEntry(menu, 2, QStringLiteral("./images/system/delete.png"), tr("Delete Card"));
+    menu->addSeparator();
+    addMenuEntry(menu, 3, QStringLiteral("./images/system/save.png"), tr("Save As Model"));
+    menu->addSeparator();
+    addMenuEntry(menu, 4, QStringLiteral("./images/system/search.png"), tr("Find Model"));
+}
+
+void GAccessoryDevice::menuActivated(int id)
+{
+    switch (id) {
+    case 1:
+        openConfigDialog();   // these devices have no configuration dialog
+        break;
+    case 2:
+        confirmAndDelete(deleteQuestion());
+        break;
+    case 3:
+        saveAsModel();
+        break;
+    case 4:
+        GDiagramServices::instance()->findModel(m_record->ModelId, m_record->DeviceId, m_record->ManuId);
+        break;
+    default:
+        break;
+    }
+}
+
+void GAccessoryDevice::save(int projectId)
+{
+    if (gGlobal && gGlobal->query) {
+        // Each record kind stores itself (the modem its slot too).
+        auto insert = [this](QSqlQuery &q) {
+            if (typeId() == ModemType)
+                return static_cast<CsModemDeviceRecord *>(m_record)->insert(q);
+            return m_record->insert(q);
+        };
+        auto update = [this](QSqlQuery &q) {
+            if (typeId() == ModemType)
+                return static_cast<CsModemDeviceRecord *>(m_record)->update(q);
+            return m_record->update(q);
+        };
+        if (m_record->Id == 0) {
+            m_record->ProjectId = projectId;
+            insert(*gGlobal->query);
+        } else if (changed) {
+            update(*gGlobal->query);
+        }
+    }
+    changed = false;
+}
+
+namespace {
+
+template<typename ModelRecord>
+int saveAccessoryModel(const CsAccessoryDeviceRecord &device)
+{
+    ModelRecord model(device.ConnectionType);
+    model.ManuId = device.ManuId;
+    model.DeviceId = device.DeviceId;
+    model.Category = device.Category;
+    model.Name = device.Name;
+    model.Description = device.Description;
+    GModelContent content;
+    content.elementId = device.DeviceId;
+    content.accessory = &model;
+    return GDiagramServices::instance()->saveAsModel(content);
+}
+
+} // namespace
+
+void GAccessoryDevice::saveAsModel()
+{
+    int modelId = 0;
+    switch (typeId()) {
+    case PowerSupplyType: modelId = saveAccessoryModel<CsPSModelRecord>(*m_record); break;
+    case ChargerType: modelId = saveAccessoryModel<CsChargerModelRecord>(*m_record); break;
+    default: modelId = saveAccessoryModel<CsModemModelRecord>(*m_record); break;
+    }
+    finishSaveAsModel(modelId, &m_record->ModelId);
+}
+
+// --- power supply --------------------------------------------------------------
+
+GPSDevice::GPSDevice(int deviceId)
+    : GAccessoryDevice(new CsPSDeviceRecord, 73.5, 318.5)
+{
+    if (deviceId != 0 && gGlobal && gGlobal->query)
+        m_record->load(deviceId, *gGlobal->query);
+    loadImage();
+}
+
+GPSDevice::GPSDevice(const CsAccessoryModelRecord &model, int)
+    : GAccessoryDevice(new CsPSDeviceRecord, 73.5, 318.5)
+{
+    copyModel(model);
+    loadImage();
+}
+
+GPSDevice::~GPSDevice()
+{
+    delete getRecord();
+}
+
+CsPSDeviceRecord *GPSDevice::getRecord() const
+{
+    return static_cast<CsPSDeviceRecord *>(m_record);
+}
+
+QString GPSDevice::caption() const
+{
+    return tr("Power Supply");
+}
+
+QString GPSDevice::deleteQuestion() const
+{
+    return tr("Are you sure you want to delete the Power Supply?");
+}
+
+// --- charger -------------------------------------------------------------------
+
+GChargerDevice::GChargerDevice(int deviceId)
+    : GAccessoryDevice(new CsChargerDeviceRecord, 98.0, 318.5)
+{
+    if (deviceId != 0 && gGlobal && gGlobal->query)
+        m_record->load(deviceId, *gGlobal->query);
+    loadImage();
+}
+
+GChargerDevice::GChargerDevice(const CsAccessoryModelRecord &model, int)
+    : GAccessoryDevice(new CsChargerDeviceRecord, 98.0, 318.5)
+{
+    copyModel(model);
+    loadImage();
+}
+
+GChargerDevice::~GChargerDevice()
+{
+    delete getRecord();
+}
+
+CsChargerDeviceRecord *GChargerDevice::getRecord() const
+{
+    return static_cast<CsChargerDeviceRecord *>(m_record);
+}
+
+QString GChargerDevice::caption() const
+{
+    return tr("Charger");
+}
+
+QString GChargerDevice::deleteQuestion() const
+{
+    return tr("Are you sure you want to delete the Charger?");
+}
+
+// --- modem ---------------------------------------------------------------------
+
+GModemDevice::GModemDevice(int deviceId)
+    : GAccessoryDevice(new CsModemDeviceRecord, 49.0, 318.5)
+{
+    if (deviceId != 0 && gGlobal && gGlobal->query)
+        getRecord()->load(deviceId, *gGlobal->query);
+    loadImage();
+}
+
+GModemDevice::GModemDevice(const CsAccessoryModelRecord &model, int slot)
+    : GAccessoryDevice(new CsModemDeviceRecord, 49.0, 318.5)
+{
+    copyModel(model);
+    getRecord()->ConfigParam1 = slot;
+    loadImage();
+}
+
+GModemDevice::~GModemDevice()
+{
+    delete getRecord();
+}
+
+CsModemDeviceRecord *GModemDevice::getRecord() const
+{
+    return static_cast<CsModemDeviceRecord *>(m_record);
+}
+
+int GModemDevice::slot() const
+{
+    return getRecord()->ConfigParam1;
+}
+
+QString GModemDevice::caption() const
+{
+    return slot() < 0 ? tr("Modem") : tr("MDM#") + QString::number(slot() + 1);
+}
+
+QString GModemDevice::deleteQuestion() const
+{
+    return tr("Are you sure you want to delete the Modem Card?");
+}

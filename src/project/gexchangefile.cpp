@@ -1,0 +1,583 @@
+// The exchange texts of projects and project groups: writer, reader and
+// importers. Nothing here touches a widget, so that tests, benchmarks and the
+// fuzz target drive it without a window.
+#include "gexchangefile.h"
+
+#include "csprojectgrouprecord.h"
+#include "gdbutil.h"
+#include "gglobal.h"
+#include "gsqllog.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace GExchange {
+
+const TableLayout &layout(Table table)
+{
+    static const TableLayout layouts[TableCount] = {
+        {QStringLiteral("CsProject"),
+         {QStringLiteral("Id"), QStringLiteral("Name"), QStringLiteral("ProjectGroupId"), QStringLiteral("ProjectType"),
+          QStringLiteral("Description"), QStringLiteral("DeviceNum"), QStringLiteral("CsVersion"),
+          QStringLiteral("EngineerName"), QStringLiteral("Company"), QStringLiteral("Department"),
+          QStringLiteral("ProjectNumber"), QStringLiteral("ProjectVersion"), QStringLiteral("BuildDate"),
+          QStringLiteral("LicensedPointCount"), QStringLiteral("UsedPointCount"), QStringLiteral("Comment"),
+          QStringLiteral("ImagePath")}},
+        {QStringLiteral("CsDevice"),
+         {QStringLiteral("Id"), QStringLiteral("ProjectId"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
+          QStringLiteral("manuId"), QStringLiteral("Category"), QStringLiteral("ModelId"),
+          QStringLiteral("ConnectionType"), QStringLiteral("ConfigParam1"), QStringLiteral("ConfigChsParam1"),
+          QStringLiteral("ConfigParam2"), QStringLiteral("ConfigChsParam2"), QStringLiteral("ConfigParam3"),
+          QStringLiteral("ConfigChsParam3"), QStringLiteral("ConfigParam4"), QStringLiteral("ConfigChsParam4"),
+          QStringLiteral("ConfigParam5"), QStringLiteral("ConfigChsParam5"), QStringLiteral("CsvContent1"),
+          QStringLiteral("CsvContent2"), QStringLiteral("CsvContent3"), QStringLiteral("CsvContent4"),
+          QStringLiteral("CsVersion"), QStringLiteral("Description")}},
+        {QStringLiteral("CsPointAi"),
+         {QStringLiteral("Id"), QStringLiteral("ProjectId"), QStringLiteral("DeviceId"), QStringLiteral("SeqId"),
+          QStringLiteral("ChannelName"), QStringLiteral("ProvPoint"), QStringLiteral("PointName"),
+          QStringLiteral("Class"), QStringLiteral("Type"), QStringLiteral("Deadband"), QStringLiteral("IedType"),
+          QStringLiteral("IedReference"), QStringLiteral("IedMaxEu"), QStringLiteral("IedRegNum"),
+          QStringLiteral("IedScanType"), QStringLiteral("IsHex"), QStringLiteral("ValueType"),
+          QStringLiteral("EngFactor"), QStringLiteral("EngOffset")}},
+        {QStringLiteral("CsPointDi"),
+         {QStringLiteral("Id"), QStringLiteral("ProjectId"), QStringLiteral("DeviceID"), QStringLiteral("SeqId"),
+          QStringLiteral("ChannelName"), QStringLiteral("ProvPoint"), QStringLiteral("PointName"),
+          QStringLiteral("Class"), QStringLiteral("Type"), QStringLiteral("IedType"), QStringLiteral("IedMask"),
+          QStringLiteral("IedRegNum"), QStringLiteral("IedScanType"), QStringLiteral("IsHex")}},
+        {QStringLiteral("CsPointAo"),
+         {QStringLiteral("Id"), QStringLiteral("ProjectId"), QStringLiteral("DeviceId"), QStringLiteral("SeqId"),
+          QStringLiteral("ChannelName"), QStringLiteral("ProvPoint"), QStringLiteral("PointName"),
+          QStringLiteral("Device1"), QStringLiteral("Device2"), QStringLiteral("Offset")}},
+        {QStringLiteral("CsPointDo"),
+         {QStringLiteral("Id"), QStringLiteral("ProjectId"), QStringLiteral("DeviceId"), QStringLiteral("SeqId"),
+          QStringLiteral("ChannelName"), QStringLiteral("ProvPoint"), QStringLiteral("PointName"),
+          QStringLiteral("Attribute"), QStringLiteral("TimeTick"), QStringLiteral("Type"),
+          QStringLiteral("IedDeviceNo"), QStringLiteral("IedOpType"), QStringLiteral("IedStartAddr"),
+          QStringLiteral("IedOnData"), QStringLiteral("IedOffData"), QStringLiteral("IedRegNum"),
+          QStringLiteral("IedScanType"), QStringLiteral("IedInvert")}},
+        {QStringLiteral("CsPointAcc"),
+         {QStringLiteral("Id"), QStringLiteral("ProjectId"), QStringLiteral("DeviceId"), QStringLiteral("SeqId"),
+          QStringLiteral("ChannelName"), QStringLiteral("ProvPoint"), QStringLiteral("PointName"),
+          QStringLiteral("FrozenClass"), QStringLiteral("Type"), QStringLiteral("Deadband"),
+          QStringLiteral("IedType"), QStringLiteral("IedRegNum"), QStringLiteral("IedScanType"),
+          QStringLiteral("IsHex"), QStringLiteral("ValueType"), QStringLiteral("EngFactor"),
+          QStringLiteral("EngOffset")}},
+    };
+    return layouts[table];
+}
+
+} // namespace GExchange
+
+using namespace GExchange;
+
+namespace {
+
+// Column positions shared by every table: the row's own id, and in device and
+// point rows the project id; in point rows the device id.
+constexpr int kIdField = 0;
+constexpr int kProjectIdField = 1;
+constexpr int kDeviceIdField = 2;
+// Positions in the CsProject row.
+constexpr int kProjectNameField = 1;
+constexpr int kProjectGroupField = 2;
+constexpr int kProjectTypeField = 3;
+constexpr int kDeviceNumField = 5;
+constexpr int kProjectVersionField = 11;
+constexpr int kBuildDateField = 12;
+
+QStringList splitFields(const QString &line)
+{
+    return line.split(kFieldSeparator, Qt::KeepEmptyParts);
+}
+
+QString columnList(Table table)
+{
+    return layout(table).columns.join(QLatin1Char(','));
+}
+
+bool isPointTable(Table table)
+{
+    return table >= PointAi;
+}
+
+bool readInt(const QString &text, int &value)
+{
+    bool ok = false;
+    value = text.toInt(&ok);
+    return ok;
+}
+
+void setReason(QString *reason, const QString &text)
+{
+    if (reason)
+        *reason = text;
+}
+
+// A text bound as an empty text, never as NULL.
+QVariant textValue(const QString &text)
+{
+    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Reading
+
+int GProjectText::projectId() const
+{
+    return projectRow.isEmpty() ? 0 : projectRow.at(kIdField).toInt();
+}
+
+GProjectText::Result GProjectText::read(const QString &text, QString *reason)
+{
+    *this = GProjectText();
+    QStringList lines;
+    const QStringList rawLines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.reserve(rawLines.size());
+    for (const QString &raw : rawLines) {
+        const QString line = raw.trimmed();
+        if (!line.isEmpty())
+            lines << line;
+    }
+    if (lines.isEmpty())
+        return Ok;
+
+    const QString &kind = lines.at(0);
+    if (!kind.contains(kProjectKind)) {
+        if (kind.contains(kGroupKind))
+            return GroupKind;
+        if (kind.contains(kLibraryKind))
+            return LibraryKind;
+        return UnknownKind;
+    }
+    if (lines.size() < 2) {
+        setReason(reason, tr("The file holds no project header."));
+        return Malformed;
+    }
+
+    const QStringList header = splitFields(lines.at(1));
+    if (header.at(0) != kFormatVersion)
+        return OldFormat;
+    if (header.size() != kHeaderFieldCount) {
+        setReason(reason, tr("The project header has %1 fields instead of %2.")
+                  .arg(header.size()).arg(kHeaderFieldCount));
+        return Malformed;
+    }
+    int counts[TableCount] = {1};
+    qint64 announced = 0;
+    for (int t = Device; t < TableCount; ++t) {
+        if (!readInt(header.at(t), counts[t]) || counts[t] < 0) {
+            setReason(reason, tr("The project header gives no row count for %1.").arg(layout(Table(t)).table));
+            return Malformed;
+        }
+        announced += counts[t];
+    }
+    projectName = header.at(7);
+    groupName = header.at(8);
+    projectVersion = header.at(9);
+    buildDate = header.at(10);
+
+    if (lines.size() < 3) {
+        setReason(reason, tr("The file holds no project row."));
+        return Malformed;
+    }
+    const qint64 available = lines.size() - 3;
+    if (available < announced) {
+        setReason(reason, tr("The file holds %1 rows where its header announces %2.")
+                  .arg(available).arg(announced));
+        return Malformed;
+    }
+
+    // Every row has its table's number of fields, and the ids that the import
+    // translates are numbers.
+    auto checkRow = [&](Table table, const QStringList &fields, int lineIndex) {
+        const int expected = layout(table).columns.size();
+        if (fields.size() != expected) {
+            setReason(reason, tr("Line %1 (%2) has %3 fields instead of %4.")
+                      .arg(lineIndex + 1).arg(layout(table).table).arg(fields.size()).arg(expected));
+            return false;
+        }
+        int value = 0;
+        bool ok = readInt(fields.at(kIdField), value);
+        if (table != Project) {
+            ok = ok && readInt(fields.at(kProjectIdField), value);
+            if (isPointTable(table))
+                ok = ok && readInt(fields.at(kDeviceIdField), value);
+        }
+        if (!ok) {
+            setReason(reason, tr("Line %1 (%2) has an id that is not a number.")
+                      .arg(lineIndex + 1).arg(layout(table).table));
+        }
+        return ok;
+    };
+
+    const QStringList project = splitFields(lines.at(2));
+    if (!checkRow(Project, project, 2))
+        return Malformed;
+
+    int index = 3;
+    for (int t = Device; t < TableCount; ++t) {
+        rows[t].reserve(counts[t]);
+        for (int n = 0; n < counts[t]; ++n, ++index) {
+            QStringList fields = splitFields(lines.at(index));
+            if (!checkRow(Table(t), fields, index)) {
+                for (QList<QStringList> &section : rows)
+                    section.clear();
+                return Malformed;
+            }
+            rows[t].append(std::move(fields));
+        }
+    }
+    projectRow = project;
+    surplusLines = int(lines.size() - index);
+    return Ok;
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+bool GExchange::buildProjectText(GGlobal &global, int projectId, QString &text, QString *reason)
+{
+    text.clear();
+    QString row;
+    if (!global.selectRows(row, columnList(Project), layout(Project).table, QStringLiteral("Id"), projectId)) {
+        setReason(reason, GProjectText::tr("The project could not be read from the database."));
+        return false;
+    }
+    const QStringList project = splitFields(row.trimmed());
+    if (row.isEmpty() || project.size() != layout(Project).columns.size()) {
+        setReason(reason, GProjectText::tr("There is no project with the id %1.").arg(projectId));
+        return false;
+    }
+    QString groupRow;
+    global.selectRows(groupRow, QStringLiteral("Id,Name"), QStringLiteral("CsProjectGroup"),
+                      QStringLiteral("Id"), project.at(kProjectGroupField).toInt());
+    const QString groupName = splitFields(groupRow.trimmed()).value(1);
+
+    QStringList header;
+    header << kFormatVersion;
+    for (int t = Device; t < TableCount; ++t)
+        header << QString::number(global.selectCount(layout(Table(t)).table, QStringLiteral("ProjectId"), projectId));
+    header << project.at(kProjectNameField) << groupName << project.at(kProjectVersionField)
+           << project.at(kBuildDateField);
+
+    text = kProjectKind + kRowBreak + header.join(kFieldSeparator) + row;
+    for (int t = Device; t < TableCount; ++t) {
+        if (!global.selectRows(text, columnList(Table(t)), layout(Table(t)).table, QStringLiteral("ProjectId"),
+                               projectId)) {
+            text.clear();
+            setReason(reason, GProjectText::tr("The rows of %1 could not be read from the database.")
+                      .arg(layout(Table(t)).table));
+            return false;
+        }
+    }
+
+    // The text must read back as exactly the rows its header announces: a
+    // count that failed, or a value that breaks the line or field structure,
+    // would otherwise lose rows on the way.
+    GProjectText check;
+    QString why;
+    if (check.read(text, &why) != GProjectText::Ok || check.surplusLines != 0) {
+        text.clear();
+        setReason(reason, why.isEmpty() ? GProjectText::tr("The project's rows do not agree with their count.")
+                                        : why);
+        return false;
+    }
+    return true;
+}
+
+bool GExchange::buildGroupText(GGlobal &global, int groupId, QString &text, QString *reason,
+                               const std::function<void(int, int)> &progress)
+{
+    text.clear();
+    QSqlQuery &query = *global.query;
+    QList<int> ids;
+    if (!GDB_EXEC(query, QLatin1String("select Id from CSProject where ProjectGroupId = ") + QString::number(groupId))) {
+        setReason(reason, GProjectText::tr("The projects of the group could not be selected."));
+        return false;
+    }
+    while (query.next())
+        ids << query.value(0).toInt();
+
+    QString body;
+    for (int i = 0; i < ids.size(); ++i) {
+        QString project;
+        if (!buildProjectText(global, ids.at(i), project, reason))
+            return false;
+        body += kProjectSeparator + project;
+        if (progress)
+            progress(i + 1, ids.size());
+    }
+    const QString name = global.selectValue(QStringLiteral("CSProjectGroup"), QStringLiteral("Name"),
+                                            QStringLiteral("ID"), groupId);
+    text = kGroupKind + kRowBreak + name + kFieldSeparator + QString::number(ids.size()) + kFieldSeparator + body;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Importing a project
+
+GProjectImporter::GProjectImporter(GGlobal &global)
+    : m_global(global)
+{
+}
+
+GProjectText::Result GProjectImporter::import(const QString &text, int groupId, int *newProjectId, QString *reason)
+{
+    GProjectText read;
+    const GProjectText::Result result = read.read(text, reason);
+    if (result != GProjectText::Ok)
+        return result;
+    return import(read, groupId, newProjectId);
+}
+
+GProjectText::Result GProjectImporter::import(const GProjectText &text, int groupId, int *newProjectId)
+{
+    projectIds.clear();
+    deviceIds.clear();
+    if (text.isEmpty())
+        return GProjectText::Ok;
+    if (!m_global.query || !m_global.database)
+        return GProjectText::WriteFailed;
+    QSqlQuery &query = *m_global.query;
+
+    // Questions first, writes afterwards: the receiving group, and whether a
+    // project of that name is replaced, kept beside the new one or left alone.
+    QString projectName = text.projectRow.at(kProjectNameField);
+    bool createGroup = false;
+    int replacedProject = 0;
+    if (groupId == -1) {
+        groupId = m_global.selectIntValueByText(QStringLiteral("CsProjectGroup"), QStringLiteral("Id"),
+                                                QStringLiteral("Name"), text.groupName);
+        createGroup = groupId == 0;
+        if (!createGroup) {
+            query.prepare(QLatin1String("select Id, ProjectVersion, BuildDate from CsProject where ProjectGroupId = ")
+                          + QString::number(groupId) + QLatin1String(" and Name = :Name"));
+            query.bindValue(QStringLiteral(":Name"), textValue(text.projectName));
+            if (!GDB_EXEC_PREPARED(query))
+                return GProjectText::WriteFailed;
+            if (query.next()) {
+                const int existing = query.value(0).toInt();
+                const Clash clash{query.value(1).toString(), query.value(2).toString(), text.projectVersion,
+                                  text.buildDate};
+                query.finish();
+                switch (m_question ? m_question(clash) : CreateNew) {
+                case Overwrite:
+                    replacedProject = existing;
+                    break;
+                case CreateNew:
+                    projectName = QLatin1String("UP: ") + projectName;
+                    break;
+                case Cancel:
+                    return GProjectText::Cancelled;
+                }
+            }
+            query.finish();
+        }
+    }
+
+    if (!GGlobal::beginTransaction(query))
+        return GProjectText::WriteFailed;
+    bool ok = true;
+    if (createGroup) {
+        CsProjectGroupRecord group;
+        group.Name = text.groupName;
+        groupId = group.insert(query);
+        ok = groupId > 0;
+    }
+    if (ok && replacedProject != 0)
+        ok = m_global.removeProject(query, replacedProject);
+    int projectId = 0;
+    ok = ok && writeRows(text, groupId, projectName, &projectId);
+    if (!GGlobal::endTransaction(query, ok)) {
+        projectIds.clear();
+        deviceIds.clear();
+        return GProjectText::WriteFailed;
+    }
+    if (newProjectId)
+        *newProjectId = projectId;
+    return GProjectText::Ok;
+}
+
+// Every row gets the next id of its table (counted from the table's largest id
+// at the start, which the open transaction keeps valid); device and point rows
+// refer to the new ids. Rows of another project, and points of a device that
+// the text does not hold, are left out.
+bool GProjectImporter::writeRows(const GProjectText &text, int groupId, const QString &projectName,
+                                 int *newProjectId)
+{
+    QSqlQuery &shared = *m_global.query;
+    int nextIds[TableCount];
+    for (int t = Project; t < TableCount; ++t) {
+        nextIds[t] = GDB_NEXT_ID(shared, layout(Table(t)).table);
+        if (nextIds[t] < 0)
+            return false;
+    }
+
+    QSqlQuery insert(*m_global.database);
+    auto prepare = [&insert](Table table) {
+        if (insert.prepare(GDb::insertStatement(layout(table).table, layout(table).columns)))
+            return true;
+        LOG_SQL_FAILURE(insert);
+        return false;
+    };
+
+    // The project row.
+    if (!prepare(Project))
+        return false;
+    const QStringList &columns = layout(Project).columns;
+    const int projectId = nextIds[Project];
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString placeholder = QLatin1Char(':') + columns.at(i);
+        const QString &field = text.projectRow.at(i);
+        switch (i) {
+        case kIdField:
+            insert.bindValue(placeholder, projectId);
+            break;
+        case kProjectNameField:
+            insert.bindValue(placeholder, textValue(projectName));
+            break;
+        case kProjectGroupField:
+            insert.bindValue(placeholder, groupId);
+            break;
+        case kProjectTypeField:
+        case kDeviceNumField:
+            insert.bindValue(placeholder, field.toInt());
+            break;
+        default:
+            insert.bindValue(placeholder, textValue(field));
+        }
+    }
+    if (!GDB_EXEC_PREPARED(insert))
+        return false;
+    projectIds.insert(text.projectId(), projectId);
+
+    for (int t = Device; t < TableCount; ++t) {
+        const Table table = Table(t);
+        if (text.rows[t].isEmpty())
+            continue;
+        if (!prepare(table))
+            return false;
+        const QStringList &names = layout(table).columns;
+        QStringList placeholders;
+        for (const QString &name : names)
+            placeholders << QLatin1Char(':') + name;
+        for (const QStringList &fields : text.rows[t]) {
+            const auto project = projectIds.constFind(fields.at(kProjectIdField).toInt());
+            if (project == projectIds.constEnd())
+                continue;
+            int deviceId = 0;
+            if (isPointTable(table)) {
+                deviceId = fields.at(kDeviceIdField).toInt();
+                if (deviceId != 0) {
+                    const auto device = deviceIds.constFind(deviceId);
+                    if (device == deviceIds.constEnd())
+                        continue;
+                    deviceId = *device;
+                }
+            }
+            const int id = nextIds[t]++;
+            for (int i = 0; i < names.size(); ++i) {
+                if (i == kIdField)
+                    insert.bindValue(placeholders.at(i), id);
+                else if (i == kProjectIdField)
+                    insert.bindValue(placeholders.at(i), *project);
+                else if (i == kDeviceIdField && isPointTable(table))
+                    insert.bindValue(placeholders.at(i), deviceId);
+                else
+                    insert.bindValue(placeholders.at(i), textValue(fields.at(i)));
+            }
+            if (!GDB_EXEC_PREPARED(insert))
+                return false;
+            if (table == Device)
+                deviceIds.insert(fields.at(kIdField).toInt(), id);
+        }
+    }
+    *newProjectId = projectId;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Project groups
+
+GroupResult GExchange::readGroupText(const QString &text, GroupText &group, QString *reason)
+{
+    group = GroupText();
+    if (!text.startsWith(kGroupKind)) {
+        if (text.startsWith(kProjectKind))
+            return GroupIsProject;
+        if (text.startsWith(kLibraryKind))
+            return GroupIsLibrary;
+        return GroupUnknown;
+    }
+    const int lineEnd = text.indexOf(QLatin1Char('\n'));
+    if (lineEnd < 0)
+        return GroupUnknown;
+    QStringList parts = text.mid(lineEnd + 1).split(kProjectSeparator, Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return GroupUnknown;
+
+    const QString header = parts.takeFirst();
+    const QStringList fields = header.split(kFieldSeparator, Qt::SkipEmptyParts);
+    group.name = fields.value(0);
+    int announced = -1;
+    if (!readInt(header.split(kFieldSeparator).value(1).trimmed(), announced) || announced != parts.size()) {
+        setReason(reason, GProjectText::tr("The group header announces %1 projects; the file holds %2.")
+                  .arg(header.split(kFieldSeparator).value(1).trimmed()).arg(parts.size()));
+        return GroupMalformed;
+    }
+    group.projects = parts;
+    return GroupOk;
+}
+
+GroupResult GExchange::importGroupText(GGlobal &global, const QString &text, int *newGroupId, QString *reason,
+                                       const std::function<void(int, int)> &progress)
+{
+    GroupText group;
+    const GroupResult result = readGroupText(text, group, reason);
+    if (result != GroupOk)
+        return result;
+    // Every project is read and checked before anything is written.
+    QList<GProjectText> projects;
+    projects.reserve(group.projects.size());
+    for (int i = 0; i < group.projects.size(); ++i) {
+        GProjectText project;
+        QString why;
+        const GProjectText::Result read = project.read(group.projects.at(i), &why);
+        if (read != GProjectText::Ok) {
+            setReason(reason, GProjectText::tr("Project %1 of the group cannot be imported (code %2). %3")
+                      .arg(i + 1).arg(int(read)).arg(why).trimmed());
+            return GroupPartFailed;
+        }
+        projects.append(std::move(project));
+    }
+    if (!global.query || !global.database)
+        return GroupWriteFailed;
+
+    QSqlQuery &query = *global.query;
+    const int parts = projects.size() + 1;
+    if (!GGlobal::beginTransaction(query))
+        return GroupWriteFailed;
+    CsProjectGroupRecord record;
+    record.Name = QLatin1String("Imported of ") + group.name;
+    bool ok = record.insert(query) > 0;
+    if (ok && progress)
+        progress(1, parts);
+    GProjectImporter importer(global);
+    for (int i = 0; ok && i < projects.size(); ++i) {
+        int projectId = 0;
+        ok = importer.import(projects.at(i), record.Id, &projectId) == GProjectText::Ok;
+        if (ok && progress)
+            progress(i + 2, parts);
+    }
+    if (!GGlobal::endTransaction(query, ok)) {
+        setReason(reason, GProjectText::tr("The database refused a row; nothing was imported."));
+        return GroupWriteFailed;
+    }
+    if (newGroupId)
+        *newGroupId = record.Id;
+    if (!group.projects.isEmpty())
+        global.exportedProjectText = group.projects.last();
+    return GroupOk;
+}

@@ -1,0 +1,188 @@
+// GGlobal's exchange-file functions: the files, the wait cursor, the name-clash
+// question and the progress of group files around the widget-free writer,
+// reader and importers of gexchangefile.
+#include "gglobal.h"
+
+#include "gexchangefile.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+// The whole file as UTF-8 text. 1 when it is empty or cannot be read,
+// -1 when it is no UTF-8 text, else 0.
+int readTextFile(const QString &fileName, QString &text)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return 1;
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        return 1;
+    QStringDecoder decoder(QStringConverter::Utf8);
+    text = decoder(bytes);
+    return decoder.hasError() ? -1 : 0;
+}
+
+bool writeTextFile(const QString &fileName, const QString &text)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = text.toUtf8();
+    return file.write(bytes) == bytes.size() && file.commit();
+}
+
+// The wait cursor for as long as it lives.
+struct WaitCursor
+{
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+GProjectImporter::ClashAnswer askClash(const GProjectImporter::Clash &clash)
+{
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    QMessageBox box(QMessageBox::Warning, GGlobal::tr("Importing Project..."),
+                    GGlobal::tr("The same Project name is exist on your project management group.\r\n"
+                                "Please select if you want to Overwrite to existing database or not.\r\n\r\n")
+                            + QStringLiteral("Current  Project Version: %1,  %2")
+                                      .arg(clash.currentVersion, clash.currentBuildDate)
+                            + QLatin1String("\r\n")
+                            + QStringLiteral("Uploaded Project Version: %1,  %2")
+                                      .arg(clash.importedVersion, clash.importedBuildDate)
+                            + QLatin1String("\r\n"),
+                    QMessageBox::NoButton, nullptr);
+    QPushButton *overwrite = box.addButton(GGlobal::tr("Overwrite"), QMessageBox::AcceptRole);
+    QPushButton *createNew = box.addButton(GGlobal::tr("Create New"), QMessageBox::ActionRole);
+    QPushButton *cancel = box.addButton(GGlobal::tr("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(overwrite);
+    box.setEscapeButton(cancel);
+    box.exec();
+    QApplication::restoreOverrideCursor();
+    if (box.clickedButton() == overwrite)
+        return GProjectImporter::Overwrite;
+    if (box.clickedButton() == createNew)
+        return GProjectImporter::CreateNew;
+    return GProjectImporter::Cancel;
+}
+
+// The group files' modal progress, shown once the work lasts long enough.
+class GroupProgress
+{
+public:
+    explicit GroupProgress(const QString &label)
+        : m_dialog(label, QString(), 0, 1)
+    {
+        m_dialog.setObjectName(QStringLiteral("progress"));
+        m_dialog.setWindowModality(Qt::ApplicationModal);
+        m_dialog.setCancelButton(nullptr);
+        m_dialog.setValue(0);
+        QCoreApplication::processEvents();
+    }
+    ~GroupProgress() { m_dialog.close(); }
+
+    void set(int done, int total)
+    {
+        m_dialog.setMaximum(qMax(total, 1));
+        m_dialog.setValue(qMin(done, m_dialog.maximum()));
+    }
+
+private:
+    QProgressDialog m_dialog;
+};
+
+} // namespace
+
+int GGlobal::exportProject(const QString &fileName, int projectId)
+{
+    exchangeError.clear();
+    QString text;
+    {
+        WaitCursor wait;
+        if (!GExchange::buildProjectText(*this, projectId, text, &exchangeError))
+            return 2;
+    }
+    if (fileName.isEmpty()) {
+        exportedProjectText = text;
+        return 0;
+    }
+    if (!writeTextFile(fileName, text)) {
+        exchangeError = tr("The file %1 could not be written.").arg(fileName);
+        return 1;
+    }
+    return 0;
+}
+
+int GGlobal::exportProjectGroup(const QString &fileName, int groupId)
+{
+    exchangeError.clear();
+    if (groupId == 0)
+        return 1;
+    QString text;
+    {
+        WaitCursor wait;
+        GroupProgress progress(tr("Exporting..."));
+        if (!GExchange::buildGroupText(*this, groupId, text, &exchangeError,
+                                       [&progress](int done, int total) { progress.set(done, total); }))
+            return 2;
+    }
+    if (fileName.isEmpty()) {
+        exportedProjectText = text;
+        return 0;
+    }
+    if (!writeTextFile(fileName, text)) {
+        exchangeError = tr("The file %1 could not be written.").arg(fileName);
+        return 3;
+    }
+    return 0;
+}
+
+int GGlobal::importProject(const QString &fileName, int *newProjectId, int groupId)
+{
+    exchangeError.clear();
+    QString text = exportedProjectText;
+    if (!fileName.isEmpty()) {
+        const int read = readTextFile(fileName, text);
+        if (read == 1)
+            return GProjectText::Unreadable;
+        if (read < 0) {
+            exchangeError = tr("The file is not UTF-8 text.");
+            return GProjectText::Malformed;
+        }
+    }
+    WaitCursor wait;
+    GProjectImporter importer(*this);
+    importer.setClashQuestion(askClash);
+    const GProjectText::Result result = importer.import(text, groupId, newProjectId, &exchangeError);
+    if (result == GProjectText::WriteFailed)
+        exchangeError = tr("The database refused a row; nothing was imported.");
+    importedProjectIds = importer.projectIds;
+    importedDeviceIds = importer.deviceIds;
+    return result;
+}
+
+int GGlobal::importFile(const QString &fileName)
+{
+    exchangeError.clear();
+    QString text = exportedProjectText;
+    if (!fileName.isEmpty()) {
+        const int read = readTextFile(fileName, text);
+        if (read == 1)
+            return GExchange::GroupUnreadable;
+        if (read < 0) {
+            exchangeError = tr("The file is not UTF-8 text.");
+            return GExchange::GroupMalformed;
+        }
+    }
+    WaitCursor wait;
+    GroupProgress progress(tr("Importing..."));
+    return GExchange::importGroupText(*this, text, nullptr, &exchangeError,
+                                      [&progress](int done, int total) { progress.set(done, total); });
+}

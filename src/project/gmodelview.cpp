@@ -1,0 +1,12 @@
+#include "gmodelview.h"
+
+GModelView::GModelView(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("GModelView"));
+}
+
+void GModelView::refresh()
+{
+    update();
+}

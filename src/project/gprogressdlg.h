@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+#include "ggraphview.h"
+
+class QFrame;
+class QGridLayout;
+class QLabel;
+class QProgressBar;
+
+// The project loader and saver: a small frameless box with a progress bar and
+// one message line. In load mode it builds the open project's window with its
+// rack and devices; in the save modes it writes the given window back to the
+// database. The job runs once, from a 10 ms timer started by the constructor,
+// and ends the dialog as accepted; the dialog cannot be closed otherwise.
+class GProgressDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum Mode {
+        Load = 0,
+        Save = 1,             // the window's devices only (closing the program)
+        SaveNewVersion = 2,   // the "Save" command: the project's version is raised with a save that goes through
+    };
+
+    explicit GProgressDlg(QWidget *parent = nullptr, const char *name = nullptr, bool modal = false,
+                          Qt::WindowFlags fl = {});
+
+    void setMode(int mode, GGraphView *view);
+    // The window loaded or saved (in load mode, once the job has run).
+    GGraphView *view() const { return m_view; }
+
+    QFrame *frame3;
+    QProgressBar *progressBar1;
+    QLabel *textLabel_msg;
+
+public Q_SLOTS:
+    virtual void languageChange();
+    void slotCurPort(int n);
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void loadData();
+    void saveData();
+    void loadDevices(int projectId);
+
+    QGridLayout *GProgressDlgLayout;
+    QGridLayout *frame3Layout;
+    int m_timerId = 0;
+    int m_mode = Load;
+    QPointer<GGraphView> m_view;
+};

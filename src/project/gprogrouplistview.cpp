@@ -1,0 +1,213 @@
+#include "gprogrouplistview.h"
+
+#include "csprojectgrouprecord.h"
+#include "csprojectrecord.h"
+#include "gglobal.h"
+#include "gprojectservices.h"
+#include "gsqllog.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QHeaderView>
+#include <QIcon>
+#include <QInputDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+const QString kFolderIcon = QStringLiteral("./images/system/folder.png");
+
+void tipsBox(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+    box.addButton(GProGroupListView::tr("Ok"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+} // namespace
+
+GProGroupListView::GProGroupListView(QWidget *parent, const char *name, Qt::WindowFlags fl)
+    : QTreeWidget(parent)
+    , m_menu(new QMenu(this))
+{
+    setObjectName(QLatin1String(name ? name : "GProGroupListView"));
+    setWindowFlags(windowFlags() | fl);
+    setColumnCount(2);
+    setHeaderLabels({tr("Id"), tr("ProjectGroup")});
+    header()->setSectionResizeMode(QHeaderView::Interactive);
+    header()->setStretchLastSection(true);
+    header()->setSectionsClickable(false);
+    header()->setSectionsMovable(false);
+    setColumnWidth(0, 60);
+    setColumnWidth(1, 200);
+    setSortingEnabled(false);
+    setRootIsDecorated(false);
+    setIndentation(0);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setAllColumnsShowFocus(true);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+
+    addAction = new QAction(tr("Add"), this);
+    delAction = new QAction(tr("Delete"), this);
+    renameAction = new QAction(tr("Rename"), this);
+    connect(addAction, &QAction::triggered, this, &GProGroupListView::dealAdd);
+    connect(delAction, &QAction::triggered, this, &GProGroupListView::dealDel);
+    connect(renameAction, &QAction::triggered, this, &GProGroupListView::dealRename);
+
+    connect(header(), &QHeaderView::sectionResized, this, &GProGroupListView::dealColumnWidthChanged);
+    connect(this, &QWidget::customContextMenuRequested, this, &GProGroupListView::dealContextMenuRequested);
+    connect(this, &QTreeWidget::itemDoubleClicked, this, &GProGroupListView::dealDoubleClicked);
+    connect(this, &QTreeWidget::itemClicked, this, &GProGroupListView::dealClicked);
+    connect(this, &QTreeWidget::itemSelectionChanged, this,
+            [this] { dealChanged(selectedItems().value(0)); });
+
+    loadGroups();
+}
+
+QTreeWidgetItem *GProGroupListView::addGroupItem(int id, const QString &name)
+{
+    auto *item = new QTreeWidgetItem({QString::number(id), name});
+    item->setIcon(0, QIcon(kFolderIcon));
+    insertTopLevelItem(0, item);
+    return item;
+}
+
+void GProGroupListView::loadGroups()
+{
+    QSqlQuery query(*gGlobal->database);
+    if (!query.exec(QStringLiteral("select Id, Name from CsProjectGroup"))) {
+        LOG_SQL_FAILURE(query);
+        return;
+    }
+    while (query.next())
+        addGroupItem(query.value(0).toInt(), query.value(1).toString());
+}
+
+int GProGroupListView::groupNameCount(const QString &name)
+{
+    QSqlQuery &query = *gGlobal->query;
+    query.prepare(QStringLiteral("select Id, Name from CsProjectGroup where Name = :Name"));
+    query.bindValue(QStringLiteral(":Name"), name);
+    if (!query.exec()) {
+        LOG_SQL_FAILURE(query);
+        return 0;
+    }
+    int count = 0;
+    while (query.next())
+        ++count;
+    return count;
+}
+
+void GProGroupListView::dealClicked(QTreeWidgetItem *item, int)
+{
+    dealChanged(item);
+}
+
+void GProGroupListView::dealChanged(QTreeWidgetItem *item)
+{
+    currentGroupId = item ? item->text(0).toInt() : -1;
+    Q_EMIT sigChanged(currentGroupId);
+}
+
+void GProGroupListView::dealDoubleClicked(QTreeWidgetItem *item, int)
+{
+    if (item)
+        Q_EMIT sigDoubleClicked(item->text(0).toInt());
+}
+
+void GProGroupListView::prepareMenu(QTreeWidgetItem *item)
+{
+    m_menu->clear();
+    if (item) {
+        m_menu->addAction(delAction);
+        m_menu->addAction(renameAction);
+    } else {
+        m_menu->addAction(addAction);
+    }
+}
+
+void GProGroupListView::dealContextMenuRequested(const QPoint &pos)
+{
+    QTreeWidgetItem *item = itemAt(pos);
+    if (item)
+        setCurrentItem(item);
+    prepareMenu(item);
+    m_menu->exec(QCursor::pos());
+}
+
+void GProGroupListView::dealAdd()
+{
+    bool ok = false;
+    QString name = QInputDialog::getText(this, tr("New Project Group"), tr("Enter name:"), QLineEdit::Normal,
+                                         QString(), &ok);
+    if (!ok || name.isEmpty())
+        return;
+    name = name.trimmed();
+    if (groupNameCount(name) > 0) {
+        tipsBox(this, tr("Tips"), tr("Your project group name is exist!!!"));
+        return;
+    }
+    CsProjectGroupRecord record;
+    record.Name = name;
+    if (record.insert(*gGlobal->query) > 0)
+        addGroupItem(record.Id, name);
+}
+
+// The group goes with its projects, their devices and points, as one change.
+void GProGroupListView::dealDel()
+{
+    QTreeWidgetItem *item = currentItem();
+    if (!item)
+        return;
+    QMessageBox box(QMessageBox::Information, tr("Warning"), tr("Are you sure you want to delete this project group?"),
+                    QMessageBox::NoButton, this);
+    QPushButton *ok = box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.exec();
+    if (box.clickedButton() != ok)
+        return;
+
+    const int id = item->text(0).toInt();
+    QSqlQuery &query = *gGlobal->query;
+    CsProjectGroupRecord record;
+    record.Id = id;
+    bool deleted = GGlobal::beginTransaction(query);
+    deleted = deleted && record.remove(query, id) && record.removeWithProjects(query);
+    if (!GGlobal::endTransaction(query, deleted)) {
+        tipsBox(this, tr("Warning"), tr("The project group could not be deleted from the database."));
+        return;
+    }
+    delete item;
+
+    CsProjectRecord open;
+    open.load(gGlobal->currentProjectId, query);
+    if (open.Id == 0)
+        GOpenProject::close();
+}
+
+void GProGroupListView::dealRename()
+{
+    QTreeWidgetItem *item = currentItem();
+    if (!item)
+        return;
+    const QString oldName = item->text(1);
+    const int id = item->text(0).toInt();
+    bool ok = false;
+    QString name = QInputDialog::getText(this, tr("Rename"), tr("Enter name:"), QLineEdit::Normal, oldName, &ok);
+    if (!ok || name.isEmpty())
+        return;
+    name = name.trimmed();
+    if (oldName.toUpper() != name.toUpper() && groupNameCount(name) > 0) {
+        tipsBox(this, tr("Tips"), tr("Your project group name is exist!!!"));
+        return;
+    }
+    CsProjectGroupRecord record;
+    record.load(id, *gGlobal->query);
+    record.Name = name;
+    if (record.update(*gGlobal->query))
+        item->setText(1, name);
+}

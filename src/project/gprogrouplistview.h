@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QTreeWidget>
+
+class QAction;
+class QMenu;
+
+// The project groups of the project manager, newest first: add, delete (with
+// the group's projects) and rename through the context menu. It tells the
+// dialog which group is selected and which one was double-clicked.
+class GProGroupListView : public QTreeWidget
+{
+    Q_OBJECT
+
+public:
+    explicit GProGroupListView(QWidget *parent = nullptr, const char *name = nullptr, Qt::WindowFlags fl = {});
+
+    void loadGroups();
+    int groupNameCount(const QString &name);
+    // Fills the context menu for the item under the mouse (or none).
+    void prepareMenu(QTreeWidgetItem *item);
+    QMenu *menu() const { return m_menu; }
+
+    int currentGroupId = -1;
+    QAction *addAction;
+    QAction *delAction;
+    QAction *renameAction;
+
+Q_SIGNALS:
+    void sigDoubleClicked(int groupId);
+    void sigChanged(int groupId);
+
+public Q_SLOTS:
+    void dealDoubleClicked(QTreeWidgetItem *item, int column);
+    void dealClicked(QTreeWidgetItem *item, int column);
+    void dealChanged(QTreeWidgetItem *item);
+    void dealColumnWidthChanged(int, int, int) {}
+    void dealContextMenuRequested(const QPoint &pos);
+    void dealAdd();
+    void dealDel();
+    void dealRename();
+
+private:
+    QTreeWidgetItem *addGroupItem(int id, const QString &name);
+
+    QMenu *m_menu;
+};

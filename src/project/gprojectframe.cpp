@@ -1,0 +1,340 @@
+#include "gprojectframe.h"
+
+#include "gexchangefile.h"
+#include "gfilenames.h"
+#include "gglobal.h"
+#include "gprogrouplistview.h"
+#include "gprojectservices.h"
+#include "gprojectview.h"
+#include "gprojectviewitem.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QPushButton *makeButton(QWidget *parent, const char *name, const char *icon)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(false);
+    if (icon)
+        button->setIcon(QIcon(QLatin1String(icon)));
+    return button;
+}
+
+} // namespace
+
+GProjectFrame::GProjectFrame(QWidget *parent, const char *name)
+    : QDialog(parent)
+{
+    setObjectName(QLatin1String(name ? name : "GProjectFrame"));
+    setWindowIcon(QIcon(QStringLiteral("./images/system/project.png")));
+    setFixedSize(450, 400);
+
+    upButton = makeButton(this, "upButton", "./images/system/folder.png");
+    exportButton = makeButton(this, "exportButton", "./images/system/export.png");
+    importButton = makeButton(this, "importButton", "./images/system/import.png");
+    groupExportButton = makeButton(this, "groupExportButton", "./images/system/export.png");
+    groupImportButton = makeButton(this, "groupImportButton", "./images/system/import.png");
+    openButton = makeButton(this, "openButton", nullptr);
+    exitButton = makeButton(this, "exitButton", nullptr);
+    tileHost = new GProjectScrollView(this);
+    tileHost->setObjectName(QStringLiteral("tileHost"));
+    projectView = new GProjectView(tileHost);
+    groupList = new GProGroupListView(this);
+    languageChange();
+
+    upButton->hide();
+    exportButton->hide();
+    importButton->hide();
+    openButton->hide();
+    openButton->setEnabled(false);
+    groupExportButton->setEnabled(false);
+
+    connect(groupList, &GProGroupListView::sigDoubleClicked, this, &GProjectFrame::slotDoubleClicked);
+    connect(groupList, &GProGroupListView::sigChanged, this, &GProjectFrame::slotChanged);
+    connect(upButton, &QPushButton::clicked, this, &GProjectFrame::onBtnUp);
+    connect(exportButton, &QPushButton::clicked, this, &GProjectFrame::onBtnExport);
+    connect(importButton, &QPushButton::clicked, this, &GProjectFrame::onBtnImport);
+    connect(groupExportButton, &QPushButton::clicked, this, &GProjectFrame::onBtnProjectGroupExport);
+    connect(groupImportButton, &QPushButton::clicked, this, &GProjectFrame::onBtnProjectGroupImport);
+    connect(openButton, &QPushButton::clicked, this, &GProjectFrame::onBtnConfirm);
+    connect(exitButton, &QPushButton::clicked, this, &GProjectFrame::onBtnExit);
+    connect(projectView, &GProjectView::sigDoubleClickEvent, this, &GProjectFrame::onBtnConfirm);
+    connect(projectView, &GProjectView::sigSelected, this, &GProjectFrame::onSelect);
+}
+
+void GProjectFrame::languageChange()
+{
+    setWindowTitle(tr("Project Management"));
+    exportButton->setText(tr("  Export"));
+    importButton->setText(tr("  Import"));
+    groupExportButton->setText(tr(" Project Group Export"));
+    groupImportButton->setText(tr(" Project Group Import"));
+    openButton->setText(tr("Open"));
+    exitButton->setText(tr("Exit"));
+}
+
+void GProjectFrame::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        languageChange();
+    QDialog::changeEvent(event);
+}
+
+// The dialog always opens on the group page.
+void GProjectFrame::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    const QRect pages(8, 8, w - 16, h - 47);
+    groupList->setGeometry(pages);
+    tileHost->setGeometry(pages);
+    const int top = h - 32;
+    upButton->setGeometry(8, top, 25, 25);
+    exportButton->setGeometry(40, top, 82, 25);
+    importButton->setGeometry(122, top, 82, 25);
+    groupExportButton->setGeometry(10, top, 132, 25);
+    groupImportButton->setGeometry(152, top, 132, 25);
+    openButton->setGeometry(w - 174, top, 82, 25);
+    exitButton->setGeometry(w - 90, top, 82, 25);
+    tileHost->hide();
+    groupList->show();
+}
+
+void GProjectFrame::slotDoubleClicked(int groupId)
+{
+    tileHost->show();
+    groupList->hide();
+    upButton->show();
+    exportButton->show();
+    importButton->show();
+    openButton->show();
+    groupExportButton->hide();
+    groupImportButton->hide();
+    projectView->loadGroup(groupId);
+    openButton->setEnabled(false);
+    exportButton->setEnabled(false);
+    projectView->refresh();
+}
+
+void GProjectFrame::onBtnUp()
+{
+    tileHost->hide();
+    groupList->show();
+    upButton->hide();
+    exportButton->hide();
+    importButton->hide();
+    openButton->hide();
+    groupExportButton->show();
+    groupImportButton->show();
+}
+
+void GProjectFrame::onBtnConfirm()
+{
+    GProjectViewItem *tile = projectView->selectedTile;
+    if (!tile || tile->projectId == gGlobal->currentProjectId) {
+        reject();
+        return;
+    }
+    GOpenProject::open(tile->projectId);
+    accept();
+}
+
+void GProjectFrame::onBtnExit()
+{
+    reject();
+}
+
+void GProjectFrame::onSelect(bool selected)
+{
+    openButton->setEnabled(selected);
+    exportButton->setEnabled(selected);
+}
+
+void GProjectFrame::slotChanged(int groupId)
+{
+    groupExportButton->setEnabled(groupId != -1);
+}
+
+void GProjectFrame::tellResult(const QString &title, const QString &text, bool critical)
+{
+    if (critical) {
+        QMessageBox::critical(this, title, text, QMessageBox::Ok);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, this);
+    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+QString GProjectFrame::askExportFile(const QString &caption, const QString &filter, const QString &suggestedName)
+{
+    // A name from the database never leaves the folder it is suggested in.
+    const QString suggestion = QStringLiteral("./tmp/") + safeFileName(suggestedName) + QStringLiteral(".db");
+    for (;;) {
+        QString fileName = QFileDialog::getSaveFileName(this, caption, suggestion, filter, nullptr,
+                                                        QFileDialog::DontConfirmOverwrite);
+        if (fileName.isEmpty())
+            return QString();
+        if (!fileName.endsWith(QLatin1String(".db"), Qt::CaseInsensitive))
+            fileName += QLatin1String(".db");
+        if (!QFileInfo::exists(fileName))
+            return fileName;
+        QMessageBox box(QMessageBox::Warning, tr("Warning"),
+                        tr("The file that you selected is exist.\r\nAre you sure to continue and repalce the existing "
+                           "file?\r\nSelected: ")
+                                + QFileInfo(fileName).fileName(),
+                        QMessageBox::Yes | QMessageBox::Retry | QMessageBox::Cancel, this);
+        box.setDefaultButton(QMessageBox::Retry);
+        box.setEscapeButton(QMessageBox::Cancel);
+        const int answer = box.exec();
+        if (answer == QMessageBox::Yes)
+            return fileName;
+        if (answer == QMessageBox::Cancel)
+            return QString();
+    }
+}
+
+void GProjectFrame::onBtnExport()
+{
+    GProjectViewItem *tile = projectView->selectedTile;
+    if (!tile)
+        return;
+    const QString fileName = askExportFile(tr("Export Project"), tr("Project-Files (*.db)\nAll files (*.*)"),
+                                           tile->name);
+    if (fileName.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    if (gGlobal->exportProject(fileName, tile->projectId) == 0)
+        tellResult(tr("Tips"), tr("Export project success!"));
+    else
+        tellResult(tr("Tips"), tr("Export Project Failed!"));
+}
+
+void GProjectFrame::onBtnProjectGroupExport()
+{
+    const int groupId = groupList->currentGroupId;
+    if (groupId == -1)
+        return;
+    const QString groupName = gGlobal->selectValue(QStringLiteral("CsProjectGroup"), QStringLiteral("Name"),
+                                                   QStringLiteral("Id"), groupId);
+    const QString fileName = askExportFile(tr("Export Project Group"), tr("Library-Group-Files (*.db)\nAll files (*.*)"),
+                                           groupName);
+    if (fileName.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    if (gGlobal->exportProjectGroup(fileName, groupId) == 0)
+        tellResult(tr("Tips"), tr("Export Project Group Success!"));
+    else
+        tellResult(tr("Tips"), tr("Export Project Group Failed!"));
+}
+
+void GProjectFrame::onBtnImport()
+{
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Import Project"), QStringLiteral("./tmp"),
+                                                          tr("Project-Files (*.db)"));
+    if (fileName.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    int newId = 0;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int result = gGlobal->importProject(fileName, &newId, projectView->groupId);
+    QApplication::restoreOverrideCursor();
+
+    const QString title = tr("Importing Project..");
+    switch (result) {
+    case GProjectText::Ok: {
+        tellResult(tr("Tips"), tr("Import project success!"));
+        const QString name = gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("Name"),
+                                                  QStringLiteral("Id"), newId);
+        gGlobal->renameProject(*gGlobal->query, newId, QLatin1String("Imported ") + name);
+        projectView->addProjectTile(newId);
+        break;
+    }
+    case GProjectText::Unreadable:
+        tellResult(title, tr("Import Project Failure!\r\nThe file that you selected could not be written and return error."));
+        break;
+    case GProjectText::GroupKind:
+        tellResult(title, tr("Import Project Failure!\r\nThe file is Project Group file not a project file, please try again."));
+        break;
+    case GProjectText::LibraryKind:
+        tellResult(title, tr("Import Project Failure!\r\nThe file that you selected is Library file not a project file, please try again."));
+        break;
+    case GProjectText::UnknownKind:
+        tellResult(title, tr("Import Project Failure!\r\nThe file is not compatible project file system."));
+        break;
+    case GProjectText::OldFormat:
+        tellResult(title, tr("The project file is too old.\r\nPlease contact technical support and report it.\r\n"
+                             "If you need to import this type of project, it is need to get support.\r\n"
+                             "Import project will be canceled now"), true);
+        break;
+    case GProjectText::Cancelled:
+        tellResult(tr("Tips"), tr("Import Project canceled!"));
+        break;
+    case GProjectText::Malformed:
+        tellResult(title, tr("Import Project Failure!\r\nThe file is damaged and was not imported:\r\n%1")
+                   .arg(gGlobal->exchangeError));
+        break;
+    case GProjectText::WriteFailed:
+        tellResult(title, tr("Import Project Failure!\r\nThe database refused the project; nothing was imported."));
+        break;
+    default:
+        break;
+    }
+}
+
+void GProjectFrame::onBtnProjectGroupImport()
+{
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Import Project"), QStringLiteral("./tmp"),
+                                                          tr("Project-Group-Files (*.db)"));
+    if (fileName.isEmpty())
+        return;
+    QCoreApplication::processEvents();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int result = gGlobal->importFile(fileName);
+    QApplication::restoreOverrideCursor();
+
+    const QString title = tr("Importing Project Group..");
+    bool reload = false;
+    switch (result) {
+    case GExchange::GroupOk:
+        tellResult(tr("Tips"), tr("Import projectes from group file success!"));
+        reload = true;
+        break;
+    case GExchange::GroupPartFailed:
+        tellResult(title, tr("Project group file corrupted.\r\n.Some of project could not import!") + QLatin1String("\r\n")
+                   + gGlobal->exchangeError);
+        reload = true;
+        break;
+    case GExchange::GroupIsProject:
+        tellResult(title, tr("Import Project Group Failure!\r\nThe file is Project file not a Profject Group file, please try again."));
+        break;
+    case GExchange::GroupIsLibrary:
+        tellResult(title, tr("Import Project Group Failure!\r\nThe file that you selected is Library file not a Project Group file, please try again."));
+        break;
+    case GExchange::GroupUnknown:
+        tellResult(title, tr("Import Project Group Failure!\r\nThe file is not compatible Project Group file system."));
+        break;
+    case GExchange::GroupMalformed:
+        tellResult(title, tr("Import Project Group Failure!\r\nThe file is damaged and was not imported:\r\n%1")
+                   .arg(gGlobal->exchangeError));
+        break;
+    case GExchange::GroupWriteFailed:
+        tellResult(title, tr("Import Project Group Failure!\r\nThe database refused the project group; nothing was imported."));
+        break;
+    default:
+        break;
+    }
+    if (reload) {
+        groupList->clear();
+        groupList->loadGroups();
+    }
+}

@@ -1,0 +1,89 @@
+#include "gprojectpropertydlg.h"
+
+#include "csprojectrecord.h"
+#include "gfilenames.h"
+#include "gglobal.h"
+
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+GProjectPropertyDlg::GProjectPropertyDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
+    : CSProjectPropertyDlg(parent, name, modal, fl)
+{
+    connect(btn_ok, &QPushButton::clicked, this, &GProjectPropertyDlg::dealOnBtnOk);
+    connect(btn_cancel, &QPushButton::clicked, this, &GProjectPropertyDlg::dealOnBtnCancel);
+    connect(btn_image, &QPushButton::clicked, this, &GProjectPropertyDlg::onDealBtnImage);
+}
+
+void GProjectPropertyDlg::setProject(int id)
+{
+    CsProjectRecord record;
+    record.load(id, *gGlobal->query);
+    lineEdit_ProjectName->setText(record.Name);
+    lineEdit_ProjectDescription->setText(record.Description);
+    lineEdit_EngineerName->setText(record.EngineerName);
+    lineEdit_Company->setText(record.Company);
+    lineEdit_Department->setText(record.Department);
+    lineEdit_Project_Number->setText(record.ProjectNumber);
+    lineEdit_Project_Version->setText(record.ProjectVersion);
+    lineEdit_Build_Date->setText(record.BuildDate);
+    lineEdit_Licensed_Point_Count->setText(record.LicensedPointCount);
+    lineEdit_Used_Point_Count->setText(record.UsedPointCount);
+    lineEdit_Comment->setText(record.Comment);
+    imagePath = record.ImagePath;
+    showPicture();
+    projectId = id;
+}
+
+// The picture is looked up below the images folder only.
+void GProjectPropertyDlg::showPicture()
+{
+    const QString path = confinedImagePath(QStringLiteral("images/") + imagePath);
+    const QPixmap picture = path.isEmpty() ? QPixmap() : QPixmap(path);
+    if (picture.isNull())
+        pixmapLabel1->clear();
+    else
+        pixmapLabel1->setPixmap(picture);
+}
+
+void GProjectPropertyDlg::onDealBtnImage()
+{
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Open the image file"), QStringLiteral("./images"),
+                                                          tr("image-Files (*.bmp;*jpg;*png)"));
+    if (!fileName.isEmpty())
+        choosePicture(fileName);
+}
+
+void GProjectPropertyDlg::choosePicture(const QString &fileName)
+{
+    static const QString kFolder = QStringLiteral("/images/");
+    const int at = fileName.indexOf(kFolder);
+    if (at <= 0)
+        return;
+    imagePath = fileName.mid(at + kFolder.size());
+    showPicture();
+}
+
+void GProjectPropertyDlg::dealOnBtnOk()
+{
+    CsProjectRecord record;
+    record.load(projectId, *gGlobal->query);
+    record.Name = lineEdit_ProjectName->text();
+    record.Description = lineEdit_ProjectDescription->text();
+    record.EngineerName = lineEdit_EngineerName->text();
+    record.Company = lineEdit_Company->text();
+    record.Department = lineEdit_Department->text();
+    record.ProjectNumber = lineEdit_Project_Number->text();
+    record.Comment = lineEdit_Comment->text();
+    record.ImagePath = imagePath;
+    record.update(*gGlobal->query);
+    accept();
+}
+
+void GProjectPropertyDlg::dealOnBtnCancel()
+{
+    reject();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "csProjectPropertyDlg.h"
+
+// Shows the descriptive fields of one project and writes the changed name,
+// description, engineer, company, department, number, comment and picture
+// when the user confirms. Version, build date and point counts are shown only.
+class GProjectPropertyDlg : public CSProjectPropertyDlg
+{
+    Q_OBJECT
+
+public:
+    explicit GProjectPropertyDlg(QWidget *parent = nullptr, const char *name = nullptr, bool modal = false,
+                                 Qt::WindowFlags fl = {});
+
+    void setProject(int projectId);
+    // Takes a picture file chosen by the user: only a file below a folder
+    // named images counts, stored as its path below that folder.
+    void choosePicture(const QString &fileName);
+
+    int projectId = 0;
+    QString imagePath;
+
+public Q_SLOTS:
+    void dealOnBtnOk();
+    void dealOnBtnCancel();
+    void onDealBtnImage();
+
+private:
+    void showPicture();
+};

@@ -1,0 +1,66 @@
+#include "gprojectservices.h"
+
+#include "csprojectrecord.h"
+#include "gglobal.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+GProjectServices *&installed()
+{
+    static GProjectServices *services = nullptr;
+    return services;
+}
+
+} // namespace
+
+GProjectServices *GProjectServices::instance()
+{
+    static GProjectServices none;
+    GProjectServices *services = installed();
+    return services ? services : &none;
+}
+
+void GProjectServices::install(GProjectServices *services)
+{
+    installed() = services;
+}
+
+namespace GOpenProject {
+
+void open(int projectId)
+{
+    // The record replaced here may still be read by the old project's windows
+    // until their owner closes them; it goes with the next replacement.
+    static CsProjectRecord *retired = nullptr;
+    auto *record = new CsProjectRecord;
+    record->load(projectId, *gGlobal->query);
+    delete retired;
+    retired = gGlobal->currentProject;
+    gGlobal->currentProject = record;
+    gGlobal->currentProjectId = projectId;
+    gGlobal->projectName = record->Name;
+    gGlobal->deviceCount = record->DeviceNum;
+    gGlobal->runningDeviceCount = record->DeviceNum;
+    gGlobal->csVersion = record->CsVersion;
+    gGlobal->projectVersion = record->ProjectVersion;
+    GProjectServices *services = GProjectServices::instance();
+    services->refreshStatusBar();
+    services->projectOpened();
+}
+
+void close()
+{
+    GProjectServices *services = GProjectServices::instance();
+    services->closeAllWindows();
+    gGlobal->currentProjectId = 0;
+    gGlobal->deviceCount = 0;
+    gGlobal->runningDeviceCount = 0;
+    gGlobal->projectName = QCoreApplication::translate("GGlobal", "Empty Project");
+    gGlobal->csVersion = QStringLiteral("V5.0.0");
+    gGlobal->projectVersion = QStringLiteral("1.0.0");
+    services->refreshStatusBar();
+}
+
+} // namespace GOpenProject

@@ -1,0 +1,351 @@
+// The property panel: rows of the shown properties, the editor of each kind,
+// and edits that reach the record and mark the project modified.
+#include "modalcloser.h"
+#include "modelfixture.h"
+
+#include "gprolineedit.h"
+#include "gproperty.h"
+#include "qtcolorcombobox.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
+
+namespace {
+
+// A target with a colour and a picture, for the editor kinds that no record
+// of the diagram has.
+class PaletteItem : public GMeta
+{
+public:
+    QColor colour = QColor(0, 0, 255);
+    bool hitTest(double, double, double) override { return false; }
+    void draw(QPainter *, double, double) override {}
+    void drawFrame(QPainter *, double, double) override {}
+    void drawSelection(QPainter *) override {}
+    int typeId() override { return 99; }
+    GMeta *clone() override { return nullptr; }
+    void move(double, double) override {}
+    QVariant getProperty(const QString &key) override
+    {
+        if (key == QLatin1String("Colour"))
+            return colour;
+        if (key == QLatin1String("Picture") || key == QLatin1String("Locked"))
+            return QVariant(0);
+        return QVariant();
+    }
+    bool setProperty(const QString &key, const QVariant &value) override
+    {
+        if (key != QLatin1String("Colour") || value.value<QColor>() == colour)
+            return false;
+        colour = value.value<QColor>();
+        return true;
+    }
+};
+
+} // namespace
+
+class TstPropertyPanel : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ModelSession> m_session;
+    std::unique_ptr<GProperty> m_panel;
+    std::unique_ptr<GRtuDevice> m_rack;
+
+    void show(GMeta *item)
+    {
+        GProObject *hub = m_session->hub();
+        hub->clear();
+        item->setupProperties(hub);
+        m_panel->dealShowProperty(hub);
+    }
+    GProListViewItem *row(const QString &key)
+    {
+        GProListView *list = m_panel->listView;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->row(i)->item()->key() == key)
+                return list->row(i);
+        return nullptr;
+    }
+    // Selects the row and answers its editor.
+    template<typename Editor>
+    Editor *select(const QString &key)
+    {
+        GProListViewItem *r = row(key);
+        if (!r)
+            return nullptr;
+        m_panel->listView->setCurrentItem(r);
+        return qobject_cast<Editor *>(r->provider()->editor());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_session = std::make_unique<ModelSession>();
+        QVERIFY(m_session->isOpen());
+        m_panel = std::make_unique<GProperty>(nullptr, "property");
+        m_panel->resize(360, 600);
+        m_panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_panel.get()));
+        QObject::connect(m_session->hub(), &GProObject::sigRefreshValue, m_panel.get(), &GProperty::dealRefreshValue);
+        m_rack.reset(Make::rack(QStringLiteral("RKB8")));
+    }
+    void cleanup()
+    {
+        m_panel.reset();
+        m_rack.reset();
+        m_session.reset();
+    }
+
+    void rows()
+    {
+        show(m_rack.get());
+        GProListView *list = m_panel->listView;
+        QCOMPARE(list->topLevelItemCount(), m_session->hub()->count());
+        QCOMPARE(list->row(0)->text(0), QStringLiteral(" Name"));
+        QCOMPARE(row(QStringLiteral("StationName"))->text(1), QStringLiteral("BRIMEL"));
+        QCOMPARE(row(QStringLiteral("SystemFrequency"))->text(1), QStringLiteral("50 Hz"));
+        QCOMPARE(list->headerItem()->text(0), QStringLiteral("Property"));
+        QVERIFY(!list->currentItem());
+        QCOMPARE(m_panel->listView->objectName(), QStringLiteral("prolistview"));
+    }
+
+    void persianLabels()
+    {
+        gLanguageManager->setLanguage(QStringLiteral("Persian"));
+        show(m_rack.get());
+        QCOMPARE(row(QStringLiteral("StationName"))->text(0), QStringLiteral(" نام ایستگاه"));
+        QCOMPARE(row(QStringLiteral("SystemFrequency"))->text(1), QStringLiteral("۵۰ هرتز"));
+    }
+
+    void hiddenRowsAndEmptyPanel()
+    {
+        m_session->installation().writeFile(QStringLiteral("init/csTable_en.conf"),
+                                            "[csRtuDevice]\ndefine: Name@Name@0@1@0@@text\ndefine: Description@D@0@1@0@@text\n");
+        show(m_rack.get());
+        QCOMPARE(m_session->hub()->count(), 2);
+        QCOMPARE(m_panel->listView->topLevelItemCount(), 0);
+        m_panel->dealShowProperty(nullptr);
+        QCOMPARE(m_panel->listView->topLevelItemCount(), 0);
+    }
+
+    // Return writes the text once (the second report of the same text is no
+    // change); leaving the editor afterwards writes nothing more.
+    void textEditor()
+    {
+        show(m_rack.get());
+        auto *edit = select<GProLineEdit>(QStringLiteral("Name"));
+        QVERIFY(edit && edit->isVisible());
+        QCOMPARE(edit->text(), QStringLiteral("RKB8"));
+        QSignalSpy refreshed(m_session->hub(), &GProObject::sigRefreshView);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("North"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(m_rack->getRecord()->Name, QStringLiteral("North"));
+        QCOMPARE(row(QStringLiteral("Name"))->text(1), QStringLiteral("North"));
+        QCOMPARE(refreshed.count(), 1);
+        QCOMPARE(m_session->services.modifiedCalls, 1);
+        m_panel->listView->setCurrentItem(row(QStringLiteral("Description")));
+        QCOMPARE(m_session->services.modifiedCalls, 1);
+        QVERIFY(!edit->isVisible());
+    }
+
+    void leavingWritesTypedText()
+    {
+        show(m_rack.get());
+        auto *edit = select<GProLineEdit>(QStringLiteral("Description"));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Main"));
+        m_panel->listView->setCurrentItem(row(QStringLiteral("Name")));   // hides and leaves the editor
+        QCOMPARE(m_rack->getRecord()->Description, QStringLiteral("Main"));
+        QCOMPARE(m_session->services.modifiedCalls, 1);
+    }
+
+    void rejectedTextIsRestored()
+    {
+        show(m_rack.get());
+        auto *edit = select<GProLineEdit>(QStringLiteral("StationName"));
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("TOOLONG"));
+        ModalCloser closer;
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(closer.texts.value(0), QStringLiteral("Station name: 1 to 6 letters, digits, blank, _ or -"));
+        QCOMPARE(edit->text(), QStringLiteral("BRIMEL"));
+        QCOMPARE(m_rack->getRecord()->StationName, QStringLiteral("BRIMEL"));
+        QCOMPARE(m_session->services.modifiedCalls, 0);
+    }
+
+    void comboAndSpin()
+    {
+        show(m_rack.get());
+        auto *combo = select<QComboBox>(QStringLiteral("SystemFrequency"));
+        QVERIFY(combo);
+        QCOMPARE(combo->currentIndex(), 1);
+        combo->setCurrentIndex(0);
+        Q_EMIT combo->activated(0);
+        QCOMPARE(m_rack->getRecord()->SystemFrequency, QStringLiteral("0"));
+        QCOMPARE(row(QStringLiteral("SystemFrequency"))->text(1), QStringLiteral("60 Hz"));
+
+        auto *spin = select<QSpinBox>(QStringLiteral("ChatterTime"));
+        QVERIFY(spin);
+        QCOMPARE(spin->value(), 10);
+        QCOMPARE(spin->maximum(), 255);
+        spin->setValue(15);
+        QCOMPARE(m_rack->getRecord()->ChatterTime, QStringLiteral("15"));
+        QCOMPARE(m_session->services.modifiedCalls, 2);
+        // Selecting the row again shows the value without writing it.
+        m_panel->listView->setCurrentItem(row(QStringLiteral("Name")));
+        select<QSpinBox>(QStringLiteral("ChatterTime"));
+        QCOMPARE(m_session->services.modifiedCalls, 2);
+    }
+
+    void checkboxClicks()
+    {
+        show(m_rack.get());
+        GProListViewItem *r = row(QStringLiteral("HoldLastValue"));
+        QVERIFY(!r->provider()->editor());
+        const QRect cell = m_panel->listView->visualItemRect(r);
+        QTest::mouseClick(m_panel->listView->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(m_rack->getRecord()->HoldLastValue, QStringLiteral("1"));
+        QTest::mouseClick(m_panel->listView->viewport(), Qt::LeftButton, {}, cell.center() + QPoint(0, 1));
+        QCOMPARE(m_rack->getRecord()->HoldLastValue, QStringLiteral("0"));
+        QCOMPARE(m_session->services.modifiedCalls, 2);
+        QCOMPARE(r->data(1, Qt::DecorationRole).value<QPixmap>().toImage(),
+                 GProItemEditorProvider::uncheckedPicture().toImage());
+    }
+
+    void checklistMenu()
+    {
+        GGraph graph;
+        std::unique_ptr<GCpuDevice> cpu(Make::cpu(nullptr));
+        show(cpu.get());
+        auto *edit = select<GProLineEdit>(QStringLiteral("DisableDOFunctions"));
+        QVERIFY(edit && !edit->isEnabled());
+        GProItemEditorProvider *provider = row(QStringLiteral("DisableDOFunctions"))->provider();
+        QCOMPARE(provider->menu()->actions().size(), 3);
+        provider->menu()->actions().at(1)->trigger();
+        QCOMPARE(cpu->getRecord()->DisableDOFunctions, QStringLiteral("2"));
+        provider->menu()->actions().at(2)->trigger();
+        QCOMPARE(cpu->getRecord()->DisableDOFunctions, QStringLiteral("6"));
+        provider->menu()->actions().at(1)->trigger();
+        QCOMPARE(cpu->getRecord()->DisableDOFunctions, QStringLiteral("4"));
+        QVERIFY(!provider->menu()->actions().at(1)->isChecked());
+        QVERIFY(provider->menu()->actions().at(2)->isChecked());
+        QCOMPARE(edit->text(), QStringLiteral("4"));
+    }
+
+    void checklistOf32()
+    {
+        QByteArray options;
+        for (int i = 0; i < 40; ++i)
+            options += "!o" + QByteArray::number(i);
+        m_session->installation().writeFile(QStringLiteral("init/csTable_en.conf"),
+                                            "[csRtuDevice]\ndefine: ChatterTime@Mask@0@1@1@@checklist" + options + "\n");
+        show(m_rack.get());
+        select<GProLineEdit>(QStringLiteral("ChatterTime"));
+        QCOMPARE(row(QStringLiteral("ChatterTime"))->provider()->menu()->actions().size(), 32);
+    }
+
+    void dlgButtonOpensTheDialog()
+    {
+        GGraphView view;
+        auto *graph = new GGraph;
+        view.setGraph(graph);
+        m_session->services.view = &view;
+        std::unique_ptr<GCardDevice> card(Make::card(QStringLiteral("ACI4"), 0));
+        graph->items << card.get();
+        view.setCurrentItem(card.get());
+        m_panel->dealShowProperty(m_session->hub());
+        select<GProLineEdit>(QStringLiteral("ConfigParam2"));
+        QPushButton *button = row(QStringLiteral("ConfigParam2"))->provider()->button();
+        QVERIFY(button && button->isVisible());
+        button->click();
+        QCOMPARE(m_session->services.dialogs, QStringList{QStringLiteral("card")});
+        graph->items.clear();
+    }
+
+    void colourRowAndLibraryMode()
+    {
+        m_session->installation().writeFile(QStringLiteral("init/csTable_en.conf"),
+                                            "[palette]\ndefine: Colour@Colour@0@1@1@Fill@color\n"
+                                            "define: Picture@Picture@0@1@1@@image\n"
+                                            "define: Locked@Locked@0@0@1@@checkbox\n");
+        PaletteItem item;
+        GProObject *hub = m_session->hub();
+        hub->clear();
+        hub->setTarget(&item);
+        hub->setMode(GProObject::LibraryMode);
+        hub->parseDefineFile(QStringLiteral("palette"), QString());
+        m_panel->dealShowProperty(hub);
+        const QImage swatch = row(QStringLiteral("Colour"))->data(1, Qt::DecorationRole).value<QPixmap>().toImage();
+        QCOMPARE(swatch.pixelColor(2, 2), QColor(0, 0, 255));
+        QVERIFY(!row(QStringLiteral("Picture"))->provider()->editor());
+        QVERIFY(row(QStringLiteral("Picture"))->text(1).isEmpty());
+
+        auto *combo = select<QtColorComboBox>(QStringLiteral("Colour"));
+        QVERIFY(combo);
+        QCOMPARE(combo->currentText(), QStringLiteral("Blue"));
+        QCOMPARE(combo->toolTip(), QStringLiteral("Fill"));
+        combo->setCurrentIndex(124);   // "Red"
+        Q_EMIT combo->QComboBox::activated(124);
+        QCOMPARE(item.colour, QColor(255, 0, 0));
+        QCOMPARE(m_session->services.modifiedCalls, 0);   // a library model has no modified state
+
+        // A read-only checkbox keeps its value when clicked.
+        const QRect cell = m_panel->listView->visualItemRect(row(QStringLiteral("Locked")));
+        QTest::mouseClick(m_panel->listView->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(m_session->services.modifiedCalls, 0);
+    }
+
+    void refreshAfterADialog()
+    {
+        show(m_rack.get());
+        m_rack->getRecord()->StationName = QStringLiteral("SOUTH");
+        QCOMPARE(row(QStringLiteral("StationName"))->text(1), QStringLiteral("BRIMEL"));
+        m_session->hub()->refreshValue();
+        QCOMPARE(row(QStringLiteral("StationName"))->text(1), QStringLiteral("SOUTH"));
+    }
+
+    void labelColumnWidth()
+    {
+        show(m_rack.get());
+        GProListView *list = m_panel->listView;
+        QCOMPARE(list->columnWidth(0), 120);
+        list->header()->resizeSection(0, 200);
+        QCOMPARE(list->columnWidth(0), 200);
+        list->header()->resizeSection(0, list->width());
+        QCOMPARE(list->columnWidth(0), 200);
+    }
+
+    void lineEditSignals()
+    {
+        GProLineEdit edit;
+        QSignalSpy changed(&edit, &GProLineEdit::sigValChanged);
+        QSignalSpy returned(&edit, &QLineEdit::returnPressed);
+        QSignalSpy doubled(&edit, &GProLineEdit::doubleClicked);
+        edit.setText(QStringLiteral("a"));
+        QCOMPARE(edit.restoreText(), QStringLiteral("a"));
+        QTest::keyClick(&edit, Qt::Key_Enter);
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(returned.count(), 1);
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(&edit, &out);
+        QCOMPARE(changed.count(), 1);   // the focus loss right after Return reports nothing
+        QApplication::sendEvent(&edit, &out);
+        QCOMPARE(changed.count(), 2);
+        QTest::mouseDClick(&edit, Qt::LeftButton);
+        QCOMPARE(doubled.count(), 1);
+    }
+};
+
+QTEST_MAIN(TstPropertyPanel)
+#include "tst_propertypanel.moc"

@@ -1,0 +1,591 @@
+// Exchange files of projects and project groups: the bytes written, the round
+// trip through file and exchange text, the name clash, and the refusal of
+// damaged files and failed writes without a trace in the database.
+#include "gexchangefile.h"
+#include "modalcloser.h"
+#include "projectfixture.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const char *const kTables[] = {"CsProjectGroup", "CsProject", "CsDevice", "CsPointAi",
+                               "CsPointDi", "CsPointAo", "CsPointDo", "CsPointAcc"};
+
+bool exec(const QString &statement)
+{
+    QSqlQuery query(*gGlobal->database);
+    return query.exec(statement);
+}
+
+int count(const QString &tableAndCondition)
+{
+    QSqlQuery query(*gGlobal->database);
+    if (!query.exec(QLatin1String("select count(*) from ") + tableAndCondition) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+// The rows of every table, to tell that nothing was written.
+QList<int> allCounts()
+{
+    QList<int> counts;
+    for (const char *table : kTables)
+        counts << count(QLatin1String(table));
+    return counts;
+}
+
+QString sep() { return QString(QChar(0x07)); }
+
+// A project text with the given header counts and rows (already joined).
+QString projectText(const QStringList &header, const QStringList &rows)
+{
+    QString text = GExchange::kProjectKind + QLatin1String("\r\n") + header.join(QChar(0x07));
+    for (const QString &row : rows)
+        text += QLatin1String("\r\n") + row;
+    return text;
+}
+
+QString fields(int count, const QString &id = QStringLiteral("1"), const QString &projectId = QStringLiteral("1"))
+{
+    QStringList values;
+    for (int i = 0; i < count; ++i)
+        values << QStringLiteral("v%1").arg(i);
+    values[0] = id;
+    if (count > 1)
+        values[1] = projectId;
+    if (count > 2 && count != 17)
+        values[2] = QStringLiteral("0");   // a free point / the device's element
+    return values.join(QChar(0x07));
+}
+
+QStringList header(const QString &counts = QStringLiteral("0,0,0,0,0,0"))
+{
+    return QStringList{QStringLiteral("V5.0.0")} + counts.split(QLatin1Char(','))
+            + QStringList{QStringLiteral("P"), QStringLiteral("G"), QStringLiteral("1.0.0"),
+                          QStringLiteral("2024-01-01 00:00:00")};
+}
+
+// A project text with the ids made positional: device ids become their order
+// in the text, the project's and rows' own ids and the project's name and
+// group are left out. Two texts with equal normal forms describe the same
+// project.
+QStringList normalForm(const QString &text)
+{
+    GProjectText read;
+    QString reason;
+    if (read.read(text, &reason) != GProjectText::Ok)
+        return {QStringLiteral("unreadable: ") + reason};
+    QStringList out;
+    out << read.projectVersion << read.buildDate;
+    QStringList project = read.projectRow;
+    project[0] = project[1] = project[2] = QString();
+    out << project.join(QLatin1Char('|'));
+    QMap<QString, int> devices;
+    for (const QStringList &row : read.rows[GExchange::Device])
+        devices.insert(row.at(0), int(devices.size()) + 1);
+    for (int t = GExchange::Device; t < GExchange::TableCount; ++t) {
+        for (QStringList row : read.rows[t]) {
+            row[0] = row[1] = QString();
+            if (t != GExchange::Device && row.at(2) != QLatin1String("0"))
+                row[2] = QStringLiteral("device %1").arg(devices.value(row.at(2)));
+            out << QString::number(t) + QLatin1Char(':') + row.join(QLatin1Char('|'));
+        }
+    }
+    return out;
+}
+
+QString exportedText(int projectId)
+{
+    gGlobal->exportedProjectText.clear();
+    if (gGlobal->exportProject(QString(), projectId) != 0)
+        return QString();
+    return gGlobal->exportedProjectText;
+}
+
+} // namespace
+
+class TestExchange : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProjectSession> m_session;
+    int m_group = 0;
+    int m_otherGroup = 0;
+
+    QString writeFile(const QByteArray &bytes)
+    {
+        m_session->installation().writeFile(QStringLiteral("tmp/in.db"), bytes);
+        return QStringLiteral("./tmp/in.db");
+    }
+    QByteArray readFile(const QString &relative) { return m_session->installation().readFile(relative); }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void exportWritesTheExactBytes();
+    void roundTripThroughFile();
+    void copyKeepsEveryCharacter();
+    void emptyProjectRoundTrip();
+    void importRefusals_data();
+    void importRefusals();
+    void surplusLinesAreIgnored();
+    void orphanRowsAreLeftOut();
+    void nameClash_data();
+    void nameClash();
+    void givenGroupAsksNoQuestion();
+    void missingHeaderGroupIsCreated();
+    void failedImportLeavesDatabase();
+    void exportFailures_data();
+    void exportFailures();
+    void groupRoundTrip();
+    void groupRefusals_data();
+    void groupRefusals();
+    void groupWithEmptyNameField();
+};
+
+void TestExchange::init()
+{
+    m_session = std::make_unique<ProjectSession>();
+    QVERIFY(m_session->isOpen());
+    m_group = Sample::createGroup(QStringLiteral("Northern grid"));
+    m_otherGroup = Sample::createGroup(QStringLiteral("Southern grid"));
+    QVERIFY(m_group > 0 && m_otherGroup > 0);
+}
+
+void TestExchange::cleanup()
+{
+    m_session.reset();
+}
+
+// Kind line, eleven header fields, each row after CR LF, values joined by
+// 0x07, NULL as empty, CR LF inside a value removed, no break at the end,
+// UTF-8 throughout.
+void TestExchange::exportWritesTheExactBytes()
+{
+    const QString projectName = QStringLiteral("پست برق شمال");
+    const QString groupName = QStringLiteral("گروه الف");
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.prepare(QStringLiteral("insert into CsProjectGroup (Id, Name) values (30, :name)")));
+    query.bindValue(QStringLiteral(":name"), groupName);
+    QVERIFY(query.exec());
+    QVERIFY(query.prepare(QStringLiteral(
+            "insert into CsProject (Id, Name, ProjectGroupId, ProjectType, Description, DeviceNum, CsVersion, "
+            "EngineerName, Company, Department, ProjectNumber, ProjectVersion, BuildDate, LicensedPointCount, "
+            "UsedPointCount, Comment, ImagePath) values (7, :name, 30, 1, 'd', 1, 'V5.0.0', 'e', 'c', '', 'P-9', "
+            "'1.0.3', '2024-01-02 03:04:05', '10000', '0', :comment, NULL)")));
+    query.bindValue(QStringLiteral(":name"), projectName);
+    query.bindValue(QStringLiteral(":comment"), QStringLiteral("line1\r\nline2"));
+    QVERIFY(query.exec());
+    QVERIFY(exec(QStringLiteral("insert into CsDevice (Id, ProjectId, DeviceId, Name, ManuId, Category, ModelId, "
+                                "ConnectionType, ConfigParam1, CsVersion, Description) values "
+                                "(11, 7, 5, 'Rack', 1, 3, 5, 'RKB8', 'a@b', 'V5.0.0', 'x')")));
+    QVERIFY(exec(QStringLiteral("insert into CsPointAi (Id, ProjectId, DeviceId, SeqId, ChannelName, ProvPoint, "
+                                "PointName, Class, Type, Deadband, IedType, IedReference, IedMaxEu, IedRegNum, "
+                                "IedScanType, IsHex, ValueType, EngFactor, EngOffset) values "
+                                "(21, 7, 0, 0, 'AI 1', '1', '', 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 1.5, 0)")));
+
+    QCOMPARE(gGlobal->exportProject(QStringLiteral("./tmp/out.db"), 7), 0);
+
+    const QString s = sep();
+    const QString expected =
+            QStringLiteral("Zandrel Database File\r\n")
+            + QStringList{QStringLiteral("V5.0.0"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("0"),
+                          QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), projectName, groupName,
+                          QStringLiteral("1.0.3"), QStringLiteral("2024-01-02 03:04:05")}.join(s)
+            + QStringLiteral("\r\n7") + s + projectName + s + QStringLiteral("30") + s + QStringLiteral("1") + s
+            + QStringLiteral("d") + s + QStringLiteral("1") + s + QStringLiteral("V5.0.0") + s + QStringLiteral("e")
+            + s + QStringLiteral("c") + s + s + QStringLiteral("P-9") + s + QStringLiteral("1.0.3") + s
+            + QStringLiteral("2024-01-02 03:04:05") + s + QStringLiteral("10000") + s + QStringLiteral("0") + s
+            + QStringLiteral("line1line2") + s
+            + QStringLiteral("\r\n11") + s + QStringLiteral("7") + s + QStringLiteral("5") + s + QStringLiteral("Rack")
+            + s + QStringLiteral("1") + s + QStringLiteral("3") + s + QStringLiteral("5") + s + QStringLiteral("RKB8")
+            + s + QStringLiteral("a@b") + QString(14, QChar(0x07)) + QStringLiteral("V5.0.0") + s + QStringLiteral("x")
+            + QStringLiteral("\r\n21") + s + QStringLiteral("7") + s + QStringLiteral("0") + s + QStringLiteral("0")
+            + s + QStringLiteral("AI 1") + s + QStringLiteral("1") + s + s + QStringLiteral("1") + s
+            + QStringLiteral("2") + s + QStringLiteral("0") + s + QStringLiteral("0") + s + QStringLiteral("0") + s
+            + QStringLiteral("0") + s + QStringLiteral("0") + s + QStringLiteral("0") + s + QStringLiteral("0") + s
+            + QStringLiteral("0") + s + QStringLiteral("1.5") + s + QStringLiteral("0");
+    QCOMPARE(readFile(QStringLiteral("tmp/out.db")), expected.toUtf8());
+
+    // Without a file name the same text becomes the exchange text.
+    QCOMPARE(exportedText(7), expected);
+}
+
+// Export, import into another group, export the copy: the two texts agree but
+// for ids, name and group; the copy is a new project with new ids.
+void TestExchange::roundTripThroughFile()
+{
+    const int original = Sample::buildProject(m_group, QStringLiteral("Feeder 12"), Sample::Layout());
+    QVERIFY(original > 0);
+    QVERIFY(count(QStringLiteral("CsDevice where ProjectId = %1").arg(original)) >= 8);
+    const QString before = exportedText(original);
+    QVERIFY(!before.isEmpty());
+
+    QCOMPARE(gGlobal->exportProject(QStringLiteral("./tmp/feeder.db"), original), 0);
+    int copy = 0;
+    QCOMPARE(gGlobal->importProject(QStringLiteral("./tmp/feeder.db"), &copy, m_otherGroup), 0);
+    QVERIFY(copy > original);
+    QCOMPARE(gGlobal->selectIntValue(QStringLiteral("CsProject"), QStringLiteral("ProjectGroupId"),
+                                     QStringLiteral("Id"), copy), m_otherGroup);
+    QCOMPARE(gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("Name"), QStringLiteral("Id"), copy),
+             QStringLiteral("Feeder 12"));
+
+    const QString after = exportedText(copy);
+    QCOMPARE(normalForm(after), normalForm(before));
+    // Every row is new: the two projects share no device and no point.
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.exec(QStringLiteral("select count(*) from CsDevice a, CsDevice b where a.Id = b.Id and "
+                                      "a.ProjectId = %1 and b.ProjectId = %2").arg(original).arg(copy)));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toInt(), 0);
+    QCOMPARE(gGlobal->importedProjectIds.value(original), copy);
+    QCOMPARE(gGlobal->importedDeviceIds.size(), count(QStringLiteral("CsDevice where ProjectId = %1").arg(original)));
+}
+
+// The copy of the project manager goes through the exchange text in memory:
+// texts in any script survive it.
+void TestExchange::copyKeepsEveryCharacter()
+{
+    const int original = Sample::buildProject(m_group, QStringLiteral("ایستگاه ۱ — Ω"), Sample::Layout());
+    QVERIFY(exec(QStringLiteral("update CsPointDi set PointName = 'قطع کلید ۵' where ProjectId = %1").arg(original)));
+    const QString before = exportedText(original);
+    int copy = 0;
+    QCOMPARE(gGlobal->importProject(QString(), &copy, m_group), 0);
+    QCOMPARE(gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("Name"), QStringLiteral("Id"), copy),
+             QStringLiteral("ایستگاه ۱ — Ω"));
+    QCOMPARE(normalForm(exportedText(copy)), normalForm(before));
+    QVERIFY(before.contains(QStringLiteral("قطع کلید ۵")));
+}
+
+// A project without devices: the project row and its free points.
+void TestExchange::emptyProjectRoundTrip()
+{
+    const int original = Sample::createProject(m_group, QStringLiteral("Empty"));
+    const QString text = exportedText(original);
+    QVERIFY(text.contains(sep() + QStringLiteral("0") + sep() + QStringLiteral("128") + sep()));
+    int copy = 0;
+    QCOMPARE(gGlobal->importProject(QString(), &copy, m_otherGroup), 0);
+    QCOMPARE(count(QStringLiteral("CsPointAi where ProjectId = %1 and DeviceId = 0").arg(copy)), 128);
+    QCOMPARE(count(QStringLiteral("CsPointAo where ProjectId = %1").arg(copy)), 64);
+    QCOMPARE(count(QStringLiteral("CsDevice where ProjectId = %1").arg(copy)), 0);
+}
+
+void TestExchange::importRefusals_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("reason");
+
+    const QString project = fields(17);
+    const QString device = fields(24, QStringLiteral("5"));
+    QTest::newRow("empty file") << QByteArray() << 1 << QString();
+    QTest::newRow("group file") << (GExchange::kGroupKind + QStringLiteral("\r\nG\x07" "0\x07")).toUtf8() << 2
+                                << QString();
+    QTest::newRow("library file") << (GExchange::kLibraryKind + QStringLiteral("\r\nV5.0.0")).toUtf8() << 3
+                                  << QString();
+    QTest::newRow("no exchange file") << QByteArray("hello\r\nworld") << 4 << QString();
+    QTest::newRow("old format")
+            << projectText({QStringLiteral("V4.2.0"), QStringLiteral("0")}, {project}).toUtf8() << 5 << QString();
+    QTest::newRow("kind line only") << GExchange::kProjectKind.toUtf8() << 7 << QStringLiteral("header");
+    QTest::newRow("short header")
+            << projectText(header().mid(0, 10), {project}).toUtf8() << 7 << QStringLiteral("10 fields");
+    QTest::newRow("count not a number")
+            << projectText(header(QStringLiteral("0,x,0,0,0,0")), {project}).toUtf8() << 7
+            << QStringLiteral("CsPointAi");
+    QTest::newRow("negative count")
+            << projectText(header(QStringLiteral("-1,0,0,0,0,0")), {project}).toUtf8() << 7
+            << QStringLiteral("CsDevice");
+    QTest::newRow("huge count")
+            << projectText(header(QStringLiteral("99999999999,0,0,0,0,0")), {project}).toUtf8() << 7
+            << QStringLiteral("CsDevice");
+    QTest::newRow("header without project row")
+            << projectText(header(), {}).toUtf8() << 7 << QStringLiteral("no project row");
+    QTest::newRow("fewer rows than announced")
+            << projectText(header(QStringLiteral("2,0,0,0,0,0")), {project, device}).toUtf8() << 7
+            << QStringLiteral("1 rows where its header announces 2");
+    QTest::newRow("project row too short")
+            << projectText(header(), {fields(16)}).toUtf8() << 7 << QStringLiteral("16 fields instead of 17");
+    QTest::newRow("device row too long")
+            << projectText(header(QStringLiteral("1,0,0,0,0,0")), {project, fields(25, QStringLiteral("5"))}).toUtf8()
+            << 7 << QStringLiteral("25 fields instead of 24");
+    QTest::newRow("point row of the device section")
+            << projectText(header(QStringLiteral("1,1,0,0,0,0")), {project, device, fields(24, QStringLiteral("6"))})
+                       .toUtf8()
+            << 7 << QStringLiteral("CsPointAi");
+    QTest::newRow("id not a number")
+            << projectText(header(QStringLiteral("1,0,0,0,0,0")), {project, fields(24, QStringLiteral("x5"))}).toUtf8()
+            << 7 << QStringLiteral("not a number");
+    QTest::newRow("device id of a point not a number")
+            << projectText(header(QStringLiteral("0,1,0,0,0,0")), {project, QString(fields(19)).replace(
+                                                                                    QStringLiteral("1\x07" "1\x07" "0"),
+                                                                                    QStringLiteral("1\x07" "1\x07" "z"))})
+                       .toUtf8()
+            << 7 << QStringLiteral("not a number");
+    QByteArray latin1 = projectText(header(), {project}).toUtf8();
+    latin1.append("\xE9\xFF");
+    QTest::newRow("not UTF-8") << latin1 << 7 << QStringLiteral("UTF-8");
+}
+
+// Refused files write nothing: no group, project, device or point, and the
+// caller's id stays as it was.
+void TestExchange::importRefusals()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, result);
+    QFETCH(QString, reason);
+    const QList<int> before = allCounts();
+    int newId = -42;
+    QCOMPARE(gGlobal->importProject(writeFile(bytes), &newId, -1), result);
+    QCOMPARE(newId, -42);
+    QCOMPARE(allCounts(), before);
+    QVERIFY2(gGlobal->exchangeError.contains(reason), qPrintable(gGlobal->exchangeError));
+}
+
+void TestExchange::surplusLinesAreIgnored()
+{
+    const QString text = projectText(header(QStringLiteral("1,0,0,0,0,0")),
+                                     {fields(17), fields(24, QStringLiteral("5")), fields(24, QStringLiteral("6"))});
+    int newId = 0;
+    QCOMPARE(gGlobal->importProject(writeFile(text.toUtf8()), &newId, m_group), 0);
+    QCOMPARE(count(QStringLiteral("CsDevice where ProjectId = %1").arg(newId)), 1);
+}
+
+// Rows of another project, and points of a device the text does not hold,
+// are left out; free points keep device id 0.
+void TestExchange::orphanRowsAreLeftOut()
+{
+    QString ownPoint = fields(19, QStringLiteral("30"));
+    QString freePoint = fields(19, QStringLiteral("31"));
+    QString strayPoint = fields(19, QStringLiteral("32"));
+    strayPoint.replace(QStringLiteral("32\x07" "1\x07" "0"), QStringLiteral("32\x07" "1\x07" "77"));
+    ownPoint.replace(QStringLiteral("30\x07" "1\x07" "0"), QStringLiteral("30\x07" "1\x07" "5"));
+    const QString text = projectText(header(QStringLiteral("2,3,0,0,0,0")),
+                                     {fields(17), fields(24, QStringLiteral("5")),
+                                      fields(24, QStringLiteral("6"), QStringLiteral("99")), ownPoint, freePoint,
+                                      strayPoint});
+    int newId = 0;
+    QCOMPARE(gGlobal->importProject(writeFile(text.toUtf8()), &newId, m_group), 0);
+    QCOMPARE(count(QStringLiteral("CsDevice where ProjectId = %1").arg(newId)), 1);
+    QCOMPARE(count(QStringLiteral("CsPointAi where ProjectId = %1").arg(newId)), 2);
+    const int device = gGlobal->importedDeviceIds.value(5);
+    QCOMPARE(count(QStringLiteral("CsPointAi where ProjectId = %1 and DeviceId = %2").arg(newId).arg(device)), 1);
+    QCOMPARE(count(QStringLiteral("CsPointAi where ProjectId = %1 and DeviceId = 0").arg(newId)), 1);
+}
+
+void TestExchange::nameClash_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("projects");   // name and version, by id
+    QTest::newRow("Overwrite") << QStringLiteral("Overwrite") << 0 << QStringList{QStringLiteral("Bay 4 new")};
+    QTest::newRow("Create New") << QStringLiteral("Create New") << 0
+                                << QStringList{QStringLiteral("Bay 4 2.3.4"), QStringLiteral("UP: Bay 4 new")};
+    QTest::newRow("Cancel") << QStringLiteral("Cancel") << 6 << QStringList{QStringLiteral("Bay 4 2.3.4")};
+}
+
+// The upload's path (group taken from the header): a project of the same
+// name in that group raises the question with both versions. "Overwrite"
+// replaces the project (ids may be used again), "Create New" keeps both.
+void TestExchange::nameClash()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, result);
+    QFETCH(QStringList, projects);
+
+    const int existing = Sample::buildProject(m_group, QStringLiteral("Bay 4"), Sample::Layout());
+    const QString text = exportedText(existing);
+    GProjectText uploaded;
+    QCOMPARE(uploaded.read(text), GProjectText::Ok);
+    QVERIFY(exec(QStringLiteral("update CsProject set ProjectVersion = '2.3.4', BuildDate = '2024-05-06 07:08:09' "
+                                "where Id = %1").arg(existing)));
+    const int devices = count(QStringLiteral("CsDevice where ProjectId = %1").arg(existing));
+
+    ModalCloser closer({answer});
+    int newId = 0;
+    QCOMPARE(gGlobal->importProject(QString(), &newId, -1), result);
+    QCOMPARE(closer.captions, QStringList{QStringLiteral("Importing Project...")});
+    QVERIFY(closer.texts.value(0).contains(QStringLiteral("Current  Project Version: 2.3.4,  2024-05-06 07:08:09")));
+    QVERIFY(closer.texts.value(0).contains(QStringLiteral("Uploaded Project Version: %1,  %2")
+                                                   .arg(uploaded.projectVersion, uploaded.buildDate)));
+    QCOMPARE(newId == 0, result != 0);
+
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.exec(QStringLiteral("select Id, Name, ProjectVersion from CsProject where ProjectGroupId = %1 "
+                                      "order by Id").arg(m_group)));
+    QStringList found;
+    while (query.next()) {
+        const QString version = query.value(2).toString();
+        found << query.value(1).toString() + QLatin1Char(' ')
+                        + (version == uploaded.projectVersion ? QStringLiteral("new") : version);
+        QCOMPARE(count(QStringLiteral("CsDevice where ProjectId = %1").arg(query.value(0).toInt())), devices);
+    }
+    QCOMPARE(found, projects);
+}
+
+void TestExchange::givenGroupAsksNoQuestion()
+{
+    const int existing = Sample::createProject(m_group, QStringLiteral("Bay 5"));
+    exportedText(existing);
+    ModalCloser closer;
+    int newId = 0;
+    QCOMPARE(gGlobal->importProject(QString(), &newId, m_group), 0);
+    QVERIFY(closer.captions.isEmpty());
+    QCOMPARE(count(QStringLiteral("CsProject where ProjectGroupId = %1 and Name = 'Bay 5'").arg(m_group)), 2);
+}
+
+void TestExchange::missingHeaderGroupIsCreated()
+{
+    const QString text = projectText(
+            {QStringLiteral("V5.0.0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+             QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("P"),
+             QStringLiteral("Uploaded grid"), QStringLiteral("1.0.0"), QStringLiteral("d")},
+            {fields(17)});
+    ModalCloser closer;
+    int newId = 0;
+    QCOMPARE(gGlobal->importProject(writeFile(text.toUtf8()), &newId, -1), 0);
+    QVERIFY(closer.captions.isEmpty());
+    const int group = gGlobal->selectIntValueByText(QStringLiteral("CsProjectGroup"), QStringLiteral("Id"),
+                                                    QStringLiteral("Name"), QStringLiteral("Uploaded grid"));
+    QVERIFY(group > 0);
+    QCOMPARE(gGlobal->selectIntValue(QStringLiteral("CsProject"), QStringLiteral("ProjectGroupId"),
+                                     QStringLiteral("Id"), newId), group);
+}
+
+// The database refuses one row late in the import that replaces a project:
+// the old project, the groups and every table are as they were.
+void TestExchange::failedImportLeavesDatabase()
+{
+    const int existing = Sample::buildProject(m_group, QStringLiteral("Bay 6"), Sample::Layout());
+    const QString text = exportedText(existing);
+    QVERIFY(exec(QStringLiteral("create trigger refuse before insert on CsPointAcc "
+                                "begin select raise(abort, 'refused'); end")));
+    const QList<int> before = allCounts();
+    ModalCloser closer({QStringLiteral("Overwrite")});
+    int newId = -1;
+    QCOMPARE(gGlobal->importProject(QString(), &newId, -1), 8);
+    QCOMPARE(closer.captions.size(), 1);
+    QCOMPARE(newId, -1);
+    QCOMPARE(allCounts(), before);
+    QCOMPARE(count(QStringLiteral("CsProject where Id = %1").arg(existing)), 1);
+    QVERIFY(gGlobal->importedProjectIds.isEmpty());
+}
+
+void TestExchange::exportFailures_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("missingProject");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<int>("result");
+    QTest::newRow("folder missing") << QStringLiteral("./nowhere/p.db") << false << QString() << 1;
+    QTest::newRow("a folder") << QStringLiteral("./tmp") << false << QString() << 1;
+    QTest::newRow("no such project") << QStringLiteral("./tmp/p.db") << true << QString() << 2;
+    QTest::newRow("value breaking the line") << QStringLiteral("./tmp/p.db") << false << QStringLiteral("a\nb") << 2;
+    QTest::newRow("value breaking the fields") << QString() << false << QStringLiteral("a\x07" "b") << 2;
+}
+
+// An export that cannot write its file or build a faithful text fails, and
+// leaves neither a file nor a stale exchange text behind.
+void TestExchange::exportFailures()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, missingProject);
+    QFETCH(QString, comment);
+    QFETCH(int, result);
+    const int project = Sample::createProject(m_group, QStringLiteral("Bay 7"));
+    if (!comment.isEmpty()) {
+        QSqlQuery query(*gGlobal->database);
+        QVERIFY(query.prepare(QStringLiteral("update CsProject set Comment = :c where Id = %1").arg(project)));
+        query.bindValue(QStringLiteral(":c"), comment);
+        QVERIFY(query.exec());
+    }
+    gGlobal->exportedProjectText = QStringLiteral("previous");
+    QCOMPARE(gGlobal->exportProject(fileName, missingProject ? 999 : project), result);
+    QVERIFY(!gGlobal->exchangeError.isEmpty());
+    QCOMPARE(gGlobal->exportedProjectText, QStringLiteral("previous"));
+    if (!fileName.isEmpty() && fileName != QLatin1String("./tmp"))
+        QVERIFY(!QFile::exists(fileName));
+}
+
+void TestExchange::groupRoundTrip()
+{
+    const int first = Sample::buildProject(m_group, QStringLiteral("Bay 1"), Sample::Layout());
+    Sample::Layout small;
+    small.cards = {QStringLiteral("DO8")};
+    small.ieds = 1;
+    small.meters = 0;
+    const int second = Sample::buildProject(m_group, QStringLiteral("Bay 2"), small);
+    QCOMPARE(gGlobal->exportProjectGroup(QStringLiteral("./tmp/group.db"), 0), 1);
+    QCOMPARE(gGlobal->exportProjectGroup(QStringLiteral("./tmp/group.db"), m_group), 0);
+
+    const QByteArray bytes = readFile(QStringLiteral("tmp/group.db"));
+    const QString separator = QLatin1Char('\n') + QString(30, QLatin1Char(';')) + QLatin1Char('\n');
+    QVERIFY(bytes.startsWith((GExchange::kGroupKind + QStringLiteral("\r\nNorthern grid\x07" "2\x07") + separator
+                              + GExchange::kProjectKind).toUtf8()));
+    QVERIFY(!bytes.endsWith('\n'));
+
+    QCOMPARE(gGlobal->importFile(QStringLiteral("./tmp/group.db")), 0);
+    const int group = gGlobal->selectIntValueByText(QStringLiteral("CsProjectGroup"), QStringLiteral("Id"),
+                                                    QStringLiteral("Name"), QStringLiteral("Imported of Northern grid"));
+    QVERIFY(group > 0);
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.exec(QStringLiteral("select Id, Name from CsProject where ProjectGroupId = %1 order by Id").arg(group)));
+    QList<int> copies;
+    QStringList names;
+    while (query.next()) {
+        copies << query.value(0).toInt();
+        names << query.value(1).toString();
+    }
+    QCOMPARE(names, (QStringList{QStringLiteral("Bay 1"), QStringLiteral("Bay 2")}));
+    QCOMPARE(normalForm(exportedText(copies.at(0))), normalForm(exportedText(first)));
+    QCOMPARE(normalForm(exportedText(copies.at(1))), normalForm(exportedText(second)));
+}
+
+void TestExchange::groupRefusals_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("result");
+    const QString separator = QLatin1Char('\n') + QString(30, QLatin1Char(';')) + QLatin1Char('\n');
+    const QString good = projectText(header(), {fields(17)});
+    const QString bad = projectText(header(QStringLiteral("3,0,0,0,0,0")), {fields(17)});
+    const QString head = GExchange::kGroupKind + QStringLiteral("\r\nG\x07");
+    QTest::newRow("empty") << QByteArray() << 1;
+    QTest::newRow("project file") << good.toUtf8() << 3;
+    QTest::newRow("library file") << GExchange::kLibraryKind.toUtf8() << 4;
+    QTest::newRow("no group file") << QByteArray("x") << 5;
+    QTest::newRow("kind line only") << GExchange::kGroupKind.toUtf8() << 5;
+    QTest::newRow("count too high") << (head + QStringLiteral("2\x07") + separator + good).toUtf8() << 6;
+    QTest::newRow("count missing") << (head + separator + good).toUtf8() << 6;
+    QTest::newRow("second project damaged")
+            << (head + QStringLiteral("2\x07") + separator + good + separator + bad).toUtf8() << 2;
+    QByteArray notUtf8 = (head + QStringLiteral("1\x07") + separator + good).toUtf8();
+    notUtf8.append('\xC0');
+    QTest::newRow("not UTF-8") << notUtf8 << 6;
+}
+
+// A refused group file leaves no group and no project behind, also when only
+// its last project is damaged.
+void TestExchange::groupRefusals()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, result);
+    const QList<int> before = allCounts();
+    QCOMPARE(gGlobal->importFile(writeFile(bytes)), result);
+    QCOMPARE(allCounts(), before);
+}
+
+void TestExchange::groupWithEmptyNameField()
+{
+    const QString separator = QLatin1Char('\n') + QString(30, QLatin1Char(';')) + QLatin1Char('\n');
+    const QString text = GExchange::kGroupKind + QStringLiteral("\r\n\x07" "1\x07") + separator
+            + projectText(header(), {fields(17)});
+    QCOMPARE(gGlobal->importFile(writeFile(text.toUtf8())), 0);
+    QCOMPARE(count(QStringLiteral("CsProjectGroup where Name = 'Imported of 1'")), 1);
+}
+
+QTEST_MAIN(TestExchange)
+#include "tst_exchange.moc"

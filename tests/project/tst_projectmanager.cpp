@@ -1,0 +1,684 @@
+// The project-management dialog: the group list, the project tiles with their
+// menus, cut, copy and paste, the tile and its property dialog, opening a
+// project, and the export and import buttons with their messages.
+#include "gexchangefile.h"
+#include "gprogrouplistview.h"
+#include "gprojectframe.h"
+#include "gprojectpropertydlg.h"
+#include "gprojectview.h"
+#include "gprojectviewitem.h"
+#include "modalcloser.h"
+#include "projectfixture.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+class Services : public GProjectServices
+{
+public:
+    int closed = 0;
+    int statusBar = 0;
+    int opened = 0;
+    void closeAllWindows() override { ++closed; }
+    void refreshStatusBar() override { ++statusBar; }
+    void projectOpened() override { ++opened; }
+};
+
+int count(const QString &tableAndCondition)
+{
+    QSqlQuery query(*gGlobal->database);
+    if (!query.exec(QLatin1String("select count(*) from ") + tableAndCondition) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+QString projectName(int id)
+{
+    return gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("Name"), QStringLiteral("Id"), id);
+}
+
+QStringList entries(QMenu *menu)
+{
+    QStringList out;
+    for (QAction *action : menu->actions()) {
+        QString text = action->text();
+        if (action->menu())
+            text += QLatin1String(" > ") + entries(action->menu()).join(QLatin1Char('/'));
+        if (!action->isEnabled())
+            text += QLatin1String(" (off)");
+        out << text;
+    }
+    return out;
+}
+
+QStringList groupRows(GProGroupListView *list)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->text(1);
+    return out;
+}
+
+// Answers a text-input dialog with the text, a file dialog with the file.
+std::function<void(QDialog *)> answer(const QString &value)
+{
+    return [value](QDialog *dialog) {
+        if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+            input->setTextValue(value);
+            input->accept();
+        } else if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            files->selectFile(value);
+            files->accept();
+        } else {
+            dialog->reject();
+        }
+    };
+}
+
+QPoint tileCentre(GProjectViewItem *tile)
+{
+    return QPoint(int(tile->x) + 60, int(tile->y) + 20);
+}
+
+} // namespace
+
+class TestProjectManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProjectSession> m_session;
+    Services m_services;
+    int m_group = 0;
+    int m_other = 0;
+
+private slots:
+    void init();
+    void cleanup();
+
+    void frameOpensOnTheGroupPage();
+    void groupsNewestFirst();
+    void addGroup_data();
+    void addGroup();
+    void renameGroup_data();
+    void renameGroup();
+    void deleteGroupWithItsProjects();
+    void groupMenuAndSelection();
+    void tilesLayoutAndMenus();
+    void newProjectTile();
+    void cutAndPaste();
+    void copyAndPaste();
+    void tileHitTestAndPicture_data();
+    void tileHitTestAndPicture();
+    void renameInPlace();
+    void deleteOpenProject();
+    void propertiesDialog();
+    void pictureChoice_data();
+    void pictureChoice();
+    void openProject();
+    void exportAsksAndAppendsExtension();
+    void importProjectShowsTile();
+    void importRefusalMessages_data();
+    void importRefusalMessages();
+    void groupImportReloads();
+    void exportNameStaysInItsFolder();
+};
+
+void TestProjectManager::init()
+{
+    m_session = std::make_unique<ProjectSession>();
+    QVERIFY(m_session->isOpen());
+    GProjectServices::install(&m_services);
+    m_group = Sample::createGroup(QStringLiteral("North"));
+    m_other = Sample::createGroup(QStringLiteral("South"));
+}
+
+void TestProjectManager::cleanup()
+{
+    GProjectServices::install(nullptr);
+    m_services = Services();
+    gGlobal->clipboardSet = false;
+    m_session.reset();
+}
+
+void TestProjectManager::frameOpensOnTheGroupPage()
+{
+    GProjectFrame frame;
+    QCOMPARE(frame.windowTitle(), QStringLiteral("Project Management"));
+    QCOMPARE(frame.size(), QSize(450, 400));
+    frame.slotDoubleClicked(m_group);   // the project page, before the first show
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    QVERIFY(frame.groupList->isVisible());
+    QVERIFY(!frame.tileHost->isVisible());
+    QCOMPARE(frame.groupList->geometry(), QRect(8, 8, 434, 353));
+    QCOMPARE(frame.exitButton->geometry(), QRect(360, 368, 82, 25));
+    QCOMPARE(frame.exportButton->text(), QStringLiteral("  Export"));
+    QCOMPARE(frame.groupImportButton->text(), QStringLiteral(" Project Group Import"));
+    QVERIFY(!frame.groupExportButton->isEnabled());
+    QVERIFY(!frame.openButton->isEnabled());
+}
+
+void TestProjectManager::groupsNewestFirst()
+{
+    GProGroupListView list;
+    QCOMPARE(groupRows(&list), (QStringList{QStringLiteral("South"), QStringLiteral("North")}));
+    QCOMPARE(list.topLevelItem(0)->text(0), QString::number(m_other));
+    QCOMPARE(list.headerItem()->text(1), QStringLiteral("ProjectGroup"));
+}
+
+void TestProjectManager::addGroup_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("new name") << QStringLiteral("  West ") << QStringList{QStringLiteral("West"), QStringLiteral("South"),
+                                                                          QStringLiteral("North")}
+                              << QStringList();
+    QTest::newRow("name taken") << QStringLiteral("North")
+                                << QStringList{QStringLiteral("South"), QStringLiteral("North")}
+                                << QStringList{QStringLiteral("Your project group name is exist!!!")};
+    QTest::newRow("blanks only") << QStringLiteral("   ")
+                                 << QStringList{QString(), QStringLiteral("South"), QStringLiteral("North")}
+                                 << QStringList();
+    QTest::newRow("empty") << QString() << QStringList{QStringLiteral("South"), QStringLiteral("North")}
+                           << QStringList();
+}
+
+void TestProjectManager::addGroup()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, rows);
+    QFETCH(QStringList, messages);
+    GProGroupListView list;
+    ModalCloser closer;
+    closer.dialogHandler = answer(typed);
+    list.dealAdd();
+    QCOMPARE(groupRows(&list), rows);
+    QCOMPARE(closer.texts, messages);
+    QCOMPARE(count(QStringLiteral("CsProjectGroup")), rows.size());
+}
+
+void TestProjectManager::renameGroup_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("other name") << QStringLiteral("Nord") << QStringLiteral("Nord");
+    QTest::newRow("letter case only") << QStringLiteral("NORTH") << QStringLiteral("NORTH");
+    QTest::newRow("name of another group") << QStringLiteral("south") << QStringLiteral("North");
+}
+
+void TestProjectManager::renameGroup()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    GProGroupListView list;
+    list.setCurrentItem(list.topLevelItem(1));
+    ModalCloser closer;
+    closer.dialogHandler = answer(typed);
+    list.dealRename();
+    QCOMPARE(list.topLevelItem(1)->text(1), stored);
+    QCOMPARE(gGlobal->selectValue(QStringLiteral("CsProjectGroup"), QStringLiteral("Name"), QStringLiteral("Id"),
+                                  m_group), stored);
+}
+
+// The group goes with its projects; the open one among them leaves the
+// application with the empty project.
+void TestProjectManager::deleteGroupWithItsProjects()
+{
+    const int open = Sample::buildProject(m_group, QStringLiteral("A"), Sample::Layout());
+    const int kept = Sample::createProject(m_other, QStringLiteral("B"));
+    GOpenProject::open(open);
+    GProGroupListView list;
+    list.setCurrentItem(list.topLevelItem(1));
+    ModalCloser closer({QStringLiteral("Ok")});
+    list.dealDel();
+    QCOMPARE(closer.texts, QStringList{QStringLiteral("Are you sure you want to delete this project group?")});
+    QCOMPARE(groupRows(&list), QStringList{QStringLiteral("South")});
+    QCOMPARE(count(QStringLiteral("CsProject where ProjectGroupId = %1").arg(m_group)), 0);
+    QCOMPARE(count(QStringLiteral("CsDevice where ProjectId = %1").arg(open)), 0);
+    QCOMPARE(count(QStringLiteral("CsPointAi where ProjectId = %1").arg(open)), 0);
+    QCOMPARE(count(QStringLiteral("CsProject where Id = %1").arg(kept)), 1);
+    QCOMPARE(gGlobal->currentProjectId, 0);
+    QCOMPARE(gGlobal->projectName, QStringLiteral("Empty Project"));
+    QCOMPARE(gGlobal->projectVersion, QStringLiteral("1.0.0"));
+    QCOMPARE(m_services.closed, 1);
+}
+
+void TestProjectManager::groupMenuAndSelection()
+{
+    GProjectFrame frame;
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    GProGroupListView *list = frame.groupList;
+    list->prepareMenu(nullptr);
+    QCOMPARE(entries(list->menu()), QStringList{QStringLiteral("Add")});
+    list->prepareMenu(list->topLevelItem(0));
+    QCOMPARE(entries(list->menu()), (QStringList{QStringLiteral("Delete"), QStringLiteral("Rename")}));
+
+    QSignalSpy changed(list, &GProGroupListView::sigChanged);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+    QCOMPARE(list->currentGroupId, m_group);
+    QVERIFY(frame.groupExportButton->isEnabled());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(50, list->viewport()->height() - 5));
+    QCOMPARE(list->currentGroupId, -1);
+    QCOMPARE(changed.last().at(0).toInt(), -1);
+    QVERIFY(!frame.groupExportButton->isEnabled());
+
+    QSignalSpy opened(list, &GProGroupListView::sigDoubleClicked);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+    QCOMPARE(opened.last().at(0).toInt(), m_other);
+    QVERIFY(frame.tileHost->isVisible());
+    QVERIFY(frame.upButton->isVisible());
+    QVERIFY(!frame.groupImportButton->isVisible());
+    QCOMPARE(frame.projectView->groupId, m_other);
+    frame.onBtnUp();
+    QVERIFY(frame.groupList->isVisible());
+    QVERIFY(!frame.openButton->isVisible());
+}
+
+// Two tiles to a row; the menu follows the selection and the clipboard.
+void TestProjectManager::tilesLayoutAndMenus()
+{
+    for (const char *name : {"A", "B", "C"})
+        Sample::createProject(m_group, QLatin1String(name));
+    GProjectScrollView host;
+    host.resize(434, 60);
+    GProjectView view(&host);
+    host.show();
+    view.loadGroup(m_group);
+    QCOMPARE(view.tiles.size(), 3);
+    QCOMPARE(QPointF(view.tiles.at(1)->x, view.tiles.at(1)->y), QPointF(216, 5));
+    QCOMPARE(QPointF(view.tiles.at(2)->x, view.tiles.at(2)->y), QPointF(10, 55));
+    QCOMPARE(view.contentHeight, 100);
+    QVERIFY(view.verticalScrollBar()->pageStep() < 10000);
+
+    QMenu empty;
+    view.buildContextMenu(&empty);
+    QCOMPARE(entries(&empty), (QStringList{QStringLiteral("New > Ostrale Project/Kolbrin Project"),
+                                           QStringLiteral("Paste (off)")}));
+    QSignalSpy selected(&view, &GProjectView::sigSelected);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, tileCentre(view.tiles.at(1)));
+    QCOMPARE(view.selectedTile, view.tiles.at(1));
+    QCOMPARE(selected.last().at(0).toBool(), true);
+    view.copyProject();
+    QMenu onTile;
+    view.buildContextMenu(&onTile);
+    QCOMPARE(entries(&onTile), (QStringList{QStringLiteral("New Ostrale Project"), QStringLiteral("Cut"),
+                                            QStringLiteral("Copy"), QStringLiteral("Paste"), QStringLiteral("Delete"),
+                                            QStringLiteral("Rename"), QStringLiteral("Properties")}));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, QPoint(420, 55));
+    QVERIFY(!view.selectedTile);
+    QCOMPARE(selected.last().at(0).toBool(), false);
+
+    ModalCloser closer;
+    view.doMenu(GProjectView::NewKolbrinId);
+    QCOMPARE(closer.texts, QStringList{QStringLiteral("Comming Soon!")});
+    QCOMPARE(view.tiles.size(), 3);
+}
+
+void TestProjectManager::newProjectTile()
+{
+    GProjectScrollView host;
+    GProjectView view(&host);
+    view.loadGroup(m_group);
+    QSignalSpy selected(&view, &GProjectView::sigSelected);
+    view.doMenu(GProjectView::NewOstraleId);
+    QCOMPARE(view.tiles.size(), 1);
+    GProjectViewItem *tile = view.selectedTile;
+    QVERIFY(tile);
+    QCOMPARE(tile->name, QStringLiteral("Unnamed"));
+    QCOMPARE(tile->version, QStringLiteral("1.0.0"));
+    QVERIFY(qAbs(QDateTime::fromString(tile->buildDate, QStringLiteral("yyyy-MM-dd hh:mm:ss"))
+                         .secsTo(QDateTime::currentDateTime())) < 60);
+    QCOMPARE(selected.last().at(0).toBool(), true);
+    QCOMPARE(count(QStringLiteral("CsProject where Id = %1 and ProjectGroupId = %2").arg(tile->projectId).arg(m_group)), 1);
+    QCOMPARE(count(QStringLiteral("CsPointDo where ProjectId = %1 and DeviceId = 0").arg(tile->projectId)), 128);
+}
+
+// Cut and paste moves the project; pasting again changes nothing more.
+void TestProjectManager::cutAndPaste()
+{
+    const int project = Sample::createProject(m_group, QStringLiteral("Moved"));
+    GProjectScrollView host;
+    GProjectView view(&host);
+    view.loadGroup(m_group);
+    view.selectedTile = view.tiles.first();
+    view.doMenu(GProjectView::CutId);
+    QCOMPARE(gGlobal->pasteMode, 2);
+    view.loadGroup(m_other);
+    view.doMenu(GProjectView::PasteId);
+    QCOMPARE(view.tiles.size(), 1);
+    QCOMPARE(view.tiles.first()->projectId, project);
+    QCOMPARE(gGlobal->selectIntValue(QStringLiteral("CsProject"), QStringLiteral("ProjectGroupId"),
+                                     QStringLiteral("Id"), project), m_other);
+    view.doMenu(GProjectView::PasteId);
+    QCOMPARE(count(QStringLiteral("CsProject")), 1);
+    QVERIFY(gGlobal->clipboardSet);
+}
+
+// Copy and paste imports the project's exchange text into the group shown,
+// also twice.
+void TestProjectManager::copyAndPaste()
+{
+    const int project = Sample::buildProject(m_group, QStringLiteral("Bay"), Sample::Layout());
+    const int devices = count(QStringLiteral("CsDevice where ProjectId = %1").arg(project));
+    GProjectScrollView host;
+    GProjectView view(&host);
+    view.loadGroup(m_group);
+    view.selectedTile = view.tiles.first();
+    view.doMenu(GProjectView::CopyId);
+    QCOMPARE(gGlobal->pasteMode, 1);
+    view.loadGroup(m_other);
+    ModalCloser closer;
+    view.doMenu(GProjectView::PasteId);
+    view.doMenu(GProjectView::PasteId);
+    QVERIFY(closer.captions.isEmpty());
+    QCOMPARE(view.tiles.size(), 2);
+    for (GProjectViewItem *tile : std::as_const(view.tiles)) {
+        QCOMPARE(tile->name, QStringLiteral("Copy Of Bay"));
+        QCOMPARE(count(QStringLiteral("CsDevice where ProjectId = %1").arg(tile->projectId)), devices);
+    }
+}
+
+void TestProjectManager::tileHitTestAndPicture_data()
+{
+    QTest::addColumn<int>("pictureSize");
+    QTest::addColumn<QRect>("drawn");
+    QTest::newRow("small picture, unscaled and centred") << 32 << QRect(104, 54, 32, 32);
+    QTest::newRow("large picture, shrunk") << 64 << QRect(110, 60, 20, 20);
+}
+
+// The picture box of a tile at (100, 50); the open project's box is grey.
+void TestProjectManager::tileHitTestAndPicture()
+{
+    QFETCH(int, pictureSize);
+    QFETCH(QRect, drawn);
+    QPixmap picture(pictureSize, pictureSize);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(QStringLiteral("images/red.png")));
+    const int project = Sample::createProject(m_group, QStringLiteral("P"));
+    gGlobal->currentProjectId = project;
+
+    GProjectScrollView host;
+    GProjectView view(&host);
+    GProjectViewItem tile(&view, project, QStringLiteral("P"), QStringLiteral("1.0.0"), QString(),
+                          QStringLiteral("red.png"));
+    tile.x = 100;
+    tile.y = 50;
+    tile.setSelectionWidth(206);
+    QImage canvas(400, 200, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter p(&canvas);
+    tile.draw(&p, 0.0, 0.0);
+    p.end();
+
+    QCOMPARE(QRect(canvas.pixelColor(drawn.topLeft()) == Qt::red ? drawn : QRect()), drawn);
+    QCOMPARE(canvas.pixelColor(drawn.bottomRight()), QColor(Qt::red));
+    QVERIFY(canvas.pixelColor(drawn.topLeft() - QPoint(1, 1)) != QColor(Qt::red));
+    QVERIFY(canvas.pixelColor(drawn.bottomRight() + QPoint(1, 1)) != QColor(Qt::red));
+    QCOMPARE(canvas.pixelColor(102, 52), QColor(220, 220, 220));
+
+    QVERIFY(tile.hitTest(95, 47, 0));
+    QVERIFY(!tile.hitTest(90, 60, 0));
+    QVERIFY(tile.hitTest(296, 96, 0));
+    QVERIFY(!tile.hitTest(297, 60, 0));
+}
+
+void TestProjectManager::renameInPlace()
+{
+    const int project = Sample::createProject(m_group, QStringLiteral("Old"));
+    GOpenProject::open(project);
+    GProjectScrollView host;
+    GProjectView view(&host);
+    host.show();
+    view.loadGroup(m_group);
+    GProjectViewItem *tile = view.tiles.first();
+    view.selectedTile = tile;
+    const int refreshes = m_services.statusBar;
+    view.doMenu(2);
+    QVERIFY(tile->renameEditor->isVisible());
+    QCOMPARE(tile->renameEditor->text(), QStringLiteral("Old"));
+    QCOMPARE(tile->renameEditor->geometry(), QRect(54, 5, 120, 16));
+    tile->renameEditor->setText(QString());
+    QTest::keyClick(tile->renameEditor, Qt::Key_Return);
+    QCOMPARE(tile->name, QString());
+    QCOMPARE(projectName(project), QString());
+    QCOMPARE(gGlobal->projectName, QString());
+    QCOMPARE(m_services.statusBar, refreshes + 1);
+    QVERIFY(!tile->renameEditor->isVisible());
+}
+
+void TestProjectManager::deleteOpenProject()
+{
+    const int project = Sample::buildProject(m_group, QStringLiteral("Gone"), Sample::Layout());
+    const int other = Sample::createProject(m_group, QStringLiteral("Stays"));
+    GProjectScrollView host;
+    GProjectView view(&host);
+    view.loadGroup(m_group);
+    view.selectedTile = view.tiles.first();
+    {
+        ModalCloser cancel({QStringLiteral("Cancel")});
+        view.doMenu(1);
+    }
+    QCOMPARE(view.tiles.size(), 2);
+    QSignalSpy selected(&view, &GProjectView::sigSelected);
+    ModalCloser closer({QStringLiteral("Ok")});
+    view.doMenu(1);
+    QCOMPARE(view.tiles.size(), 1);
+    QCOMPARE(view.tiles.first()->projectId, other);
+    QCOMPARE(selected.last().at(0).toBool(), false);
+    QCOMPARE(count(QStringLiteral("CsProject where Id = %1").arg(project)), 0);
+    QCOMPARE(count(QStringLiteral("CsPointAi where ProjectId = %1").arg(project)), 0);
+    QCOMPARE(m_services.closed, 1);
+    QCOMPARE(gGlobal->currentProjectId, 0);
+    QCOMPARE(gGlobal->projectName, QStringLiteral("Empty Project"));
+}
+
+// The dialog writes what it shows; the tile view is rebuilt and the open
+// project follows.
+void TestProjectManager::propertiesDialog()
+{
+    const int project = Sample::createProject(m_group, QStringLiteral("Before"));
+    QVERIFY(QSqlQuery(*gGlobal->database).exec(
+            QStringLiteral("update CsProject set BuildDate = '2001-01-01 00:00:00' where Id = %1").arg(project)));
+    GOpenProject::open(project);
+    GProjectScrollView host;
+    GProjectView view(&host);
+    view.loadGroup(m_group);
+    view.selectedTile = view.tiles.first();
+    ModalCloser closer;
+    QString versionShown;
+    bool placeholderGone = false;
+    closer.dialogHandler = [&](QDialog *dialog) {
+        auto *properties = qobject_cast<GProjectPropertyDlg *>(dialog);
+        QVERIFY(properties);
+        versionShown = properties->lineEdit_Project_Version->text();
+        placeholderGone = properties->pixmapLabel1->pixmap().isNull();
+        QVERIFY(!properties->lineEdit_Build_Date->isEnabled());
+        properties->lineEdit_ProjectName->setText(QStringLiteral("After"));
+        properties->lineEdit_Company->setText(QStringLiteral("Brimel"));
+        properties->btn_ok->click();
+    };
+    view.doMenu(3);
+    QCOMPARE(versionShown, QStringLiteral("1.0.0"));
+    QVERIFY(placeholderGone);
+    QCOMPARE(projectName(project), QStringLiteral("After"));
+    QCOMPARE(gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("Company"), QStringLiteral("Id"),
+                                  project), QStringLiteral("Brimel"));
+    QVERIFY(!view.selectedTile);
+    QCOMPARE(view.tiles.first()->name, QStringLiteral("After"));
+    QVERIFY(view.tiles.first()->buildDate.startsWith(QString::number(QDate::currentDate().year())));
+    QCOMPARE(gGlobal->projectName, QStringLiteral("After"));
+    QCOMPARE(gGlobal->currentProject->Company, QStringLiteral("Brimel"));
+}
+
+void TestProjectManager::pictureChoice_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("sub-folder of images") << QStringLiteral("/opt/x/images/plants/a.png") << QStringLiteral("plants/a.png");
+    QTest::newRow("outside images") << QStringLiteral("/opt/x/pictures/a.png") << QStringLiteral("keep.png");
+    QTest::newRow("two images folders") << QStringLiteral("/a/images/b/images/c.png") << QStringLiteral("b/images/c.png");
+}
+
+void TestProjectManager::pictureChoice()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, stored);
+    GProjectPropertyDlg dialog;
+    dialog.imagePath = QStringLiteral("keep.png");
+    dialog.choosePicture(chosen);
+    QCOMPARE(dialog.imagePath, stored);
+}
+
+// "Open" makes the chosen project the open one; the open one again, or no
+// tile, closes the dialog rejected and changes nothing.
+void TestProjectManager::openProject()
+{
+    const int project = Sample::buildProject(m_group, QStringLiteral("Chosen"), Sample::Layout());
+    gGlobal->currentProjectId = 0;
+    GProjectFrame frame;
+    frame.slotDoubleClicked(m_group);
+    frame.projectView->selectedTile = frame.projectView->tiles.first();
+    frame.onBtnConfirm();
+    QCOMPARE(frame.result(), int(QDialog::Accepted));
+    QCOMPARE(gGlobal->currentProjectId, project);
+    QCOMPARE(gGlobal->projectName, QStringLiteral("Chosen"));
+    QCOMPARE(gGlobal->currentProject->Id, project);
+    QCOMPARE(gGlobal->currentProject->freeAiPoints.size(), 128);
+    QCOMPARE(m_services.opened, 1);
+
+    GProjectFrame again;
+    again.slotDoubleClicked(m_group);
+    again.projectView->selectedTile = again.projectView->tiles.first();
+    again.onBtnConfirm();
+    QCOMPARE(again.result(), int(QDialog::Rejected));
+    QCOMPARE(m_services.opened, 1);
+}
+
+// A name without ".db" gets it; an existing file asks Yes / Retry / Cancel,
+// and Retry asks for the name again.
+void TestProjectManager::exportAsksAndAppendsExtension()
+{
+    Sample::createProject(m_group, QStringLiteral("Bay"));
+    GProjectFrame frame;
+    frame.slotDoubleClicked(m_group);
+    frame.projectView->selectedTile = frame.projectView->tiles.first();
+    const QString target = QDir::current().absoluteFilePath(QStringLiteral("tmp/bay"));
+    {
+        ModalCloser closer;
+        closer.dialogHandler = answer(target);
+        frame.onBtnExport();
+        QCOMPARE(closer.texts, QStringList{QStringLiteral("Export project success!")});
+        QVERIFY(QFile::exists(target + QStringLiteral(".db")));
+    }
+    QFile::resize(target + QStringLiteral(".db"), 0);
+    ModalCloser closer({QStringLiteral("Retry"), QStringLiteral("Yes")});
+    closer.dialogHandler = answer(target + QStringLiteral(".DB"));
+    int fileDialogs = 0;
+    auto handler = closer.dialogHandler;
+    closer.dialogHandler = [&](QDialog *dialog) {
+        ++fileDialogs;
+        handler(dialog);
+    };
+    frame.onBtnExport();
+    QCOMPARE(fileDialogs, 2);
+    QCOMPARE(closer.texts.size(), 3);
+    QVERIFY(closer.texts.at(0).endsWith(QStringLiteral("Selected: bay.DB")));
+    QCOMPARE(closer.texts.at(2), QStringLiteral("Export project success!"));
+    QVERIFY(QFileInfo(target + QStringLiteral(".DB")).size() > 0);
+}
+
+void TestProjectManager::importProjectShowsTile()
+{
+    const int source = Sample::buildProject(m_other, QStringLiteral("Feeder"), Sample::Layout());
+    QCOMPARE(gGlobal->exportProject(QStringLiteral("./tmp/feeder.db"), source), 0);
+    GProjectFrame frame;
+    frame.slotDoubleClicked(m_group);
+    QSignalSpy selected(frame.projectView, &GProjectView::sigSelected);
+    ModalCloser closer;
+    closer.dialogHandler = answer(QDir::current().absoluteFilePath(QStringLiteral("tmp/feeder.db")));
+    frame.onBtnImport();
+    QCOMPARE(closer.texts, QStringList{QStringLiteral("Import project success!")});
+    GProjectViewItem *tile = frame.projectView->selectedTile;
+    QVERIFY(tile);
+    QCOMPARE(tile->name, QStringLiteral("Imported Feeder"));
+    QCOMPARE(projectName(tile->projectId), QStringLiteral("Imported Feeder"));
+    QVERIFY(frame.openButton->isEnabled());
+}
+
+void TestProjectManager::importRefusalMessages_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("group file") << GExchange::kGroupKind.toUtf8()
+                                << QStringLiteral("The file is Project Group file not a project file");
+    QTest::newRow("old") << (GExchange::kProjectKind + QStringLiteral("\r\nV3.1.0")).toUtf8()
+                         << QStringLiteral("The project file is too old.");
+    QTest::newRow("damaged") << (GExchange::kProjectKind + QStringLiteral("\r\nV5.0.0\x07" "1")).toUtf8()
+                             << QStringLiteral("The file is damaged and was not imported:\r\nThe project header has 2 "
+                                               "fields instead of 11.");
+}
+
+void TestProjectManager::importRefusalMessages()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    m_session->installation().writeFile(QStringLiteral("tmp/bad.db"), bytes);
+    GProjectFrame frame;
+    frame.slotDoubleClicked(m_group);
+    ModalCloser closer;
+    closer.dialogHandler = answer(QDir::current().absoluteFilePath(QStringLiteral("tmp/bad.db")));
+    frame.onBtnImport();
+    QCOMPARE(closer.captions, QStringList{QStringLiteral("Importing Project..")});
+    QVERIFY2(closer.texts.value(0).contains(message), qPrintable(closer.texts.value(0)));
+    QVERIFY(frame.projectView->tiles.isEmpty());
+}
+
+void TestProjectManager::groupImportReloads()
+{
+    Sample::createProject(m_group, QStringLiteral("One"));
+    QCOMPARE(gGlobal->exportProjectGroup(QStringLiteral("./tmp/north.db"), m_group), 0);
+    GProjectFrame frame;
+    ModalCloser closer;
+    closer.dialogHandler = answer(QDir::current().absoluteFilePath(QStringLiteral("tmp/north.db")));
+    frame.onBtnProjectGroupImport();
+    QCOMPARE(closer.texts, QStringList{QStringLiteral("Import projectes from group file success!")});
+    QCOMPARE(groupRows(frame.groupList).first(), QStringLiteral("Imported of North"));
+    QCOMPARE(frame.groupList->topLevelItemCount(), 3);
+}
+
+// A project's name proposes the export file, inside ./tmp whatever it holds.
+void TestProjectManager::exportNameStaysInItsFolder()
+{
+    Sample::createProject(m_group, QStringLiteral("../../etc/evil"));
+    GProjectFrame frame;
+    frame.slotDoubleClicked(m_group);
+    frame.projectView->selectedTile = frame.projectView->tiles.first();
+    ModalCloser closer;
+    QString proposed;
+    closer.dialogHandler = [&](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files);
+        proposed = files->selectedFiles().value(0);
+        files->reject();
+    };
+    frame.onBtnExport();
+    QCOMPARE(QFileInfo(proposed).absolutePath(), QDir::current().absoluteFilePath(QStringLiteral("tmp")));
+    QVERIFY(!QFileInfo(proposed).fileName().contains(QLatin1Char('/')));
+}
+
+QTEST_MAIN(TestProjectManager)
+#include "tst_projectmanager.moc"

@@ -1,0 +1,427 @@
+// The project loader and saver: a diagram saved and loaded again is the same
+// diagram; the IED address check; the progress; deleted devices; and a save
+// that the database refuses, which changes nothing, not even the version.
+#include "gdiagramservices.h"
+#include "gexchangefile.h"
+#include "gprogressdlg.h"
+#include "modalcloser.h"
+#include "projectfixture.h"
+
+#include <QKeyEvent>
+#include <QProgressBar>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+class Services : public GDiagramServices
+{
+public:
+    GGraphView *view = nullptr;
+    QList<bool> saveEnabled;
+    GGraphView *activeView() override { return view; }
+    void setSaveEnabled(bool enabled) override { saveEnabled << enabled; }
+};
+
+bool exec(const QString &statement)
+{
+    QSqlQuery query(*gGlobal->database);
+    return query.exec(statement);
+}
+
+int count(const QString &tableAndCondition)
+{
+    QSqlQuery query(*gGlobal->database);
+    if (!query.exec(QLatin1String("select count(*) from ") + tableAndCondition) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+// The project's rows as text, ids made positional and the build date left
+// out, so that two saves of the same diagram compare equal.
+QStringList projectRows(int projectId)
+{
+    gGlobal->exportedProjectText.clear();
+    if (gGlobal->exportProject(QString(), projectId) != 0)
+        return {QStringLiteral("export failed")};
+    GProjectText text;
+    if (text.read(gGlobal->exportedProjectText) != GProjectText::Ok)
+        return {QStringLiteral("unreadable")};
+    QStringList out;
+    QMap<QString, int> devices;
+    for (const QStringList &row : text.rows[GExchange::Device])
+        devices.insert(row.at(0), int(devices.size()) + 1);
+    for (int t = GExchange::Device; t < GExchange::TableCount; ++t) {
+        for (QStringList row : text.rows[t]) {
+            row[0] = QString();
+            if (t != GExchange::Device && row.at(2) != QLatin1String("0"))
+                row[2] = QString::number(devices.value(row.at(2)));
+            out << row.join(QLatin1Char('|'));
+        }
+    }
+    out.sort();
+    return out;
+}
+
+QList<int> rowCounts(int projectId)
+{
+    QList<int> counts;
+    for (const char *table : {"CsDevice", "CsPointAi", "CsPointDi", "CsPointAo", "CsPointDo", "CsPointAcc"})
+        counts << count(QStringLiteral("%1 where ProjectId = %2").arg(QLatin1String(table)).arg(projectId));
+    return counts;
+}
+
+// Where each device stands: kind, and slot, IED position or meter position.
+QStringList placements(GGraphView *view)
+{
+    QStringList out;
+    for (GMeta *item : std::as_const(view->graph->items)) {
+        switch (item->typeId()) {
+        case GMeta::CardType:
+            out << QStringLiteral("card %1 %2").arg(static_cast<GCardDevice *>(item)->cardType())
+                           .arg(static_cast<GCardDevice *>(item)->slot());
+            break;
+        case GMeta::IedType:
+        case GMeta::PowerMeterType:
+            out << QStringLiteral("ied %1 %2").arg(item->typeId())
+                           .arg(static_cast<GIedDevice *>(item)->getRecord()->IedIndex);
+            break;
+        case GMeta::ModemType:
+            out << QStringLiteral("modem %1").arg(static_cast<GModemDevice *>(item)->slot());
+            break;
+        default:
+            out << QString::number(item->typeId());
+        }
+    }
+    out.sort();
+    return out;
+}
+
+GGraphView *load()
+{
+    GProgressDlg loader(nullptr, "progressdlg", false, Qt::FramelessWindowHint);
+    loader.setMode(GProgressDlg::Load, nullptr);
+    if (loader.exec() != QDialog::Accepted)
+        return nullptr;
+    return loader.view();
+}
+
+bool runSaver(GGraphView *view, int mode)
+{
+    GProgressDlg saver(nullptr, "progressdlg", false, Qt::FramelessWindowHint);
+    saver.setMode(mode, view);
+    return saver.exec() == QDialog::Accepted;
+}
+
+} // namespace
+
+class TestProjectSave : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProjectSession> m_session;
+    Services m_services;
+    int m_project = 0;
+
+    GGraphView *diagram(const Sample::Layout &layout)
+    {
+        GGraphView *view = Sample::buildDiagram(layout);
+        m_services.view = view;
+        view->setModified(true);
+        return view;
+    }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void loadShowsTheSavedDiagram();
+    void secondSaveWritesNothingNew();
+    void iedAddresses_data();
+    void iedAddresses();
+    void progressOfTheSave();
+    void deletedDevicesLoseTheirRows();
+    void refusedSaveChangesNothing();
+    void saveRaisesTheVersion_data();
+    void saveRaisesTheVersion();
+    void loaderSkipsWhatItCannotPlace();
+    void projectWithoutDevices();
+    void escapeDoesNotCloseTheLoader();
+};
+
+void TestProjectSave::init()
+{
+    m_session = std::make_unique<ProjectSession>();
+    QVERIFY(m_session->isOpen());
+    GDiagramServices::install(&m_services);
+    const int group = Sample::createGroup(QStringLiteral("Grid"));
+    m_project = Sample::createProject(group, QStringLiteral("Bay"));
+    QVERIFY(m_project > 0);
+    GOpenProject::open(m_project);
+}
+
+void TestProjectSave::cleanup()
+{
+    GDiagramServices::install(nullptr);
+    m_services = Services();
+    m_session.reset();
+}
+
+// Every device comes back in its place with its record and points.
+void TestProjectSave::loadShowsTheSavedDiagram()
+{
+    std::unique_ptr<GGraphView> original(diagram(Sample::largest()));
+    QVERIFY(original->saveProject());
+    QVERIFY(!original->isModified());
+    // The rack inserted by the first save raised the project's version after
+    // taking it; the next save brings the rack up to it.
+    QVERIFY(original->saveProject());
+    const QStringList saved = projectRows(m_project);
+    QCOMPARE(count(QStringLiteral("CsDevice where ProjectId = %1").arg(m_project)), 16 + 1 + 1 + 1 + 1 + 1 + 10);
+
+    GOpenProject::open(m_project);
+    std::unique_ptr<GGraphView> loaded(load());
+    QVERIFY(loaded);
+    QCOMPARE(loaded->graph->items.first()->typeId(), int(GMeta::RtuType));
+    QCOMPARE(placements(loaded.get()), placements(original.get()));
+
+    m_services.view = loaded.get();
+    loaded->setModified(true);
+    QVERIFY(loaded->saveProject());
+    QCOMPARE(projectRows(m_project), saved);
+}
+
+void TestProjectSave::secondSaveWritesNothingNew()
+{
+    std::unique_ptr<GGraphView> view(diagram(Sample::Layout()));
+    QVERIFY(view->saveProject());
+    const QList<int> first = rowCounts(m_project);
+    const int maxId = gGlobal->selectIntValue(QStringLiteral("CsDevice"), QStringLiteral("max(Id)"),
+                                              QStringLiteral("1"), 1);
+    QVERIFY(view->saveProject());
+    QCOMPARE(rowCounts(m_project), first);
+    QCOMPARE(gGlobal->selectIntValue(QStringLiteral("CsDevice"), QStringLiteral("max(Id)"), QStringLiteral("1"), 1),
+             maxId);
+}
+
+void TestProjectSave::iedAddresses_data()
+{
+    QTest::addColumn<int>("ieds");
+    QTest::addColumn<int>("meters");
+    QTest::addColumn<QList<int>>("addresses");
+    QTest::addColumn<bool>("withRack");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("distinct") << 2 << 1 << QList<int>{1, 2, 3} << true << true;
+    QTest::newRow("only IED at 0") << 1 << 0 << QList<int>{0} << true << false;
+    QTest::newRow("only IED at 1") << 1 << 0 << QList<int>{1} << true << true;
+    QTest::newRow("same address") << 2 << 0 << QList<int>{4, 4} << true << false;
+    QTest::newRow("meter like an IED") << 1 << 1 << QList<int>{7, 7} << true << false;
+    QTest::newRow("no rack") << 0 << 0 << QList<int>{} << false << true;
+}
+
+void TestProjectSave::iedAddresses()
+{
+    QFETCH(int, ieds);
+    QFETCH(int, meters);
+    QFETCH(QList<int>, addresses);
+    QFETCH(bool, withRack);
+    QFETCH(bool, saved);
+    Sample::Layout layout;
+    layout.ieds = ieds;
+    layout.meters = meters;
+    std::unique_ptr<GGraphView> view(diagram(layout));
+    if (!withRack) {
+        // A diagram of loose devices only: no check, and the rack's row is
+        // not written.
+        GMeta *rack = view->graph->items.takeFirst();
+        view->deletedItems.append(rack);
+    }
+    int i = 0;
+    for (GMeta *item : std::as_const(view->graph->items))
+        if (item->typeId() == GMeta::IedType || item->typeId() == GMeta::PowerMeterType)
+            static_cast<GIedDevice *>(item)->getRecord()->Address = addresses.at(i++);
+
+    ModalCloser closer;
+    QCOMPARE(view->saveProject(), saved);
+    QCOMPARE(view->isModified(), !saved);
+    QCOMPARE(count(QStringLiteral("CsDevice where ProjectId = %1").arg(m_project)) > 0, saved);
+    if (saved) {
+        QVERIFY(closer.captions.isEmpty());
+        return;
+    }
+    QCOMPARE(closer.captions, QStringList{QStringLiteral("Saving Problem")});
+    QCOMPARE(closer.texts.first(), QStringLiteral("There is IED devices with zero address or same address.\n"
+                                                  " please verify them and then save project"));
+    QCOMPARE(m_services.saveEnabled, QList<bool>{true});
+}
+
+// Three items and one deleted device report 2, 3, 4 and 5.
+void TestProjectSave::progressOfTheSave()
+{
+    Sample::Layout layout;
+    layout.cards = {QStringLiteral("DI8"), QStringLiteral("DO8")};
+    layout.cpu = layout.charger = layout.modem = false;
+    layout.ieds = layout.meters = 0;
+    std::unique_ptr<GGraphView> view(diagram(layout));
+    GMeta *dropped = view->graph->items.takeLast();   // the power supply, never saved
+    view->rtu()->detach(dropped);
+    view->deletedItems.append(dropped);
+    QCOMPARE(view->graph->items.size(), 3);
+
+    QSignalSpy progress(view.get(), &GGraphView::sigCurPort);
+    QVERIFY(view->saveProject());
+    QList<int> values;
+    for (const QList<QVariant> &signal : progress)
+        values << signal.at(0).toInt();
+    QCOMPARE(values, (QList<int>{2, 3, 4, 5}));
+    QVERIFY(view->deletedItems.isEmpty());
+    QCOMPARE(count(QStringLiteral("CsDevice where ProjectId = %1").arg(m_project)), 3);
+}
+
+void TestProjectSave::deletedDevicesLoseTheirRows()
+{
+    std::unique_ptr<GGraphView> view(diagram(Sample::Layout()));
+    QVERIFY(view->saveProject());
+    GIedDevice *ied = nullptr;
+    GCardDevice *card = nullptr;
+    for (GMeta *item : std::as_const(view->graph->items)) {
+        if (!ied && item->typeId() == GMeta::IedType)
+            ied = static_cast<GIedDevice *>(item);
+        if (!card && item->typeId() == GMeta::CardType)
+            card = static_cast<GCardDevice *>(item);
+    }
+    const int iedId = ied->getRecord()->Id;
+    const int cardId = card->getRecord()->Id;
+    QVERIFY(count(QStringLiteral("CsPointAi where DeviceId = %1").arg(iedId)) > 0);
+    for (GMeta *device : {static_cast<GMeta *>(ied), static_cast<GMeta *>(card)}) {
+        view->rtu()->detach(device);
+        view->graph->items.removeOne(device);
+        view->deletedItems.append(device);
+    }
+    QVERIFY(view->saveProject());
+    QCOMPARE(count(QStringLiteral("CsDevice where Id in (%1, %2)").arg(iedId).arg(cardId)), 0);
+    for (const char *table : {"CsPointAi", "CsPointDi", "CsPointDo", "CsPointAcc"})
+        QCOMPARE(count(QStringLiteral("%1 where DeviceId = %2").arg(QLatin1String(table)).arg(iedId)), 0);
+}
+
+// The database refuses the last device's row: nothing of the save stays,
+// the window stays modified and a later save writes everything once.
+void TestProjectSave::refusedSaveChangesNothing()
+{
+    std::unique_ptr<GGraphView> view(diagram(Sample::Layout()));
+    QVERIFY(exec(QStringLiteral("create trigger refuse before insert on CsDevice when new.Category = 6 "
+                                "begin select raise(abort, 'refused'); end")));
+    const QList<int> before = rowCounts(m_project);
+    const QString version = gGlobal->projectVersion;
+
+    ModalCloser closer;
+    QVERIFY(!view->saveProject());
+    QCOMPARE(closer.captions, QStringList{QStringLiteral("Saving Problem")});
+    QVERIFY(view->isModified());
+    QCOMPARE(m_services.saveEnabled, QList<bool>{true});
+    QCOMPARE(rowCounts(m_project), before);
+    QCOMPARE(gGlobal->projectVersion, version);
+    QCOMPARE(view->rtu()->getRecord()->Id, 0);
+
+    QVERIFY(exec(QStringLiteral("drop trigger refuse")));
+    QVERIFY(view->saveProject());
+    int devices = 0;
+    for (GMeta *item : std::as_const(view->graph->items))
+        devices += item->typeId() != GMeta::PortType;
+    QCOMPARE(count(QStringLiteral("CsDevice where ProjectId = %1").arg(m_project)), devices);
+    QCOMPARE(count(QStringLiteral("CsDevice where ProjectId = %1 and Category = 3").arg(m_project)), 1);
+}
+
+void TestProjectSave::saveRaisesTheVersion_data()
+{
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<bool>("raised");
+    QTest::newRow("saved") << QString() << true;
+    QTest::newRow("database refuses") << QStringLiteral("database") << false;
+    QTest::newRow("address refused") << QStringLiteral("address") << false;
+}
+
+// "Save" raises the version with a save that goes through, and only then.
+void TestProjectSave::saveRaisesTheVersion()
+{
+    QFETCH(QString, trouble);
+    QFETCH(bool, raised);
+    std::unique_ptr<GGraphView> view(diagram(Sample::Layout()));
+    QVERIFY(view->saveProject());
+    view->setModified(true);
+    const QString stored = gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("ProjectVersion"),
+                                                QStringLiteral("Id"), m_project);
+    QCOMPARE(stored, gGlobal->projectVersion);
+    if (trouble == QLatin1String("database")) {
+        QVERIFY(exec(QStringLiteral("create trigger refuse before update on CsPointDo "
+                                    "begin select raise(abort, 'refused'); end")));
+    } else if (trouble == QLatin1String("address")) {
+        for (GMeta *item : std::as_const(view->graph->items))
+            if (item->typeId() == GMeta::IedType)
+                static_cast<GIedDevice *>(item)->getRecord()->Address = 0;
+    }
+
+    ModalCloser closer;
+    closer.dialogHandler = [](QDialog *) {};   // the saver ends by itself
+    QVERIFY(runSaver(view.get(), GProgressDlg::SaveNewVersion));
+    const QString after = gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("ProjectVersion"),
+                                               QStringLiteral("Id"), m_project);
+    QCOMPARE(after != stored, raised);
+    QCOMPARE(gGlobal->projectVersion, after);
+    QCOMPARE(gGlobal->currentProject->ProjectVersion, after);
+    QCOMPARE(view->isModified(), !raised);
+    QCOMPARE(closer.captions.size(), raised ? 0 : 1);
+    if (raised)
+        QCOMPARE(view->rtu()->getRecord()->Version, rackVersionOf(after));
+}
+
+// A second rack row and a power supply of unknown connection type are not
+// shown; the loader still ends.
+void TestProjectSave::loaderSkipsWhatItCannotPlace()
+{
+    std::unique_ptr<GGraphView> view(diagram(Sample::Layout()));
+    QVERIFY(view->saveProject());
+    const QStringList before = placements(view.get());
+    const int rack = view->rtu()->getRecord()->Id;
+    QVERIFY(exec(QStringLiteral("insert into CsDevice (Id, ProjectId, DeviceId, Name, Category, ConnectionType, "
+                                "ConfigParam1) select 900, ProjectId, DeviceId, 'second', Category, ConnectionType, "
+                                "ConfigParam1 from CsDevice where Id = %1").arg(rack)));
+    QVERIFY(exec(QStringLiteral("insert into CsDevice (Id, ProjectId, Category, ConnectionType) values "
+                                "(901, %1, 5, 'ps')").arg(m_project)));
+    std::unique_ptr<GGraphView> loaded(load());
+    QVERIFY(loaded);
+    QCOMPARE(loaded->rtu()->getRecord()->Id, rack);
+    QCOMPARE(placements(loaded.get()), before);
+}
+
+void TestProjectSave::projectWithoutDevices()
+{
+    GProgressDlg loader(nullptr, "progressdlg", false, Qt::FramelessWindowHint);
+    loader.setMode(GProgressDlg::Load, nullptr);
+    QCOMPARE(loader.textLabel_msg->text(), QStringLiteral("Data loading...Please wait!"));
+    QCOMPARE(loader.exec(), int(QDialog::Accepted));
+    std::unique_ptr<GGraphView> view(loader.view());
+    QVERIFY(view);
+    QVERIFY(view->graph->items.isEmpty());
+    QVERIFY(view->isMaximized());
+    QCOMPARE(loader.progressBar1->maximum(), 1);
+}
+
+void TestProjectSave::escapeDoesNotCloseTheLoader()
+{
+    GProgressDlg saver(nullptr, "progressdlg", false, Qt::FramelessWindowHint);
+    saver.setMode(GProgressDlg::Save, nullptr);
+    QCOMPARE(saver.textLabel_msg->text(), QStringLiteral("Data saving...Please wait!"));
+    QCOMPARE(saver.progressBar1->value(), 25);
+    saver.show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&saver, &escape);
+    QVERIFY(!escape.isAccepted());
+    QVERIFY(saver.isVisible());
+    QCOMPARE(saver.result(), 0);
+}
+
+QTEST_MAIN(TestProjectSave)
+#include "tst_projectsave.moc"
