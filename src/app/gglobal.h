@@ -102,6 +102,22 @@ public:
     QMap<int, int> importedDeviceIds;
     QString exchangeError;
 
+    // --- library files (project library) ---
+    // One model of the component library with its points, its manufacturer
+    // and its device type (UTF-8). exportLibrary: 0 written, 1 no such model,
+    // 2 the file could not be written. importLibrary: 0 imported, 1 empty or
+    // unreadable file, 2 project file, 3 project-group file, 4 no library
+    // file, 5 old format, 6 manufacturer, 7 device type, 8 model or point row
+    // not written, 9 damaged file refused; anything but 0 writes nothing.
+    // The row writers give the row's id, 0 on failure.
+    int exportLibrary(const QString &fileName, int modelId);
+    int importLibrary(const QString &fileName, int *manuId, int *modelId);
+    int importManuRow(const QStringList &fields, const QString &manuName);
+    int importElementRow(const QStringList &fields, const QString &typeName, int manuId);
+    int importModelRow(const QStringList &fields, int elementId, int manuId);
+    int importPointRow(const QStringList &fields, int modelId, const QString &table,
+                       const QStringList &columns);
+
     // --- the open project ---
     CsProjectRecord *currentProject = nullptr;
     int currentProjectId = 0;

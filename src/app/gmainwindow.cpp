@@ -99,6 +99,7 @@ GMainWindow::GMainWindow(QWidget *parent, const char *name, Qt::WindowFlags f)
     m_services = std::make_unique<GMainWindowServices>(this);
     GDiagramServices::install(m_services.get());
     GProjectServices::install(m_services.get());
+    m_modelFrame->installServices();
 }
 
 GMainWindow::~GMainWindow()

@@ -404,11 +404,6 @@ void GGraphView::activateView()
     redraw();
 }
 
-void GGraphView::dropComponent(QDropEvent *)
-{
-    QGuiApplication::restoreOverrideCursor();
-}
-
 void GGraphView::canvasMousePressEvent(QMouseEvent *event)
 {
     if (GTipLabel *tip = GTipLabel::instance())

@@ -1,9 +1,737 @@
+// The manufacturer and device-type dialog.
 #include "gmanudlg.h"
+
+#include "gcarddevice.h"
+#include "gconfreader.h"
+#include "gcpudevice.h"
+#include "gdiagramservices.h"
+#include "gdevice.h"
+#include "ggraph.h"
+#include "ggraphview.h"
+#include "gglobal.h"
+#include "gieddevice.h"
+#include "glanguagemanager.h"
+#include "glibraryicons.h"
+#include "glog.h"
+#include "gmanuedit.h"
+#include "gpowerdevices.h"
+#include "grtudevice.h"
+#include "grtutypeedit.h"
+#include "csmanurecord.h"
+#include "cselementrecord.h"
+#include "cscardrecord.h"
+#include "cscpurecord.h"
+#include "csieddevicerecord.h"
+#include "cspowerrecords.h"
+#include "csrackrecord.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFile>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSplitter>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <QVariant>
+
+namespace {
+
+constexpr int kProtectedNamesLine = 9;
+
+QIcon itemIcon(const QString &imagePath)
+{
+    QPixmap picture(QStringLiteral("images/") + imagePath);
+    if (picture.isNull())
+        return QIcon();
+    GGlobal::scaleToIcon(picture);
+    return QIcon(picture);
+}
+
+QSqlQuery *sharedQuery()
+{
+    return gGlobal ? gGlobal->query : nullptr;
+}
+
+void informOk(QWidget *parent, const QString &caption, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::NoButton, parent);
+    box.addButton(GManuDlg::tr("Ok"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+// An item is unique among the items of its level that are not deleted.
+bool uniqueAmongSiblings(const QTreeWidgetItem *self, const QString &name, const QList<QTreeWidgetItem *> &siblings)
+{
+    for (const QTreeWidgetItem *other : siblings) {
+        if (other == self)
+            continue;
+        bool otherDeleted = false;
+        if (auto *m = dynamic_cast<const GManuItem *>(other))
+            otherDeleted = m->deleted;
+        else if (auto *e = dynamic_cast<const GRtuTypeItem *>(other))
+            otherDeleted = e->deleted;
+        if (!otherDeleted && other->text(0) == name)
+            return false;
+    }
+    return true;
+}
+
+QList<QTreeWidgetItem *> childrenOf(const QTreeWidgetItem *parent)
+{
+    QList<QTreeWidgetItem *> list;
+    for (int i = 0; i < parent->childCount(); ++i)
+        list << parent->child(i);
+    return list;
+}
+
+} // namespace
+
+// --- items ---------------------------------------------------------------------------------
+
+GManuItem::GManuItem(GManuListView *tree, QTreeWidgetItem *after, int id)
+    : QTreeWidgetItem(tree, after)
+    , record(std::make_unique<CsManuRecord>())
+{
+    if (id != 0 && sharedQuery()) {
+        record->load(id, *sharedQuery());
+        loadElements(id);
+    }
+    refreshFromRecord();
+}
+
+GManuItem::~GManuItem() = default;
+
+void GManuItem::refreshFromRecord()
+{
+    setText(0, record->Name);
+    setIcon(0, itemIcon(record->ImagePath));
+}
+
+void GManuItem::loadElements(int manuId)
+{
+    if (!gGlobal || !gGlobal->database)
+        return;
+    QSqlQuery query(*gGlobal->database);
+    const QString statement = QLatin1String("select CsElement.Id from CsElement inner join CsDeviceType"
+                                            " on CsElement.DeviceTypeId = CsDeviceType.Id where CsElement.ManuId = ")
+            + QString::number(manuId) + QLatin1String(" order by CsElement.Id ASC");
+    if (!query.exec(statement)) {
+        writeLog(QStringLiteral("GManuDlg  line: %1\nquery database : Exec sql failed!\n%2\n%3")
+                         .arg(__LINE__)
+                         .arg(statement, query.lastError().text()));
+        return;
+    }
+    QList<int> ids;
+    while (query.next())
+        ids << query.value(0).toInt();
+    for (int id : ids)
+        lastChild = new GRtuTypeItem(this, lastChild, id);
+}
+
+bool GManuItem::isValid() const
+{
+    if (deleted)
+        return true;
+    if (record->Name == CsManuRecord().Name)
+        return false;
+    QList<QTreeWidgetItem *> siblings;
+    if (QTreeWidget *tree = treeWidget())
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            siblings << tree->topLevelItem(i);
+    return uniqueAmongSiblings(this, record->Name, siblings);
+}
+
+GRtuTypeItem::GRtuTypeItem(GManuItem *manu, QTreeWidgetItem *after, int id)
+    : QTreeWidgetItem(manu, after)
+    , record(std::make_unique<CsElementRecord>())
+    , manuItem(manu)
+{
+    if (id != 0 && sharedQuery())
+        record->load(id, *sharedQuery());
+    refreshFromRecord();
+}
+
+GRtuTypeItem::~GRtuTypeItem() = default;
+
+void GRtuTypeItem::refreshFromRecord()
+{
+    setText(0, record->Name);
+    setIcon(0, itemIcon(record->ImagePath));
+}
+
+bool GRtuTypeItem::isValid() const
+{
+    if (deleted)
+        return true;
+    if (record->Name == CsElementRecord().Name)
+        return false;
+    return uniqueAmongSiblings(this, record->Name, childrenOf(manuItem));
+}
+
+// --- tree ------------------------------------------------------------------------------------
+
+GManuListView::GManuListView(QWidget *parent, const char *name)
+    : QTreeWidget(parent)
+{
+    setObjectName(QLatin1String(name ? name : "listView1"));
+    setColumnCount(1);
+    setHeaderHidden(true);
+    setRootIsDecorated(true);
+    setSortingEnabled(false);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    popupMenu = new QMenu(this);
+    addManuAction = new QAction(GLibraryIcons::addIcon(), QString(), this);
+    addManuAction->setObjectName(QStringLiteral("addManuAction"));
+    delManuAction = new QAction(GLibraryIcons::deleteIcon(), QString(), this);
+    delManuAction->setObjectName(QStringLiteral("delManuAction"));
+    addRtuTypeAction = new QAction(GLibraryIcons::addIcon(), QString(), this);
+    addRtuTypeAction->setObjectName(QStringLiteral("addRtuTypeAction"));
+    delRtuTypeAction = new QAction(GLibraryIcons::deleteIcon(), QString(), this);
+    delRtuTypeAction->setObjectName(QStringLiteral("delRtuTypeAction"));
+    connect(addManuAction, &QAction::triggered, this, &GManuListView::dealAddManuAction);
+    connect(delManuAction, &QAction::triggered, this, &GManuListView::dealDelManuAction);
+    connect(addRtuTypeAction, &QAction::triggered, this, &GManuListView::dealAddRtuTypeAction);
+    connect(delRtuTypeAction, &QAction::triggered, this, &GManuListView::dealDelRtuTypeAction);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &pos) {
+        dealContextMenuRequested(itemAt(pos), viewport()->mapToGlobal(pos), 0);
+    });
+    languageChange();
+}
+
+void GManuListView::languageChange()
+{
+    headerItem()->setText(0, tr("Column 1"));
+    addManuAction->setText(tr("Add Factory"));
+    delManuAction->setText(tr("Delete Factory"));
+    addRtuTypeAction->setText(tr("Add Model"));
+    delRtuTypeAction->setText(tr("Delete Model"));
+}
+
+// Line 9 holds the names after its "="; the list was written joined by "@",
+// older files end each name with ",". Names are matched whole, never as a
+// part of another name.
+void GManuListView::loadProtectedNames()
+{
+    protectedNames.clear();
+    const QString path = gLanguageManager ? gLanguageManager->getConfFile(GLanguageManager::DbConnConf)
+                                          : QStringLiteral("./init/csDbConn.conf");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream in(&file);
+    QString line;
+    for (int n = 1; n <= kProtectedNamesLine; ++n) {
+        if (in.atEnd())
+            return;
+        line = in.readLine(4096);
+    }
+    if (!line.contains(QLatin1Char('=')))
+        return;
+    const QString value = settingValue(line);
+    for (QString name : value.split(QRegularExpression(QStringLiteral("[@,]")), Qt::SkipEmptyParts)) {
+        name = name.trimmed();
+        if (!name.isEmpty())
+            protectedNames << name;
+    }
+}
+
+bool GManuListView::isProtected(const QString &manuName) const
+{
+    return protectedNames.contains(manuName);
+}
+
+QList<GManuItem *> GManuListView::manufacturers() const
+{
+    QList<GManuItem *> list;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        if (auto *manu = dynamic_cast<GManuItem *>(topLevelItem(i)))
+            list << manu;
+    return list;
+}
+
+void GManuListView::fillPopupMenu(QTreeWidgetItem *item)
+{
+    popupMenu->clear();
+    if (!item) {
+        popupMenu->addAction(addManuAction);
+    } else if (auto *manu = dynamic_cast<GManuItem *>(item)) {
+        if (!isProtected(manu->text(0))) {
+            popupMenu->addAction(addRtuTypeAction);
+            popupMenu->addSeparator();
+            popupMenu->addAction(delManuAction);
+        }
+    } else if (auto *element = dynamic_cast<GRtuTypeItem *>(item)) {
+        if (!isProtected(element->manuItem->text(0)))
+            popupMenu->addAction(delRtuTypeAction);
+    }
+}
+
+void GManuListView::dealContextMenuRequested(QTreeWidgetItem *item, const QPoint &globalPos, int)
+{
+    if (item)
+        setCurrentItem(item);
+    fillPopupMenu(item);
+    if (!popupMenu->isEmpty())
+        popupMenu->popup(globalPos);
+}
+
+void GManuListView::dealAddManuAction()
+{
+    auto *manu = new GManuItem(this, lastManuItem, 0);
+    manu->isNew = true;
+    lastManuItem = manu;
+}
+
+void GManuListView::dealAddRtuTypeAction()
+{
+    auto *manu = dynamic_cast<GManuItem *>(currentItem());
+    if (!manu)
+        return;
+    auto *element = new GRtuTypeItem(manu, manu->lastChild, 0);
+    element->isNew = true;
+    manu->lastChild = element;
+    manu->setExpanded(true);
+}
+
+bool GManuListView::confirmDelete()
+{
+    QMessageBox box(QMessageBox::Information, tr("Warning"), tr("Are you sure you want to delete?"),
+                    QMessageBox::NoButton, this);
+    QPushButton *ok = box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(ok);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == ok;
+}
+
+void GManuListView::dealDelManuAction()
+{
+    auto *manu = dynamic_cast<GManuItem *>(currentItem());
+    if (!manu)
+        return;
+    for (QTreeWidgetItem *child : childrenOf(manu)) {
+        auto *element = dynamic_cast<GRtuTypeItem *>(child);
+        if (element && !element->isNew && !dealDelOK(element->record->Id))
+            return;
+    }
+    if (!manu->isNew && !manufacturerDeletable(manu->record->Id))
+        return;
+    if (!confirmDelete())
+        return;
+    manu->deleted = true;
+    for (QTreeWidgetItem *child : childrenOf(manu))
+        if (auto *element = dynamic_cast<GRtuTypeItem *>(child))
+            element->deleted = true;
+    manu->setHidden(true);
+}
+
+void GManuListView::dealDelRtuTypeAction()
+{
+    auto *element = dynamic_cast<GRtuTypeItem *>(currentItem());
+    if (!element)
+        return;
+    if (!element->isNew && !dealDelOK(element->record->Id))
+        return;
+    if (!confirmDelete())
+        return;
+    element->deleted = true;
+    element->setHidden(true);
+}
+
+bool GManuListView::dealDelOK(int elementId)
+{
+    if (!gGlobal || !gGlobal->query)
+        return true;
+    const int manuId = gGlobal->selectIntValue(QStringLiteral("CsModel"), QStringLiteral("ManuId"),
+                                               QStringLiteral("DeviceId"), elementId);
+    if (manuId > 0) {
+        const QString name = gGlobal->selectValue(QStringLiteral("CsManu"), QStringLiteral("Name"),
+                                                  QStringLiteral("Id"), manuId);
+        informOk(this, tr("Warning"),
+                 tr("You can not delete this. It has a model in Component Library under Manufacturer: ") + name);
+        return false;
+    }
+    // A project device of the element would lose its device type.
+    const int projectId = gGlobal->selectIntValue(QStringLiteral("CsDevice"), QStringLiteral("ProjectId"),
+                                                  QStringLiteral("DeviceId"), elementId);
+    if (projectId > 0) {
+        const QString name = gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("Name"),
+                                                  QStringLiteral("Id"), projectId);
+        informOk(this, tr("Warning"), tr("You can not delete this. It is used by a device of the project: ") + name);
+        return false;
+    }
+    return true;
+}
+
+bool GManuListView::manufacturerDeletable(int manuId)
+{
+    if (!gGlobal || !gGlobal->query)
+        return true;
+    const int projectId = gGlobal->selectIntValue(QStringLiteral("CsDevice"), QStringLiteral("ProjectId"),
+                                                  QStringLiteral("ManuId"), manuId);
+    if (projectId > 0) {
+        const QString name = gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("Name"),
+                                                  QStringLiteral("Id"), projectId);
+        informOk(this, tr("Warning"), tr("You can not delete this. It is used by a device of the project: ") + name);
+        return false;
+    }
+    if (gGlobal->selectCount(QStringLiteral("CsModel"), QStringLiteral("ManuId"), manuId) > 0) {
+        const QString name = gGlobal->selectValue(QStringLiteral("CsManu"), QStringLiteral("Name"),
+                                                  QStringLiteral("Id"), manuId);
+        informOk(this, tr("Warning"),
+                 tr("You can not delete this. It has a model in Component Library under Manufacturer: ") + name);
+        return false;
+    }
+    return true;
+}
+
+// --- dialog ------------------------------------------------------------------------------------
 
 GManuDlg::GManuDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
     : QDialog(parent, fl)
 {
-    setObjectName(QLatin1String(name ? name : "GManuDlg"));
+    setObjectName(QLatin1String(name ? name : "manudlg"));
     setModal(modal);
+    setWindowIcon(QIcon(QStringLiteral("./images/system/manu.png")));
+    setFixedSize(599, 600);
+
+    auto *grid = new QGridLayout(this);
+    auto *splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    listView1 = new GManuListView(splitter, "listView1");
+    listView1->setFixedWidth(170);
+    frame3 = new QFrame(splitter);
+    frame3->setObjectName(QStringLiteral("frame3"));
+    frame3->setFrameShape(QFrame::StyledPanel);
+    frame3->setFrameShadow(QFrame::Raised);
+    splitter->setStretchFactor(1, 1);
+    grid->addWidget(splitter, 0, 0);
+
+    auto *line = new QFrame(this);
+    line->setObjectName(QStringLiteral("line1"));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    grid->addWidget(line, 1, 0);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    btnChange = new QPushButton(this);
+    btnChange->setObjectName(QStringLiteral("btnChange"));
+    btnChange->setEnabled(false);
+    btnSave = new QPushButton(this);
+    btnSave->setObjectName(QStringLiteral("btnSave"));
+    btnExit = new QPushButton(this);
+    btnExit->setObjectName(QStringLiteral("btnExit"));
+    buttons->addWidget(btnChange);
+    buttons->addWidget(btnSave);
+    buttons->addWidget(btnExit);
+    grid->addLayout(buttons, 2, 0);
+
+    connect(btnChange, &QPushButton::clicked, this, &GManuDlg::dealBtnChange);
+    connect(btnSave, &QPushButton::clicked, this, &GManuDlg::dealBtnSave);
+    connect(btnExit, &QPushButton::clicked, this, &GManuDlg::dealBtnExit);
+    connect(listView1, &QTreeWidget::currentItemChanged, this,
+            [this](QTreeWidgetItem *current) { dealSelectChanged(current); });
+
+    listView1->loadProtectedNames();
+
+    manuEdit = new GManuEdit(frame3);
+    rtuTypeEdit = new GRtuTypeEdit(frame3);
+    auto *pages = new QHBoxLayout(frame3);
+    pages->setContentsMargins(0, 0, 0, 0);
+    pages->addWidget(manuEdit);
+    pages->addWidget(rtuTypeEdit);
+    manuEdit->hide();
+    rtuTypeEdit->hide();
+    connect(manuEdit->lineEdit_Name, &QLineEdit::textChanged, this, &GManuDlg::dealTextChanged);
+    connect(rtuTypeEdit->lineEdit_Name, &QLineEdit::textChanged, this, &GManuDlg::dealTextChanged);
+
+    languageChange();
+    loadTree();
+}
+
+GManuDlg::~GManuDlg() = default;
+
+void GManuDlg::languageChange()
+{
     setWindowTitle(tr("Edit manufacturers and devices"));
+    btnChange->setText(tr("Change Device"));
+    btnSave->setText(tr("Save"));
+    btnExit->setText(tr("Exit"));
+}
+
+void GManuDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        languageChange();
+    QDialog::changeEvent(event);
+}
+
+void GManuDlg::loadTree()
+{
+    if (!gGlobal || !gGlobal->database)
+        return;
+    QSqlQuery query(*gGlobal->database);
+    if (!query.exec(QStringLiteral("select Id,Name,Description,User,Tel,Mobile,Email,Address,ImagePath "
+                                   "from CsManu order by id ASC")))
+        return;
+    QList<int> ids;
+    while (query.next())
+        ids << query.value(0).toInt();
+    for (int id : ids)
+        listView1->lastManuItem = new GManuItem(listView1, listView1->lastManuItem, id);
+    if (!listView1->manufacturers().isEmpty())
+        dealSelectChanged(listView1->manufacturers().first());
+}
+
+void GManuDlg::dealSelectChanged(QTreeWidgetItem *item)
+{
+    if (currentItem) {
+        if (auto *manu = dynamic_cast<GManuItem *>(currentItem)) {
+            manuEdit->saveToItem(manu);
+            manu->refreshFromRecord();
+        } else if (auto *element = dynamic_cast<GRtuTypeItem *>(currentItem)) {
+            rtuTypeEdit->saveToItem(element);
+            element->refreshFromRecord();
+        }
+    }
+    currentItem = item;
+    if (!item)
+        return;
+    if (auto *manu = dynamic_cast<GManuItem *>(item)) {
+        rtuTypeEdit->hide();
+        manuEdit->show();
+        manuEdit->setEditable(!listView1->isProtected(manu->text(0)));
+        manuEdit->loadFromItem(manu);
+    } else if (auto *element = dynamic_cast<GRtuTypeItem *>(item)) {
+        rtuTypeEdit->show();
+        const bool locked = listView1->isProtected(element->manuItem->text(0));
+        rtuTypeEdit->setEditable(!locked);
+        // Only the makers named as protected supply IEDs.
+        if (!locked && !listView1->protectedNames.isEmpty()) {
+            QTreeWidget *types = rtuTypeEdit->listView_deviceType;
+            for (int i = 0; i < types->topLevelItemCount(); ++i)
+                if (types->topLevelItem(i)->text(0).toLower().contains(QLatin1String("ied")))
+                    types->topLevelItem(i)->setDisabled(true);
+        }
+        manuEdit->hide();
+        rtuTypeEdit->loadFromItem(element);
+    }
+}
+
+void GManuDlg::dealTextChanged(const QString &text)
+{
+    if (currentItem)
+        currentItem->setText(0, text);
+}
+
+bool GManuDlg::validateAll() const
+{
+    for (GManuItem *manu : listView1->manufacturers()) {
+        if (!manu->isValid())
+            return false;
+        for (QTreeWidgetItem *child : childrenOf(manu))
+            if (auto *element = dynamic_cast<GRtuTypeItem *>(child); element && !element->isValid())
+                return false;
+    }
+    return true;
+}
+
+void GManuDlg::commitPage()
+{
+    dealSelectChanged(currentItem);
+}
+
+// One pass over the tree as one change. A deleted manufacturer takes its
+// elements with it (they would otherwise be left behind under an id that a
+// later manufacturer gets). The items' states change only once the change
+// stands.
+bool GManuDlg::saveTree()
+{
+    QSqlQuery *query = sharedQuery();
+    if (!query)
+        return false;
+    struct Undo { int *id; int *manuId; };
+    QList<Undo> inserted;
+    QList<GManuItem *> insertedManus;
+    QList<GRtuTypeItem *> insertedElements;
+    QList<GManuItem *> removedManus;
+    QList<GRtuTypeItem *> removedElements;
+
+    GGlobal::beginTransaction(*query);
+    bool ok = true;
+    for (GManuItem *manu : listView1->manufacturers()) {
+        if (!ok)
+            break;
+        if (manu->isNew && manu->deleted)
+            continue;
+        int manuId = manu->record->Id;
+        if (manu->deleted) {
+            for (QTreeWidgetItem *child : childrenOf(manu)) {
+                auto *element = dynamic_cast<GRtuTypeItem *>(child);
+                if (element && !element->isNew && ok) {
+                    ok = element->record->remove(*query, element->record->Id);
+                    removedElements << element;
+                }
+            }
+            ok = ok && manu->record->remove(*query, manuId);
+            removedManus << manu;
+            continue;
+        }
+        if (manu->isNew) {
+            manuId = manu->record->insert(*query);
+            ok = manuId != 0;
+            inserted << Undo{&manu->record->Id, nullptr};
+            insertedManus << manu;
+        } else {
+            ok = manu->record->update(*query);
+        }
+        for (QTreeWidgetItem *child : childrenOf(manu)) {
+            auto *element = dynamic_cast<GRtuTypeItem *>(child);
+            if (!ok || !element || (element->isNew && element->deleted))
+                continue;
+            if (element->deleted) {
+                ok = element->record->remove(*query, element->record->Id);
+                removedElements << element;
+            } else if (element->isNew) {
+                element->record->ManuId = manuId;
+                ok = element->record->insert(*query) != 0;
+                inserted << Undo{&element->record->Id, &element->record->ManuId};
+                insertedElements << element;
+            } else {
+                ok = element->record->update(*query);
+            }
+        }
+    }
+    if (!GGlobal::endTransaction(*query, ok) || !ok) {
+        for (const Undo &undo : inserted) {
+            *undo.id = 0;
+            if (undo.manuId)
+                *undo.manuId = 0;
+        }
+        informOk(this, tr("Warning"),
+                 tr("The manufacturers and devices could not be saved. Nothing has been changed."));
+        return false;
+    }
+    for (GManuItem *manu : insertedManus)
+        manu->isNew = false;
+    for (GRtuTypeItem *element : insertedElements)
+        element->isNew = false;
+    for (GManuItem *manu : removedManus)
+        manu->isNew = true;
+    for (GRtuTypeItem *element : removedElements)
+        element->isNew = true;
+    return true;
+}
+
+void GManuDlg::dealBtnSave()
+{
+    commitPage();
+    if (!validateAll()) {
+        informOk(this, tr("Warning"),
+                 tr("There is an unnamed entry or the existence of the same name, or no choice of the protocol!"));
+        return;
+    }
+    if (!saveTree())
+        return;
+    if (!changeMode)
+        accept();
+}
+
+void GManuDlg::dealBtnExit()
+{
+    reject();
+}
+
+void GManuDlg::dealBtnChange()
+{
+    if (!changeMode || !currentItem)
+        return;
+    if (dynamic_cast<GManuItem *>(currentItem)) {
+        QMessageBox::critical(this, QStringLiteral("Error"), QStringLiteral("Please Select A Device With Same Type."));
+        return;
+    }
+    auto *element = dynamic_cast<GRtuTypeItem *>(currentItem);
+    if (!element)
+        return;
+    if (QMessageBox::question(this, QStringLiteral("Save Data?"), QStringLiteral("Do you want to save all changes?"),
+                              QMessageBox::Yes | QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    commitPage();
+    if (!validateAll()) {
+        informOk(this, tr("Warning"),
+                 tr("There is an unnamed entry or the existence of the same name, or no choice of the protocol!"));
+        return;
+    }
+    if (!saveTree())
+        return;
+    const int newElementId = element->record->Id;
+    moveDevicesToElement(newElementId, element->record->ManuId);
+    currentElementId = newElementId;
+    accept();
+}
+
+// The active project window's devices of the missing element go to the
+// chosen one; the next project save writes them.
+void GManuDlg::moveDevicesToElement(int elementId, int manuId)
+{
+    GGraphView *view = GDiagramServices::instance()->activeView();
+    if (!view || !view->graph)
+        return;
+    const auto move = [&](GDevice *device, auto *record, bool reloadImage) {
+        if (!record || record->DeviceId != currentElementId)
+            return;
+        record->DeviceId = elementId;
+        record->ManuId = manuId;
+        device->changed = true;
+        if (reloadImage)
+            device->loadImage();
+    };
+    for (GMeta *item : view->graph->items) {
+        switch (item->typeId()) {
+        case GMeta::CardType: {
+            auto *card = static_cast<GCardDevice *>(item);
+            move(card, card->getRecord(), true);
+            break;
+        }
+        case GMeta::RtuType: {
+            auto *rack = static_cast<GRtuDevice *>(item);
+            move(rack, rack->getRecord(), false);
+            break;
+        }
+        case GMeta::CpuType: {
+            auto *cpu = static_cast<GCpuDevice *>(item);
+            move(cpu, cpu->getRecord(), true);
+            break;
+        }
+        case GMeta::IedType:
+        case GMeta::PowerMeterType: {
+            auto *ied = static_cast<GIedDevice *>(item);
+            move(ied, ied->getRecord(), true);
+            break;
+        }
+        case GMeta::PowerSupplyType:
+        case GMeta::ChargerType:
+        case GMeta::ModemType: {
+            auto *accessory = static_cast<GAccessoryDevice *>(item);
+            move(accessory, accessory->accessoryRecord(), true);
+            break;
+        }
+        default:
+            break;
+        }
+    }
 }

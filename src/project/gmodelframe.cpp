@@ -1,20 +1,202 @@
+// The component library frame of the main window's library dock.
 #include "gmodelframe.h"
 
+#include "glibraryicons.h"
+#include "glibraryservices.h"
+#include "gglobal.h"
+#include "gmanucombobox.h"
 #include "gmodelview.h"
+#include "gprojectservices.h"
+#include "gproobject.h"
+#include "gproperty.h"
 
-#include <QVBoxLayout>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QResizeEvent>
+
+namespace {
+
+GModelFrame *&currentFrame()
+{
+    static GModelFrame *frame = nullptr;
+    return frame;
+}
+
+void informOk(QWidget *parent, const QString &caption, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::NoButton, parent);
+    box.addButton(GModelFrame::tr("Ok"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+QPushButton *iconButton(QWidget *parent, const char *name, const QIcon &icon)
+{
+    auto *button = new QPushButton(parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFlat(true);
+    button->setIcon(icon);
+    button->setIconSize(QSize(14, 14));
+    return button;
+}
+
+} // namespace
+
+GModelViewFrame::GModelViewFrame(QWidget *parent)
+    : QFrame(parent)
+{
+    setObjectName(QStringLiteral("GModelViewFrame"));
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+}
+
+void GModelViewFrame::setView(QWidget *view)
+{
+    m_view = view;
+    if (m_view)
+        m_view->setGeometry(contentsRect());
+}
+
+void GModelViewFrame::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    if (m_view)
+        m_view->setGeometry(contentsRect());
+}
 
 GModelFrame::GModelFrame(QWidget *parent, const char *name)
-    : QWidget(parent)
-    , modelView(new GModelView(this))
+    : QFrame(parent)
 {
     setObjectName(QLatin1String(name ? name : "GModelFrame"));
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(modelView);
+    setMinimumSize(200, 250);
+    manuCombo = new GManuComboBox(this, "manucombobox");
+    viewFrame = new GModelViewFrame(this);
+    modelView = new GModelView(viewFrame);
+    btnAdd = iconButton(this, "btnAdd", GLibraryIcons::addIcon());
+    btnDel = iconButton(this, "btnDel", GLibraryIcons::deleteIcon());
+    connect(manuCombo, qOverload<int>(&QComboBox::activated), this, &GModelFrame::dealManuComboActive);
+    connect(btnAdd, &QPushButton::clicked, this, &GModelFrame::onBtnAdd);
+    connect(btnDel, &QPushButton::clicked, this, &GModelFrame::onBtnDel);
+    currentFrame() = this;
+    dealManuComboActive(0);
+}
+
+GModelFrame::~GModelFrame()
+{
+    if (m_services && GDiagramServices::instance() == m_services.get())
+        GDiagramServices::install(m_services->inner());
+    if (currentFrame() == this)
+        currentFrame() = nullptr;
+}
+
+GModelFrame *GModelFrame::instance()
+{
+    return currentFrame();
+}
+
+void GModelFrame::installServices()
+{
+    if (m_services && GDiagramServices::instance() == m_services.get())
+        return;
+    m_services = std::make_unique<GLibraryServices>(this, GDiagramServices::instance());
+    GDiagramServices::install(m_services.get());
+}
+
+void GModelFrame::resizeEvent(QResizeEvent *event)
+{
+    QFrame::resizeEvent(event);
+    const int w = width();
+    const int h = height();
+    manuCombo->setGeometry(0, 0, w - 40, 20);
+    btnAdd->setGeometry(w - 40, 0, 20, 20);
+    btnDel->setGeometry(w - 20, 0, 20, 20);
+    viewFrame->setGeometry(0, 21, w, h - 21);
+}
+
+void GModelFrame::clearLibraryProperties()
+{
+    GProObject *hub = gGlobal ? gGlobal->propertyHub : nullptr;
+    if (!hub || hub->mode() != GProObject::LibraryMode)
+        return;
+    hub->clear();
+    if (auto *panel = qobject_cast<GProperty *>(GProjectServices::instance()->propertyPanel()))
+        panel->listView->clear();
+}
+
+void GModelFrame::dealManuComboActive(int index)
+{
+    const int manuId = manuCombo->manuIds.value(index, 0);
+    if (manuId != 0) {
+        modelView->loadModels(manuId, 0);
+    } else {
+        const int elementId = manuCombo->elementIds.value(index, 0);
+        const int elementManu = gGlobal && gGlobal->query
+                ? gGlobal->selectIntValue(QStringLiteral("CsElement"), QStringLiteral("ManuId"), QStringLiteral("Id"),
+                                          elementId)
+                : 0;
+        modelView->loadModels(elementManu, elementId);
+    }
+    clearLibraryProperties();
+}
+
+void GModelFrame::onBtnAdd()
+{
+    const int index = manuCombo->currentIndex();
+    int manuId = manuCombo->manuIds.value(index, 0);
+    int elementId = 0;
+    if (gGlobal && gGlobal->query) {
+        if (manuId != 0) {
+            elementId = gGlobal->selectIntValue(QStringLiteral("CsElement"), QStringLiteral("Id"),
+                                                QStringLiteral("ManuId"), manuId);
+        } else if ((elementId = manuCombo->elementIds.value(index, 0)) != 0) {
+            manuId = gGlobal->selectIntValue(QStringLiteral("CsElement"), QStringLiteral("ManuId"),
+                                             QStringLiteral("Id"), elementId);
+        }
+    }
+    if (elementId == 0) {
+        informOk(this, tr("Warning"), tr("Need to add the rtu model!"));
+        return;
+    }
+    modelView->addModel(manuId, elementId);
+}
+
+void GModelFrame::onBtnDel()
+{
+    modelView->deleteCurrentItem();
+    clearLibraryProperties();
 }
 
 void GModelFrame::refreshManuCombo()
 {
-    modelView->refresh();
+    const QString shown = manuCombo->currentText();
+    manuCombo->refresh();
+    int index = manuCombo->count() > 0 ? manuCombo->findText(shown, Qt::MatchExactly) : -1;
+    if (index < 0)
+        index = 0;
+    if (manuCombo->count() > 0)
+        manuCombo->setCurrentIndex(index);
+    dealManuComboActive(index);
+}
+
+void GModelFrame::findModel(int modelId, int elementId, int manuId)
+{
+    if (!gGlobal || !gGlobal->query
+        || gGlobal->selectIntValue(QStringLiteral("CsModel"), QStringLiteral("Id"), QStringLiteral("Id"), modelId)
+                == 0) {
+        informOk(this, tr("Warning"), tr("Model not Found!"));
+        return;
+    }
+    modelView->loadModels(manuId, elementId);
+    const int index = modelView->modelIds.indexOf(modelId);
+    if (index >= 0 && index < modelView->items().size())
+        modelView->selectItem(modelView->items().at(index));
+}
+
+bool GModelFrame::isCurRtuType(int id)
+{
+    const int index = manuCombo->currentIndex();
+    if (manuCombo->manuIds.contains(index))
+        return gGlobal && gGlobal->query
+                && manuCombo->manuIds.value(index)
+                == gGlobal->selectIntValue(QStringLiteral("CsDevice"), QStringLiteral("ManuId"),
+                                           QStringLiteral("Id"), id);
+    return manuCombo->elementIds.contains(index) && manuCombo->elementIds.value(index) == id;
 }

@@ -1,43 +1,122 @@
 #pragma once
 
-#include "gmeta.h"
+#include "gmodelviewitem.h"
 
+#include <QList>
+#include <QPixmap>
+#include <QSize>
 #include <QWidget>
 
+class GModelFrame;
 class GProObject;
+class QMenu;
+class QScrollBar;
 
-// A tile of the component library: one model of one element.
-class GModelViewItem : public GMeta
-{
-    Q_OBJECT
-
-public:
-    bool hitTest(double, double, double) override { return false; }
-    void draw(QPainter *, double, double) override {}
-    void drawFrame(QPainter *, double, double) override {}
-    void drawSelection(QPainter *) override {}
-    int typeId() override { return ModelTileType; }
-    GMeta *clone() override { return new GModelViewItem; }
-
-public Q_SLOTS:
-    void move(double, double) override {}
-};
-
-// The tile view of the component library.
+// The tiles of the component library: one column of model tiles of one
+// manufacturer (or one device type of it), scrolled by a bar at the right
+// edge, drawn through an off-screen picture. A press selects a tile and shows
+// its properties, Ctrl and the left button drag it onto a project window, a
+// double click opens its configuration dialog, the right button its menu
+// (import of a library file, export of the tile's model).
+//
+// The current tile is the main window's current library model, which a drop
+// on a project window creates its device from. Only one selection exists
+// across the library and the active project window: a tile that becomes
+// current clears the window's current item, and the window clears the
+// current tile when it selects an item of its own.
+//
+// The view owns its tiles. A tile that leaves the view (reload, delete, the
+// view's end) is destroyed; the property panel is emptied first when it shows
+// that tile.
 class GModelView : public QWidget
 {
     Q_OBJECT
 
 public:
+    // The parent is the view frame of the library frame, which then hosts it.
     explicit GModelView(QWidget *parent = nullptr);
+    ~GModelView() override;
 
-    GModelViewItem *selectedItem() const { return m_selected; }
-    void setSelectedItem(GModelViewItem *item) { m_selected = item; }
+    // Replaces the tiles by the models of the manufacturer, of that device
+    // type only when elementId is not 0, in ascending device-type order.
+    void loadModels(int manuId, int elementId = 0);
+    // Lays the tiles out again, recomputes the scroll range and repaints.
+    void arrangeItems();
+    // Makes the tile current and shows its properties.
+    void selectItem(GModelViewItem *item);
+    // Draws the tiles again.
     void refresh();
+    // Asks, then deletes the current tile's model and the tile.
+    void deleteCurrentItem();
+    // A new model of the element with its defaults, shown as the current tile.
+    void addModel(int manuId, int elementId);
+    // "Import Model Library": asks for the file, then importLibraryFile.
+    void importLibrary();
+    // Imports the library file, tells the user the outcome and on success
+    // shows the imported model selected. The import's result code.
+    int importLibraryFile(const QString &fileName);
+    // The tile under a point of the view.
+    GModelViewItem *itemAt(double x, double y) const;
+
+    GModelViewItem *currentItem() const { return m_current; }
+    // Makes the tile current (none: no tile) without touching the property
+    // panel; a tile clears the selection of the active project window.
+    void setCurrentItem(GModelViewItem *item);
+    // The main window's names for the current tile.
+    GModelViewItem *selectedItem() const { return m_current; }
+    void setSelectedItem(GModelViewItem *item) { setCurrentItem(item); }
+
+    const QList<GModelViewItem *> &items() const { return m_items; }
+    // The CsModel id of each tile of the last load, in load order.
+    QList<int> modelIds;
+
+    double offset() const { return m_offset; }
+    QSize contentSize() const { return m_contentSize; }
+    QScrollBar *scrollBar() const { return m_scrollBar; }
+    // Fills a popup menu: the current tile's entries, else the import entry.
+    void buildPopupMenu(QMenu *menu);
+    // The cursor picture of a drag: a picture wider than 16 or higher than 96
+    // pixels is scaled to 16 by 96.
+    static QPixmap dragPixmap(const QPixmap &picture);
+
+public Q_SLOTS:
+    void doVerticalScrollBarResponse(int value = -1);
+    void doMenu(int id);
 
 Q_SIGNALS:
     void sigShowProperty(GProObject *object);
 
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
 private:
-    GModelViewItem *m_selected = nullptr;
+    GModelFrame *frame() const;
+    void initScrollBar();
+    void placeScrollBar();
+    void updateContentSize();
+    void updateScrollBar();
+    void drawPicture();
+    void bindProperties(GModelViewItem *item);
+    // Takes the tile out of the view and destroys it.
+    void releaseItem(GModelViewItem *item);
+    void clearItems();
+    void startDrag(GModelViewItem *item);
+    void showImportResult(int result, int manuId, int modelId);
+
+    double m_offset = 0.0;
+    QScrollBar *m_scrollBar = nullptr;
+    QPixmap m_picture;
+    QSize m_contentSize = QSize(-1, -1);
+    bool m_redraw = true;
+    bool m_responding = false;
+    QList<GModelViewItem *> m_items;
+    GModelViewItem *m_current = nullptr;
 };

@@ -192,13 +192,16 @@ QString GProjectFrame::askExportFile(const QString &caption, const QString &filt
                         tr("The file that you selected is exist.\r\nAre you sure to continue and repalce the existing "
                            "file?\r\nSelected: ")
                                 + QFileInfo(fileName).fileName(),
-                        QMessageBox::Yes | QMessageBox::Retry | QMessageBox::Cancel, this);
-        box.setDefaultButton(QMessageBox::Retry);
-        box.setEscapeButton(QMessageBox::Cancel);
-        const int answer = box.exec();
-        if (answer == QMessageBox::Yes)
+                        QMessageBox::NoButton, this);
+        QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+        QPushButton *retry = box.addButton(tr("Retry"), QMessageBox::ActionRole);
+        QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+        box.setDefaultButton(retry);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == yes)
             return fileName;
-        if (answer == QMessageBox::Cancel)
+        if (box.clickedButton() != retry)
             return QString();
     }
 }

@@ -65,10 +65,12 @@ struct Layout
     bool charger = true;
     bool modem = true;          // in the slot after the cards (slot -1 on RKB16)
     bool nameEveryPoint = false;
+    bool fullIedPoints = false;  // IEDs and meters with every point a model may have
 };
 
 // The largest project the rack allows: RKB16 full of cards, a CPU card, ten
-// IEDs and power meters with their points, every pool point named.
+// IEDs and power meters with 64 AI, 128 DI, 128 DO and 64 ACC points each,
+// every pool point named.
 Layout largest();
 
 // The diagram of the open project (gGlobal's current project) built from the
@@ -152,6 +154,7 @@ inline Layout largest()
     layout.ieds = 6;
     layout.meters = 4;
     layout.nameEveryPoint = true;
+    layout.fullIedPoints = true;
     return layout;
 }
 
@@ -184,6 +187,20 @@ inline void nameSpares(const QList<Point *> &pool, const QString &prefix)
             point->ChannelName = prefix + QString::number(point->SeqId + 1);
         point->PointName = prefix + QStringLiteral(" point ") + QString::number(point->SeqId + 1);
     }
+}
+
+// A library model of an IED or meter with its points: the seeded model's,
+// or, for full points, a copy of it given the most points a model has.
+inline void loadIedModel(CsIedModelRecord &model, int id, bool fullPoints)
+{
+    QSqlQuery &query = *gGlobal->query;
+    model.load(id, query);
+    if (!fullPoints) {
+        model.loadPoints(query);
+        return;
+    }
+    model.insert(query);
+    model.createDefaultPoints(query);
 }
 
 } // namespace Detail
@@ -250,8 +267,7 @@ inline GGraphView *buildDiagram(const Layout &layout)
     for (int i = 0; i < layout.ieds; ++i, ++position) {
         CsIedModelRecord model(QStringLiteral("RS485"));
         model.Category = QStringLiteral("1");
-        model.load(i % 2 == 0 ? 28 : 29, query);
-        model.loadPoints(query);
+        Detail::loadIedModel(model, i % 2 == 0 ? 28 : 29, layout.fullIedPoints);
         auto *ied = new GIedDevice(model);
         ied->getRecord()->Address = position + 1;
         graph->items.append(ied);
@@ -261,8 +277,7 @@ inline GGraphView *buildDiagram(const Layout &layout)
     for (int i = 0; i < layout.meters; ++i, ++position) {
         CsIedModelRecord model(QLatin1String(meterKinds[i % 3]));
         model.Category = QStringLiteral("6");
-        model.load(30 + i % 3, query);
-        model.loadPoints(query);
+        Detail::loadIedModel(model, 30 + i % 3, layout.fullIedPoints);
         auto *meter = new GPMDevice(model);
         meter->getRecord()->Address = position + 1;
         graph->items.append(meter);

@@ -79,7 +79,7 @@ std::function<void(QDialog *)> answer(const QString &value)
             input->accept();
         } else if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
             files->selectFile(value);
-            files->accept();
+            static_cast<QDialog *>(files)->accept();   // QFileDialog::accept checks the name
         } else {
             dialog->reject();
         }
@@ -277,7 +277,9 @@ void TestProjectManager::groupMenuAndSelection()
     QVERIFY(!frame.groupExportButton->isEnabled());
 
     QSignalSpy opened(list, &GProGroupListView::sigDoubleClicked);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+    const QPoint first = list->visualItemRect(list->topLevelItem(0)).center();
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, first);
     QCOMPARE(opened.last().at(0).toInt(), m_other);
     QVERIFY(frame.tileHost->isVisible());
     QVERIFY(frame.upButton->isVisible());
@@ -297,7 +299,8 @@ void TestProjectManager::tilesLayoutAndMenus()
     host.resize(434, 60);
     GProjectView view(&host);
     host.show();
-    view.loadGroup(m_group);
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    view.loadGroup(m_group);   // drawn at once: hit tests need a drawing
     QCOMPARE(view.tiles.size(), 3);
     QCOMPARE(QPointF(view.tiles.at(1)->x, view.tiles.at(1)->y), QPointF(216, 5));
     QCOMPARE(QPointF(view.tiles.at(2)->x, view.tiles.at(2)->y), QPointF(10, 55));
@@ -432,7 +435,8 @@ void TestProjectManager::tileHitTestAndPicture()
 
     QVERIFY(tile.hitTest(95, 47, 0));
     QVERIFY(!tile.hitTest(90, 60, 0));
-    QVERIFY(tile.hitTest(296, 96, 0));
+    QVERIFY(tile.hitTest(296, 95, 0));
+    QVERIFY(!tile.hitTest(200, 96, 0));
     QVERIFY(!tile.hitTest(297, 60, 0));
 }
 
@@ -549,6 +553,7 @@ void TestProjectManager::openProject()
 {
     const int project = Sample::buildProject(m_group, QStringLiteral("Chosen"), Sample::Layout());
     gGlobal->currentProjectId = 0;
+    m_services.opened = 0;
     GProjectFrame frame;
     frame.slotDoubleClicked(m_group);
     frame.projectView->selectedTile = frame.projectView->tiles.first();
@@ -585,20 +590,26 @@ void TestProjectManager::exportAsksAndAppendsExtension()
         QVERIFY(QFile::exists(target + QStringLiteral(".db")));
     }
     QFile::resize(target + QStringLiteral(".db"), 0);
-    ModalCloser closer({QStringLiteral("Retry"), QStringLiteral("Yes")});
+    {
+        ModalCloser closer({QStringLiteral("Retry"), QStringLiteral("Yes")});
+        int fileDialogs = 0;
+        closer.dialogHandler = [&](QDialog *dialog) {
+            ++fileDialogs;
+            answer(target + QStringLiteral(".db"))(dialog);
+        };
+        frame.onBtnExport();
+        QCOMPARE(fileDialogs, 2);
+        QCOMPARE(closer.texts.size(), 3);
+        QCOMPARE(closer.captions.at(0), QStringLiteral("Warning"));
+        QVERIFY(closer.texts.at(0).endsWith(QStringLiteral("Selected: bay.db")));
+        QCOMPARE(closer.texts.at(2), QStringLiteral("Export project success!"));
+        QVERIFY(QFileInfo(target + QStringLiteral(".db")).size() > 0);
+    }
+    ModalCloser closer;
     closer.dialogHandler = answer(target + QStringLiteral(".DB"));
-    int fileDialogs = 0;
-    auto handler = closer.dialogHandler;
-    closer.dialogHandler = [&](QDialog *dialog) {
-        ++fileDialogs;
-        handler(dialog);
-    };
     frame.onBtnExport();
-    QCOMPARE(fileDialogs, 2);
-    QCOMPARE(closer.texts.size(), 3);
-    QVERIFY(closer.texts.at(0).endsWith(QStringLiteral("Selected: bay.DB")));
-    QCOMPARE(closer.texts.at(2), QStringLiteral("Export project success!"));
     QVERIFY(QFileInfo(target + QStringLiteral(".DB")).size() > 0);
+    QVERIFY(!QFile::exists(target + QStringLiteral(".DB.db")));
 }
 
 void TestProjectManager::importProjectShowsTile()

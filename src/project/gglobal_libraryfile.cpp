@@ -1,0 +1,132 @@
+// GGlobal's library-file functions: the file around the widget-free writer,
+// reader and importer of glibraryfile, and the four row writers of the import.
+#include "gglobal.h"
+
+#include "gdbutil.h"
+#include "glibraryfile.h"
+#include "glog.h"
+#include "gsqllog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSaveFile>
+#include <QSqlQuery>
+#include <QStringDecoder>
+#include <QVariant>
+
+namespace {
+
+// Inserts one row under the table's next id; every value is bound as text,
+// the id as its decimal text. The id, 0 on failure (logged).
+int insertRow(QSqlQuery &query, const QString &table, const QStringList &columns, const QStringList &values)
+{
+    int id = GDB_NEXT_ID(query, table);
+    if (id < 0)
+        id = 1;
+    query.prepare(GDb::insertStatement(table, columns));
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString value = i == 0 ? QString::number(id) : values.value(i);
+        // A null text would be stored as NULL; the file has an empty field.
+        query.bindValue(QLatin1Char(':') + columns.at(i), value.isNull() ? QString(QLatin1String("")) : value);
+    }
+    return GDB_EXEC_PREPARED(query) ? id : 0;
+}
+
+QString field(const QStringList &fields, int index)
+{
+    return fields.value(index);
+}
+
+} // namespace
+
+int GGlobal::exportLibrary(const QString &fileName, int modelId)
+{
+    if (!query)
+        return 1;
+    if (selectIntValue(QStringLiteral("CsModel"), QStringLiteral("ManuId"), QStringLiteral("Id"), modelId) == 0)
+        return 1;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString text;
+    int result = GLibraryFile::buildText(*this, modelId, text) ? 0 : 1;
+    if (result == 0) {
+        QSaveFile file(fileName);
+        const QByteArray bytes = text.toUtf8();
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+            result = 2;
+    }
+    QApplication::restoreOverrideCursor();
+    return result;
+}
+
+int GGlobal::importLibrary(const QString &fileName, int *manuId, int *modelId)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return GLibraryFile::Unreadable;
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        return GLibraryFile::Unreadable;
+    QStringDecoder decoder(QStringConverter::Utf8);
+    const QString text = decoder(bytes);
+
+    GLibraryText library;
+    QString reason;
+    GLibraryFile::Result result = library.read(text, &reason);
+    if (result == GLibraryFile::Ok && decoder.hasError()) {
+        result = GLibraryFile::Malformed;
+        reason = GLibraryText::tr("The file is no UTF-8 text.");
+    }
+    if (result == GLibraryFile::Ok)
+        result = importLibraryText(*this, library, manuId, modelId);
+    if (result != GLibraryFile::Ok && !reason.isEmpty())
+        writeLog(QStringLiteral("Library file %1 refused: %2").arg(fileName, reason));
+    return result;
+}
+
+int GGlobal::importManuRow(const QStringList &fields, const QString &manuName)
+{
+    const int existing = selectIntValueByText(QStringLiteral("CsManu"), QStringLiteral("Id"), QStringLiteral("Name"),
+                                              manuName);
+    if (existing != 0)
+        return existing;
+    const GLibraryFile::TableLayout &layout = GLibraryFile::manuLayout();
+    // Name, Description, User, Tel, Mobile, Email, Address, ImagePath: fields 1 to 8.
+    return insertRow(*query, layout.table, layout.columns, fields);
+}
+
+int GGlobal::importElementRow(const QStringList &fields, const QString &typeName, int manuId)
+{
+    const int existing = selectIntValueByText(QStringLiteral("CsElement"), QStringLiteral("Id"),
+                                              QStringLiteral("ManuId=") + QString::number(manuId)
+                                                      + QLatin1String(" AND Name"),
+                                              typeName);
+    if (existing != 0)
+        return existing;
+    const GLibraryFile::TableLayout &layout = GLibraryFile::elementLayout();
+    // The exporting database's ManuId (field 3) gives way to the importing one's.
+    QStringList values = fields;
+    values[3] = QString::number(manuId);
+    return insertRow(*query, layout.table, layout.columns, values);
+}
+
+int GGlobal::importModelRow(const QStringList &fields, int elementId, int manuId)
+{
+    const GLibraryFile::TableLayout &layout = GLibraryFile::modelLayout();
+    QStringList values = fields;
+    while (values.size() < layout.columns.size())
+        values << QString();
+    values[1] = QString::number(elementId);
+    values[3] = QString::number(manuId);
+    return insertRow(*query, layout.table, layout.columns, values);
+}
+
+int GGlobal::importPointRow(const QStringList &fields, int modelId, const QString &table,
+                            const QStringList &columns)
+{
+    QStringList values;
+    for (int i = 0; i < columns.size(); ++i)
+        values << (columns.at(i).compare(QLatin1String("ModelId"), Qt::CaseInsensitive) == 0
+                           ? QString::number(modelId)
+                           : field(fields, i));
+    return insertRow(*query, table, columns, values);
+}

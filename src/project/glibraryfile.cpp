@@ -1,0 +1,242 @@
+// The library file: writer, reader and importer. Nothing here touches a
+// widget, so that tests drive it without a window.
+#include "glibraryfile.h"
+
+#include "gglobal.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+constexpr QChar kFieldSeparator = QChar(0x07);
+const QString kRowBreak = QStringLiteral("\r\n");
+
+QStringList columnList(const char *columns)
+{
+    return QString::fromLatin1(columns).split(QLatin1Char(','));
+}
+
+// The model row as the format knows it, and ConfigParam5 after it.
+constexpr int kModelRequiredColumns = 18;
+
+// Positions in the element row.
+constexpr int kElementDeviceTypeField = 7;
+
+QString withoutLineBreaks(QString text)
+{
+    return text.remove(QLatin1String("\r\n"));
+}
+
+const char *const kKindNames[] = {"Zandrel Database File", "Zandrel Database Group File"};
+
+} // namespace
+
+namespace GLibraryFile {
+
+const TableLayout &manuLayout()
+{
+    static const TableLayout layout{QStringLiteral("CsManu"),
+                                    columnList("Id,Name,Description,User,Tel,Mobile,Email,Address,ImagePath")};
+    return layout;
+}
+
+const TableLayout &elementLayout()
+{
+    static const TableLayout layout{
+            QStringLiteral("CsElement"),
+            columnList("Id,Name,Description,ManuId,ProtocolList,CommType,ImagePath,DeviceTypeId,ConnectionType,"
+                       "ProjectType")};
+    return layout;
+}
+
+const TableLayout &modelLayout()
+{
+    static const TableLayout layout{
+            QStringLiteral("CsModel"),
+            columnList("Id,DeviceId,Name,ManuId,ConfigParam1,ConfigChsParam1,ConfigParam2,ConfigChsParam2,"
+                       "ConfigParam3,ConfigChsParam3,ConfigParam4,ConfigChsParam4,CsvContent1,CsvContent2,"
+                       "CsvContent3,CsvContent4,CsVersion,Description,ConfigParam5")};
+    return layout;
+}
+
+int requiredModelFields()
+{
+    return kModelRequiredColumns;
+}
+
+const TableLayout &pointLayout(PointTable table)
+{
+    static const TableLayout layouts[PointTableCount] = {
+        {QStringLiteral("CsPointAiModel"),
+         columnList("Id,ModelId,SeqId,ChannelName,ProvPoint,PointName,Class,Type,Deadband,IedType,IedReference,"
+                    "IedMaxEu,IedRegNum,IedScanType,IsHex,ValueType,EngFactor,EngOffset")},
+        {QStringLiteral("CsPointDiModel"),
+         columnList("Id,ModelId,SeqId,ChannelName,ProvPoint,PointName,Class,Type,IedType,IedMask,IedRegNum,"
+                    "IedScanType,IsHex")},
+        {QStringLiteral("CsPointAoModel"),
+         columnList("Id,ModelId,SeqId,ChannelName,ProvPoint,PointName,Device1,Device2,Offset")},
+        {QStringLiteral("CsPointDoModel"),
+         columnList("Id,ModelId,SeqId,ChannelName,ProvPoint,PointName,Attribute,TimeTick,Type,IedDeviceNo,"
+                    "IedOpType,IedStartAddr,IedOnData,IedOffData,IedRegNum,IedScanType,IedInvert")},
+        {QStringLiteral("CsPointAccModel"),
+         columnList("Id,ModelId,SeqId,ChannelName,ProvPoint,PointName,FrozenClass,Type,Deadband,IedType,"
+                    "IedRegNum,IedScanType,IsHex,ValueType,EngFactor,EngOffset")},
+    };
+    return layouts[table];
+}
+
+bool buildText(GGlobal &global, int modelId, QString &text)
+{
+    const int manuId = global.selectIntValue(QStringLiteral("CsModel"), QStringLiteral("ManuId"),
+                                             QStringLiteral("Id"), modelId);
+    if (manuId == 0)
+        return false;
+    const int elementId = global.selectIntValue(QStringLiteral("CsModel"), QStringLiteral("DeviceId"),
+                                                QStringLiteral("Id"), modelId);
+    QStringList header;
+    header << kFormatVersion
+           << withoutLineBreaks(global.selectValue(QStringLiteral("CsManu"), QStringLiteral("Name"),
+                                                   QStringLiteral("Id"), manuId))
+           << withoutLineBreaks(global.selectValue(QStringLiteral("CsElement"), QStringLiteral("Name"),
+                                                   QStringLiteral("Id"), elementId));
+    for (int t = 0; t < PointTableCount; ++t)
+        header << QString::number(global.selectCount(pointLayout(PointTable(t)).table, QStringLiteral("ModelId"),
+                                                     modelId));
+
+    QString rows;
+    const auto append = [&global, &rows](const TableLayout &layout, const QString &key, int id) {
+        global.selectRows(rows, layout.columns.join(QLatin1Char(',')), layout.table, key, id);
+    };
+    append(manuLayout(), QStringLiteral("Id"), manuId);
+    append(elementLayout(), QStringLiteral("Id"), elementId);
+    append(modelLayout(), QStringLiteral("Id"), modelId);
+    for (int t = 0; t < PointTableCount; ++t)
+        append(pointLayout(PointTable(t)), QStringLiteral("ModelId"), modelId);
+
+    text = kKind + kRowBreak + header.join(kFieldSeparator) + rows;
+    return true;
+}
+
+} // namespace GLibraryFile
+
+using namespace GLibraryFile;
+
+Result GLibraryText::read(const QString &text, QString *reason)
+{
+    const auto refuse = [reason](Result result, const QString &why) {
+        if (reason)
+            *reason = why;
+        return result;
+    };
+
+    // Lines at CR LF; empty lines are no lines, a line of blanks is one.
+    QList<QStringList> lines;
+    for (const QString &line : text.split(kRowBreak)) {
+        if (!line.isEmpty())
+            lines << line.trimmed().split(kFieldSeparator);
+    }
+    if (lines.isEmpty())
+        return refuse(UnknownKind, tr("The file holds no text."));
+
+    const QString kind = lines.first().first().section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (kind != kKind) {
+        if (kind == QLatin1String(kKindNames[0]))
+            return refuse(ProjectKind, tr("The file is a project file."));
+        if (kind == QLatin1String(kKindNames[1]))
+            return refuse(GroupKind, tr("The file is a project-group file."));
+        return refuse(UnknownKind, tr("The file is no library file."));
+    }
+    if (lines.size() < 2 || lines.at(1).size() < kHeaderFieldCount)
+        return refuse(Malformed, tr("The header is missing or incomplete."));
+
+    const QStringList &header = lines.at(1);
+    version = header.at(0);
+    if (version != kFormatVersion)
+        return refuse(OldFormat, tr("The library file has the format %1.").arg(version));
+    manuName = header.at(1);
+    typeName = header.at(2);
+    qint64 pointRows = 0;
+    for (int t = 0; t < PointTableCount; ++t) {
+        bool ok = false;
+        counts[t] = header.at(3 + t).trimmed().toInt(&ok, 10);
+        if (!ok || counts[t] < 0)
+            return refuse(Malformed, tr("The header's point counts are no numbers."));
+        pointRows += counts[t];
+    }
+
+    const auto rowAt = [&lines](int index, int fields, QStringList &row) {
+        if (index >= lines.size() || lines.at(index).size() < fields)
+            return false;
+        row = lines.at(index);
+        return true;
+    };
+    if (!rowAt(2, manuLayout().columns.size(), manuRow))
+        return refuse(Malformed, tr("The manufacturer row is missing or incomplete."));
+    if (!rowAt(3, elementLayout().columns.size(), elementRow))
+        return refuse(Malformed, tr("The device-type row is missing or incomplete."));
+    bool typeIsNumber = false;
+    elementRow.at(kElementDeviceTypeField).trimmed().toInt(&typeIsNumber, 10);
+    if (!typeIsNumber)
+        return refuse(Malformed, tr("The device-type row names no device type."));
+    if (!rowAt(4, kModelRequiredColumns, modelRow))
+        return refuse(Malformed, tr("The model row is missing or incomplete."));
+
+    if (5 + pointRows > lines.size())
+        return refuse(Malformed, tr("The file holds fewer point rows than its header announces."));
+    int index = 5;
+    for (int t = 0; t < PointTableCount; ++t) {
+        points[t].clear();
+        const int fields = pointLayout(PointTable(t)).columns.size();
+        for (int k = 0; k < counts[t]; ++k, ++index) {
+            QStringList row;
+            if (!rowAt(index, fields, row))
+                return refuse(Malformed, tr("A point row of %1 is incomplete.").arg(pointLayout(PointTable(t)).table));
+            points[t] << row;
+        }
+    }
+    surplusLines = lines.size() - index;
+    return Ok;
+}
+
+Result importLibraryText(GGlobal &global, const GLibraryText &text, int *manuId, int *modelId)
+{
+    if (!global.query)
+        return ManuFailed;
+    QSqlQuery &query = *global.query;
+    GGlobal::beginTransaction(query);
+    Result result = Ok;
+    int newManuId = 0;
+    int newModelId = 0;
+    newManuId = global.importManuRow(text.manuRow, text.manuName);
+    if (newManuId == 0)
+        result = ManuFailed;
+    int elementId = 0;
+    if (result == Ok) {
+        elementId = global.importElementRow(text.elementRow, text.typeName, newManuId);
+        if (elementId == 0)
+            result = ElementFailed;
+    }
+    if (result == Ok) {
+        newModelId = global.importModelRow(text.modelRow, elementId, newManuId);
+        if (newModelId == 0)
+            result = ModelFailed;
+    }
+    for (int t = 0; t < PointTableCount && result == Ok; ++t) {
+        const TableLayout &layout = pointLayout(PointTable(t));
+        for (const QStringList &row : text.points[t]) {
+            if (global.importPointRow(row, newModelId, layout.table, layout.columns) == 0) {
+                result = ModelFailed;
+                break;
+            }
+        }
+    }
+    if (!GGlobal::endTransaction(query, result == Ok) && result == Ok)
+        result = ModelFailed;
+    if (result == Ok) {
+        if (manuId)
+            *manuId = newManuId;
+        if (modelId)
+            *modelId = newModelId;
+    }
+    return result;
+}

@@ -1,0 +1,127 @@
+#include "glibraryservices.h"
+
+#include "gmodelframe.h"
+#include "gmodelview.h"
+#include "gprojectservices.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+GLibraryServices::GLibraryServices(GModelFrame *frame, GDiagramServices *inner)
+    : m_frame(frame)
+    , m_inner(inner)
+    , m_innerAsProject(dynamic_cast<GProjectServices *>(inner))
+{
+}
+
+// Services that are also the project services stay usable only while they
+// are installed as such: the main window withdraws them as it closes, before
+// it destroys them.
+GDiagramServices *GLibraryServices::inner() const
+{
+    if (!m_inner)
+        return nullptr;
+    if (m_innerAsProject && GProjectServices::instance() != m_innerAsProject)
+        return nullptr;
+    return m_inner;
+}
+
+void GLibraryServices::clearLibrarySelection()
+{
+    m_frame->modelView->setCurrentItem(nullptr);
+}
+
+void GLibraryServices::findModel(int modelId, int elementId, int manuId)
+{
+    m_frame->findModel(modelId, elementId, manuId);
+}
+
+// The device adds its points to the new model right after this returns (an
+// IED's), so the library shows the model only once the device is done.
+int GLibraryServices::saveAsModel(const GModelContent &content)
+{
+    auto tile = std::make_unique<GModelViewItem>(content.elementId, 0);
+    if (!tile->valid || !tile->copyContent(content))
+        return 0;
+    tile->reloadNameAndImage();
+    tile->saveModel();
+    const int modelId = tile->modelId;
+    if (modelId > 0) {
+        QPointer<GModelFrame> frame(m_frame);
+        QTimer::singleShot(0, m_frame, [frame] {
+            if (frame)
+                frame->refreshManuCombo();
+        });
+    }
+    return modelId;
+}
+
+GGraphView *GLibraryServices::activeView()
+{
+    GDiagramServices *services = inner();
+    return services ? services->activeView() : nullptr;
+}
+
+void GLibraryServices::setProjectModified()
+{
+    if (GDiagramServices *services = inner())
+        services->setProjectModified();
+}
+
+void GLibraryServices::setSaveEnabled(bool enabled)
+{
+    if (GDiagramServices *services = inner())
+        services->setSaveEnabled(enabled);
+}
+
+GMeta *GLibraryServices::currentItem(int mode)
+{
+    if (mode != 1)
+        return m_frame->modelView->currentItem();
+    GDiagramServices *services = inner();
+    return services ? services->currentItem(mode) : nullptr;
+}
+
+void GLibraryServices::downloadConfiguration()
+{
+    if (GDiagramServices *services = inner())
+        services->downloadConfiguration();
+}
+
+void GLibraryServices::downloadFunctionTable(int mode)
+{
+    if (GDiagramServices *services = inner())
+        services->downloadFunctionTable(mode);
+}
+
+void GLibraryServices::openCardDialog(GCardDevice *card)
+{
+    if (GDiagramServices *services = inner())
+        services->openCardDialog(card);
+}
+
+bool GLibraryServices::openIedDialog(GIedDevice *device, bool powerMeter)
+{
+    GDiagramServices *services = inner();
+    return services && services->openIedDialog(device, powerMeter);
+}
+
+bool GLibraryServices::openCpuDialog(GCpuDevice *cpu)
+{
+    GDiagramServices *services = inner();
+    return services && services->openCpuDialog(cpu);
+}
+
+void GLibraryServices::openAcDownload(GCardDevice *card)
+{
+    if (GDiagramServices *services = inner())
+        services->openAcDownload(card);
+}
+
+void GLibraryServices::openPmDialog(GPMDevice *meter, bool syncTime)
+{
+    if (GDiagramServices *services = inner())
+        services->openPmDialog(meter, syncTime);
+}

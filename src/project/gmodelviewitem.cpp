@@ -1,0 +1,763 @@
+// The tile of one library model.
+#include "gmodelviewitem.h"
+
+#include "cscardrecord.h"
+#include "cscpurecord.h"
+#include "csiedmodelrecord.h"
+#include "cspowerrecords.h"
+#include "csrackrecord.h"
+#include "gdiagramservices.h"
+#include "gfilenames.h"
+#include "ggraphview.h"
+#include "gglobal.h"
+#include "glog.h"
+#include "gmanudlg.h"
+#include "gmodeldialogs.h"
+#include "gmodelframe.h"
+#include "gproobject.h"
+#include "gvaluehelpers.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSqlError>
+#include <QSqlQuery>
+
+namespace {
+
+const QColor kBoxPen(52, 52, 52);
+const QColor kSelectionFill(186, 208, 252);
+const QColor kSelectionOutline(172, 168, 153);
+
+// The rack model's keys after Name, in the order of its ConfigParam1.
+QString *rackField(CsRtuModelRecord *r, const QString &key)
+{
+    struct Entry { const char *key; QString CsRtuParameters::*field; };
+    static const Entry entries[] = {
+        {"Description", &CsRtuParameters::Description},
+        {"StationName", &CsRtuParameters::StationName},
+        {"Version", &CsRtuParameters::Version},
+        {"DcDebounceTime", &CsRtuParameters::DcDebounceTime},
+        {"AcDebounceTime", &CsRtuParameters::AcDebounceTime},
+        {"HoldLastValue", &CsRtuParameters::HoldLastValue},
+        {"MoveGlobalStatusTo", &CsRtuParameters::MoveGlobalStatusTo},
+        {"GlobalStatusBitMask", &CsRtuParameters::GlobalStatusBitMask},
+        {"BroadCastLength", &CsRtuParameters::BroadCastLength},
+        {"StartAoPointNo", &CsRtuParameters::StartAoPointNo},
+        {"IOCardErrorStatus", &CsRtuParameters::IOCardErrorStatus},
+        {"ChatterChanges", &CsRtuParameters::ChatterChanges},
+        {"ChatterTime", &CsRtuParameters::ChatterTime},
+        {"ChatterLockOut", &CsRtuParameters::ChatterLockOut},
+        {"SystemFrequency", &CsRtuParameters::SystemFrequency},
+    };
+    if (key == QLatin1String("Name"))
+        return &r->Name;
+    for (const Entry &e : entries)
+        if (key == QLatin1String(e.key))
+            return &(static_cast<CsRtuParameters *>(r)->*e.field);
+    return nullptr;
+}
+
+int *iedIntField(CsIedModelRecord *r, const QString &key)
+{
+    if (key == QLatin1String("ScanTime1"))
+        return &r->ScanTime1;
+    if (key == QLatin1String("ScanTime2"))
+        return &r->ScanTime2;
+    if (key == QLatin1String("DeviceType"))
+        return &r->DeviceType;
+    if (key == QLatin1String("Address"))
+        return &r->Address;
+    if (key == QLatin1String("ComPort"))
+        return &r->ComPort;
+    return nullptr;
+}
+
+// Name and Description of the kinds that have nothing more.
+template<typename Record>
+QString *plainField(Record *r, const QString &key)
+{
+    if (key == QLatin1String("Name"))
+        return &r->Name;
+    if (key == QLatin1String("Description"))
+        return &r->Description;
+    return nullptr;
+}
+
+QSqlQuery *sharedQuery()
+{
+    return gGlobal ? gGlobal->query : nullptr;
+}
+
+QWidget *dialogParent()
+{
+    return QApplication::activeWindow();
+}
+
+} // namespace
+
+GModelViewItem::GModelViewItem()
+{
+}
+
+GModelViewItem::GModelViewItem(int elementId, int id)
+    : textColor(0, 0, 255)
+{
+    if (id != 0) {
+        load(elementId, id);
+        return;
+    }
+    bool found = false;
+    if (!readKind(elementId, &found))
+        return;
+    if (!found) {
+        // The element or its device type is gone: the user picks another
+        // element, to which the dialog also moves the open project's devices.
+        QMessageBox::warning(dialogParent(), QStringLiteral("Warning"),
+                             QCoreApplication::translate("QObject",
+                                                         "Factory and/or device not found. please select a device from list."));
+        GManuDlg dialog(nullptr, nullptr, true);
+        dialog.btnChange->setEnabled(true);
+        dialog.changeMode = true;
+        dialog.currentElementId = elementId;
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        elementId = dialog.currentElementId;
+        if (GModelFrame *frame = GModelFrame::instance())
+            frame->refreshManuCombo();
+        GDiagramServices *services = GDiagramServices::instance();
+        if (GGraphView *view = services->activeView()) {
+            view->redraw();
+            services->setProjectModified();
+        }
+        if (!readKind(elementId, &found) || !found)
+            return;
+    }
+    valid = true;
+    createRecord();
+    if (elementId != 0) {
+        if (rtuRecord) {
+            rtuRecord->Category = category;
+            rtuRecord->DeviceId = elementId;
+            rtuRecord->ConnectionType = connectionType;
+        } else if (cardRecord) {
+            cardRecord->Category = category;
+            cardRecord->DeviceId = elementId;
+        } else if (cpuRecord) {
+            cpuRecord->Category = category;
+            cpuRecord->DeviceId = elementId;
+        } else if (iedRecord) {
+            iedRecord->Category = category;
+            iedRecord->DeviceId = elementId;
+            iedRecord->PmFlag = category == QLatin1String("6") ? 1 : 0;
+        } else if (psRecord || chargerRecord || modemRecord) {
+            CsAccessoryModelRecord *r = psRecord ? static_cast<CsAccessoryModelRecord *>(psRecord)
+                    : chargerRecord ? static_cast<CsAccessoryModelRecord *>(chargerRecord)
+                                    : static_cast<CsAccessoryModelRecord *>(modemRecord);
+            r->Category = category;
+            r->DeviceId = elementId;
+        }
+        reloadNameAndImage();
+    }
+}
+
+GModelViewItem::~GModelViewItem()
+{
+    delete rtuRecord;
+    delete cardRecord;
+    delete cpuRecord;
+    delete iedRecord;
+    delete psRecord;
+    delete chargerRecord;
+    delete modemRecord;
+}
+
+bool GModelViewItem::readKind(int elementId, bool *found)
+{
+    *found = false;
+    if (!gGlobal || !gGlobal->database)
+        return false;
+    QSqlQuery query(*gGlobal->database);
+    const QString statement = QLatin1String("select Category , ConnectionType from CsElement,CsDeviceType ")
+            + QLatin1String(" where CsElement.DeviceTypeId = CsDeviceType.Id and CsElement.id=")
+            + QString::number(elementId);
+    if (!query.exec(statement)) {
+        writeLog(QStringLiteral("GModelViewItem  line: %1\nquery database : Exec sql failed!\n%2\n%3")
+                         .arg(__LINE__)
+                         .arg(statement, query.lastError().text()));
+        return false;
+    }
+    if (query.next()) {
+        category = query.value(0).toString();
+        connectionType = query.value(1).toString();
+        *found = true;
+    }
+    return true;
+}
+
+void GModelViewItem::createRecord()
+{
+    const QString &c = category;
+    if (c == QLatin1String("1") || c == QLatin1String("6")) {
+        iedRecord = new CsIedModelRecord(connectionType);
+    } else if (c == QLatin1String("2")) {
+        cardRecord = new CsCardModelRecord(connectionType);
+    } else if (c == QLatin1String("3")) {
+        rtuRecord = new CsRtuModelRecord;
+        rtuRecord->ConnectionType = connectionType;
+        rtuRecord->updateSlotCount();
+    } else if (c == QLatin1String("4") || c == QLatin1String("8")) {
+        cpuRecord = new CsCpuModelRecord(connectionType);
+    } else if (c == QLatin1String("5") && connectionType == QLatin1String("PS")) {
+        psRecord = new CsPSModelRecord(connectionType);
+    } else if (c == QLatin1String("5") && connectionType == QLatin1String("CHARGER")) {
+        chargerRecord = new CsChargerModelRecord(connectionType);
+    } else if (c == QLatin1String("7")) {
+        modemRecord = new CsModemModelRecord(connectionType);
+    }
+}
+
+bool GModelViewItem::hasRecord() const
+{
+    return rtuRecord || cardRecord || cpuRecord || iedRecord || psRecord || chargerRecord || modemRecord;
+}
+
+void GModelViewItem::load(int elementId, int id)
+{
+    bool found = false;
+    if (!readKind(elementId, &found) || !found)
+        return;
+    modelId = id;
+    createRecord();
+    if (elementId == 0)
+        return;
+    QSqlQuery *query = sharedQuery();
+    if (!query)
+        return;
+    if (rtuRecord) {
+        rtuRecord->Category = category;
+        rtuRecord->DeviceId = elementId;
+        rtuRecord->ConnectionType = connectionType;
+        rtuRecord->load(id, *query);
+    } else if (cardRecord) {
+        cardRecord->Category = category;
+        cardRecord->DeviceId = elementId;
+        cardRecord->load(id, *query);
+    } else if (cpuRecord) {
+        cpuRecord->Category = category;
+        cpuRecord->DeviceId = elementId;
+        cpuRecord->load(id, *query);
+    } else if (iedRecord) {
+        iedRecord->Category = category;
+        iedRecord->DeviceId = elementId;
+        iedRecord->load(id, *query);
+        iedRecord->loadPoints(*query);
+    } else {
+        CsAccessoryModelRecord *r = psRecord ? static_cast<CsAccessoryModelRecord *>(psRecord)
+                : chargerRecord ? static_cast<CsAccessoryModelRecord *>(chargerRecord)
+                                : static_cast<CsAccessoryModelRecord *>(modemRecord);
+        if (r) {
+            r->Category = category;
+            r->DeviceId = elementId;
+            r->load(id, *query);
+        }
+    }
+    reloadNameAndImage();
+}
+
+int GModelViewItem::recordElementId() const
+{
+    if (rtuRecord)
+        return rtuRecord->DeviceId;
+    if (cardRecord)
+        return cardRecord->DeviceId;
+    if (cpuRecord)
+        return cpuRecord->DeviceId;
+    if (iedRecord)
+        return iedRecord->DeviceId;
+    if (psRecord)
+        return psRecord->DeviceId;
+    if (chargerRecord)
+        return chargerRecord->DeviceId;
+    if (modemRecord)
+        return modemRecord->DeviceId;
+    return 0;
+}
+
+void GModelViewItem::reloadNameAndImage()
+{
+    if (!hasRecord() || !gGlobal || !gGlobal->query)
+        return;
+    const QString path = gGlobal->selectValue(QStringLiteral("CsElement"), QStringLiteral("imagepath"),
+                                              QStringLiteral("id"), recordElementId());
+    const QString file = path.isEmpty() ? QStringLiteral("images/system/device.png")
+                                        : confinedImagePath(QStringLiteral("images/") + path);
+    image = QPixmap();
+    if (!file.isEmpty())
+        image.load(file);
+}
+
+void GModelViewItem::saveModel()
+{
+    QSqlQuery *query = sharedQuery();
+    if (!query || !hasRecord())
+        return;
+    const auto store = [query](auto *record) {
+        if (record->Id == 0)
+            record->insert(*query);
+        else
+            record->update(*query);
+        return record->Id;
+    };
+    if (rtuRecord)
+        modelId = store(rtuRecord);
+    else if (cardRecord)
+        modelId = store(cardRecord);
+    else if (cpuRecord)
+        modelId = store(cpuRecord);
+    else if (iedRecord)
+        modelId = store(iedRecord);
+    else if (psRecord)
+        modelId = store(static_cast<CsAccessoryModelRecord *>(psRecord));
+    else if (chargerRecord)
+        modelId = store(static_cast<CsAccessoryModelRecord *>(chargerRecord));
+    else if (modemRecord)
+        modelId = store(static_cast<CsAccessoryModelRecord *>(modemRecord));
+}
+
+void GModelViewItem::deleteModel()
+{
+    QSqlQuery *query = sharedQuery();
+    if (!query || !hasRecord())
+        return;
+    const auto removeRow = [query](auto *record) {
+        return record->Id == 0 || record->remove(*query, record->Id);
+    };
+    GGlobal::beginTransaction(*query);
+    bool ok = true;
+    if (rtuRecord)
+        ok = removeRow(rtuRecord);
+    else if (cardRecord)
+        ok = removeRow(cardRecord);
+    else if (cpuRecord)
+        ok = removeRow(cpuRecord);
+    else if (iedRecord) {
+        ok = removeRow(iedRecord);
+        if (ok && iedRecord->Id != 0)
+            iedRecord->removePoints(*query);
+    } else if (psRecord)
+        ok = removeRow(static_cast<CsAccessoryModelRecord *>(psRecord));
+    else if (chargerRecord)
+        ok = removeRow(static_cast<CsAccessoryModelRecord *>(chargerRecord));
+    else if (modemRecord)
+        ok = removeRow(static_cast<CsAccessoryModelRecord *>(modemRecord));
+    GGlobal::endTransaction(*query, ok);
+}
+
+GModelContent GModelViewItem::modelContent() const
+{
+    GModelContent content;
+    content.elementId = recordElementId();
+    content.rtu = rtuRecord;
+    content.cpu = cpuRecord;
+    content.card = cardRecord;
+    content.ied = iedRecord;
+    if (psRecord)
+        content.accessory = psRecord;
+    else if (chargerRecord)
+        content.accessory = chargerRecord;
+    else if (modemRecord)
+        content.accessory = modemRecord;
+    return content;
+}
+
+// --- drawing ---------------------------------------------------------------------
+
+bool GModelViewItem::hitTest(double, double py, double)
+{
+    return screenRect.top() - 5 < py && py <= screenRect.bottom() + 6;
+}
+
+QString GModelViewItem::recordName() const
+{
+    if (rtuRecord)
+        return rtuRecord->Name;
+    if (cardRecord)
+        return cardRecord->Name;
+    if (cpuRecord)
+        return cpuRecord->Name;
+    if (iedRecord)
+        return iedRecord->Name;
+    if (psRecord)
+        return psRecord->Name;
+    if (chargerRecord)
+        return chargerRecord->Name;
+    if (modemRecord)
+        return modemRecord->Name;
+    return QString();
+}
+
+QString GModelViewItem::kindLine() const
+{
+    if (iedRecord)
+        return category == QLatin1String("6") ? tr("Power Meter") : tr("IED Device");
+    if (cardRecord)
+        return tr("I/O Card");
+    if (rtuRecord)
+        return tr("SUBRACK");
+    if (cpuRecord)
+        return tr("CPU Card");
+    if (chargerRecord)
+        return tr("Charger Card");
+    if (psRecord)
+        return tr("Power Supply Card");
+    if (modemRecord)
+        return tr("Modem");
+    return QString();
+}
+
+QString GModelViewItem::definitionSection() const
+{
+    if (iedRecord)
+        return QStringLiteral("csIedDeviceModel");
+    if (cardRecord)
+        return QStringLiteral("csCardDeviceModel");
+    if (rtuRecord)
+        return QStringLiteral("csRtuDeviceModel");
+    if (cpuRecord)
+        return category == QLatin1String("4") ? QStringLiteral("csCpuDevicePropertyModel_DNP")
+                                              : QStringLiteral("csCpuDevicePropertyModel_IEC");
+    if (chargerRecord)
+        return QStringLiteral("csCHDeviceModel");
+    if (psRecord)
+        return QStringLiteral("csPSDeviceModel");
+    if (modemRecord)
+        return QStringLiteral("csModemDeviceModel");
+    return QString();
+}
+
+QString GModelViewItem::dialogName() const
+{
+    if (iedRecord)
+        return category == QLatin1String("6") ? QStringLiteral("PowerMeterSetDlg") : QStringLiteral("IedDeviceSetDlg");
+    if (cardRecord) {
+        const QString &kind = connectionType;
+        if (kind == QLatin1String("ACI4") || kind == QLatin1String("ACI8") || kind == QLatin1String("ACI12"))
+            return QStringLiteral("ACICardSetDlg");
+        if (kind == QLatin1String("ACV4") || kind == QLatin1String("ACV8") || kind == QLatin1String("ACV12"))
+            return QStringLiteral("ACVCardSetDlg");
+        return QStringLiteral("IOCardSetDlg");
+    }
+    if (cpuRecord)
+        return QStringLiteral("rtusetdlg");
+    return QString();
+}
+
+void GModelViewItem::draw(QPainter *p, double offX, double offY)
+{
+    const int left = int(x - offX);
+    const int top = int(y + offY);
+    const int width = int(w);
+    const int height = int(h);
+    screenRect = QRect(left, top, width, height);
+
+    p->save();
+    p->setPen(kBoxPen);
+    p->drawRect(left, top, 40, height);
+    if (hasRecord()) {
+        p->setPen(textColor);
+        const QString connection = cardRecord ? cardRecord->ConnectionType
+                : rtuRecord ? rtuRecord->ConnectionType
+                : cpuRecord ? cpuRecord->ConnectionType
+                : iedRecord ? iedRecord->ConnectionType
+                : psRecord ? psRecord->ConnectionType
+                : chargerRecord ? chargerRecord->ConnectionType
+                                : modemRecord->ConnectionType;
+        p->drawText(left + 44, top + 11, recordName());
+        p->drawText(left + 44, top + 25, connection);
+        p->drawText(left + 44, top + 39, kindLine());
+    }
+    if (!image.isNull()) {
+        int pw = image.width();
+        int px = left + 20 - pw / 2;
+        if (pw >= 40) {
+            pw = 20;
+            px = left + 10;
+        }
+        int ph = image.height();
+        int py = top + height / 2 - ph / 2;
+        if (height <= ph) {
+            ph = height / 2;
+            py = top + height / 4;
+        }
+        p->drawPixmap(QRect(px, py, pw, ph), image);
+    }
+    p->restore();
+}
+
+void GModelViewItem::drawFrame(QPainter *p, double, double dy)
+{
+    p->drawRect(int(x - 10), int(y + dy - 5), int(selectionWidth + x - 10), int(h + 10));
+}
+
+void GModelViewItem::drawSelection(QPainter *p)
+{
+    const int left = screenRect.left() - 10;
+    const int top = screenRect.top() - 5;
+    const int width = selectionWidth;
+    const int height = int(h) + 10;
+    if (width <= 1 || height <= 1)
+        return;
+    p->save();
+    const int bottom = top + height;
+    const int half = height / 2;
+    for (int i = 0; i <= half; ++i) {
+        const double factor = 1.0 - 0.15 * i / half;
+        p->setPen(QColor(int(kSelectionFill.red() * factor), int(kSelectionFill.green() * factor),
+                         int(kSelectionFill.blue() * factor)));
+        p->drawLine(left, top + i, left + width, top + i);
+        p->drawLine(left, bottom - i, left + width, bottom - i);
+    }
+    p->setPen(kSelectionOutline);
+    p->drawLine(left, top, left + width, top);
+    p->drawLine(left, top, left, bottom);
+    p->drawLine(left + width, top, left + width, bottom);
+    p->drawLine(left, bottom, left + width, bottom);
+    p->restore();
+}
+
+QString GModelViewItem::tipText()
+{
+    return tr("This is the device");
+}
+
+QString GModelViewItem::tipTitle()
+{
+    return tr("This is the device");
+}
+
+void GModelViewItem::move(double dx, double dy)
+{
+    x += dx;
+    y += dy;
+}
+
+// --- menu and export --------------------------------------------------------------
+
+void GModelViewItem::buildContextMenu(QMenu *menu)
+{
+    addMenuEntry(menu, 1, QStringLiteral("./images/system/import.png"), tr("Import Model Library"));
+    QAction *exportEntry = addMenuEntry(menu, 2, QStringLiteral("./images/system/export.png"),
+                                        tr("Export This Model Library"));
+    exportEntry->setEnabled(!category.isEmpty());
+}
+
+void GModelViewItem::menuActivated(int id)
+{
+    if (id == 2 && !category.isEmpty())
+        exportModel();
+}
+
+QString GModelViewItem::libraryFileName(const QString &name)
+{
+    return name.endsWith(QLatin1String(".db"), Qt::CaseInsensitive) ? name : name + QLatin1String(".db");
+}
+
+void GModelViewItem::exportModel()
+{
+    QString fileName;
+    for (;;) {
+        fileName = QFileDialog::getSaveFileName(dialogParent(), tr("Export Model Library"), QStringLiteral("./tmp"),
+                                                tr("Library-Files (*.db)\nAll files (*.*)"), nullptr,
+                                                QFileDialog::DontConfirmOverwrite);
+        if (fileName.isEmpty())
+            return;
+        fileName = libraryFileName(fileName);
+        if (!QFileInfo::exists(fileName))
+            break;
+        QMessageBox box(QMessageBox::Warning, tr("Warning"),
+                        tr("The file that you selected is exist.\r\nAre you sure to continue and repalce the "
+                           "existing file?\r\nSelected: ")
+                                + QFileInfo(fileName).fileName(),
+                        QMessageBox::Yes | QMessageBox::Retry | QMessageBox::Cancel, dialogParent());
+        box.setDefaultButton(QMessageBox::Retry);
+        box.setEscapeButton(QMessageBox::Cancel);
+        const int answer = box.exec();
+        if (answer == QMessageBox::Yes)
+            break;
+        if (answer != QMessageBox::Retry)
+            return;
+    }
+    exportLibraryFile(fileName);
+}
+
+int GModelViewItem::exportLibraryFile(const QString &fileName)
+{
+    QCoreApplication::processEvents();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const int result = gGlobal ? gGlobal->exportLibrary(fileName, modelId) : 1;
+    QApplication::restoreOverrideCursor();
+    QMessageBox box(QMessageBox::Information, tr("Tips"),
+                    result == 0 ? tr("Export Model Library success!") : tr("Export Model Library Failed!"),
+                    QMessageBox::NoButton, dialogParent());
+    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    box.exec();
+    return result;
+}
+
+// --- properties ----------------------------------------------------------------------
+
+void GModelViewItem::setupProperties(GProObject *obj)
+{
+    obj->setTarget(this);
+    obj->setMode(GProObject::LibraryMode);
+    const QString section = definitionSection();
+    if (!section.isEmpty())
+        obj->parseDefineFile(section, QString());
+}
+
+QVariant GModelViewItem::getProperty(const QString &key)
+{
+    const QString *text = nullptr;
+    if (rtuRecord) {
+        text = rackField(rtuRecord, key);
+    } else if (cpuRecord) {
+        text = key == QLatin1String("Name") ? &cpuRecord->Name
+                : key == QLatin1String("Description") ? &cpuRecord->Description
+                                                       : cpuRecord->parameter(key);
+    } else if (iedRecord) {
+        if (int *value = iedIntField(iedRecord, key))
+            return intToVariant(*value);
+        text = plainField(iedRecord, key);
+    } else if (cardRecord) {
+        text = plainField(cardRecord, key);
+    } else if (psRecord) {
+        text = plainField(psRecord, key);
+    } else if (chargerRecord) {
+        text = plainField(chargerRecord, key);
+    } else if (modemRecord) {
+        text = plainField(modemRecord, key);
+    }
+    return text ? stringToVariant(*text) : QVariant();
+}
+
+bool GModelViewItem::setProperty(const QString &key, const QVariant &value)
+{
+    if (!hasRecord())
+        return true;
+    const QVariant current = getProperty(key);
+    if (sameFieldValue(current, value))
+        return false;
+    QString *text = nullptr;
+    if (rtuRecord) {
+        text = rackField(rtuRecord, key);
+    } else if (cpuRecord) {
+        text = key == QLatin1String("Name") ? &cpuRecord->Name
+                : key == QLatin1String("Description") ? &cpuRecord->Description
+                                                       : cpuRecord->parameter(key);
+    } else if (iedRecord) {
+        if (int *number = iedIntField(iedRecord, key))
+            variantToInt(number, value);
+        else
+            text = plainField(iedRecord, key);
+    } else if (cardRecord) {
+        text = plainField(cardRecord, key);
+    } else if (psRecord) {
+        text = plainField(psRecord, key);
+    } else if (chargerRecord) {
+        text = plainField(chargerRecord, key);
+    } else if (modemRecord) {
+        text = plainField(modemRecord, key);
+    }
+    if (text)
+        variantToString(text, value);
+    if (gGlobal && gGlobal->propertyHub)
+        gGlobal->propertyHub->refreshValue();
+    reloadNameAndImage();
+    saveModel();
+    return true;
+}
+
+// --- configuration dialog ---------------------------------------------------------------
+
+// Every accepted dialog writes the model at once, the CPU card's too: its
+// dialog keeps the protocol values in the record only.
+void GModelViewItem::openConfigDialog()
+{
+    const QString name = dialogName();
+    if (name.isEmpty())
+        return;
+    if (GModelDialogs::run(this, name))
+        saveModel();
+}
+
+// --- Save As Model ------------------------------------------------------------------------
+
+bool GModelViewItem::copyContent(const GModelContent &content)
+{
+    if (content.rtu && rtuRecord) {
+        const CsRtuModelRecord &from = *content.rtu;
+        rtuRecord->ManuId = from.ManuId;
+        rtuRecord->DeviceId = from.DeviceId;
+        rtuRecord->ConnectionType = from.ConnectionType;
+        rtuRecord->updateSlotCount();
+        rtuRecord->decodeConfigParam1(from.encodeConfigParam1());
+        rtuRecord->Name = from.Name;
+        return true;
+    }
+    if (content.cpu && cpuRecord) {
+        const CsCpuModelRecord &from = *content.cpu;
+        cpuRecord->ManuId = from.ManuId;
+        cpuRecord->DeviceId = from.DeviceId;
+        cpuRecord->ConnectionType = from.ConnectionType;
+        cpuRecord->decodeConfigParam1(from.encodeConfigParam1());
+        cpuRecord->decodeConfigParam2(from.encodeConfigParam2());
+        cpuRecord->Name = from.Name;
+        cpuRecord->Description = from.Description;
+        return true;
+    }
+    if (content.card && cardRecord) {
+        const CsCardModelRecord &from = *content.card;
+        cardRecord->ManuId = from.ManuId;
+        cardRecord->DeviceId = from.DeviceId;
+        cardRecord->Name = from.Name;
+        cardRecord->Description = from.Description;
+        cardRecord->ConfigParam2 = from.ConfigParam2;
+        cardRecord->decodeConfigParam1(from.encodeConfigParam1());
+        cardRecord->decodeConfigChsParam1(from.encodeConfigChsParam1());
+        return true;
+    }
+    if (content.ied && iedRecord) {
+        const CsIedModelRecord &from = *content.ied;
+        iedRecord->ManuId = from.ManuId;
+        iedRecord->DeviceId = from.DeviceId;
+        iedRecord->ConnectionType = from.ConnectionType;
+        iedRecord->decodeConfigParam1(from.encodeConfigParam1());
+        iedRecord->Name = from.Name;
+        iedRecord->Description = from.Description;
+        iedRecord->ConfigParam2 = from.ConfigParam2;
+        iedRecord->ConfigParam3 = from.ConfigParam3;
+        iedRecord->ConfigParam4 = from.ConfigParam4;
+        iedRecord->ConfigChsParam4 = from.ConfigChsParam4;
+        iedRecord->ConfigParam5 = from.ConfigParam5;
+        return true;
+    }
+    CsAccessoryModelRecord *accessory = psRecord ? static_cast<CsAccessoryModelRecord *>(psRecord)
+            : chargerRecord ? static_cast<CsAccessoryModelRecord *>(chargerRecord)
+                            : static_cast<CsAccessoryModelRecord *>(modemRecord);
+    if (content.accessory && accessory) {
+        const CsAccessoryModelRecord &from = *content.accessory;
+        accessory->ManuId = from.ManuId;
+        accessory->DeviceId = from.DeviceId;
+        accessory->ConnectionType = from.ConnectionType;
+        accessory->Name = from.Name;
+        accessory->Description = from.Description;
+        return true;
+    }
+    return false;
+}

@@ -1,0 +1,383 @@
+// The library file: what the reader refuses before anything is written, the
+// import as one change with the manufacturer and device type matched by
+// name, and a model carried from one database into another with its points.
+#include "glibraryfile.h"
+#include "gnewmodel.h"
+#include "tst_library_fixture.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kSep = QString(QChar(0x07));
+const QString kBreak = QStringLiteral("\r\n");
+
+QString row(const QStringList &fields)
+{
+    return fields.join(kSep);
+}
+
+QString fields(int count, const QString &fill = QStringLiteral("x"))
+{
+    return row(QStringList(count, fill));
+}
+
+// A well-formed library text: one AI point and one DO point.
+QString goodText()
+{
+    return QStringList{
+        QStringLiteral("Zandrel Library File"),
+        row({QStringLiteral("V5.0.0"), QStringLiteral("Tessaly"), QStringLiteral("TX-9"), QStringLiteral("1"),
+             QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}),
+        row({QStringLiteral("7"), QStringLiteral("Tessaly"), QStringLiteral("Relays"), QString(), QString(), QString(),
+             QString(), QString(), QStringLiteral("system/manu.png")}),
+        row({QStringLiteral("70"), QStringLiteral("TX-9"), QStringLiteral("Relay"), QStringLiteral("7"), QString(),
+             QStringLiteral("2"), QStringLiteral("system/ied.png"), QStringLiteral("1"), QStringLiteral("RS485"),
+             QStringLiteral("1@")}),
+        row({QStringLiteral("700"), QStringLiteral("70"), QStringLiteral("TX-9 default"), QStringLiteral("7"),
+             QStringLiteral("1@1@0@5@2@0"), QString(), QString(), QString(), QString(), QString(),
+             QStringLiteral("R1"), QStringLiteral("100@1@1@1@1"), QString(), QString(), QString(), QString(),
+             QStringLiteral("V5.0.0"), QStringLiteral("imported relay")}),
+        row({QStringLiteral("9000"), QStringLiteral("700"), QStringLiteral("1"), QStringLiteral("Ia"), QString(),
+             QStringLiteral("Phase A current"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+             QStringLiteral("3"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("262"), QStringLiteral("1"),
+             QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0.001"), QStringLiteral("0")}),
+        row({QStringLiteral("9001"), QStringLiteral("700"), QStringLiteral("1"), QStringLiteral("TRIP"), QString(),
+             QStringLiteral("Trip"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+             QStringLiteral("5"), QStringLiteral("0x0300"), QStringLiteral("65280"), QStringLiteral("0"),
+             QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}),
+    }.join(kBreak);
+}
+
+// The text with line n (from 0) replaced.
+QString withLine(int n, const QString &line)
+{
+    QStringList lines = goodText().split(kBreak);
+    lines[n] = line;
+    return lines.join(kBreak);
+}
+
+QString withoutLinesFrom(int n)
+{
+    return goodText().split(kBreak).mid(0, n).join(kBreak);
+}
+
+bool writeFile(const QString &name, const QByteArray &bytes)
+{
+    QFile file(name);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString &name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A library text with the database ids left out (ids, owner ids), so that
+// the texts of one model in two databases compare equal.
+QString withoutIds(const QString &text)
+{
+    QStringList lines = text.split(kBreak);
+    for (int i = 2; i < lines.size(); ++i) {
+        QStringList f = lines.at(i).split(kSep);
+        f[0] = QString();
+        if (i == 3)
+            f[3] = QString();                     // element: ManuId
+        if (i == 4) {
+            f[1] = QString();                     // model: DeviceId, ManuId
+            f[3] = QString();
+        }
+        if (i >= 5)
+            f[1] = QString();                     // point: ModelId
+        lines[i] = f.join(kSep);
+    }
+    return lines.join(kBreak);
+}
+
+} // namespace
+
+class TestLibraryFile : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void readRefuses_data();
+    void readRefuses();
+    void readAccepts_data();
+    void readAccepts();
+    void refusedFileWritesNothing_data();
+    void refusedFileWritesNothing();
+    void importMatchesByName();
+    void failedRowRollsBackEverything_data();
+    void failedRowRollsBackEverything();
+    void modelTravelsToAnotherDatabase();
+    void exportOfUnknownModel();
+    void exportWithoutPoints();
+};
+
+void TestLibraryFile::readRefuses_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("result");
+    const int malformed = GLibraryFile::Malformed;
+    QTest::newRow("empty lines only") << QStringLiteral("\r\n\r\n") << int(GLibraryFile::UnknownKind);
+    QTest::newRow("project file") << withLine(0, QStringLiteral("Zandrel Database File")) << int(GLibraryFile::ProjectKind);
+    QTest::newRow("group file") << withLine(0, QStringLiteral("Zandrel Database Group File"))
+                                << int(GLibraryFile::GroupKind);
+    QTest::newRow("other text") << withLine(0, QStringLiteral("Zandrel Library")) << int(GLibraryFile::UnknownKind);
+    QTest::newRow("old version") << withLine(1, row({QStringLiteral("V4.2.0"), QStringLiteral("a"), QStringLiteral("b"),
+                                                     QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                                     QStringLiteral("0"), QStringLiteral("0")}))
+                                 << int(GLibraryFile::OldFormat);
+    QTest::newRow("kind line only") << withoutLinesFrom(1) << malformed;
+    QTest::newRow("header of seven fields") << withLine(1, fields(7, QStringLiteral("V5.0.0"))) << malformed;
+    QTest::newRow("count no number") << withLine(1, row({QStringLiteral("V5.0.0"), QStringLiteral("a"), QStringLiteral("b"),
+                                                         QStringLiteral("one"), QStringLiteral("0"), QStringLiteral("0"),
+                                                         QStringLiteral("1"), QStringLiteral("0")}))
+                                     << malformed;
+    QTest::newRow("negative count") << withLine(1, row({QStringLiteral("V5.0.0"), QStringLiteral("a"), QStringLiteral("b"),
+                                                        QStringLiteral("1"), QStringLiteral("-1"), QStringLiteral("0"),
+                                                        QStringLiteral("1"), QStringLiteral("0")}))
+                                    << malformed;
+    QTest::newRow("no manufacturer row") << withoutLinesFrom(2) << malformed;
+    QTest::newRow("short manufacturer row") << withLine(2, fields(8)) << malformed;
+    QTest::newRow("no device-type row") << withoutLinesFrom(3) << malformed;
+    QTest::newRow("short device-type row") << withLine(3, fields(9)) << malformed;
+    QTest::newRow("device type no number") << withLine(3, fields(10)) << malformed;
+    QTest::newRow("no model row") << withoutLinesFrom(4) << malformed;
+    QTest::newRow("short model row") << withLine(4, fields(17)) << malformed;
+    QTest::newRow("fewer point rows than announced") << withoutLinesFrom(6) << malformed;
+    QTest::newRow("short AI row") << withLine(5, fields(17)) << malformed;
+    QTest::newRow("short DO row") << withLine(6, fields(16)) << malformed;
+    QTest::newRow("blank line in a row's place") << withLine(6, QStringLiteral("   ")) << malformed;
+    QTest::newRow("huge count") << withLine(1, row({QStringLiteral("V5.0.0"), QStringLiteral("a"), QStringLiteral("b"),
+                                                    QStringLiteral("2147483647"), QStringLiteral("2147483647"),
+                                                    QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}))
+                                << malformed;
+}
+
+void TestLibraryFile::readRefuses()
+{
+    QFETCH(QString, text);
+    QFETCH(int, result);
+    GLibraryText library;
+    QString reason;
+    QCOMPARE(int(library.read(text, &reason)), result);
+    QVERIFY(!reason.isEmpty());
+}
+
+void TestLibraryFile::readAccepts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("aiRows");
+    QTest::addColumn<int>("surplus");
+    QTest::newRow("as written") << goodText() << 1 << 0;
+    QTest::newRow("empty lines anywhere") << goodText().replace(kBreak, kBreak + kBreak) + kBreak << 1 << 0;
+    QTest::newRow("surplus line ignored") << goodText() + kBreak + fields(18) << 1 << 1;
+    QTest::newRow("model row with setpoints")
+            << withLine(4, goodText().split(kBreak).at(4) + kSep + QStringLiteral("253.0@5")) << 1 << 0;
+    QTest::newRow("names with percent signs")
+            << withLine(1, row({QStringLiteral("V5.0.0"), QStringLiteral("50%1 Ltd"), QStringLiteral("%2"),
+                                QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"),
+                                QStringLiteral("0")}))
+            << 1 << 0;
+}
+
+void TestLibraryFile::readAccepts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, aiRows);
+    QFETCH(int, surplus);
+    GLibraryText library;
+    QString reason;
+    QCOMPARE(int(library.read(text, &reason)), int(GLibraryFile::Ok));
+    QCOMPARE(int(library.points[GLibraryFile::PointAi].size()), aiRows);
+    QCOMPARE(library.surplusLines, surplus);
+    QCOMPARE(library.modelRow.at(2), QStringLiteral("TX-9 default"));
+}
+
+void TestLibraryFile::refusedFileWritesNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("result");
+    QTest::newRow("empty file") << QByteArray() << int(GLibraryFile::Unreadable);
+    QTest::newRow("project file") << withLine(0, QStringLiteral("Zandrel Database File")).toUtf8()
+                                  << int(GLibraryFile::ProjectKind);
+    QTest::newRow("old version") << withLine(1, row({QStringLiteral("V4"), QStringLiteral("a"), QStringLiteral("b"),
+                                                     QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                                     QStringLiteral("0"), QStringLiteral("0")}))
+                                            .toUtf8()
+                                 << int(GLibraryFile::OldFormat);
+    QTest::newRow("truncated points") << withoutLinesFrom(6).toUtf8() << int(GLibraryFile::Malformed);
+    QTest::newRow("short row") << withLine(5, fields(3)).toUtf8() << int(GLibraryFile::Malformed);
+    QTest::newRow("no UTF-8") << goodText().toUtf8().replace("Relay", "Rel\xff\xfey") << int(GLibraryFile::Malformed);
+    QTest::newRow("binary") << QByteArray("\x00\x07\r\n\x07\x07\xff", 7) << int(GLibraryFile::UnknownKind);
+}
+
+void TestLibraryFile::refusedFileWritesNothing()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, result);
+    LibrarySession session;
+    QVERIFY(session.isOpen());
+    const QString file = session.installation().filePath(QStringLiteral("tmp/bad.db"));
+    QVERIFY(writeFile(file, bytes));
+    const QList<int> before = Db::libraryCounts();
+    int manuId = -1;
+    int modelId = -1;
+    QCOMPARE(gGlobal->importLibrary(file, &manuId, &modelId), result);
+    QCOMPARE(Db::libraryCounts(), before);
+    QCOMPARE(manuId, -1);
+    QCOMPARE(modelId, -1);
+}
+
+// The manufacturer and the device type are matched by name and never
+// doubled; the model always is new, with new ids for its points.
+void TestLibraryFile::importMatchesByName()
+{
+    LibrarySession session;
+    QVERIFY(session.isOpen());
+    const QString file = session.installation().filePath(QStringLiteral("tmp/tx9.db"));
+    QVERIFY(writeFile(file, goodText().toUtf8()));
+
+    int manu1 = 0, model1 = 0, manu2 = 0, model2 = 0;
+    QCOMPARE(gGlobal->importLibrary(file, &manu1, &model1), 0);
+    QCOMPARE(gGlobal->importLibrary(file, &manu2, &model2), 0);
+    QCOMPARE(manu2, manu1);
+    QVERIFY(model2 != model1);
+    QCOMPARE(Db::count(QStringLiteral("CsManu where Name = 'Tessaly'")), 1);
+    QCOMPARE(Db::count(QStringLiteral("CsElement where Name = 'TX-9'")), 1);
+    for (int model : {model1, model2}) {
+        QCOMPARE(Db::value(QStringLiteral("select ManuId from CsModel where Id = %1").arg(model)),
+                 QString::number(manu1));
+        QCOMPARE(Db::count(QStringLiteral("CsPointAiModel where ModelId = %1 and ChannelName = 'Ia'").arg(model)), 1);
+        QCOMPARE(Db::count(QStringLiteral("CsPointDoModel where ModelId = %1 and IedStartAddr = '0x0300'").arg(model)), 1);
+    }
+    // The file's own ids never reach the database.
+    QCOMPARE(Db::count(QStringLiteral("CsModel where Id = 700")), 0);
+    QCOMPARE(Db::count(QStringLiteral("CsPointAiModel where Id = 9000")), 0);
+
+    // An existing manufacturer keeps its row; a device type of the same name
+    // under another manufacturer is not reused.
+    const QString kolbrin = withLine(1, row({QStringLiteral("V5.0.0"), QStringLiteral("Kolbrin"), QStringLiteral("TX-9"),
+                                             QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"),
+                                             QStringLiteral("1"), QStringLiteral("0")}));
+    QVERIFY(writeFile(file, kolbrin.toUtf8()));
+    const QString kolbrinRow = Db::value(QStringLiteral("select Description from CsManu where Name = 'Kolbrin'"));
+    int manu3 = 0, model3 = 0;
+    QCOMPARE(gGlobal->importLibrary(file, &manu3, &model3), 0);
+    QCOMPARE(manu3, gGlobal->selectIntValueByText(QStringLiteral("CsManu"), QStringLiteral("Id"),
+                                                  QStringLiteral("Name"), QStringLiteral("Kolbrin")));
+    QCOMPARE(Db::value(QStringLiteral("select Description from CsManu where Name = 'Kolbrin'")), kolbrinRow);
+    QCOMPARE(Db::count(QStringLiteral("CsElement where Name = 'TX-9'")), 2);
+}
+
+void TestLibraryFile::failedRowRollsBackEverything_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("result");
+    QTest::newRow("manufacturer") << QStringLiteral("CsManu") << int(GLibraryFile::ManuFailed);
+    QTest::newRow("device type") << QStringLiteral("CsElement") << int(GLibraryFile::ElementFailed);
+    QTest::newRow("model") << QStringLiteral("CsModel") << int(GLibraryFile::ModelFailed);
+    QTest::newRow("last point") << QStringLiteral("CsPointDoModel") << int(GLibraryFile::ModelFailed);
+}
+
+void TestLibraryFile::failedRowRollsBackEverything()
+{
+    QFETCH(QString, table);
+    QFETCH(int, result);
+    LibrarySession session;
+    QVERIFY(session.isOpen());
+    const QString file = session.installation().filePath(QStringLiteral("tmp/tx9.db"));
+    QVERIFY(writeFile(file, goodText().toUtf8()));
+    QVERIFY(Db::refuseInserts(table));
+    const QList<int> before = Db::libraryCounts();
+    int manuId = 0, modelId = 0;
+    QCOMPARE(gGlobal->importLibrary(file, &manuId, &modelId), result);
+    QCOMPARE(Db::libraryCounts(), before);
+}
+
+// A power-meter model made in one database, with its settings, setpoints,
+// points and setup rows, arrives whole in another one; its file, exported
+// there again, is the same but for the ids.
+void TestLibraryFile::modelTravelsToAnotherDatabase()
+{
+    QString exported;
+    QByteArray firstFile;
+    int aiRows = 0;
+    {
+        LibrarySession a;
+        QVERIFY(a.isOpen());
+        std::unique_ptr<GModelViewItem> tile(GNewModel::create(2, 32));
+        QVERIFY(tile);
+        QVERIFY(!tile->iedRecord->ConfigParam5.isEmpty());
+        // The other database knows no Kolbrin at all.
+        const QString file = a.installation().filePath(QStringLiteral("tmp/quillet"));
+        QCOMPARE(gGlobal->exportLibrary(GModelViewItem::libraryFileName(file), tile->modelId), 0);
+        firstFile = readFile(file + QStringLiteral(".db"));
+        QVERIFY(GLibraryFile::buildText(*gGlobal, tile->modelId, exported));
+        aiRows = Db::count(QStringLiteral("CsPointAiModel where ModelId = %1").arg(tile->modelId));
+    }
+    QCOMPARE(QString::fromUtf8(firstFile), exported);
+    QVERIFY(exported.startsWith(QStringLiteral("Zandrel Library File\r\nV5.0.0") + kSep + QStringLiteral("Kolbrin")
+                                + kSep + QStringLiteral("Quillet") + kSep + QString::number(aiRows)));
+    QVERIFY(!exported.endsWith(kBreak));
+
+    LibrarySession b;
+    QVERIFY(b.isOpen());
+    for (const char *points : {"CsPointAiModel", "CsPointDiModel", "CsPointDoModel", "CsPointAccModel"})
+        QVERIFY(Db::exec(QStringLiteral("delete from %1 where ModelId in (select Id from CsModel where ManuId = 2)")
+                                 .arg(QLatin1String(points))));
+    QVERIFY(Db::exec(QStringLiteral("delete from CsModel where ManuId = 2")));
+    QVERIFY(Db::exec(QStringLiteral("delete from CsElement where ManuId = 2")));
+    QVERIFY(Db::exec(QStringLiteral("delete from CsManu where Id = 2")));
+    const QString file = b.installation().filePath(QStringLiteral("tmp/quillet.db"));
+    QVERIFY(writeFile(file, firstFile));
+    int manuId = 0, modelId = 0;
+    QCOMPARE(gGlobal->importLibrary(file, &manuId, &modelId), 0);
+    QVERIFY(manuId != 2);
+    QCOMPARE(Db::count(QStringLiteral("CsPointAiModel where ModelId = %1").arg(modelId)), aiRows);
+
+    QString again;
+    QVERIFY(GLibraryFile::buildText(*gGlobal, modelId, again));
+    QCOMPARE(withoutIds(again), withoutIds(exported));
+
+    // Loaded as a tile, the model is the meter it was.
+    std::unique_ptr<GModelViewItem> tile(tileOf(modelId));
+    QCOMPARE(tile->category, QStringLiteral("6"));
+    QCOMPARE(tile->iedRecord->aiPoints.size(), 64);
+    QCOMPARE(static_cast<CsPointAiModelRecord *>(tile->iedRecord->aiPoints.at(11))->ChannelName, QStringLiteral("THDu"));
+    QVERIFY(!tile->iedRecord->ConfigParam5.isEmpty());
+    QCOMPARE(static_cast<CsIedSetupModelRecord *>(tile->iedRecord->setupRows.at(0))->RegName, QStringLiteral("R1"));
+}
+
+void TestLibraryFile::exportOfUnknownModel()
+{
+    LibrarySession session;
+    QVERIFY(session.isOpen());
+    const QString file = session.installation().filePath(QStringLiteral("tmp/none.db"));
+    QCOMPARE(gGlobal->exportLibrary(file, 9999), 1);
+    QVERIFY(!QFile::exists(file));
+    QCOMPARE(gGlobal->exportLibrary(session.installation().filePath(QStringLiteral("no/such/folder/x.db")),
+                                    modelIdByName(QStringLiteral("RKB8"))),
+             2);
+}
+
+void TestLibraryFile::exportWithoutPoints()
+{
+    LibrarySession session;
+    QVERIFY(session.isOpen());
+    QString text;
+    QVERIFY(GLibraryFile::buildText(*gGlobal, modelIdByName(QStringLiteral("RKB8")), text));
+    const QStringList lines = text.split(kBreak);
+    QCOMPARE(lines.size(), 5);
+    QCOMPARE(lines.at(1).split(kSep).mid(3), QStringList(5, QStringLiteral("0")));
+    QCOMPARE(lines.at(4).split(kSep).size(), GLibraryFile::modelLayout().columns.size());
+}
+
+QTEST_MAIN(TestLibraryFile)
+#include "tst_library_file.moc"
