@@ -176,6 +176,76 @@ def icon():
     return img
 
 
+def folder():
+    img, d = canvas()
+    d.polygon([(10, 34), (50, 34), (60, 46), (118, 46), (118, 110), (10, 110)], fill=AMBER)
+    d.rectangle([10, 56, 118, 110], fill=(250, 196, 70, 255))
+    return img
+
+
+def sheet(d, colour=LIGHT):
+    d.polygon([(26, 8), (82, 8), (104, 30), (104, 120), (26, 120)], fill=colour, outline=GREY)
+    d.polygon([(82, 8), (82, 30), (104, 30)], fill=(200, 208, 220, 255))
+
+
+def new():
+    img, d = canvas()
+    sheet(d)
+    d.rectangle([70, 70, 84, 114], fill=GREEN)
+    d.rectangle([55, 85, 99, 99], fill=GREEN)
+    return img
+
+
+def export():
+    img, d = canvas()
+    sheet(d)
+    d.rectangle([40, 60, 90, 76], fill=BLUE)
+    d.polygon([(86, 44), (120, 68), (86, 92)], fill=BLUE)
+    return img
+
+
+def import_():
+    img, d = canvas()
+    sheet(d)
+    d.rectangle([6, 60, 56, 76], fill=GREEN)
+    d.polygon([(52, 44), (86, 68), (52, 92)], fill=GREEN)
+    return img
+
+
+def file_cut():
+    img, d = canvas()
+    d.line([(40, 10), (84, 86)], fill=GREY, width=10)
+    d.line([(88, 10), (44, 86)], fill=GREY, width=10)
+    d.ellipse([18, 80, 58, 120], outline=RED, width=10)
+    d.ellipse([70, 80, 110, 120], outline=RED, width=10)
+    return img
+
+
+def file_copy():
+    img, d = canvas()
+    d.rectangle([14, 8, 74, 88], fill=LIGHT, outline=GREY, width=4)
+    d.rectangle([50, 40, 112, 120], fill=WHITE, outline=BLUE, width=4)
+    for y in (60, 76, 92):
+        d.line([(62, y), (100, y)], fill=BLUE, width=4)
+    return img
+
+
+def file_paste():
+    img, d = canvas()
+    d.rectangle([16, 18, 100, 120], fill=(170, 120, 70, 255))
+    d.rectangle([40, 8, 76, 28], fill=GREY)
+    d.rectangle([50, 44, 114, 124], fill=WHITE, outline=BLUE, width=4)
+    for y in (64, 80, 96):
+        d.line([(60, y), (104, y)], fill=BLUE, width=4)
+    return img
+
+
+def check():
+    img, d = canvas()
+    d.line([(18, 66), (50, 100), (112, 26)], fill=GREEN, width=18)
+    return img
+
+
 PICTURES = {
     "icon.png": icon,
     "project.png": project,
@@ -190,6 +260,14 @@ PICTURES = {
     "realwatch.png": realwatch,
     "help.png": help_,
     "exit.png": exit_,
+    "folder.png": folder,
+    "new.png": new,
+    "export.png": export,
+    "import.png": import_,
+    "file_cut.png": file_cut,
+    "file_copy.png": file_copy,
+    "file_paste.png": file_paste,
+    "check.png": check,
 }
 
 

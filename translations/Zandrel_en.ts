@@ -78,6 +78,120 @@
     </message>
 </context>
 <context>
+    <name>CSManuEdit</name>
+    <message>
+        <source>manuedit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory Edit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory Desc:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mobile:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo View</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSProjectPropertyDlg</name>
+    <message>
+        <source>Project Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ProjectName:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ProjectDescription:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>EngineerName:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Department:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Version:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build Date:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licensed Point Count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Used Point Count:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSRealTimePropertyEdit</name>
     <message>
         <source>Refresh Interval :</source>
@@ -93,6 +207,49 @@
     </message>
     <message>
         <source>Save Log file of SYSTEM Events in log directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSRtuTypeEdit</name>
+    <message>
+        <source>GRtuTypeEdit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rtu Model Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Types</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Column 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model Desc:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Photo View</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -390,6 +547,178 @@
         <source>Connect to the database failed!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Importing Project...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The same Project name is exist on your project management group.<byte value="xd"/>
+Please select if you want to Overwrite to existing database or not.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database refused a row; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GGraphView</name>
+    <message>
+        <source>Adding IED Device Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding Power Meter Device Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding Power Meter Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding I/O Card Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Subrack Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding CPU Card Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding Power Supply Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding Charger Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adding Modem Card Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please add an RTU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please add a subrack first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Add Cpu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release on RTU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Slot is not Empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no power meter position here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is another power meter added here. please add to another position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no space to add an ied</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no I/O card slot in this area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The selected slot is not empty</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can&apos;t place ACI or ACV card here</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can&apos;t add more than one Subrack to a project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Slot is not Related to this Card Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Slot is not empty, please remove that Cpu and try again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release on Power Supply Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a Power Supply Card Added before. Please Remove That And Add This</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Release on Charger Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is a Charger Card Added before. Please Remove That And Add This</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saving Problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is IED devices with zero address or same address.
+ please verify them and then save project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be written to the database; nothing was saved.
+Please look at the program log, then save again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GIedDevice</name>
@@ -419,6 +748,65 @@
     </message>
     <message>
         <source>Ied Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GLibraryText</name>
+    <message>
+        <source>The file is no UTF-8 text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no text.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is a project file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is a project-group file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is no library file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The header is missing or incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The library file has the format %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The header&apos;s point counts are no numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The manufacturer row is missing or incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device-type row is missing or incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The device-type row names no device type.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model row is missing or incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds fewer point rows than its header announces.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A point row of %1 is incomplete.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -596,6 +984,262 @@ Then you can start download database.</source>
         <source>Edit manufacturers and devices</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The manufacturers and devices could not be saved. Nothing has been changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is an unnamed entry or the existence of the same name, or no choice of the protocol!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GManuListView</name>
+    <message>
+        <source>Column 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Factory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Factory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not delete this. It has a model in Component Library under Manufacturer: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not delete this. It is used by a device of the project: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GModelFrame</name>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Need to add the rtu model!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Model not Found!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GModelView</name>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this model?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Model Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library-Files (*.db)
+All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing Model Library...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Model Library Failure!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Model Library success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file that you selected could not open, or invalid, please check again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is Project file and it is not a Model Library file, please try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is Project Group file and it is not a Model Library file, please try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not valid Model Library file, please try again!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Model Library file is too old.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please contact technical support and report it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>If you need to import this type of library, it is need to get support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import library has been canceled now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Model Library failure during importing data! please check if your file do not corrupted!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GModelViewItem</name>
+    <message>
+        <source>Power Meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IED Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I/O Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SUBRACK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CPU Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Charger Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Power Supply Card</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Model Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export This Model Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Model Library</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library-Files (*.db)
+All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file that you selected is exist.<byte value="xd"/>
+Are you sure to continue and repalce the existing file?<byte value="xd"/>
+Selected: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Model Library success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Model Library Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GModemDevice</name>
@@ -675,6 +1319,92 @@ Then you can start download database.</source>
     </message>
 </context>
 <context>
+    <name>GPictureChooser</name>
+    <message>
+        <source>The file is no picture.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program&apos;s images folder is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The picture could not be copied into the program&apos;s images folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the image file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>image-Files (*.bmp *.jpg *.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GProGroupListView</name>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ProjectGroup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Project Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your project group name is exist!!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this project group?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project group could not be deleted from the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GProListView</name>
     <message>
         <source>Property</source>
@@ -686,9 +1416,369 @@ Then you can start download database.</source>
     </message>
 </context>
 <context>
+    <name>GProgressDlg</name>
+    <message>
+        <source>Data loading...Please wait!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data saving...Please wait!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GProjectFrame</name>
     <message>
         <source>Project Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Project Group Export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Project Group Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file that you selected is exist.<byte value="xd"/>
+Are you sure to continue and repalce the existing file?<byte value="xd"/>
+Selected: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project-Files (*.db)
+All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export project success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Project Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Project Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library-Group-Files (*.db)
+All files (*.*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Project Group Success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export Project Group Failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project-Files (*.db)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing Project..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import project success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Project Failure!<byte value="xd"/>
+The file that you selected could not be written and return error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Project Failure!<byte value="xd"/>
+The file is Project Group file not a project file, please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Project Failure!<byte value="xd"/>
+The file that you selected is Library file not a project file, please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Project Failure!<byte value="xd"/>
+The file is not compatible project file system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project file is too old.<byte value="xd"/>
+Please contact technical support and report it.<byte value="xd"/>
+If you need to import this type of project, it is need to get support.<byte value="xd"/>
+Import project will be canceled now</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Project canceled!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Project Failure!<byte value="xd"/>
+The file is damaged and was not imported:<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Project Failure!<byte value="xd"/>
+The database refused the project; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project-Group-Files (*.db)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importing Project Group..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import projectes from group file success!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project group file corrupted.<byte value="xd"/>
+.Some of project could not import!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Project Group Failure!<byte value="xd"/>
+The file is Project file not a Profject Group file, please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Project Group Failure!<byte value="xd"/>
+The file that you selected is Library file not a Project Group file, please try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Project Group Failure!<byte value="xd"/>
+The file is not compatible Project Group file system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Project Group Failure!<byte value="xd"/>
+The file is damaged and was not imported:<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Project Group Failure!<byte value="xd"/>
+The database refused the project group; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GProjectPropertyDlg</name>
+    <message>
+        <source>Open the image file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>image-Files (*.bmp;*jpg;*png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GProjectText</name>
+    <message>
+        <source>The file holds no project header.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project header has %1 fields instead of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project header gives no row count for %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds no project row.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file holds %1 rows where its header announces %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) has %3 fields instead of %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) has an id that is not a number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be read from the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no project with the id %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The rows of %1 could not be read from the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project&apos;s rows do not agree with their count.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projects of the group could not be selected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The group header announces %1 projects; the file holds %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project %1 of the group cannot be imported (code %2). %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database refused a row; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GProjectView</name>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ostrale Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kolbrin Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New Ostrale Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comming Soon!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be created in the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GProjectViewItem</name>
+    <message>
+        <source>Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the project?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be deleted from the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is the device</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -772,6 +1862,129 @@ Then you can start download database.</source>
     </message>
 </context>
 <context>
+    <name>GRtuTypeEdit</name>
+    <message>
+        <source>RS485</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DO8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DO5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DO4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACC8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AI4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AO4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACI4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACI8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACI12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACV4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACV8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACV12</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RKB16</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RKB8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RKB0G</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RKB5D</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RKB5A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RKB3A</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1LAN-2Com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0LAN-2Com</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CHARGER</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PM1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PM2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PM3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GPRS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VOICE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GSocket</name>
     <message>
         <source>TCP Server</source>
@@ -849,6 +2062,10 @@ Then you can start download database.</source>
     </message>
     <message>
         <source>Input Format Error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Factory and/or device not found. please select a device from list.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -78,6 +78,120 @@
     </message>
 </context>
 <context>
+    <name>CSManuEdit</name>
+    <message>
+        <source>manuedit</source>
+        <translation>ویرایش سازنده</translation>
+    </message>
+    <message>
+        <source>Factory Edit</source>
+        <translation>ویرایش سازنده</translation>
+    </message>
+    <message>
+        <source>Factory Name:</source>
+        <translation>نام سازنده:</translation>
+    </message>
+    <message>
+        <source>Factory Desc:</source>
+        <translation>توضیحات سازنده:</translation>
+    </message>
+    <message>
+        <source>Contact:</source>
+        <translation>شخص رابط:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>تلفن:</translation>
+    </message>
+    <message>
+        <source>Mobile:</source>
+        <translation>تلفن همراه:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>ایمیل:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>آدرس:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>تصویر:</translation>
+    </message>
+    <message>
+        <source>Photo View</source>
+        <translation>نمایش تصویر</translation>
+    </message>
+</context>
+<context>
+    <name>CSProjectPropertyDlg</name>
+    <message>
+        <source>Project Properties</source>
+        <translation>ویژگی‌های پروژه</translation>
+    </message>
+    <message>
+        <source>ProjectName:</source>
+        <translation>نام پروژه:</translation>
+    </message>
+    <message>
+        <source>ProjectDescription:</source>
+        <translation>توضیحات پروژه:</translation>
+    </message>
+    <message>
+        <source>EngineerName:</source>
+        <translation>نام مهندس:</translation>
+    </message>
+    <message>
+        <source>Company:</source>
+        <translation>شرکت:</translation>
+    </message>
+    <message>
+        <source>Department:</source>
+        <translation>واحد:</translation>
+    </message>
+    <message>
+        <source>Project Number:</source>
+        <translation>شماره پروژه:</translation>
+    </message>
+    <message>
+        <source>Project Version:</source>
+        <translation>نسخه پروژه:</translation>
+    </message>
+    <message>
+        <source>Build Date:</source>
+        <translation>تاریخ ایجاد:</translation>
+    </message>
+    <message>
+        <source>Licensed Point Count:</source>
+        <translation>تعداد نقاط مجاز (لایسنس):</translation>
+    </message>
+    <message>
+        <source>Used Point Count:</source>
+        <translation>تعداد نقاط استفاده‌شده:</translation>
+    </message>
+    <message>
+        <source>Comment:</source>
+        <translation>یادداشت:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>تصویر:</translation>
+    </message>
+    <message>
+        <source>Photo View</source>
+        <translation>نمایش تصویر</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
+    </message>
+</context>
+<context>
     <name>CSRealTimePropertyEdit</name>
     <message>
         <source>Refresh Interval :</source>
@@ -94,6 +208,49 @@
     <message>
         <source>Save Log file of SYSTEM Events in log directory</source>
         <translation>ذخیره فایل گزارش رویدادهای سیستم در پوشه گزارش‌ها</translation>
+    </message>
+</context>
+<context>
+    <name>CSRtuTypeEdit</name>
+    <message>
+        <source>GRtuTypeEdit</source>
+        <translation>ویرایش مدل RTU</translation>
+    </message>
+    <message>
+        <source>Rtu Model Editor</source>
+        <translation>ویرایشگر مدل RTU</translation>
+    </message>
+    <message>
+        <source>Device Types</source>
+        <translation>انواع دستگاه</translation>
+    </message>
+    <message>
+        <source>Connection Types</source>
+        <translation>انواع اتصال</translation>
+    </message>
+    <message>
+        <source>Column 1</source>
+        <translation>ستون 1</translation>
+    </message>
+    <message>
+        <source>Model Name:</source>
+        <translation>نام مدل:</translation>
+    </message>
+    <message>
+        <source>Model Desc:</source>
+        <translation>توضیحات مدل:</translation>
+    </message>
+    <message>
+        <source>Factory:</source>
+        <translation>سازنده:</translation>
+    </message>
+    <message>
+        <source>Picture:</source>
+        <translation>تصویر:</translation>
+    </message>
+    <message>
+        <source>Photo View</source>
+        <translation>نمایش تصویر</translation>
     </message>
 </context>
 <context>
@@ -390,6 +547,180 @@
         <source>Connect to the database failed!</source>
         <translation>اتصال به پایگاه داده ناموفق بود!</translation>
     </message>
+    <message>
+        <source>Importing Project...</source>
+        <translation>در حال وارد کردن پروژه...</translation>
+    </message>
+    <message>
+        <source>The same Project name is exist on your project management group.<byte value="xd" />
+Please select if you want to Overwrite to existing database or not.<byte value="xd" />
+<byte value="xd" />
+</source>
+        <translation>پروژه‌ای با همین نام در گروه پروژه شما وجود دارد.</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>بازنویسی</translation>
+    </message>
+    <message>
+        <source>Create New</source>
+        <translation>ایجاد پروژه جدید</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written.</source>
+        <translation>فایل %1 نوشته نشد.</translation>
+    </message>
+    <message>
+        <source>Exporting...</source>
+        <translation>در حال صدور...</translation>
+    </message>
+    <message>
+        <source>The file is not UTF-8 text.</source>
+        <translation>فایل، متن UTF-8 نیست.</translation>
+    </message>
+    <message>
+        <source>The database refused a row; nothing was imported.</source>
+        <translation>پایگاه داده یک سطر را نپذیرفت؛ هیچ چیزی وارد نشد.</translation>
+    </message>
+    <message>
+        <source>Importing...</source>
+        <translation>در حال وارد کردن...</translation>
+    </message>
+</context>
+<context>
+    <name>GGraphView</name>
+    <message>
+        <source>Adding IED Device Problem</source>
+        <translation>مشکل در افزودن دستگاه IED</translation>
+    </message>
+    <message>
+        <source>Adding Power Meter Device Problem</source>
+        <translation>مشکل در افزودن دستگاه پاورمتر</translation>
+    </message>
+    <message>
+        <source>Adding Power Meter Problem</source>
+        <translation>مشکل در افزودن پاورمتر</translation>
+    </message>
+    <message>
+        <source>Adding I/O Card Problem</source>
+        <translation>مشکل در افزودن کارت I/O</translation>
+    </message>
+    <message>
+        <source>Add Subrack Problem</source>
+        <translation>مشکل در افزودن رک</translation>
+    </message>
+    <message>
+        <source>Adding CPU Card Problem</source>
+        <translation>مشکل در افزودن کارت CPU</translation>
+    </message>
+    <message>
+        <source>Adding Power Supply Problem</source>
+        <translation>مشکل در افزودن منبع تغذیه</translation>
+    </message>
+    <message>
+        <source>Adding Charger Problem</source>
+        <translation>مشکل در افزودن شارژر</translation>
+    </message>
+    <message>
+        <source>Adding Modem Card Problem</source>
+        <translation>مشکل در افزودن کارت مودم</translation>
+    </message>
+    <message>
+        <source>Please add an RTU</source>
+        <translation>لطفاً یک RTU اضافه کنید</translation>
+    </message>
+    <message>
+        <source>Please add a subrack first</source>
+        <translation>لطفاً ابتدا یک رک اضافه کنید</translation>
+    </message>
+    <message>
+        <source>Please Add Cpu</source>
+        <translation>لطفاً یک CPU اضافه کنید</translation>
+    </message>
+    <message>
+        <source>Release on RTU</source>
+        <translation>روی RTU رها کنید</translation>
+    </message>
+    <message>
+        <source>Selected Slot is not Empty</source>
+        <translation>اسلات انتخاب‌شده خالی نیست</translation>
+    </message>
+    <message>
+        <source>There is no power meter position here</source>
+        <translation>در اینجا موقعیتی برای پاورمتر وجود ندارد</translation>
+    </message>
+    <message>
+        <source>There is another power meter added here. please add to another position</source>
+        <translation>پاورمتر دیگری در اینجا اضافه شده است. لطفاً در موقعیت دیگری اضافه کنید</translation>
+    </message>
+    <message>
+        <source>There is no space to add an ied</source>
+        <translation>فضایی برای افزودن IED وجود ندارد</translation>
+    </message>
+    <message>
+        <source>There is no I/O card slot in this area</source>
+        <translation>در این ناحیه اسلاتی برای کارت I/O وجود ندارد</translation>
+    </message>
+    <message>
+        <source>The selected slot is not empty</source>
+        <translation>اسلات انتخاب‌شده خالی نیست</translation>
+    </message>
+    <message>
+        <source>You can't place ACI or ACV card here</source>
+        <translation>نمی‌توانید کارت ACI یا ACV را در اینجا قرار دهید</translation>
+    </message>
+    <message>
+        <source>You can't add more than one Subrack to a project</source>
+        <translation>نمی‌توانید بیش از یک رک به پروژه اضافه کنید</translation>
+    </message>
+    <message>
+        <source>This Slot is not Related to this Card Type</source>
+        <translation>این اسلات مربوط به این نوع کارت نیست</translation>
+    </message>
+    <message>
+        <source>The Slot is not empty, please remove that Cpu and try again</source>
+        <translation>اسلات خالی نیست، لطفاً آن CPU را حذف کرده و دوباره تلاش کنید</translation>
+    </message>
+    <message>
+        <source>Release on Power Supply Position</source>
+        <translation>روی موقعیت منبع تغذیه رها کنید</translation>
+    </message>
+    <message>
+        <source>There is a Power Supply Card Added before. Please Remove That And Add This</source>
+        <translation>قبلاً یک کارت منبع تغذیه اضافه شده است. لطفاً آن را حذف کرده و این را اضافه کنید</translation>
+    </message>
+    <message>
+        <source>Release on Charger Position</source>
+        <translation>روی موقعیت شارژر رها کنید</translation>
+    </message>
+    <message>
+        <source>There is a Charger Card Added before. Please Remove That And Add This</source>
+        <translation>قبلاً یک کارت شارژر اضافه شده است. لطفاً آن را حذف کرده و این را اضافه کنید</translation>
+    </message>
+    <message>
+        <source>Saving Problem</source>
+        <translation>مشکل در ذخیره‌سازی</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>There is IED devices with zero address or same address.
+ please verify them and then save project</source>
+        <translation>دستگاه‌های IED با آدرس صفر یا آدرس تکراری وجود دارند.
+ لطفاً آن‌ها را بررسی کرده و سپس پروژه را ذخیره کنید</translation>
+    </message>
+    <message>
+        <source>The project could not be written to the database; nothing was saved.
+Please look at the program log, then save again.</source>
+        <translation>پروژه در پایگاه داده نوشته نشد؛ هیچ چیزی ذخیره نشد.
+لطفاً گزارش برنامه را بررسی کرده و سپس دوباره ذخیره کنید.</translation>
+    </message>
 </context>
 <context>
     <name>GIedDevice</name>
@@ -420,6 +751,65 @@
     <message>
         <source>Ied Device</source>
         <translation>دستگاه IED</translation>
+    </message>
+</context>
+<context>
+    <name>GLibraryText</name>
+    <message>
+        <source>The file is no UTF-8 text.</source>
+        <translation>فایل، متن UTF-8 نیست.</translation>
+    </message>
+    <message>
+        <source>The file holds no text.</source>
+        <translation>فایل هیچ متنی ندارد.</translation>
+    </message>
+    <message>
+        <source>The file is a project file.</source>
+        <translation>این فایل، فایل پروژه است.</translation>
+    </message>
+    <message>
+        <source>The file is a project-group file.</source>
+        <translation>این فایل، فایل گروه پروژه است.</translation>
+    </message>
+    <message>
+        <source>The file is no library file.</source>
+        <translation>این فایل، فایل کتابخانه نیست.</translation>
+    </message>
+    <message>
+        <source>The header is missing or incomplete.</source>
+        <translation>سرآیند فایل وجود ندارد یا ناقص است.</translation>
+    </message>
+    <message>
+        <source>The library file has the format %1.</source>
+        <translation>فایل کتابخانه در قالب %1 است.</translation>
+    </message>
+    <message>
+        <source>The header's point counts are no numbers.</source>
+        <translation>تعداد نقاط در سرآیند، عدد نیست.</translation>
+    </message>
+    <message>
+        <source>The manufacturer row is missing or incomplete.</source>
+        <translation>سطر سازنده وجود ندارد یا ناقص است.</translation>
+    </message>
+    <message>
+        <source>The device-type row is missing or incomplete.</source>
+        <translation>سطر نوع دستگاه وجود ندارد یا ناقص است.</translation>
+    </message>
+    <message>
+        <source>The device-type row names no device type.</source>
+        <translation>سطر نوع دستگاه، هیچ نوع دستگاهی را مشخص نمی‌کند.</translation>
+    </message>
+    <message>
+        <source>The model row is missing or incomplete.</source>
+        <translation>سطر مدل وجود ندارد یا ناقص است.</translation>
+    </message>
+    <message>
+        <source>The file holds fewer point rows than its header announces.</source>
+        <translation>تعداد سطرهای نقاط فایل کمتر از مقدار اعلام‌شده در سرآیند آن است.</translation>
+    </message>
+    <message>
+        <source>A point row of %1 is incomplete.</source>
+        <translation>یکی از سطرهای نقاط %1 ناقص است.</translation>
     </message>
 </context>
 <context>
@@ -596,6 +986,264 @@ Then you can start download database.</source>
         <source>Edit manufacturers and devices</source>
         <translation>ویرایش سازندگان و دستگاه‌ها</translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Change Device</source>
+        <translation>تغییر دستگاه</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>ذخیره</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>هشدار</translation>
+    </message>
+    <message>
+        <source>The manufacturers and devices could not be saved. Nothing has been changed.</source>
+        <translation>سازندگان و دستگاه‌ها ذخیره نشدند. هیچ تغییری اعمال نشد.</translation>
+    </message>
+    <message>
+        <source>There is an unnamed entry or the existence of the same name, or no choice of the protocol!</source>
+        <translation>یک مورد بدون نام یا با نام تکراری وجود دارد، یا پروتکلی انتخاب نشده است!</translation>
+    </message>
+</context>
+<context>
+    <name>GManuListView</name>
+    <message>
+        <source>Column 1</source>
+        <translation>ستون 1</translation>
+    </message>
+    <message>
+        <source>Add Factory</source>
+        <translation>افزودن سازنده</translation>
+    </message>
+    <message>
+        <source>Delete Factory</source>
+        <translation>حذف سازنده</translation>
+    </message>
+    <message>
+        <source>Add Model</source>
+        <translation>افزودن مدل</translation>
+    </message>
+    <message>
+        <source>Delete Model</source>
+        <translation>حذف مدل</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>هشدار</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete?</source>
+        <translation>آیا از حذف اطمینان دارید؟</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
+    </message>
+    <message>
+        <source>You can not delete this. It has a model in Component Library under Manufacturer: </source>
+        <translation>امکان حذف این مورد وجود ندارد. در کتابخانه اجزا، مدلی زیر این سازنده دارد: </translation>
+    </message>
+    <message>
+        <source>You can not delete this. It is used by a device of the project: </source>
+        <translation>امکان حذف این مورد وجود ندارد. دستگاهی از این پروژه از آن استفاده می‌کند: </translation>
+    </message>
+</context>
+<context>
+    <name>GModelFrame</name>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>هشدار</translation>
+    </message>
+    <message>
+        <source>Need to add the rtu model!</source>
+        <translation>باید مدل RTU اضافه شود!</translation>
+    </message>
+    <message>
+        <source>Model not Found!</source>
+        <translation>مدل یافت نشد!</translation>
+    </message>
+</context>
+<context>
+    <name>GModelView</name>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>هشدار</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this model?</source>
+        <translation>آیا از حذف این مدل اطمینان دارید؟</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
+    </message>
+    <message>
+        <source>Import Model Library</source>
+        <translation>وارد کردن کتابخانه مدل‌ها</translation>
+    </message>
+    <message>
+        <source>Library-Files (*.db)
+All files (*.*)</source>
+        <translation>فایل‌های کتابخانه (*.db)
+همه فایل‌ها (*.*)</translation>
+    </message>
+    <message>
+        <source>Importing Model Library...</source>
+        <translation>در حال وارد کردن کتابخانه مدل‌ها...</translation>
+    </message>
+    <message>
+        <source>Import Model Library Failure!</source>
+        <translation>وارد کردن کتابخانه مدل‌ها ناموفق بود!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>توجه</translation>
+    </message>
+    <message>
+        <source>Import Model Library success!</source>
+        <translation>کتابخانه مدل‌ها با موفقیت وارد شد!</translation>
+    </message>
+    <message>
+        <source>The file that you selected could not open, or invalid, please check again!</source>
+        <translation>فایل انتخاب‌شده باز نشد یا نامعتبر است، لطفاً دوباره بررسی کنید!</translation>
+    </message>
+    <message>
+        <source>The file is Project file and it is not a Model Library file, please try again!</source>
+        <translation>این فایل، فایل پروژه است و فایل کتابخانه مدل‌ها نیست، لطفاً دوباره تلاش کنید!</translation>
+    </message>
+    <message>
+        <source>The file is Project Group file and it is not a Model Library file, please try again!</source>
+        <translation>این فایل، فایل گروه پروژه است و فایل کتابخانه مدل‌ها نیست، لطفاً دوباره تلاش کنید!</translation>
+    </message>
+    <message>
+        <source>The file is not valid Model Library file, please try again!</source>
+        <translation>این فایل، فایل معتبر کتابخانه مدل‌ها نیست، لطفاً دوباره تلاش کنید!</translation>
+    </message>
+    <message>
+        <source>The Model Library file is too old.</source>
+        <translation>فایل کتابخانه مدل‌ها بیش از حد قدیمی است.</translation>
+    </message>
+    <message>
+        <source>Please contact technical support and report it.</source>
+        <translation>لطفاً با پشتیبانی فنی تماس گرفته و آن را گزارش کنید.</translation>
+    </message>
+    <message>
+        <source>If you need to import this type of library, it is need to get support.</source>
+        <translation>برای وارد کردن این نوع کتابخانه باید از پشتیبانی کمک بگیرید.</translation>
+    </message>
+    <message>
+        <source>Import library has been canceled now</source>
+        <translation>وارد کردن کتابخانه لغو شد</translation>
+    </message>
+    <message>
+        <source>Import Model Library failure during importing data! please check if your file do not corrupted!</source>
+        <translation>وارد کردن کتابخانه مدل‌ها در حین وارد کردن داده‌ها ناموفق بود! لطفاً بررسی کنید که فایل شما خراب نباشد!</translation>
+    </message>
+</context>
+<context>
+    <name>GModelViewItem</name>
+    <message>
+        <source>Power Meter</source>
+        <translation>پاورمتر</translation>
+    </message>
+    <message>
+        <source>IED Device</source>
+        <translation>دستگاه IED</translation>
+    </message>
+    <message>
+        <source>I/O Card</source>
+        <translation>کارت I/O</translation>
+    </message>
+    <message>
+        <source>SUBRACK</source>
+        <translation>رک</translation>
+    </message>
+    <message>
+        <source>CPU Card</source>
+        <translation>کارت CPU</translation>
+    </message>
+    <message>
+        <source>Charger Card</source>
+        <translation>کارت شارژر</translation>
+    </message>
+    <message>
+        <source>Power Supply Card</source>
+        <translation>کارت منبع تغذیه</translation>
+    </message>
+    <message>
+        <source>Modem</source>
+        <translation>مودم</translation>
+    </message>
+    <message>
+        <source>This is the device</source>
+        <translation>این دستگاه است</translation>
+    </message>
+    <message>
+        <source>Import Model Library</source>
+        <translation>وارد کردن کتابخانه مدل‌ها</translation>
+    </message>
+    <message>
+        <source>Export This Model Library</source>
+        <translation>صدور این کتابخانه مدل‌ها</translation>
+    </message>
+    <message>
+        <source>Export Model Library</source>
+        <translation>صدور کتابخانه مدل‌ها</translation>
+    </message>
+    <message>
+        <source>Library-Files (*.db)
+All files (*.*)</source>
+        <translation>فایل‌های کتابخانه (*.db)
+همه فایل‌ها (*.*)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>هشدار</translation>
+    </message>
+    <message>
+        <source>The file that you selected is exist.<byte value="xd" />
+Are you sure to continue and repalce the existing file?<byte value="xd" />
+Selected: </source>
+        <translation>فایل انتخاب‌شده از قبل وجود دارد.</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>توجه</translation>
+    </message>
+    <message>
+        <source>Export Model Library success!</source>
+        <translation>کتابخانه مدل‌ها با موفقیت صادر شد!</translation>
+    </message>
+    <message>
+        <source>Export Model Library Failed!</source>
+        <translation>صدور کتابخانه مدل‌ها ناموفق بود!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
 </context>
 <context>
     <name>GModemDevice</name>
@@ -675,6 +1323,92 @@ Then you can start download database.</source>
     </message>
 </context>
 <context>
+    <name>GPictureChooser</name>
+    <message>
+        <source>The file is no picture.</source>
+        <translation>این فایل، تصویر نیست.</translation>
+    </message>
+    <message>
+        <source>The program's images folder is missing.</source>
+        <translation>پوشه تصاویر برنامه وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>The picture could not be copied into the program's images folder.</source>
+        <translation>تصویر در پوشه تصاویر برنامه کپی نشد.</translation>
+    </message>
+    <message>
+        <source>Open the image file</source>
+        <translation>باز کردن فایل تصویر</translation>
+    </message>
+    <message>
+        <source>image-Files (*.bmp *.jpg *.png)</source>
+        <translation>فایل‌های تصویری (*.bmp *.jpg *.png)</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>هشدار</translation>
+    </message>
+</context>
+<context>
+    <name>GProGroupListView</name>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>شناسه</translation>
+    </message>
+    <message>
+        <source>ProjectGroup</source>
+        <translation>گروه پروژه</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>افزودن</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>تغییر نام</translation>
+    </message>
+    <message>
+        <source>New Project Group</source>
+        <translation>گروه پروژه جدید</translation>
+    </message>
+    <message>
+        <source>Enter name:</source>
+        <translation>نام را وارد کنید:</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>توجه</translation>
+    </message>
+    <message>
+        <source>Your project group name is exist!!!</source>
+        <translation>گروه پروژه‌ای با این نام وجود دارد!!!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>هشدار</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this project group?</source>
+        <translation>آیا از حذف این گروه پروژه اطمینان دارید؟</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
+    </message>
+    <message>
+        <source>The project group could not be deleted from the database.</source>
+        <translation>گروه پروژه از پایگاه داده حذف نشد.</translation>
+    </message>
+</context>
+<context>
     <name>GProListView</name>
     <message>
         <source>Property</source>
@@ -686,10 +1420,372 @@ Then you can start download database.</source>
     </message>
 </context>
 <context>
+    <name>GProgressDlg</name>
+    <message>
+        <source>Data loading...Please wait!</source>
+        <translation>در حال بارگیری داده‌ها...لطفاً صبر کنید!</translation>
+    </message>
+    <message>
+        <source>Data saving...Please wait!</source>
+        <translation>در حال ذخیره داده‌ها...لطفاً صبر کنید!</translation>
+    </message>
+</context>
+<context>
     <name>GProjectFrame</name>
     <message>
         <source>Project Management</source>
         <translation>مدیریت پروژه</translation>
+    </message>
+    <message>
+        <source>  Export</source>
+        <translation>  صدور</translation>
+    </message>
+    <message>
+        <source>  Import</source>
+        <translation>  وارد کردن</translation>
+    </message>
+    <message>
+        <source> Project Group Export</source>
+        <translation> صدور گروه پروژه</translation>
+    </message>
+    <message>
+        <source> Project Group Import</source>
+        <translation> وارد کردن گروه پروژه</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>باز کردن</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>هشدار</translation>
+    </message>
+    <message>
+        <source>The file that you selected is exist.<byte value="xd" />
+Are you sure to continue and repalce the existing file?<byte value="xd" />
+Selected: </source>
+        <translation>فایل انتخاب‌شده از قبل وجود دارد.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>بله</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>تلاش مجدد</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
+    </message>
+    <message>
+        <source>Export Project</source>
+        <translation>صدور پروژه</translation>
+    </message>
+    <message>
+        <source>Project-Files (*.db)
+All files (*.*)</source>
+        <translation>فایل‌های پروژه (*.db)
+همه فایل‌ها (*.*)</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>توجه</translation>
+    </message>
+    <message>
+        <source>Export project success!</source>
+        <translation>پروژه با موفقیت صادر شد!</translation>
+    </message>
+    <message>
+        <source>Export Project Failed!</source>
+        <translation>صدور پروژه ناموفق بود!</translation>
+    </message>
+    <message>
+        <source>Export Project Group</source>
+        <translation>صدور گروه پروژه</translation>
+    </message>
+    <message>
+        <source>Library-Group-Files (*.db)
+All files (*.*)</source>
+        <translation>فایل‌های گروه کتابخانه (*.db)
+همه فایل‌ها (*.*)</translation>
+    </message>
+    <message>
+        <source>Export Project Group Success!</source>
+        <translation>گروه پروژه با موفقیت صادر شد!</translation>
+    </message>
+    <message>
+        <source>Export Project Group Failed!</source>
+        <translation>صدور گروه پروژه ناموفق بود!</translation>
+    </message>
+    <message>
+        <source>Import Project</source>
+        <translation>وارد کردن پروژه</translation>
+    </message>
+    <message>
+        <source>Project-Files (*.db)</source>
+        <translation>فایل‌های پروژه (*.db)</translation>
+    </message>
+    <message>
+        <source>Importing Project..</source>
+        <translation>در حال وارد کردن پروژه..</translation>
+    </message>
+    <message>
+        <source>Import project success!</source>
+        <translation>پروژه با موفقیت وارد شد!</translation>
+    </message>
+    <message>
+        <source>Import Project Failure!<byte value="xd" />
+The file that you selected could not be written and return error.</source>
+        <translation>وارد کردن پروژه ناموفق بود!</translation>
+    </message>
+    <message>
+        <source>Import Project Failure!<byte value="xd" />
+The file is Project Group file not a project file, please try again.</source>
+        <translation>وارد کردن پروژه ناموفق بود!</translation>
+    </message>
+    <message>
+        <source>Import Project Failure!<byte value="xd" />
+The file that you selected is Library file not a project file, please try again.</source>
+        <translation>وارد کردن پروژه ناموفق بود!</translation>
+    </message>
+    <message>
+        <source>Import Project Failure!<byte value="xd" />
+The file is not compatible project file system.</source>
+        <translation>وارد کردن پروژه ناموفق بود!</translation>
+    </message>
+    <message>
+        <source>The project file is too old.<byte value="xd" />
+Please contact technical support and report it.<byte value="xd" />
+If you need to import this type of project, it is need to get support.<byte value="xd" />
+Import project will be canceled now</source>
+        <translation>فایل پروژه بیش از حد قدیمی است.</translation>
+    </message>
+    <message>
+        <source>Import Project canceled!</source>
+        <translation>وارد کردن پروژه لغو شد!</translation>
+    </message>
+    <message>
+        <source>Import Project Failure!<byte value="xd" />
+The file is damaged and was not imported:<byte value="xd" />
+%1</source>
+        <translation>وارد کردن پروژه ناموفق بود!</translation>
+    </message>
+    <message>
+        <source>Import Project Failure!<byte value="xd" />
+The database refused the project; nothing was imported.</source>
+        <translation>وارد کردن پروژه ناموفق بود!</translation>
+    </message>
+    <message>
+        <source>Project-Group-Files (*.db)</source>
+        <translation>فایل‌های گروه پروژه (*.db)</translation>
+    </message>
+    <message>
+        <source>Importing Project Group..</source>
+        <translation>در حال وارد کردن گروه پروژه..</translation>
+    </message>
+    <message>
+        <source>Import projectes from group file success!</source>
+        <translation>پروژه‌ها با موفقیت از فایل گروه وارد شدند!</translation>
+    </message>
+    <message>
+        <source>Project group file corrupted.<byte value="xd" />
+.Some of project could not import!</source>
+        <translation>فایل گروه پروژه خراب است.</translation>
+    </message>
+    <message>
+        <source>Import Project Group Failure!<byte value="xd" />
+The file is Project file not a Profject Group file, please try again.</source>
+        <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
+    </message>
+    <message>
+        <source>Import Project Group Failure!<byte value="xd" />
+The file that you selected is Library file not a Project Group file, please try again.</source>
+        <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
+    </message>
+    <message>
+        <source>Import Project Group Failure!<byte value="xd" />
+The file is not compatible Project Group file system.</source>
+        <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
+    </message>
+    <message>
+        <source>Import Project Group Failure!<byte value="xd" />
+The file is damaged and was not imported:<byte value="xd" />
+%1</source>
+        <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
+    </message>
+    <message>
+        <source>Import Project Group Failure!<byte value="xd" />
+The database refused the project group; nothing was imported.</source>
+        <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
+    </message>
+</context>
+<context>
+    <name>GProjectPropertyDlg</name>
+    <message>
+        <source>Open the image file</source>
+        <translation>باز کردن فایل تصویر</translation>
+    </message>
+    <message>
+        <source>image-Files (*.bmp;*jpg;*png)</source>
+        <translation>فایل‌های تصویری (*.bmp;*jpg;*png)</translation>
+    </message>
+</context>
+<context>
+    <name>GProjectText</name>
+    <message>
+        <source>The file holds no project header.</source>
+        <translation>فایل، سرآیند پروژه ندارد.</translation>
+    </message>
+    <message>
+        <source>The project header has %1 fields instead of %2.</source>
+        <translation>سرآیند پروژه به‌جای %2 فیلد، %1 فیلد دارد.</translation>
+    </message>
+    <message>
+        <source>The project header gives no row count for %1.</source>
+        <translation>سرآیند پروژه، تعداد سطرهای %1 را مشخص نکرده است.</translation>
+    </message>
+    <message>
+        <source>The file holds no project row.</source>
+        <translation>فایل، سطر پروژه ندارد.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 rows where its header announces %2.</source>
+        <translation>فایل %1 سطر دارد، در حالی که سرآیند آن %2 سطر اعلام کرده است.</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) has %3 fields instead of %4.</source>
+        <translation>سطر %1 (%2) به‌جای %4 فیلد، %3 فیلد دارد.</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) has an id that is not a number.</source>
+        <translation>شناسه سطر %1 (%2) عدد نیست.</translation>
+    </message>
+    <message>
+        <source>The project could not be read from the database.</source>
+        <translation>پروژه از پایگاه داده خوانده نشد.</translation>
+    </message>
+    <message>
+        <source>There is no project with the id %1.</source>
+        <translation>پروژه‌ای با شناسه %1 وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>The rows of %1 could not be read from the database.</source>
+        <translation>سطرهای %1 از پایگاه داده خوانده نشدند.</translation>
+    </message>
+    <message>
+        <source>The project's rows do not agree with their count.</source>
+        <translation>سطرهای پروژه با تعداد اعلام‌شده آن‌ها مطابقت ندارند.</translation>
+    </message>
+    <message>
+        <source>The projects of the group could not be selected.</source>
+        <translation>پروژه‌های گروه انتخاب نشدند.</translation>
+    </message>
+    <message>
+        <source>The group header announces %1 projects; the file holds %2.</source>
+        <translation>سرآیند گروه %1 پروژه اعلام کرده است؛ فایل %2 پروژه دارد.</translation>
+    </message>
+    <message>
+        <source>Project %1 of the group cannot be imported (code %2). %3</source>
+        <translation>پروژه %1 از گروه قابل وارد کردن نیست (کد %2). %3</translation>
+    </message>
+    <message>
+        <source>The database refused a row; nothing was imported.</source>
+        <translation>پایگاه داده یک سطر را نپذیرفت؛ هیچ چیزی وارد نشد.</translation>
+    </message>
+</context>
+<context>
+    <name>GProjectView</name>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>جدید</translation>
+    </message>
+    <message>
+        <source>Ostrale Project</source>
+        <translation>پروژه Ostrale</translation>
+    </message>
+    <message>
+        <source>Kolbrin Project</source>
+        <translation>پروژه Kolbrin</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>چسباندن</translation>
+    </message>
+    <message>
+        <source>New Ostrale Project</source>
+        <translation>پروژه Ostrale جدید</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>برش</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>کپی</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>هشدار</translation>
+    </message>
+    <message>
+        <source>Comming Soon!</source>
+        <translation>به‌زودی!</translation>
+    </message>
+    <message>
+        <source>The project could not be created in the database.</source>
+        <translation>پروژه در پایگاه داده ایجاد نشد.</translation>
+    </message>
+</context>
+<context>
+    <name>GProjectViewItem</name>
+    <message>
+        <source>Delete</source>
+        <translation>حذف</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>تغییر نام</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>ویژگی‌ها</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>هشدار</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the project?</source>
+        <translation>آیا از حذف پروژه اطمینان دارید؟</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
+    </message>
+    <message>
+        <source>The project could not be deleted from the database.</source>
+        <translation>پروژه از پایگاه داده حذف نشد.</translation>
+    </message>
+    <message>
+        <source>This is the device</source>
+        <translation>این دستگاه است</translation>
     </message>
 </context>
 <context>
@@ -772,6 +1868,129 @@ Then you can start download database.</source>
     </message>
 </context>
 <context>
+    <name>GRtuTypeEdit</name>
+    <message>
+        <source>RS485</source>
+        <translation>RS485</translation>
+    </message>
+    <message>
+        <source>DI8</source>
+        <translation>DI8</translation>
+    </message>
+    <message>
+        <source>DO8</source>
+        <translation>DO8</translation>
+    </message>
+    <message>
+        <source>DO5</source>
+        <translation>DO5</translation>
+    </message>
+    <message>
+        <source>DO4</source>
+        <translation>DO4</translation>
+    </message>
+    <message>
+        <source>ACC8</source>
+        <translation>ACC8</translation>
+    </message>
+    <message>
+        <source>AI4</source>
+        <translation>AI4</translation>
+    </message>
+    <message>
+        <source>AO4</source>
+        <translation>AO4</translation>
+    </message>
+    <message>
+        <source>ACI4</source>
+        <translation>ACI4</translation>
+    </message>
+    <message>
+        <source>ACI8</source>
+        <translation>ACI8</translation>
+    </message>
+    <message>
+        <source>ACI12</source>
+        <translation>ACI12</translation>
+    </message>
+    <message>
+        <source>ACV4</source>
+        <translation>ACV4</translation>
+    </message>
+    <message>
+        <source>ACV8</source>
+        <translation>ACV8</translation>
+    </message>
+    <message>
+        <source>ACV12</source>
+        <translation>ACV12</translation>
+    </message>
+    <message>
+        <source>RKB16</source>
+        <translation>RKB16</translation>
+    </message>
+    <message>
+        <source>RKB8</source>
+        <translation>RKB8</translation>
+    </message>
+    <message>
+        <source>RKB0G</source>
+        <translation>RKB0G</translation>
+    </message>
+    <message>
+        <source>RKB5D</source>
+        <translation>RKB5D</translation>
+    </message>
+    <message>
+        <source>RKB5A</source>
+        <translation>RKB5A</translation>
+    </message>
+    <message>
+        <source>RKB3A</source>
+        <translation>RKB3A</translation>
+    </message>
+    <message>
+        <source>1LAN-2Com</source>
+        <translation>1LAN-2Com</translation>
+    </message>
+    <message>
+        <source>0LAN-2Com</source>
+        <translation>0LAN-2Com</translation>
+    </message>
+    <message>
+        <source>PS</source>
+        <translation>منبع تغذیه</translation>
+    </message>
+    <message>
+        <source>CHARGER</source>
+        <translation>شارژر</translation>
+    </message>
+    <message>
+        <source>PM1</source>
+        <translation>PM1</translation>
+    </message>
+    <message>
+        <source>PM2</source>
+        <translation>PM2</translation>
+    </message>
+    <message>
+        <source>PM3</source>
+        <translation>PM3</translation>
+    </message>
+    <message>
+        <source>GPRS</source>
+        <translation>GPRS</translation>
+    </message>
+    <message>
+        <source>VOICE</source>
+        <translation>صوتی</translation>
+    </message>
+    <message>
+        <source>DATA</source>
+        <translation>داده</translation>
+    </message>
+</context>
+<context>
     <name>GSocket</name>
     <message>
         <source>TCP Server</source>
@@ -850,6 +2069,10 @@ Then you can start download database.</source>
     <message>
         <source>Input Format Error!</source>
         <translation>خطای قالب ورودی!</translation>
+    </message>
+    <message>
+        <source>Factory and/or device not found. please select a device from list.</source>
+        <translation>سازنده و/یا دستگاه یافت نشد. لطفاً یک دستگاه از فهرست انتخاب کنید.</translation>
     </message>
 </context>
 <context>

@@ -146,8 +146,9 @@ void GModelView::arrangeItems()
     update();
 }
 
-GModelViewItem *GModelView::itemAt(double x, double y) const
+GModelViewItem *GModelView::itemAt(double x, double y)
 {
+    drawPictureIfNeeded();
     for (GModelViewItem *item : m_items)
         if (item->hitTest(x, y, 3.0))
             return item;
@@ -411,12 +412,17 @@ void GModelView::drawPicture()
     }
 }
 
-void GModelView::paintEvent(QPaintEvent *)
+void GModelView::drawPictureIfNeeded()
 {
     if (m_redraw) {
         m_redraw = false;
         drawPicture();
     }
+}
+
+void GModelView::paintEvent(QPaintEvent *)
+{
+    drawPictureIfNeeded();
     QPainter p(this);
     p.drawPixmap(0, 0, m_picture);
 }

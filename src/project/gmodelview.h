@@ -55,8 +55,9 @@ public:
     // Imports the library file, tells the user the outcome and on success
     // shows the imported model selected. The import's result code.
     int importLibraryFile(const QString &fileName);
-    // The tile under a point of the view.
-    GModelViewItem *itemAt(double x, double y) const;
+    // The tile under a point of the view (as last drawn: a pending redraw is
+    // done first, so that the tiles know where they stand).
+    GModelViewItem *itemAt(double x, double y);
 
     GModelViewItem *currentItem() const { return m_current; }
     // Makes the tile current (none: no tile) without touching the property
@@ -104,6 +105,7 @@ private:
     void updateContentSize();
     void updateScrollBar();
     void drawPicture();
+    void drawPictureIfNeeded();
     void bindProperties(GModelViewItem *item);
     // Takes the tile out of the view and destroys it.
     void releaseItem(GModelViewItem *item);

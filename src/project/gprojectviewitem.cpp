@@ -207,9 +207,10 @@ void GProjectViewItem::dealReName(const QString &text)
     name = text;
     if (renameEditor)
         renameEditor->hide();
+    // The editor also reports when a drawing of the view hides it.
     if (m_view) {
         m_view->needsRedraw = true;
-        m_view->repaint();
+        m_view->update();
     }
     gGlobal->renameProject(*gGlobal->query, projectId, text);
     if (isOpenProject()) {
