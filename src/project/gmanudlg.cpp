@@ -6,6 +6,7 @@
 #include "gcpudevice.h"
 #include "gdiagramservices.h"
 #include "gdevice.h"
+#include "gfilenames.h"
 #include "ggraph.h"
 #include "ggraphview.h"
 #include "gglobal.h"
@@ -51,7 +52,10 @@ constexpr int kProtectedNamesLine = 9;
 
 QIcon itemIcon(const QString &imagePath)
 {
-    QPixmap picture(QStringLiteral("images/") + imagePath);
+    const QString file = confinedImagePath(QStringLiteral("images/") + imagePath);
+    QPixmap picture;
+    if (!file.isEmpty())
+        picture.load(file);
     if (picture.isNull())
         return QIcon();
     GGlobal::scaleToIcon(picture);
@@ -411,7 +415,7 @@ GManuDlg::GManuDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlag
     auto *splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("splitter"));
     listView1 = new GManuListView(splitter, "listView1");
-    listView1->setFixedWidth(170);
+    listView1->setFixedWidth(200);
     frame3 = new QFrame(splitter);
     frame3->setObjectName(QStringLiteral("frame3"));
     frame3->setFrameShape(QFrame::StyledPanel);

@@ -25,6 +25,9 @@ void GManuEdit::loadFromItem(GManuItem *item)
     lineEdit_Mobile->setText(r.Mobile);
     lineEdit_Email->setText(r.Email);
     lineEdit_Address->setText(r.Address);
+    for (QLineEdit *edit : {lineEdit_Name, lineEdit_Description, lineEdit_User, lineEdit_Tel, lineEdit_Mobile,
+                            lineEdit_Email, lineEdit_Address})
+        edit->home(false);
     imagePath = r.ImagePath;
     GPictureChooser::show(pixmapLabel1, imagePath);
 }

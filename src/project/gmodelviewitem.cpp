@@ -229,10 +229,10 @@ bool GModelViewItem::hasRecord() const
 
 void GModelViewItem::load(int elementId, int id)
 {
+    modelId = id;
     bool found = false;
     if (!readKind(elementId, &found) || !found)
         return;
-    modelId = id;
     createRecord();
     if (elementId == 0)
         return;
@@ -698,13 +698,24 @@ void GModelViewItem::openConfigDialog()
 
 // --- Save As Model ------------------------------------------------------------------------
 
+// The tile's element stays the model's device type: when the device's element
+// was missing, the user chose another one while the tile was made, and the
+// model belongs to that one and its manufacturer.
 bool GModelViewItem::copyContent(const GModelContent &content)
 {
+    const int elementId = recordElementId();
+    const auto manuOf = [&](int deviceManuId) {
+        if (elementId == content.elementId || !gGlobal || !gGlobal->query)
+            return deviceManuId;
+        return gGlobal->selectIntValue(QStringLiteral("CsElement"), QStringLiteral("ManuId"), QStringLiteral("Id"),
+                                       elementId);
+    };
+    const bool sameElement = elementId == content.elementId;
     if (content.rtu && rtuRecord) {
         const CsRtuModelRecord &from = *content.rtu;
-        rtuRecord->ManuId = from.ManuId;
-        rtuRecord->DeviceId = from.DeviceId;
-        rtuRecord->ConnectionType = from.ConnectionType;
+        rtuRecord->ManuId = manuOf(from.ManuId);
+        if (sameElement)
+            rtuRecord->ConnectionType = from.ConnectionType;
         rtuRecord->updateSlotCount();
         rtuRecord->decodeConfigParam1(from.encodeConfigParam1());
         rtuRecord->Name = from.Name;
@@ -712,9 +723,9 @@ bool GModelViewItem::copyContent(const GModelContent &content)
     }
     if (content.cpu && cpuRecord) {
         const CsCpuModelRecord &from = *content.cpu;
-        cpuRecord->ManuId = from.ManuId;
-        cpuRecord->DeviceId = from.DeviceId;
-        cpuRecord->ConnectionType = from.ConnectionType;
+        cpuRecord->ManuId = manuOf(from.ManuId);
+        if (sameElement)
+            cpuRecord->ConnectionType = from.ConnectionType;
         cpuRecord->decodeConfigParam1(from.encodeConfigParam1());
         cpuRecord->decodeConfigParam2(from.encodeConfigParam2());
         cpuRecord->Name = from.Name;
@@ -723,8 +734,7 @@ bool GModelViewItem::copyContent(const GModelContent &content)
     }
     if (content.card && cardRecord) {
         const CsCardModelRecord &from = *content.card;
-        cardRecord->ManuId = from.ManuId;
-        cardRecord->DeviceId = from.DeviceId;
+        cardRecord->ManuId = manuOf(from.ManuId);
         cardRecord->Name = from.Name;
         cardRecord->Description = from.Description;
         cardRecord->ConfigParam2 = from.ConfigParam2;
@@ -734,9 +744,9 @@ bool GModelViewItem::copyContent(const GModelContent &content)
     }
     if (content.ied && iedRecord) {
         const CsIedModelRecord &from = *content.ied;
-        iedRecord->ManuId = from.ManuId;
-        iedRecord->DeviceId = from.DeviceId;
-        iedRecord->ConnectionType = from.ConnectionType;
+        iedRecord->ManuId = manuOf(from.ManuId);
+        if (sameElement)
+            iedRecord->ConnectionType = from.ConnectionType;
         iedRecord->decodeConfigParam1(from.encodeConfigParam1());
         iedRecord->Name = from.Name;
         iedRecord->Description = from.Description;
@@ -752,9 +762,9 @@ bool GModelViewItem::copyContent(const GModelContent &content)
                             : static_cast<CsAccessoryModelRecord *>(modemRecord);
     if (content.accessory && accessory) {
         const CsAccessoryModelRecord &from = *content.accessory;
-        accessory->ManuId = from.ManuId;
-        accessory->DeviceId = from.DeviceId;
-        accessory->ConnectionType = from.ConnectionType;
+        accessory->ManuId = manuOf(from.ManuId);
+        if (sameElement)
+            accessory->ConnectionType = from.ConnectionType;
         accessory->Name = from.Name;
         accessory->Description = from.Description;
         return true;

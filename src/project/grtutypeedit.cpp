@@ -208,6 +208,8 @@ void GRtuTypeEdit::loadFromItem(GRtuTypeItem *item)
     lineEdit_Name->setText(r.Name);
     lineEdit_Description->setText(r.Description);
     lineEdit_Manu->setText(item->manuItem ? item->manuItem->text(0) : QString());
+    for (QLineEdit *edit : {lineEdit_Name, lineEdit_Description, lineEdit_Manu})
+        edit->home(false);
 
     m_ticking = true;
     {

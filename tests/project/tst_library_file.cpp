@@ -6,6 +6,7 @@
 #include "tst_library_fixture.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <memory>
@@ -109,6 +110,7 @@ private Q_SLOTS:
     void readRefuses();
     void readAccepts_data();
     void readAccepts();
+    void readSurvivesDamage();
     void refusedFileWritesNothing_data();
     void refusedFileWritesNothing();
     void importMatchesByName();
@@ -198,6 +200,52 @@ void TestLibraryFile::readAccepts()
     QCOMPARE(int(library.points[GLibraryFile::PointAi].size()), aiRows);
     QCOMPARE(library.surplusLines, surplus);
     QCOMPARE(library.modelRow.at(2), QStringLiteral("TX-9 default"));
+}
+
+// Damaged copies of a good text: whatever read() accepts holds every field
+// the importer will read.
+void TestLibraryFile::readSurvivesDamage()
+{
+    const QString good = goodText();
+    QRandomGenerator random(20240305);
+    int accepted = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QString text = good;
+        const int edits = 1 + int(random.bounded(4));
+        for (int e = 0; e < edits; ++e) {
+            const int at = int(random.bounded(text.size() + 1));
+            switch (random.bounded(4)) {
+            case 0:
+                text.remove(at, int(random.bounded(12)));
+                break;
+            case 1:
+                text.insert(at, QChar(0x07));
+                break;
+            case 2:
+                text.insert(at, QStringLiteral("\r\n"));
+                break;
+            default:
+                text.insert(at, QChar(ushort(random.bounded(0x700))));
+                break;
+            }
+        }
+        GLibraryText library;
+        const int result = library.read(text);
+        QVERIFY(result == GLibraryFile::Ok || (result >= GLibraryFile::ProjectKind && result <= GLibraryFile::OldFormat)
+                || result == GLibraryFile::Malformed);
+        if (result != GLibraryFile::Ok)
+            continue;
+        ++accepted;
+        QVERIFY(library.manuRow.size() >= GLibraryFile::manuLayout().columns.size());
+        QVERIFY(library.elementRow.size() >= GLibraryFile::elementLayout().columns.size());
+        QVERIFY(library.modelRow.size() >= GLibraryFile::requiredModelFields());
+        for (int t = 0; t < GLibraryFile::PointTableCount; ++t) {
+            QCOMPARE(int(library.points[t].size()), library.counts[t]);
+            for (const QStringList &row : std::as_const(library.points[t]))
+                QVERIFY(row.size() >= GLibraryFile::pointLayout(GLibraryFile::PointTable(t)).columns.size());
+        }
+    }
+    QVERIFY(accepted > 0);
 }
 
 void TestLibraryFile::refusedFileWritesNothing_data()

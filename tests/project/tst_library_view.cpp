@@ -73,6 +73,7 @@ private Q_SLOTS:
     void pressSelectsAndShowsProperties();
     void rightPressSelectsWithoutRebinding();
     void popupMenuEntries();
+    void modelOfAMissingElement();
     void editWritesModelAtOnce();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
@@ -319,6 +320,24 @@ void TestLibraryView::popupMenuEntries()
     QMenu emptyMenu;
     empty.buildContextMenu(&emptyMenu);
     QVERIFY(!emptyMenu.actions().at(1)->isEnabled());
+}
+
+// A stored model whose element is gone keeps its id but has no kind: no
+// text, no export, no edits, and deleting it removes no row.
+void TestLibraryView::modelOfAMissingElement()
+{
+    QVERIFY(Db::exec(QStringLiteral("insert into CsModel (Id, DeviceId, Name, ManuId) values (70, 4711, 'Lost', 1)")));
+    std::unique_ptr<GModelViewItem> tile(tileOf(70));
+    QCOMPARE(tile->modelId, 70);
+    QVERIFY(tile->category.isEmpty());
+    QVERIFY(tile->kindLine().isEmpty() && tile->recordName().isEmpty());
+    QMenu menu;
+    tile->buildContextMenu(&menu);
+    QVERIFY(!menu.actions().at(1)->isEnabled());
+    QVERIFY(tile->setProperty(QStringLiteral("Name"), QStringLiteral("Found")));
+    QVERIFY(!tile->getProperty(QStringLiteral("Name")).isValid());
+    tile->deleteModel();
+    QCOMPARE(Db::count(QStringLiteral("CsModel where Id = 70")), 1);
 }
 
 // A change through the property panel writes the model's row at once and
