@@ -6,7 +6,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 BUILD=${ZANDREL_TEST_BUILD:-build-test}
-cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZANDREL_SANITIZE=ON >/dev/null
+# Line tables only: sanitizer reports keep file and line, and linking the
+# many test programs stays quick on small machines.
+cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZANDREL_SANITIZE=ON >/dev/null
 cmake --build "$BUILD" --parallel
 (cd "$BUILD" && ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
 
