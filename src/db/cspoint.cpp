@@ -1,6 +1,7 @@
 // Project points: the database operations of the five point tables.
 #include "cspoint.h"
 
+#include "cspointrows.h"
 #include "gdbutil.h"
 #include "gsqllog.h"
 
@@ -35,71 +36,9 @@ const QStringList kAccColumns = QStringLiteral(
 
 constexpr int kFixedColumns = 4;   // Id, ProjectId, DeviceId, SeqId: never updated
 
-// Values are written as text: integers as decimal text, texts as they are (an
-// empty text stays an empty text, not NULL), factors with six significant digits.
-QVariant textValue(const QString &text)
-{
-    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
-}
-
-QVariant intValue(int value) { return QString::number(value); }
-
-QVariant factorValue(double value) { return CsPoint::factorText(value); }
-
-int idValue(const QVariant &value) { return static_cast<int>(value.toLongLong()); }
-
-bool removeRow(QSqlQuery *query, const QString &table, int id)
-{
-    if (!query)
-        return false;
-    return GDB_EXEC(*query, GDb::removeStatement(table, id));
-}
-
-int nextRowId(QSqlQuery *query, const QString &table)
-{
-    if (!query)
-        return -1;
-    return GDB_NEXT_ID(*query, table);
-}
-
-bool selectRow(QSqlQuery *query, const QString &table, const QStringList &columns, int id)
-{
-    if (!query)
-        return false;
-    return GDB_EXEC(*query, GDb::selectStatement(table, columns, id));
-}
-
-bool insertRow(QSqlQuery *query, const QString &table, const QStringList &columns,
-               const QVariantList &values)
-{
-    if (!query)
-        return false;
-    query->prepare(GDb::insertStatement(table, columns));
-    for (int i = 0; i < columns.size(); ++i)
-        query->bindValue(QLatin1Char(':') + columns.at(i), values.at(i));
-    return GDB_EXEC_PREPARED(*query);
-}
-
-// Prepares and binds the update of every column after the fixed ones.
-void prepareUpdate(QSqlQuery &query, const QString &table, const QStringList &columns,
-                   const QVariantList &values, int id)
-{
-    const QStringList updated = columns.mid(kFixedColumns);
-    query.prepare(GDb::updateStatement(table, updated, id));
-    for (int i = kFixedColumns; i < columns.size(); ++i)
-        query.bindValue(QLatin1Char(':') + columns.at(i), values.at(i));
-}
-
-bool updateRow(QSqlQuery *query, const QString &table, const QStringList &columns,
-               const QVariantList &values, int id)
-{
-    if (!query)
-        return false;
-    prepareUpdate(*query, table, columns, values, id);
-    return GDB_EXEC_PREPARED(*query);
-}
-
 } // namespace
+
+using namespace CsPointRows;
 
 QString CsPoint::factorText(double value)
 {
@@ -165,7 +104,7 @@ bool CsPointAiRecord::insert(int id, QSqlQuery *query)
 
 bool CsPointAiRecord::update(QSqlQuery *query)
 {
-    return updateRow(query, kAiTable, kAiColumns, aiValues(*this), Id);
+    return updateRow(query, kAiTable, kAiColumns, aiValues(*this), Id, kFixedColumns);
 }
 
 int CsPointAiRecord::type() { return 0; }
@@ -221,7 +160,7 @@ bool CsPointDiRecord::insert(int id, QSqlQuery *query)
 
 bool CsPointDiRecord::update(QSqlQuery *query)
 {
-    return updateRow(query, kDiTable, kDiColumns, diValues(*this), Id);
+    return updateRow(query, kDiTable, kDiColumns, diValues(*this), Id, kFixedColumns);
 }
 
 int CsPointDiRecord::type() { return 1; }
@@ -271,7 +210,7 @@ bool CsPointAoRecord::insert(int id, QSqlQuery *query)
 
 bool CsPointAoRecord::update(QSqlQuery *query)
 {
-    return updateRow(query, kAoTable, kAoColumns, aoValues(*this), Id);
+    return updateRow(query, kAoTable, kAoColumns, aoValues(*this), Id, kFixedColumns);
 }
 
 int CsPointAoRecord::type() { return 2; }
@@ -334,7 +273,7 @@ bool CsPointDoRecord::update(QSqlQuery *query)
 {
     if (!query)
         return false;
-    prepareUpdate(*query, kDoTable, kDoColumns, doValues(*this), Id);
+    prepareUpdate(*query, kDoTable, kDoColumns, doValues(*this), Id, kFixedColumns);
     if (query->exec())
         return true;
     // The DO entry also shows the statement as the driver executed it.
@@ -401,7 +340,7 @@ bool CsPointAccRecord::insert(int id, QSqlQuery *query)
 
 bool CsPointAccRecord::update(QSqlQuery *query)
 {
-    return updateRow(query, kAccTable, kAccColumns, accValues(*this), Id);
+    return updateRow(query, kAccTable, kAccColumns, accValues(*this), Id, kFixedColumns);
 }
 
 int CsPointAccRecord::type() { return 4; }

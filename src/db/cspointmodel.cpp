@@ -2,6 +2,7 @@
 // the conversion from project points.
 #include "cspointmodel.h"
 
+#include "cspointrows.h"
 #include "gdbutil.h"
 
 #include <QSqlQuery>
@@ -37,55 +38,9 @@ constexpr int kProjectDi = 1;
 constexpr int kProjectDo = 3;
 constexpr int kProjectAcc = 4;
 
-QVariant textValue(const QString &text)
-{
-    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
-}
-
-QVariant intValue(int value) { return QString::number(value); }
-
-QVariant factorValue(double value) { return CsPoint::factorText(value); }
-
-int idValue(const QVariant &value) { return static_cast<int>(value.toLongLong()); }
-
-bool removeRow(QSqlQuery *query, const QString &table, int id)
-{
-    return query && GDB_EXEC(*query, GDb::removeStatement(table, id));
-}
-
-int nextRowId(QSqlQuery *query, const QString &table)
-{
-    return query ? GDB_NEXT_ID(*query, table) : -1;
-}
-
-bool selectRow(QSqlQuery *query, const QString &table, const QStringList &columns, int id)
-{
-    return query && GDB_EXEC(*query, GDb::selectStatement(table, columns, id));
-}
-
-bool insertRow(QSqlQuery *query, const QString &table, const QStringList &columns,
-               const QVariantList &values)
-{
-    if (!query)
-        return false;
-    query->prepare(GDb::insertStatement(table, columns));
-    for (int i = 0; i < columns.size(); ++i)
-        query->bindValue(QLatin1Char(':') + columns.at(i), values.at(i));
-    return GDB_EXEC_PREPARED(*query);
-}
-
-bool updateRow(QSqlQuery *query, const QString &table, const QStringList &columns,
-               const QVariantList &values, int id)
-{
-    if (!query)
-        return false;
-    query->prepare(GDb::updateStatement(table, columns.mid(kFixedColumns), id));
-    for (int i = kFixedColumns; i < columns.size(); ++i)
-        query->bindValue(QLatin1Char(':') + columns.at(i), values.at(i));
-    return GDB_EXEC_PREPARED(*query);
-}
-
 } // namespace
+
+using namespace CsPointRows;
 
 // --- AI ---------------------------------------------------------------------
 
@@ -168,7 +123,7 @@ bool CsPointAiModelRecord::insert(int id, QSqlQuery *query)
 
 bool CsPointAiModelRecord::update(QSqlQuery *query)
 {
-    return updateRow(query, kAiTable, kAiColumns, aiValues(*this), Id);
+    return updateRow(query, kAiTable, kAiColumns, aiValues(*this), Id, kFixedColumns);
 }
 
 int CsPointAiModelRecord::type() { return 5; }
@@ -244,7 +199,7 @@ bool CsPointDiModelRecord::insert(int id, QSqlQuery *query)
 
 bool CsPointDiModelRecord::update(QSqlQuery *query)
 {
-    return updateRow(query, kDiTable, kDiColumns, diValues(*this), Id);
+    return updateRow(query, kDiTable, kDiColumns, diValues(*this), Id, kFixedColumns);
 }
 
 int CsPointDiModelRecord::type() { return 6; }
@@ -328,7 +283,7 @@ bool CsPointDoModelRecord::insert(int id, QSqlQuery *query)
 
 bool CsPointDoModelRecord::update(QSqlQuery *query)
 {
-    return updateRow(query, kDoTable, kDoColumns, doValues(*this), Id);
+    return updateRow(query, kDoTable, kDoColumns, doValues(*this), Id, kFixedColumns);
 }
 
 int CsPointDoModelRecord::type() { return 8; }
@@ -411,7 +366,7 @@ bool CsPointAccModelRecord::insert(int id, QSqlQuery *query)
 
 bool CsPointAccModelRecord::update(QSqlQuery *query)
 {
-    return updateRow(query, kAccTable, kAccColumns, accValues(*this), Id);
+    return updateRow(query, kAccTable, kAccColumns, accValues(*this), Id, kFixedColumns);
 }
 
 int CsPointAccModelRecord::type() { return 9; }
