@@ -30,6 +30,32 @@
 
 namespace {
 
+// Calls f with the one record a tile holds (power supply, charger and modem
+// as their common accessory record); returns fallback when it holds none.
+template <typename R, typename F>
+R visitRecord(const GModelViewItem &item, F f, R fallback)
+{
+    if (item.rtuRecord)
+        return f(item.rtuRecord);
+    if (item.cardRecord)
+        return f(item.cardRecord);
+    if (item.cpuRecord)
+        return f(item.cpuRecord);
+    if (item.iedRecord)
+        return f(item.iedRecord);
+    if (item.psRecord)
+        return f(static_cast<CsAccessoryModelRecord *>(item.psRecord));
+    if (item.chargerRecord)
+        return f(static_cast<CsAccessoryModelRecord *>(item.chargerRecord));
+    if (item.modemRecord)
+        return f(static_cast<CsAccessoryModelRecord *>(item.modemRecord));
+    return fallback;
+}
+
+} // namespace
+
+namespace {
+
 const QColor kBoxPen(52, 52, 52);
 const QColor kSelectionFill(186, 208, 252);
 const QColor kSelectionOutline(172, 168, 153);
@@ -272,21 +298,7 @@ void GModelViewItem::load(int elementId, int id)
 
 int GModelViewItem::recordElementId() const
 {
-    if (rtuRecord)
-        return rtuRecord->DeviceId;
-    if (cardRecord)
-        return cardRecord->DeviceId;
-    if (cpuRecord)
-        return cpuRecord->DeviceId;
-    if (iedRecord)
-        return iedRecord->DeviceId;
-    if (psRecord)
-        return psRecord->DeviceId;
-    if (chargerRecord)
-        return chargerRecord->DeviceId;
-    if (modemRecord)
-        return modemRecord->DeviceId;
-    return 0;
+    return visitRecord(*this, [](auto *record) { return record->DeviceId; }, 0);
 }
 
 void GModelViewItem::reloadNameAndImage()
@@ -314,20 +326,7 @@ void GModelViewItem::saveModel()
             record->update(*query);
         return record->Id;
     };
-    if (rtuRecord)
-        modelId = store(rtuRecord);
-    else if (cardRecord)
-        modelId = store(cardRecord);
-    else if (cpuRecord)
-        modelId = store(cpuRecord);
-    else if (iedRecord)
-        modelId = store(iedRecord);
-    else if (psRecord)
-        modelId = store(static_cast<CsAccessoryModelRecord *>(psRecord));
-    else if (chargerRecord)
-        modelId = store(static_cast<CsAccessoryModelRecord *>(chargerRecord));
-    else if (modemRecord)
-        modelId = store(static_cast<CsAccessoryModelRecord *>(modemRecord));
+    modelId = visitRecord(*this, store, modelId);
 }
 
 void GModelViewItem::deleteModel()
@@ -339,23 +338,9 @@ void GModelViewItem::deleteModel()
         return record->Id == 0 || record->remove(*query, record->Id);
     };
     GGlobal::beginTransaction(*query);
-    bool ok = true;
-    if (rtuRecord)
-        ok = removeRow(rtuRecord);
-    else if (cardRecord)
-        ok = removeRow(cardRecord);
-    else if (cpuRecord)
-        ok = removeRow(cpuRecord);
-    else if (iedRecord) {
-        ok = removeRow(iedRecord);
-        if (ok && iedRecord->Id != 0)
-            iedRecord->removePoints(*query);
-    } else if (psRecord)
-        ok = removeRow(static_cast<CsAccessoryModelRecord *>(psRecord));
-    else if (chargerRecord)
-        ok = removeRow(static_cast<CsAccessoryModelRecord *>(chargerRecord));
-    else if (modemRecord)
-        ok = removeRow(static_cast<CsAccessoryModelRecord *>(modemRecord));
+    bool ok = visitRecord(*this, removeRow, true);
+    if (ok && iedRecord && iedRecord->Id != 0)
+        iedRecord->removePoints(*query);
     GGlobal::endTransaction(*query, ok);
 }
 
@@ -385,21 +370,7 @@ bool GModelViewItem::hitTest(double, double py, double)
 
 QString GModelViewItem::recordName() const
 {
-    if (rtuRecord)
-        return rtuRecord->Name;
-    if (cardRecord)
-        return cardRecord->Name;
-    if (cpuRecord)
-        return cpuRecord->Name;
-    if (iedRecord)
-        return iedRecord->Name;
-    if (psRecord)
-        return psRecord->Name;
-    if (chargerRecord)
-        return chargerRecord->Name;
-    if (modemRecord)
-        return modemRecord->Name;
-    return QString();
+    return visitRecord(*this, [](auto *record) { return record->Name; }, QString());
 }
 
 QString GModelViewItem::kindLine() const
