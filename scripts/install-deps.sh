@@ -12,7 +12,7 @@ PACKAGES=(
   fonts-dejavu-core fonts-farsiweb
   poppler-utils xvfb xauth imagemagick x11-utils
   python3-openpyxl python3-pil
-  clang libbenchmark-dev
+  clang libbenchmark-dev ccache
 )
 
 missing=()

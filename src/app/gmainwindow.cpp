@@ -99,6 +99,7 @@ GMainWindow::GMainWindow(QWidget *parent, const char *name, Qt::WindowFlags f)
     m_services = std::make_unique<GMainWindowServices>(this);
     GDiagramServices::install(m_services.get());
     GProjectServices::install(m_services.get());
+    GCommServices::install(m_services.get());
     m_modelFrame->installServices();
 }
 
@@ -111,6 +112,8 @@ GMainWindow::~GMainWindow()
         GDiagramServices::install(nullptr);
     if (GProjectServices::instance() == m_services.get())
         GProjectServices::install(nullptr);
+    if (GCommServices::instance() == m_services.get())
+        GCommServices::install(nullptr);
     delete m_reportProgress;
 }
 

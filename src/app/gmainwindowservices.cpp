@@ -64,3 +64,8 @@ void GMainWindowServices::projectOpened()
     m_window->realTimeAction->setEnabled(true);
     m_window->uploadParamAction->setEnabled(false);
 }
+
+void GMainWindowServices::setDownloading(bool open)
+{
+    m_window->setDownloading(open);
+}

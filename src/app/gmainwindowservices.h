@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gcommservices.h"
 #include "gdiagramservices.h"
 #include "gprojectservices.h"
 
@@ -10,7 +11,8 @@ class GMainWindow;
 // installs one for its lifetime. The component library's and the
 // configuration dialogs' services keep their do-nothing defaults until those
 // subsystems provide them.
-class GMainWindowServices : public GDiagramServices, public GProjectServices
+class GMainWindowServices : public GDiagramServices, public GProjectServices,
+                            public GCommServices
 {
 public:
     explicit GMainWindowServices(GMainWindow *window) : m_window(window) {}
@@ -29,6 +31,9 @@ public:
     void closeAllWindows() override;
     void refreshStatusBar() override;
     void projectOpened() override;
+
+    // --- communication dialogs ---
+    void setDownloading(bool open) override;
 
 private:
     GMainWindow *m_window;

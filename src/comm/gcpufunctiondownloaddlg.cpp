@@ -1,6 +1,6 @@
 #include "gcpufunctiondownloaddlg.h"
 
-#include "gmainwindow.h"
+#include "gcommservices.h"
 
 GCpuFunctionDownloadDlg::GCpuFunctionDownloadDlg(QWidget *parent, const char *name,
                                                  bool modal, Qt::WindowFlags fl)
@@ -8,13 +8,11 @@ GCpuFunctionDownloadDlg::GCpuFunctionDownloadDlg(QWidget *parent, const char *na
 {
     setObjectName(QLatin1String(name ? name : "GCpuFunctionDownloadDlg"));
     setModal(modal);
-    if (gMainWindow)
-        gMainWindow->setDownloading(true);
+    GCommServices::instance()->setDownloading(true);
 }
 
 void GCpuFunctionDownloadDlg::reject()
 {
-    if (gMainWindow)
-        gMainWindow->setDownloading(false);
+    GCommServices::instance()->setDownloading(false);
     QDialog::reject();
 }

@@ -3,7 +3,7 @@
 #include <QDialog>
 
 // Function-table download into the CPU card over the maintenance link.
-// While it is open the main window knows it (setDownloading) and opens no
+// While it is open the main window knows it (GCommServices::setDownloading) and opens no
 // second dialog of the kind.
 class GCpuFunctionDownloadDlg : public QDialog
 {

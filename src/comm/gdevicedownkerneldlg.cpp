@@ -1,6 +1,6 @@
 #include "gdevicedownkerneldlg.h"
 
-#include "gmainwindow.h"
+#include "gcommservices.h"
 
 GDeviceDownKernelDlg::GDeviceDownKernelDlg(QWidget *parent, const char *name,
                                            bool modal, Qt::WindowFlags fl)
@@ -8,13 +8,11 @@ GDeviceDownKernelDlg::GDeviceDownKernelDlg(QWidget *parent, const char *name,
 {
     setObjectName(QLatin1String(name ? name : "GDeviceDownKernelDlg"));
     setModal(modal);
-    if (gMainWindow)
-        gMainWindow->setDownloading(true);
+    GCommServices::instance()->setDownloading(true);
 }
 
 void GDeviceDownKernelDlg::reject()
 {
-    if (gMainWindow)
-        gMainWindow->setDownloading(false);
+    GCommServices::instance()->setDownloading(false);
     QDialog::reject();
 }

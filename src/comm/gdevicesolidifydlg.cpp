@@ -1,6 +1,6 @@
 #include "gdevicesolidifydlg.h"
 
-#include "gmainwindow.h"
+#include "gcommservices.h"
 
 GDeviceSolidifyDlg::GDeviceSolidifyDlg(QWidget *parent, const char *name,
                                        bool modal, Qt::WindowFlags fl)
@@ -13,13 +13,11 @@ GDeviceSolidifyDlg::GDeviceSolidifyDlg(QWidget *parent, const char *name,
 void GDeviceSolidifyDlg::setParam(long mode)
 {
     m_mode = mode;
-    if (gMainWindow)
-        gMainWindow->setDownloading(true);
+    GCommServices::instance()->setDownloading(true);
 }
 
 void GDeviceSolidifyDlg::reject()
 {
-    if (gMainWindow)
-        gMainWindow->setDownloading(false);
+    GCommServices::instance()->setDownloading(false);
     QDialog::reject();
 }

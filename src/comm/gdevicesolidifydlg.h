@@ -4,7 +4,7 @@
 
 // Configuration download (setParam(1)) and upload (any other value) over the
 // maintenance link.
-// While it is open the main window knows it (setDownloading) and opens no
+// While it is open the main window knows it (GCommServices::setDownloading) and opens no
 // second dialog of the kind.
 class GDeviceSolidifyDlg : public QDialog
 {

@@ -2,7 +2,6 @@
 
 #include "glanguagemanager.h"
 #include "gconfreader.h"
-#include "glogindlg.h"
 
 #include <QFile>
 #include <QPixmap>
@@ -101,12 +100,6 @@ bool GGlobal::saveSystemParam()
         return false;
     file.write(text.toUtf8());
     return file.commit();
-}
-
-bool GGlobal::runLogin()
-{
-    GLoginDlg dialog(nullptr);
-    return dialog.exec() == QDialog::Accepted;
 }
 
 void GGlobal::scaleToIcon(QPixmap &pixmap)

@@ -28,12 +28,15 @@ public:
     // --- settings (this library) ---
     bool loadSystemParam();
     bool saveSystemParam();   // false when the file could not be written
-    bool runLogin();
     static void scaleToIcon(QPixmap &pixmap);
 
     // Path of csSysParam.conf; defaults to the language manager's lookup.
     QString systemParamFile() const;
     void setSystemParamFile(const QString &path) { m_systemParamFile = path; }
+
+    // --- login (app library) ---
+    // Runs the login dialog; true when the user was let in.
+    bool runLogin();
 
     // --- database (db library) ---
     bool connectDatabase();
