@@ -1,6 +1,10 @@
 #include "gmainwindowservices.h"
 
+#include "gacivdownloaddlg.h"
+#include "gcarddevice.h"
+#include "gieddevice.h"
 #include "gmainwindow.h"
+#include "gpmdownloaddlg.h"
 #include "gproobject.h"
 #include "gproperty.h"
 
@@ -34,6 +38,28 @@ void GMainWindowServices::downloadConfiguration()
 void GMainWindowServices::downloadFunctionTable(int mode)
 {
     m_window->dealDownFuncAction(mode);
+}
+
+// The MODBUS dialogs use the power-meter serial port only, so neither the
+// monitor nor a maintenance download keeps them from opening.
+void GMainWindowServices::openAcDownload(GCardDevice *card)
+{
+    if (!card || !card->getRecord())
+        return;
+    const QString kind = card->cardType();
+    const char *name = kind.startsWith(QLatin1String("ACV")) ? "csACVDownloadDlg" : "csACIDownloadDlg";
+    GACIVDownloadDlg dialog(m_window, name, true);
+    dialog.setParam(card->getRecord());
+    dialog.exec();
+}
+
+void GMainWindowServices::openPmDialog(GPMDevice *meter, bool syncTime)
+{
+    if (!meter || !meter->getRecord())
+        return;
+    GPMDownloadDlg dialog(m_window, syncTime ? "PMSyncTime" : "PMdownloadDlg", true);
+    dialog.setParam(meter->getRecord());
+    dialog.exec();
 }
 
 QMdiArea *GMainWindowServices::workspace()

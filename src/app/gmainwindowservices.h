@@ -24,6 +24,8 @@ public:
     GMeta *currentItem(int mode) override;
     void downloadConfiguration() override;
     void downloadFunctionTable(int mode) override;
+    void openAcDownload(GCardDevice *card) override;
+    void openPmDialog(GPMDevice *meter, bool syncTime) override;
 
     // --- project manager and loader ---
     QMdiArea *workspace() override;

@@ -1,20 +1,43 @@
 #pragma once
 
-#include <QDialog>
+#include "csCpuFunctionDownloadDlg.h"
+#include "gcpudownloadjob.h"
 
-// Function-table download into the CPU card over the maintenance link.
+// Function-table download into the CPU card over the maintenance link: the
+// job (GCpuDownloadJob) runs one step per tick of a 300 ms timer.
 // While it is open the main window knows it (GCommServices::setDownloading) and opens no
 // second dialog of the kind.
-class GCpuFunctionDownloadDlg : public QDialog
+class GCpuFunctionDownloadDlg : public CSCpuFunctionDownloadDlg
 {
     Q_OBJECT
 
 public:
+    enum State { Idle = 0, Running = 1, Finished = 2 };
+
     explicit GCpuFunctionDownloadDlg(QWidget *parent = nullptr, const char *name = nullptr,
                                      bool modal = false, Qt::WindowFlags fl = {});
+    ~GCpuFunctionDownloadDlg() override;
 
-    void setParam(long) {}
+    GCpuDownloadJob &job() { return m_job; }
+    int state() const { return m_state; }
 
 public Q_SLOTS:
+    void pBtnOk_clicked();
+    void pBtnCancel_clicked();
+    void pBtnVip_clicked();
+    void setParam(long) {}
+    void sendMsg(const QString &line);
+    bool updateDevice();
     void reject() override;
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    void stopJob(State state);
+
+    int m_timer = 0;
+    int m_state = Idle;
+    bool m_expanded = false;
+    GCpuDownloadJob m_job;
 };

@@ -1,20 +1,51 @@
 #pragma once
 
-#include <QDialog>
+#include "csDeviceDownKernelDlg.h"
+#include "gcpudownloadjob.h"
 
-// Firmware flash into the CPU card over the maintenance link.
+// Firmware flash into the CPU card over the maintenance link: the chosen file
+// is checked (size, code field) before anything is sent; the job
+// (GCpuDownloadJob) then runs one step per tick of a 200 ms timer.
 // While it is open the main window knows it (GCommServices::setDownloading) and opens no
 // second dialog of the kind.
-class GDeviceDownKernelDlg : public QDialog
+class GDeviceDownKernelDlg : public CSDeviceDownKernelDlg
 {
     Q_OBJECT
 
 public:
+    enum State { Idle = 0, Running = 1, Finished = 2 };
+
     explicit GDeviceDownKernelDlg(QWidget *parent = nullptr, const char *name = nullptr,
                                   bool modal = false, Qt::WindowFlags fl = {});
+    ~GDeviceDownKernelDlg() override;
 
-    void setParam(long) {}
+    GCpuDownloadJob &job() { return m_job; }
+    int state() const { return m_state; }
+    QString fileName() const { return m_fileName; }
+
+    // Checks the file and, when it is a firmware file, makes it the one to
+    // flash; false (and the user told why) otherwise.
+    bool selectFile(const QString &fileName);
 
 public Q_SLOTS:
+    void pBtnOk_clicked();
+    void pBtnCancel_clicked();
+    void pBtnSelectCfg_clicked();
+    void pBtnVip_clicked();
+    void setParam(long) {}
+    void sendMsg(const QString &line);
+    bool updateDevice();
     void reject() override;
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    void stopJob(State state);
+
+    int m_timer = 0;
+    int m_state = Idle;
+    bool m_expanded = false;
+    QString m_fileName;
+    GCpuDownloadJob m_job;
 };

@@ -6,15 +6,14 @@
 #include "gconfreader.h"
 #include "gdbutil.h"
 #include "glanguagemanager.h"
+#include "gregisterplan.h"
 
 #include <QMap>
 
-#include <cmath>
-#include <limits>
 
 namespace {
 
-constexpr int kMaxBlockRegisters = 48;
+constexpr int kMaxBlockRegisters = GRegisterPlan::kMaxBlockRegisters;
 constexpr int kPm1NameChars = 20;
 constexpr int kPm1NameRegisters = kPm1NameChars / 2;
 constexpr int kPm1LastSetting = 13;
@@ -58,46 +57,15 @@ QStringList lineItems(const QList<QStringList> &lines, int line)
     return items;
 }
 
-// Integer with automatic base: "0x" hexadecimal, a leading "0" octal, else decimal.
-bool readInt(const QString &text, int &value)
-{
-    bool ok = false;
-    value = text.trimmed().toInt(&ok, 0);
-    return ok;
-}
+using GRegisterPlan::readInt;
+using GRegisterPlan::readTenths;
+using GRegisterPlan::readTenthsInt;
 
 bool readDecimal(const QString &text, qint64 &value)
 {
     bool ok = false;
     value = text.trimmed().toLongLong(&ok, 10);
     return ok;
-}
-
-// A decimal setting is sent as its value times 10, truncated toward zero. The
-// product is taken to the nearest representable tenth first, so that a text
-// such as "2.3" gives 23 and not 22 through binary rounding.
-bool readTenths(const QString &text, qint64 &value)
-{
-    bool ok = false;
-    const double number = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(number))
-        return false;
-    const double tenths = number * 10.0;
-    if (std::fabs(tenths) >= 9.0e15)
-        return false;
-    const double nudge = std::fabs(tenths) * 1e-12 + 1e-9;
-    value = qint64(std::trunc(tenths + (tenths < 0 ? -nudge : nudge)));
-    return true;
-}
-
-bool readTenthsInt(const QString &text, int &value)
-{
-    qint64 tenths = 0;
-    if (!readTenths(text, tenths) || tenths < std::numeric_limits<int>::min()
-        || tenths > std::numeric_limits<int>::max())
-        return false;
-    value = int(tenths);
-    return true;
 }
 
 int low16(qint64 value) { return int(value & 0xFFFF); }
@@ -289,17 +257,7 @@ int GGlobal::loadPmConfigMaps(const QString &kind, const QString &settings1,
         map.insert(low16(reg), low16(value));
     }
 
-    // Blocks of consecutive registers, at most 48 to a block.
-    QMap<int, QVector<int>> plan;
-    QVector<int> *block = nullptr;
-    qint64 previous = 0;
-    for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        if (block && it.key() == previous + 1 && block->size() < kMaxBlockRegisters)
-            block->append(it.value());
-        else
-            block = &plan.insert(it.key(), QVector<int>{it.value()}).value();
-        previous = it.key();
-    }
+    const QMap<int, QVector<int>> plan = GRegisterPlan::cutBlocks(map, kMaxBlockRegisters);
     pmConfigWrites = plan;
     return kOk;
 }

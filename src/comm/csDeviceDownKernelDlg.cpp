@@ -1,0 +1,29 @@
+#include "csDeviceDownKernelDlg.h"
+
+#include "gcommresources.h"
+
+#include <QEvent>
+
+CSDeviceDownKernelDlg::CSDeviceDownKernelDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
+    : QDialog(parent, fl)
+{
+    initCommResources();
+    if (name)
+        setObjectName(QLatin1String(name));
+    setModal(true);
+    setupUi(this);
+    languageChange();
+    resize(QSize(421, 390).expandedTo(minimumSizeHint()));
+}
+
+void CSDeviceDownKernelDlg::languageChange()
+{
+    retranslateUi(this);
+}
+
+void CSDeviceDownKernelDlg::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        languageChange();
+    QDialog::changeEvent(event);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui_csPMDownloadDlg.h"
+
+#include <QDialog>
+
+// Form of the power-meter and AC-card MODBUS downloads: the widgets of csPMDownloadDlg.ui and their texts.
+class CSPMDownloadDlg : public QDialog, public Ui::CSPMDownloadDlg
+{
+    Q_OBJECT
+
+public:
+    explicit CSPMDownloadDlg(QWidget *parent = nullptr, const char *name = nullptr,
+                  bool modal = false, Qt::WindowFlags fl = {});
+
+public Q_SLOTS:
+    virtual void languageChange();
+
+protected:
+    void changeEvent(QEvent *event) override;
+};
