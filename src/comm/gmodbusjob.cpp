@@ -46,6 +46,14 @@ QString pmMapError(int code, const QString &kind)
     return QStringLiteral("Configuration has an error (code %1)").arg(code);
 }
 
+// The items of a map line: its second field split at ","; a line without
+// any item (an empty field) has none rather than one empty item.
+QStringList mapItems(const QList<QStringList> &lines, int line)
+{
+    const QString field = lines.value(line).value(1);
+    return field.trimmed().isEmpty() ? QStringList() : field.split(QLatin1Char(','));
+}
+
 // The four address bytes of an AC card at the CardMap registers.
 QVector<int> addressBytes(const QString &kind, int base)
 {
@@ -196,9 +204,9 @@ QString GModbusJob::buildCardPlan(const QList<QStringList> &lines, const QString
     using GRegisterPlan::readInt;
     blocks.clear();
     const QStringList values = config.split(QLatin1Char('@'));
-    const QStringList regMap = lines.value(0).value(1).split(QLatin1Char(','));
-    const QStringList cardMap = lines.value(1).value(1).split(QLatin1Char(','));
-    const QStringList constMap = lines.value(2).value(1).split(QLatin1Char(','));
+    const QStringList regMap = mapItems(lines, 0);
+    const QStringList cardMap = mapItems(lines, 1);
+    const QStringList constMap = mapItems(lines, 2);
     const QVector<int> address = addressBytes(kind, base);
 
     if (cardMap.size() != 4)
