@@ -1,4 +1,10 @@
+#include "cscardrecord.h"
+#include "csieddevicerecord.h"
+#include "gacivdownloaddlg.h"
+#include "gcarddevice.h"
 #include "gcpudevice.h"
+#include "gieddevice.h"
+#include "gpmdownloaddlg.h"
 #include "gcpufunctiondownloaddlg.h"
 #include "gdevicesolidifydlg.h"
 #include "gglobal.h"
@@ -602,6 +608,46 @@ private Q_SLOTS:
         if (engine)
             m_window->dealRealWatchAction();
         m_window->setDownloading(false);
+    }
+
+    // The power meter's and the AC card's menu entries open their MODBUS
+    // dialogs, set up for the device.
+    void deviceMenusOpenModbusDialogs_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("meter Download") << "meter" << 5 << "GPMDownloadDlg PMdownloadDlg MODBUS Address : 33";
+        QTest::newRow("meter Sync With PC Time") << "meter" << 6 << "GPMDownloadDlg PMSyncTime MODBUS Address : 33";
+        QTest::newRow("ACV card") << "ACV8" << 5 << "GACIVDownloadDlg csACVDownloadDlg Slot Number: 3";
+        QTest::newRow("ACI card") << "ACI12" << 5 << "GACIVDownloadDlg csACIDownloadDlg Slot Number: 3";
+    }
+
+    void deviceMenusOpenModbusDialogs()
+    {
+        QFETCH(QString, device);
+        QFETCH(int, entry);
+        QFETCH(QString, opened);
+        QStringList seen;
+        ModalCloser closer;
+        closer.dialogHandler = [&](QDialog *d) {
+            QString line = QString::fromLatin1(d->metaObject()->className()) + QLatin1Char(' ') + d->objectName();
+            if (auto *form = qobject_cast<CSPMDownloadDlg *>(d))
+                line += QLatin1Char(' ') + form->pTxt3->text();
+            seen << line;
+            d->reject();
+        };
+        if (device == QLatin1String("meter")) {
+            GPMDevice meter(0);
+            meter.getRecord()->Address = 33;
+            meter.menuActivated(entry);
+        } else {
+            GCardDevice card(0);
+            card.getRecord()->ConnectionType = device;
+            card.getRecord()->ConfigParam1 = 2;
+            card.menuActivated(entry);
+        }
+        QCOMPARE(seen, QStringList{opened});
     }
 
     void downloadAfterSave()
