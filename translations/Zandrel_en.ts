@@ -17,6 +17,64 @@
     </message>
 </context>
 <context>
+    <name>CSCpuFunctionDownloadDlg</name>
+    <message>
+        <source>Downloading Function Table</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to Update Function Table?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device: [unKnown]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSDeviceDownKernelDlg</name>
+    <message>
+        <source>Downloading New Kernel to Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select New Firmware file to update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device: [unKnown]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Firmware</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSDeviceSelect</name>
     <message>
         <source>Form1</source>
@@ -121,6 +179,33 @@
     </message>
     <message>
         <source>Photo View</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSPMDownloadDlg</name>
+    <message>
+        <source>Downloading Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to update configuration?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device: [unKnown]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -354,6 +439,13 @@
     </message>
 </context>
 <context>
+    <name>GACIVDownloadDlg</name>
+    <message>
+        <source>Slot Number: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GAccessoryDevice</name>
     <message>
         <source>Configuration</source>
@@ -477,6 +569,61 @@
     </message>
 </context>
 <context>
+    <name>GCpuFunctionDownloadDlg</name>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Device: Serial Port %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Device: IP Address %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating... Please wait to complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function Table:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update is completed successfull.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update is failed. Need to re-download!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function Table update fails, need to re-download!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are downloading the function table. Do you want to quit and cancel job?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GCpuPort</name>
     <message>
         <source>ComPort</source>
@@ -507,6 +654,105 @@
     </message>
 </context>
 <context>
+    <name>GDeviceDownKernelDlg</name>
+    <message>
+        <source> Device: Serial Port %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Device: IP Address %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the firmware file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware-Files (*.K*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have selected wrong firmware file.!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have selected wrong firmware file format.!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to flash new firmware?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Firmware Code: %1<byte value="xd"/>
+Firmware Date: %2<byte value="xd"/>
+Firmware CheckSum: 0x%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing new firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=blue&gt;&lt;b&gt;Flashing new firmware will be started soon.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Please be sure during flashing new firmware,your &lt;font color=red&gt;power source of device not disconnect&lt;/font&gt; and<byte value="xd"/>
+after flashing complete you will see RUN LED<byte value="xd"/>
+sometime is in ON or OFF status but you must see<byte value="xd"/>
+after some seconds RUN LED fast flashing and then<byte value="xd"/>
+device restarted.&lt;br&gt;So in this case new firmware will be running.&lt;br&gt;&lt;br&gt;&lt;br&gt;Press OK to continue...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing Firmware. Please wait to complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash new Firmware completed successfull.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing new firmware finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=blue&gt;&lt;b&gt;Flashing new firmware finished.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Now please see &lt;font color=red&gt;&lt;b&gt;RUN LED&lt;/b&gt;&lt;/font&gt; of your device,it is somewhile ON or OFF status then after see fast flashing and get normal oprtation,the new firmware is activated.&lt;br&gt;&lt;br&gt;&lt;br&gt;Press OK to continue...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update is failed. Need to re-flash!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flash new Firmware fails, need to re-flash!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are flashing the Fimrware.<byte value="xd"/>
+If you cancel job your device may not working properly.<byte value="xd"/>
+Do you want to quit and cancel job?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GDeviceSelect</name>
     <message>
         <source>Project Name</source>
@@ -522,6 +768,17 @@
     </message>
     <message>
         <source>Port Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GDownloadDialog</name>
+    <message>
+        <source>Advanced -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced +</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1061,6 +1318,96 @@ Then you can start download database.</source>
     </message>
 </context>
 <context>
+    <name>GModbusDownloadDlg</name>
+    <message>
+        <source>Sync Time!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing Time with PC Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to Sync Time command?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Cfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Select Your Configuration File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing... Please wait to complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating... Please wait to complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synch Time is completed successfull.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update is completed successfull.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing Time is failed. Need to re-doing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synchronizing time fails, need to re-doing!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update is failed. Need to re-download!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration update fails, need to re-download!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are Synchronizing time with PC time.<byte value="xd"/>
+Do you want to quit and cancel job?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are updating the New Configuration.<byte value="xd"/>
+If you cancel this job your device may not work properly.<byte value="xd"/>
+Do you want to quit and cancel job?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GModelFrame</name>
     <message>
         <source>Ok</source>
@@ -1300,6 +1647,13 @@ Selected: </source>
     </message>
     <message>
         <source>Power Meter Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GPMDownloadDlg</name>
+    <message>
+        <source>MODBUS Address : %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

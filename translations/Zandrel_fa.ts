@@ -17,6 +17,64 @@
     </message>
 </context>
 <context>
+    <name>CSCpuFunctionDownloadDlg</name>
+    <message>
+        <source>Downloading Function Table</source>
+        <translation>بارگذاری جدول توابع</translation>
+    </message>
+    <message>
+        <source>Are you sure to Update Function Table?</source>
+        <translation>آیا از به‌روزرسانی جدول توابع مطمئن هستید؟</translation>
+    </message>
+    <message>
+        <source>Device: [unKnown]</source>
+        <translation>دستگاه: [ناشناخته]</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation>آغاز به‌روزرسانی</translation>
+    </message>
+    <message>
+        <source>Advanced +</source>
+        <translation>پیشرفته +</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+</context>
+<context>
+    <name>CSDeviceDownKernelDlg</name>
+    <message>
+        <source>Downloading New Kernel to Device</source>
+        <translation>بارگذاری هستهٔ تازه در دستگاه</translation>
+    </message>
+    <message>
+        <source>Select New Firmware file to update.</source>
+        <translation>پروندهٔ سفت‌افزار تازه را برای به‌روزرسانی برگزینید.</translation>
+    </message>
+    <message>
+        <source>Device: [unKnown]</source>
+        <translation>دستگاه: [ناشناخته]</translation>
+    </message>
+    <message>
+        <source>Select Firmware</source>
+        <translation>گزینش سفت‌افزار</translation>
+    </message>
+    <message>
+        <source>Advanced +</source>
+        <translation>پیشرفته +</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation>آغاز به‌روزرسانی</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+</context>
+<context>
     <name>CSDeviceSelect</name>
     <message>
         <source>Form1</source>
@@ -122,6 +180,33 @@
     <message>
         <source>Photo View</source>
         <translation>نمایش تصویر</translation>
+    </message>
+</context>
+<context>
+    <name>CSPMDownloadDlg</name>
+    <message>
+        <source>Downloading Configuration</source>
+        <translation>بارگذاری پیکربندی</translation>
+    </message>
+    <message>
+        <source>Are you sure to update configuration?</source>
+        <translation>آیا از به‌روزرسانی پیکربندی مطمئن هستید؟</translation>
+    </message>
+    <message>
+        <source>Device: [unKnown]</source>
+        <translation>دستگاه: [ناشناخته]</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation>آغاز به‌روزرسانی</translation>
+    </message>
+    <message>
+        <source>Advanced +</source>
+        <translation>پیشرفته +</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
     </message>
 </context>
 <context>
@@ -354,6 +439,13 @@
     </message>
 </context>
 <context>
+    <name>GACIVDownloadDlg</name>
+    <message>
+        <source>Slot Number: %1</source>
+        <translation>شمارهٔ شکاف: %1</translation>
+    </message>
+</context>
+<context>
     <name>GAccessoryDevice</name>
     <message>
         <source>Configuration</source>
@@ -477,6 +569,61 @@
     </message>
 </context>
 <context>
+    <name>GCpuFunctionDownloadDlg</name>
+    <message>
+        <source>Download</source>
+        <translation>بارگذاری</translation>
+    </message>
+    <message>
+        <source> Device: Serial Port %1</source>
+        <translation> دستگاه: درگاه سریال %1</translation>
+    </message>
+    <message>
+        <source> Device: IP Address %1</source>
+        <translation> دستگاه: نشانی IP %1</translation>
+    </message>
+    <message>
+        <source>Updating... Please wait to complete.</source>
+        <translation>در حال به‌روزرسانی... لطفاً تا پایان صبر کنید.</translation>
+    </message>
+    <message>
+        <source>Function Table:</source>
+        <translation>جدول توابع:</translation>
+    </message>
+    <message>
+        <source>Update is completed successfull.</source>
+        <translation>به‌روزرسانی با موفقیت انجام شد.</translation>
+    </message>
+    <message>
+        <source>Update is failed. Need to re-download!</source>
+        <translation>به‌روزرسانی ناموفق بود. باید دوباره بارگذاری شود!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>راهنمایی</translation>
+    </message>
+    <message>
+        <source>Function Table update fails, need to re-download!</source>
+        <translation>به‌روزرسانی جدول توابع ناموفق بود، باید دوباره بارگذاری شود!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>You are downloading the function table. Do you want to quit and cancel job?</source>
+        <translation>در حال بارگذاری جدول توابع هستید. آیا می‌خواهید کار را رها و لغو کنید؟</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>بله</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>خیر</translation>
+    </message>
+</context>
+<context>
     <name>GCpuPort</name>
     <message>
         <source>ComPort</source>
@@ -507,6 +654,113 @@
     </message>
 </context>
 <context>
+    <name>GDeviceDownKernelDlg</name>
+    <message>
+        <source> Device: Serial Port %1</source>
+        <translation> دستگاه: درگاه سریال %1</translation>
+    </message>
+    <message>
+        <source> Device: IP Address %1</source>
+        <translation> دستگاه: نشانی IP %1</translation>
+    </message>
+    <message>
+        <source>Select the firmware file</source>
+        <translation>پروندهٔ سفت‌افزار را برگزینید</translation>
+    </message>
+    <message>
+        <source>Firmware-Files (*.K*)</source>
+        <translation>پرونده‌های سفت‌افزار (*.K*)</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>راهنمایی</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>پرونده وجود ندارد</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>You have selected wrong firmware file.!</source>
+        <translation>پروندهٔ سفت‌افزار برگزیده نادرست است!</translation>
+    </message>
+    <message>
+        <source>You have selected wrong firmware file format.!</source>
+        <translation>قالب پروندهٔ سفت‌افزار برگزیده نادرست است!</translation>
+    </message>
+    <message>
+        <source>Are you sure to flash new firmware?</source>
+        <translation>آیا از نوشتن سفت‌افزار تازه مطمئن هستید؟</translation>
+    </message>
+    <message>
+        <source>Firmware Code: %1<byte value="xd" />
+Firmware Date: %2<byte value="xd" />
+Firmware CheckSum: 0x%3</source>
+        <translation>کد سفت‌افزار: %1
+تاریخ سفت‌افزار: %2
+چک‌سام سفت‌افزار: 0x%3</translation>
+    </message>
+    <message>
+        <source>Flashing new firmware.</source>
+        <translation>نوشتن سفت‌افزار تازه.</translation>
+    </message>
+    <message>
+        <source>&lt;font color=blue&gt;&lt;b&gt;Flashing new firmware will be started soon.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Please be sure during flashing new firmware,your &lt;font color=red&gt;power source of device not disconnect&lt;/font&gt; and<byte value="xd" />
+after flashing complete you will see RUN LED<byte value="xd" />
+sometime is in ON or OFF status but you must see<byte value="xd" />
+after some seconds RUN LED fast flashing and then<byte value="xd" />
+device restarted.&lt;br&gt;So in this case new firmware will be running.&lt;br&gt;&lt;br&gt;&lt;br&gt;Press OK to continue...</source>
+        <translation>&lt;font color=blue&gt;&lt;b&gt;نوشتن سفت‌افزار تازه به‌زودی آغاز می‌شود.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;در هنگام نوشتن سفت‌افزار تازه مطمئن شوید که &lt;font color=red&gt;برق دستگاه قطع نشود&lt;/font&gt; و
+پس از پایان نوشتن، چراغ RUN را
+گاهی روشن و گاهی خاموش می‌بینید، ولی باید
+پس از چند ثانیه چشمک زدن تند آن و سپس
+راه‌اندازی دوبارهٔ دستگاه را ببینید.&lt;br&gt;در این صورت سفت‌افزار تازه در حال کار است.&lt;br&gt;&lt;br&gt;&lt;br&gt;برای ادامه «تأیید» را بزنید...</translation>
+    </message>
+    <message>
+        <source>Flashing Firmware. Please wait to complete.</source>
+        <translation>در حال نوشتن سفت‌افزار. لطفاً تا پایان صبر کنید.</translation>
+    </message>
+    <message>
+        <source>Flash new Firmware completed successfull.</source>
+        <translation>نوشتن سفت‌افزار تازه با موفقیت انجام شد.</translation>
+    </message>
+    <message>
+        <source>Flashing new firmware finished.</source>
+        <translation>نوشتن سفت‌افزار تازه پایان یافت.</translation>
+    </message>
+    <message>
+        <source>&lt;font color=blue&gt;&lt;b&gt;Flashing new firmware finished.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Now please see &lt;font color=red&gt;&lt;b&gt;RUN LED&lt;/b&gt;&lt;/font&gt; of your device,it is somewhile ON or OFF status then after see fast flashing and get normal oprtation,the new firmware is activated.&lt;br&gt;&lt;br&gt;&lt;br&gt;Press OK to continue...</source>
+        <translation>&lt;font color=blue&gt;&lt;b&gt;نوشتن سفت‌افزار تازه پایان یافت.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;اکنون &lt;font color=red&gt;&lt;b&gt;چراغ RUN&lt;/b&gt;&lt;/font&gt; دستگاه را ببینید؛ مدتی روشن یا خاموش می‌ماند، سپس تند چشمک می‌زند و دستگاه به کار عادی برمی‌گردد؛ آنگاه سفت‌افزار تازه فعال است.&lt;br&gt;&lt;br&gt;&lt;br&gt;برای ادامه «تأیید» را بزنید...</translation>
+    </message>
+    <message>
+        <source>Update is failed. Need to re-flash!</source>
+        <translation>به‌روزرسانی ناموفق بود. باید دوباره نوشته شود!</translation>
+    </message>
+    <message>
+        <source>Flash new Firmware fails, need to re-flash!</source>
+        <translation>نوشتن سفت‌افزار تازه ناموفق بود، باید دوباره نوشته شود!</translation>
+    </message>
+    <message>
+        <source>You are flashing the Fimrware.<byte value="xd" />
+If you cancel job your device may not working properly.<byte value="xd" />
+Do you want to quit and cancel job?</source>
+        <translation>در حال نوشتن سفت‌افزار هستید.
+اگر کار را لغو کنید، ممکن است دستگاه درست کار نکند.
+آیا می‌خواهید کار را رها و لغو کنید؟</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>بله</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>خیر</translation>
+    </message>
+</context>
+<context>
     <name>GDeviceSelect</name>
     <message>
         <source>Project Name</source>
@@ -523,6 +777,17 @@
     <message>
         <source>Port Number</source>
         <translation>شماره پورت</translation>
+    </message>
+</context>
+<context>
+    <name>GDownloadDialog</name>
+    <message>
+        <source>Advanced -</source>
+        <translation>پیشرفته -</translation>
+    </message>
+    <message>
+        <source>Advanced +</source>
+        <translation>پیشرفته +</translation>
     </message>
 </context>
 <context>
@@ -1063,6 +1328,99 @@ Then you can start download database.</source>
     </message>
 </context>
 <context>
+    <name>GModbusDownloadDlg</name>
+    <message>
+        <source>Sync Time!</source>
+        <translation>همگام‌سازی زمان!</translation>
+    </message>
+    <message>
+        <source>Synchronizing Time with PC Time</source>
+        <translation>همگام‌سازی زمان با زمان رایانه</translation>
+    </message>
+    <message>
+        <source>Are you sure to Sync Time command?</source>
+        <translation>آیا از همگام‌سازی زمان مطمئن هستید؟</translation>
+    </message>
+    <message>
+        <source>Download!</source>
+        <translation>بارگذاری!</translation>
+    </message>
+    <message>
+        <source>Update Cfg</source>
+        <translation>به‌روزرسانی پیکربندی</translation>
+    </message>
+    <message>
+        <source>Please Select Your Configuration File</source>
+        <translation>لطفاً پروندهٔ پیکربندی خود را برگزینید</translation>
+    </message>
+    <message>
+        <source>Device: %1</source>
+        <translation>دستگاه: %1</translation>
+    </message>
+    <message>
+        <source>Synchronizing... Please wait to complete.</source>
+        <translation>در حال همگام‌سازی... لطفاً تا پایان صبر کنید.</translation>
+    </message>
+    <message>
+        <source>Updating... Please wait to complete.</source>
+        <translation>در حال به‌روزرسانی... لطفاً تا پایان صبر کنید.</translation>
+    </message>
+    <message>
+        <source>Synch Time is completed successfull.</source>
+        <translation>همگام‌سازی زمان با موفقیت انجام شد.</translation>
+    </message>
+    <message>
+        <source>Update is completed successfull.</source>
+        <translation>به‌روزرسانی با موفقیت انجام شد.</translation>
+    </message>
+    <message>
+        <source>Synchronizing Time is failed. Need to re-doing!</source>
+        <translation>همگام‌سازی زمان ناموفق بود. باید دوباره انجام شود!</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>راهنمایی</translation>
+    </message>
+    <message>
+        <source>Synchronizing time fails, need to re-doing!</source>
+        <translation>همگام‌سازی زمان ناموفق بود، باید دوباره انجام شود!</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Update is failed. Need to re-download!</source>
+        <translation>به‌روزرسانی ناموفق بود. باید دوباره بارگذاری شود!</translation>
+    </message>
+    <message>
+        <source>Configuration update fails, need to re-download!</source>
+        <translation>به‌روزرسانی پیکربندی ناموفق بود، باید دوباره بارگذاری شود!</translation>
+    </message>
+    <message>
+        <source>You are Synchronizing time with PC time.<byte value="xd" />
+Do you want to quit and cancel job?</source>
+        <translation>در حال همگام‌سازی زمان با زمان رایانه هستید.
+آیا می‌خواهید کار را رها و لغو کنید؟</translation>
+    </message>
+    <message>
+        <source>You are updating the New Configuration.<byte value="xd" />
+If you cancel this job your device may not work properly.<byte value="xd" />
+Do you want to quit and cancel job?</source>
+        <translation>در حال به‌روزرسانی پیکربندی تازه هستید.
+اگر این کار را لغو کنید، ممکن است دستگاه درست کار نکند.
+آیا می‌خواهید کار را رها و لغو کنید؟</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>بله</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>خیر</translation>
+    </message>
+</context>
+<context>
     <name>GModelFrame</name>
     <message>
         <source>Ok</source>
@@ -1305,6 +1663,13 @@ Selected: </source>
     <message>
         <source>Power Meter Device</source>
         <translation>دستگاه پاورمتر</translation>
+    </message>
+</context>
+<context>
+    <name>GPMDownloadDlg</name>
+    <message>
+        <source>MODBUS Address : %1</source>
+        <translation>نشانی MODBUS : %1</translation>
     </message>
 </context>
 <context>
