@@ -614,14 +614,6 @@
         <source>You are downloading the function table. Do you want to quit and cancel job?</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>GCpuPort</name>
@@ -743,14 +735,6 @@ If you cancel job your device may not working properly.<byte value="xd"/>
 Do you want to quit and cancel job?</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>GDeviceSelect</name>
@@ -779,6 +763,18 @@ Do you want to quit and cancel job?</source>
     </message>
     <message>
         <source>Advanced +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1396,14 +1392,6 @@ Do you want to quit and cancel job?</source>
         <source>You are updating the New Configuration.<byte value="xd"/>
 If you cancel this job your device may not work properly.<byte value="xd"/>
 Do you want to quit and cancel job?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -614,14 +614,6 @@
         <source>You are downloading the function table. Do you want to quit and cancel job?</source>
         <translation>در حال بارگذاری جدول توابع هستید. آیا می‌خواهید کار را رها و لغو کنید؟</translation>
     </message>
-    <message>
-        <source>Yes</source>
-        <translation>بله</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>خیر</translation>
-    </message>
 </context>
 <context>
     <name>GCpuPort</name>
@@ -751,14 +743,6 @@ Do you want to quit and cancel job?</source>
 اگر کار را لغو کنید، ممکن است دستگاه درست کار نکند.
 آیا می‌خواهید کار را رها و لغو کنید؟</translation>
     </message>
-    <message>
-        <source>Yes</source>
-        <translation>بله</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>خیر</translation>
-    </message>
 </context>
 <context>
     <name>GDeviceSelect</name>
@@ -788,6 +772,18 @@ Do you want to quit and cancel job?</source>
     <message>
         <source>Advanced +</source>
         <translation>پیشرفته +</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>بله</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>خیر</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>راهنمایی</translation>
     </message>
 </context>
 <context>
@@ -1410,14 +1406,6 @@ Do you want to quit and cancel job?</source>
         <translation>در حال به‌روزرسانی پیکربندی تازه هستید.
 اگر این کار را لغو کنید، ممکن است دستگاه درست کار نکند.
 آیا می‌خواهید کار را رها و لغو کنید؟</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>بله</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>خیر</translation>
     </message>
 </context>
 <context>

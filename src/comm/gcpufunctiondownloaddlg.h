@@ -2,6 +2,7 @@
 
 #include "csCpuFunctionDownloadDlg.h"
 #include "gcpudownloadjob.h"
+#include "gdownloaddialog.h"
 
 // Function-table download into the CPU card over the maintenance link: the
 // job (GCpuDownloadJob) runs one step per tick of a 300 ms timer.
@@ -12,14 +13,13 @@ class GCpuFunctionDownloadDlg : public CSCpuFunctionDownloadDlg
     Q_OBJECT
 
 public:
-    enum State { Idle = 0, Running = 1, Finished = 2 };
-
     explicit GCpuFunctionDownloadDlg(QWidget *parent = nullptr, const char *name = nullptr,
                                      bool modal = false, Qt::WindowFlags fl = {});
     ~GCpuFunctionDownloadDlg() override;
 
     GCpuDownloadJob &job() { return m_job; }
-    int state() const { return m_state; }
+    // GDownloadDriver::State.
+    int state() const { return m_driver->state(); }
 
 public Q_SLOTS:
     void pBtnOk_clicked();
@@ -30,14 +30,7 @@ public Q_SLOTS:
     bool updateDevice();
     void reject() override;
 
-protected:
-    void timerEvent(QTimerEvent *event) override;
-
 private:
-    void stopJob(State state);
-
-    int m_timer = 0;
-    int m_state = Idle;
-    bool m_expanded = false;
+    GDownloadDriver *m_driver;
     GCpuDownloadJob m_job;
 };

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QFileDialog>
-#include <QTimerEvent>
 
 namespace {
 
@@ -18,6 +17,7 @@ constexpr int kProgressSteps = 512;
 GDeviceDownKernelDlg::GDeviceDownKernelDlg(QWidget *parent, const char *name,
                                            bool modal, Qt::WindowFlags fl)
     : CSDeviceDownKernelDlg(parent, name, modal, fl),
+      m_driver(new GDownloadDriver({this, pBtnOk, pBtnVip, line4, textEdit_msg, pProgressBar}, kTickMs)),
       m_job(GCpuDownloadJob::Firmware, GJobFlags::program(), [this](const QString &line) { sendMsg(line); })
 {
     setWindowIcon(QIcon(QStringLiteral("./images/system/downkernel.png")));
@@ -26,19 +26,33 @@ GDeviceDownKernelDlg::GDeviceDownKernelDlg(QWidget *parent, const char *name,
     connect(pBtnSelectCfg, &QPushButton::clicked, this, &GDeviceDownKernelDlg::pBtnSelectCfg_clicked);
     connect(pBtnVip, &QPushButton::clicked, this, &GDeviceDownKernelDlg::pBtnVip_clicked);
     m_job.progressTotalChanged = [this](int total) { pProgressBar->setMaximum(total); };
-    pProgressBar->reset();
+    m_driver->step = [this] { return m_job.runStep(); };
+    m_driver->closeLink = [this] { m_job.closeLink(); };
+    m_driver->succeeded = [this] {
+        // A flashed device restarts: nothing is left to start again.
+        pBtnOk->setEnabled(false);
+        pTxt1->setText(tr("Flash new Firmware completed successfull."));
+        GDownloadDialog::ask(this, tr("Flashing new firmware finished."),
+                             tr("<font color=blue><b>Flashing new firmware finished.</b></font><br><br>"
+                                "Now please see <font color=red><b>RUN LED</b></font> of your device,it is somewhile ON or OFF status "
+                                "then after see fast flashing and get normal oprtation,the new firmware is activated.<br><br><br>"
+                                "Press OK to continue..."),
+                             {tr("Ok")});
+    };
+    m_driver->failed = [this] {
+        pBtnSelectCfg->setEnabled(true);
+        pTxt1->setText(tr("Update is failed. Need to re-flash!"));
+        GDownloadDialog::ask(this, tr("Tips"), tr("Flash new Firmware fails, need to re-flash!"), {tr("Ok")});
+    };
     pBtnOk->setEnabled(false);
     pTxt2->setText(m_job.serialLink() ? tr(" Device: Serial Port %1").arg(gGlobal->comPort)
                                       : tr(" Device: IP Address %1").arg(gGlobal->ipAddress));
-    GDownloadDialog::setExpanded(this, pBtnVip, line4, textEdit_msg, false);
     GCommServices::instance()->setDownloading(true);
 }
 
 GDeviceDownKernelDlg::~GDeviceDownKernelDlg()
 {
-    if (m_timer)
-        killTimer(m_timer);
-    m_job.closeLink();
+    delete m_driver;   // its timer goes before the job it drives
 }
 
 void GDeviceDownKernelDlg::pBtnSelectCfg_clicked()
@@ -95,15 +109,9 @@ void GDeviceDownKernelDlg::pBtnOk_clicked()
                             "after some seconds RUN LED fast flashing and then\r\ndevice restarted.<br>"
                             "So in this case new firmware will be running.<br><br><br>Press OK to continue..."),
                          {tr("Ok")});
-    pBtnOk->setEnabled(false);
     pBtnSelectCfg->setEnabled(false);
     m_job.start();
-    m_state = Running;
-    pProgressBar->setMaximum(kProgressSteps);
-    pProgressBar->setValue(0);
-    if (m_timer)
-        killTimer(m_timer);
-    m_timer = startTimer(kTickMs);
+    m_driver->start(kProgressSteps);
     pTxt1->setText(tr("Flashing Firmware. Please wait to complete."));
 }
 
@@ -114,72 +122,25 @@ void GDeviceDownKernelDlg::pBtnCancel_clicked()
 
 void GDeviceDownKernelDlg::pBtnVip_clicked()
 {
-    m_expanded = !m_expanded;
-    GDownloadDialog::setExpanded(this, pBtnVip, line4, textEdit_msg, m_expanded);
+    m_driver->toggleExpanded();
 }
 
 void GDeviceDownKernelDlg::sendMsg(const QString &line)
 {
-    GDownloadDialog::appendLine(textEdit_msg, line);
+    m_driver->appendLine(line);
 }
 
 bool GDeviceDownKernelDlg::updateDevice()
 {
-    const bool ok = m_job.runStep();
-    if (!ok)
-        pProgressBar->reset();
-    return ok;
-}
-
-void GDeviceDownKernelDlg::stopJob(State state)
-{
-    if (m_timer) {
-        killTimer(m_timer);
-        m_timer = 0;
-    }
-    m_state = state;
-    m_job.closeLink();
-    const bool again = state != Finished;
-    pBtnOk->setEnabled(again);
-    pBtnSelectCfg->setEnabled(again);
-}
-
-void GDeviceDownKernelDlg::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() != m_timer) {
-        CSDeviceDownKernelDlg::timerEvent(event);
-        return;
-    }
-    pProgressBar->setValue(qMin(gGlobal->jobStep, pProgressBar->maximum()));
-    if (gGlobal->downloadDone) {
-        pTxt1->setText(tr("Flash new Firmware completed successfull."));
-        stopJob(Finished);
-        GDownloadDialog::ask(this, tr("Flashing new firmware finished."),
-                             tr("<font color=blue><b>Flashing new firmware finished.</b></font><br><br>"
-                                "Now please see <font color=red><b>RUN LED</b></font> of your device,it is somewhile ON or OFF status "
-                                "then after see fast flashing and get normal oprtation,the new firmware is activated.<br><br><br>"
-                                "Press OK to continue..."),
-                             {tr("Ok")});
-    } else if (gGlobal->downloadFailed) {
-        stopJob(Idle);
-        pTxt1->setText(tr("Update is failed. Need to re-flash!"));
-        GDownloadDialog::ask(this, tr("Tips"), tr("Flash new Firmware fails, need to re-flash!"), {tr("Ok")});
-    } else {
-        updateDevice();
-    }
+    return m_driver->runStep();
 }
 
 void GDeviceDownKernelDlg::reject()
 {
-    if (m_state == Running) {
-        if (GDownloadDialog::ask(this, tr("Tips"),
-                                 tr("You are flashing the Fimrware.\r\nIf you cancel job your device may not working properly.\r\n"
-                                    "Do you want to quit and cancel job?"),
-                                 {tr("Yes"), tr("No")}) != 0)
-            return;
-        pProgressBar->reset();
-        stopJob(Idle);
-    }
+    if (!m_driver->mayClose(tr("You are flashing the Fimrware.\r\nIf you cancel job your device may not working properly.\r\n"
+                               "Do you want to quit and cancel job?")))
+        return;
+    pBtnSelectCfg->setEnabled(true);
     GCommServices::instance()->setDownloading(false);
     CSDeviceDownKernelDlg::reject();
 }

@@ -2,6 +2,7 @@
 
 #include "csDeviceDownKernelDlg.h"
 #include "gcpudownloadjob.h"
+#include "gdownloaddialog.h"
 
 // Firmware flash into the CPU card over the maintenance link: the chosen file
 // is checked (size, code field) before anything is sent; the job
@@ -13,14 +14,13 @@ class GDeviceDownKernelDlg : public CSDeviceDownKernelDlg
     Q_OBJECT
 
 public:
-    enum State { Idle = 0, Running = 1, Finished = 2 };
-
     explicit GDeviceDownKernelDlg(QWidget *parent = nullptr, const char *name = nullptr,
                                   bool modal = false, Qt::WindowFlags fl = {});
     ~GDeviceDownKernelDlg() override;
 
     GCpuDownloadJob &job() { return m_job; }
-    int state() const { return m_state; }
+    // GDownloadDriver::State.
+    int state() const { return m_driver->state(); }
     QString fileName() const { return m_fileName; }
 
     // Checks the file and, when it is a firmware file, makes it the one to
@@ -37,15 +37,8 @@ public Q_SLOTS:
     bool updateDevice();
     void reject() override;
 
-protected:
-    void timerEvent(QTimerEvent *event) override;
-
 private:
-    void stopJob(State state);
-
-    int m_timer = 0;
-    int m_state = Idle;
-    bool m_expanded = false;
+    GDownloadDriver *m_driver;
     QString m_fileName;
     GCpuDownloadJob m_job;
 };

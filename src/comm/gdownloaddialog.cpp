@@ -1,10 +1,14 @@
 #include "gdownloaddialog.h"
 
+#include "gglobal.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTimerEvent>
 
 namespace {
 
@@ -18,17 +22,93 @@ constexpr int kWidth = 423;
 constexpr int kCollapsedHeight = 183;
 constexpr int kExpandedHeight = 393;
 
+QString text(const char *source)
+{
+    return QCoreApplication::translate("GDownloadDialog", source);
+}
+
 } // namespace
 
-namespace GDownloadDialog {
-
-void setExpanded(QDialog *dialog, QPushButton *vip, QWidget *line, QTextEdit *pane, bool expanded)
+GDownloadDriver::GDownloadDriver(const Widgets &widgets, int tickMs)
+    : QObject(widgets.dialog), m_w(widgets), m_tick(tickMs)
 {
-    line->setVisible(expanded);
-    pane->setVisible(expanded);
-    vip->setText(expanded ? QCoreApplication::translate("GDownloadDialog", "Advanced -")
-                          : QCoreApplication::translate("GDownloadDialog", "Advanced +"));
+    m_w.progress->reset();
+    setExpanded(false);
+}
+
+void GDownloadDriver::start(int progressTotal)
+{
+    m_w.start->setEnabled(false);
+    m_state = Running;
+    m_w.progress->setMaximum(progressTotal);
+    m_w.progress->setValue(0);
+    m_timer.start(m_tick, this);
+}
+
+bool GDownloadDriver::runStep()
+{
+    const bool ok = step && step();
+    if (!ok)
+        m_w.progress->reset();
+    return ok;
+}
+
+void GDownloadDriver::stop(State state)
+{
+    m_timer.stop();
+    m_w.start->setEnabled(true);
+    m_state = state;
+    if (closeLink)
+        closeLink();
+}
+
+void GDownloadDriver::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() != m_timer.timerId()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    m_w.progress->setValue(qMin(gGlobal->jobStep, m_w.progress->maximum()));
+    if (gGlobal->downloadDone) {
+        stop(Finished);
+        if (succeeded)
+            succeeded();
+    } else if (gGlobal->downloadFailed) {
+        stop(Idle);
+        if (failed)
+            failed();
+    } else {
+        runStep();
+    }
+}
+
+bool GDownloadDriver::mayClose(const QString &question)
+{
+    if (m_state != Running)
+        return true;
+    const QStringList answers{text(QT_TRANSLATE_NOOP("GDownloadDialog", "Yes")),
+                              text(QT_TRANSLATE_NOOP("GDownloadDialog", "No"))};
+    if (GDownloadDialog::ask(m_w.dialog, text(QT_TRANSLATE_NOOP("GDownloadDialog", "Tips")), question, answers) != 0)
+        return false;
+    m_w.progress->reset();
+    stop(Idle);
+    return true;
+}
+
+void GDownloadDriver::toggleExpanded()
+{
+    setExpanded(!m_expanded);
+}
+
+void GDownloadDriver::setExpanded(bool expanded)
+{
+    m_expanded = expanded;
+    m_w.line->setVisible(expanded);
+    m_w.pane->setVisible(expanded);
+    m_w.advanced->setText(expanded ? text(QT_TRANSLATE_NOOP("GDownloadDialog", "Advanced -"))
+                                   : text(QT_TRANSLATE_NOOP("GDownloadDialog", "Advanced +")));
     // The fixed sizes, or what the texts of the current language need.
+    QDialog *dialog = m_w.dialog;
     dialog->setMinimumSize(0, 0);
     dialog->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     const QSize needed = dialog->minimumSizeHint();
@@ -36,10 +116,12 @@ void setExpanded(QDialog *dialog, QPushButton *vip, QWidget *line, QTextEdit *pa
                          qMax(expanded ? kExpandedHeight : kCollapsedHeight, needed.height()));
 }
 
-void appendLine(QTextEdit *pane, const QString &line)
+void GDownloadDriver::appendLine(const QString &line)
 {
-    pane->append(line.toHtmlEscaped());
+    m_w.pane->append(line.toHtmlEscaped());
 }
+
+namespace GDownloadDialog {
 
 int ask(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons,
         int defaultButton)

@@ -1,22 +1,73 @@
 #pragma once
 
+#include <QBasicTimer>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 
 class QDialog;
+class QProgressBar;
 class QPushButton;
 class QTextEdit;
 class QWidget;
 
-// What the download dialogs do alike: the "Advanced" switch between the
-// collapsed size (423 x 183, message pane hidden) and the expanded one
-// (423 x 393), the message pane's lines, and their message boxes.
-namespace GDownloadDialog {
+// What the download dialogs do alike, on the widgets of their forms: the job
+// run one step per timer tick with the progress bar following the job step,
+// the success and failure finishes, the cancel question, the "Advanced"
+// switch between the collapsed size (423 x 183, message pane hidden) and the
+// expanded one (423 x 393), and the message pane's lines. The dialog gives
+// the step and what each finish does beyond the common part.
+class GDownloadDriver : public QObject
+{
+public:
+    enum State { Idle = 0, Running = 1, Finished = 2 };
 
-void setExpanded(QDialog *dialog, QPushButton *vip, QWidget *line, QTextEdit *pane, bool expanded);
-void appendLine(QTextEdit *pane, const QString &line);
+    struct Widgets {
+        QDialog *dialog;
+        QPushButton *start;
+        QPushButton *advanced;
+        QWidget *line;
+        QTextEdit *pane;
+        QProgressBar *progress;
+    };
+
+    // The job block is GGlobal's; tickMs is the timer's interval.
+    GDownloadDriver(const Widgets &widgets, int tickMs);
+
+    std::function<bool()> step;            // runs the current step; false when it failed
+    std::function<void()> closeLink;       // at every end of a job
+    std::function<void()> succeeded;       // after the common part of the success finish
+    std::function<void()> failed;          // after the common part of the failure finish
+
+    int state() const { return m_state; }
+
+    // Disables the start button and runs the job from its first step.
+    void start(int progressTotal);
+    // Runs the current step; a failed step resets the progress bar.
+    bool runStep();
+    // While a job runs, asks the question (buttons "Yes", "No") and stops
+    // the job on "Yes". True when the dialog may close.
+    bool mayClose(const QString &question);
+    void toggleExpanded();
+    void setExpanded(bool expanded);
+    void appendLine(const QString &line);
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    void stop(State state);
+
+    Widgets m_w;
+    int m_tick;
+    QBasicTimer m_timer;
+    int m_state = Idle;
+    bool m_expanded = false;
+};
+
+namespace GDownloadDialog {
 
 // An information box with the buttons given; returns the index of the
 // button chosen (-1 when the box was closed otherwise).

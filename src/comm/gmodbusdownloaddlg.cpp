@@ -1,9 +1,6 @@
 #include "gmodbusdownloaddlg.h"
 
-#include "gdownloaddialog.h"
 #include "gglobal.h"
-
-#include <QTimerEvent>
 
 namespace {
 
@@ -14,6 +11,7 @@ constexpr int kTickMs = 200;
 GModbusDownloadDlg::GModbusDownloadDlg(GModbusJob::Mode mode, QWidget *parent, const char *name,
                                        bool modal, Qt::WindowFlags fl)
     : CSPMDownloadDlg(parent, name, modal, fl), m_mode(mode),
+      m_driver(new GDownloadDriver({this, pBtnOk, pBtnVip, line4, textEdit_msg, pProgressBar}, kTickMs)),
       m_job(mode, GJobFlags::program(), [this](const QString &line) { sendMsg(line); })
 {
     setWindowIcon(QIcon(QStringLiteral("./images/system/downparam.png")));
@@ -21,7 +19,20 @@ GModbusDownloadDlg::GModbusDownloadDlg(GModbusJob::Mode mode, QWidget *parent, c
     connect(pBtnCancel, &QPushButton::clicked, this, &GModbusDownloadDlg::pBtnCancel_clicked);
     connect(pBtnVip, &QPushButton::clicked, this, &GModbusDownloadDlg::pBtnVip_clicked);
     m_job.progressTotalChanged = [this](int total) { pProgressBar->setMaximum(total); };
-    pProgressBar->reset();
+    m_driver->step = [this] { return m_job.runStep(); };
+    m_driver->closeLink = [this] { m_job.closeLink(); };
+    m_driver->succeeded = [this] {
+        pTxt1->setText(syncTime() ? tr("Synch Time is completed successfull.") : tr("Update is completed successfull."));
+    };
+    m_driver->failed = [this] {
+        if (syncTime()) {
+            pTxt1->setText(tr("Synchronizing Time is failed. Need to re-doing!"));
+            GDownloadDialog::ask(this, tr("Tips"), tr("Synchronizing time fails, need to re-doing!"), {tr("Ok")});
+        } else {
+            pTxt1->setText(tr("Update is failed. Need to re-download!"));
+            GDownloadDialog::ask(this, tr("Tips"), tr("Configuration update fails, need to re-download!"), {tr("Ok")});
+        }
+    };
     if (syncTime()) {
         pBtnOk->setText(tr("Sync Time!"));
         setWindowTitle(tr("Synchronizing Time with PC Time"));
@@ -35,26 +46,17 @@ GModbusDownloadDlg::GModbusDownloadDlg(GModbusJob::Mode mode, QWidget *parent, c
         pTxt1->setText(tr("Please Select Your Configuration File"));
     }
     pTxt2->setText(tr("Device: %1").arg(gGlobal->pmComPort));
-    GDownloadDialog::setExpanded(this, pBtnVip, line4, textEdit_msg, false);
 }
 
 GModbusDownloadDlg::~GModbusDownloadDlg()
 {
-    if (m_timer)
-        killTimer(m_timer);
-    m_job.closeLink();
+    delete m_driver;   // its timer goes before the job it drives
 }
 
 void GModbusDownloadDlg::pBtnOk_clicked()
 {
-    pBtnOk->setEnabled(false);
     m_job.start();
-    m_state = Running;
-    if (m_timer)
-        killTimer(m_timer);
-    m_timer = startTimer(kTickMs);
-    pProgressBar->setMaximum(syncTime() ? 2 : 100);
-    pProgressBar->setValue(0);
+    m_driver->start(syncTime() ? 2 : 100);
     pTxt1->setText(syncTime() ? tr("Synchronizing... Please wait to complete.")
                               : tr("Updating... Please wait to complete."));
 }
@@ -66,69 +68,25 @@ void GModbusDownloadDlg::pBtnCancel_clicked()
 
 void GModbusDownloadDlg::pBtnVip_clicked()
 {
-    m_expanded = !m_expanded;
-    GDownloadDialog::setExpanded(this, pBtnVip, line4, textEdit_msg, m_expanded);
+    m_driver->toggleExpanded();
 }
 
 void GModbusDownloadDlg::sendMsg(const QString &line)
 {
-    GDownloadDialog::appendLine(textEdit_msg, line);
+    m_driver->appendLine(line);
 }
 
 bool GModbusDownloadDlg::updateDevice()
 {
-    const bool ok = m_job.runStep();
-    if (!ok)
-        pProgressBar->reset();
-    return ok;
-}
-
-void GModbusDownloadDlg::stopJob(State state)
-{
-    if (m_timer) {
-        killTimer(m_timer);
-        m_timer = 0;
-    }
-    pBtnOk->setEnabled(true);
-    m_state = state;
-    m_job.closeLink();
-}
-
-void GModbusDownloadDlg::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() != m_timer) {
-        CSPMDownloadDlg::timerEvent(event);
-        return;
-    }
-    pProgressBar->setValue(qMin(gGlobal->jobStep, pProgressBar->maximum()));
-    if (gGlobal->downloadDone) {
-        pTxt1->setText(syncTime() ? tr("Synch Time is completed successfull.") : tr("Update is completed successfull."));
-        stopJob(Finished);
-    } else if (gGlobal->downloadFailed) {
-        stopJob(Idle);
-        if (syncTime()) {
-            pTxt1->setText(tr("Synchronizing Time is failed. Need to re-doing!"));
-            GDownloadDialog::ask(this, tr("Tips"), tr("Synchronizing time fails, need to re-doing!"), {tr("Ok")});
-        } else {
-            pTxt1->setText(tr("Update is failed. Need to re-download!"));
-            GDownloadDialog::ask(this, tr("Tips"), tr("Configuration update fails, need to re-download!"), {tr("Ok")});
-        }
-    } else {
-        updateDevice();
-    }
+    return m_driver->runStep();
 }
 
 void GModbusDownloadDlg::reject()
 {
-    if (m_state == Running) {
-        const QString question = syncTime()
-                ? tr("You are Synchronizing time with PC time.\r\nDo you want to quit and cancel job?")
-                : tr("You are updating the New Configuration.\r\nIf you cancel this job your device may not work properly.\r\n"
-                     "Do you want to quit and cancel job?");
-        if (GDownloadDialog::ask(this, tr("Tips"), question, {tr("Yes"), tr("No")}) != 0)
-            return;
-        pProgressBar->reset();
-        stopJob(Idle);
-    }
-    CSPMDownloadDlg::reject();
+    const QString question = syncTime()
+            ? tr("You are Synchronizing time with PC time.\r\nDo you want to quit and cancel job?")
+            : tr("You are updating the New Configuration.\r\nIf you cancel this job your device may not work properly.\r\n"
+                 "Do you want to quit and cancel job?");
+    if (m_driver->mayClose(question))
+        CSPMDownloadDlg::reject();
 }

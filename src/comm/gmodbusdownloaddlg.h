@@ -1,21 +1,20 @@
 #pragma once
 
 #include "csPMDownloadDlg.h"
+#include "gdownloaddialog.h"
 #include "gmodbusjob.h"
 
-// What the power-meter and AC-card dialogs share: the form, the job
-// (GModbusJob) run one step per tick of a 200 ms timer, the finishes, the
-// cancel question and the "Advanced" switch. The MODBUS line is the
-// power-meter serial port; the maintenance link is not touched.
+// What the power-meter and AC-card dialogs share: the form and the job
+// (GModbusJob), run one step per tick of a 200 ms timer. The MODBUS line is
+// the power-meter serial port; the maintenance link is not touched.
 class GModbusDownloadDlg : public CSPMDownloadDlg
 {
     Q_OBJECT
 
 public:
-    enum State { Idle = 0, Running = 1, Finished = 2 };
-
     GModbusJob &job() { return m_job; }
-    int state() const { return m_state; }
+    // GDownloadDriver::State.
+    int state() const { return m_driver->state(); }
 
 public Q_SLOTS:
     void pBtnOk_clicked();
@@ -30,15 +29,10 @@ protected:
                        Qt::WindowFlags fl);
     ~GModbusDownloadDlg() override;
 
-    void timerEvent(QTimerEvent *event) override;
-
 private:
-    void stopJob(State state);
     bool syncTime() const { return m_mode == GModbusJob::PmSyncTime; }
 
     GModbusJob::Mode m_mode;
-    int m_timer = 0;
-    int m_state = Idle;
-    bool m_expanded = false;
+    GDownloadDriver *m_driver;
     GModbusJob m_job;
 };

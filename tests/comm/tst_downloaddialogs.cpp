@@ -162,7 +162,7 @@ void TestDownloadDialogs::functionTableDialog()
     dialog.pBtnOk->click();
     QVERIFY(!dialog.pBtnOk->isEnabled());
     QCOMPARE(dialog.pTxt3->text(), QStringLiteral("Function Table:"));
-    QTRY_COMPARE_WITH_TIMEOUT(dialog.state(), int(GCpuFunctionDownloadDlg::Finished), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.state(), int(GDownloadDriver::Finished), 15000);
     QCOMPARE(dialog.pTxt1->text(), QStringLiteral("Update is completed successfull."));
     QVERIFY(dialog.pBtnOk->isEnabled());
     QCOMPARE(dialog.pProgressBar->value(), 8);
@@ -180,7 +180,7 @@ void TestDownloadDialogs::functionTableRefusedSection()
     dialog.pBtnOk->click();
     QTRY_COMPARE_WITH_TIMEOUT(m_asked.size(), 1, 15000);
     QCOMPARE(m_asked.first(), QStringLiteral("Tips|Function Table update fails, need to re-download!"));
-    QCOMPARE(dialog.state(), int(GCpuFunctionDownloadDlg::Idle));
+    QCOMPARE(dialog.state(), int(GDownloadDriver::Idle));
     QCOMPARE(dialog.pTxt1->text(), QStringLiteral("Update is failed. Need to re-download!"));
     QVERIFY(paneLines(dialog.textEdit_msg).contains(QStringLiteral("Command Error reply in Writing Section #1")));
     QCOMPARE(m_rtu->received(48), 1);
@@ -196,11 +196,11 @@ void TestDownloadDialogs::cancelQuestion()
     m_answer = 1;   // "No"
     dialog.pBtnCancel->click();
     QCOMPARE(m_asked.last(), QStringLiteral("Tips|You are downloading the function table. Do you want to quit and cancel job?"));
-    QCOMPARE(dialog.state(), int(GCpuFunctionDownloadDlg::Running));
+    QCOMPARE(dialog.state(), int(GDownloadDriver::Running));
     QVERIFY(dialog.isVisible());
     m_answer = 0;   // "Yes"
     dialog.pBtnCancel->click();
-    QCOMPARE(dialog.state(), int(GCpuFunctionDownloadDlg::Idle));
+    QCOMPARE(dialog.state(), int(GDownloadDriver::Idle));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
@@ -282,7 +282,7 @@ void TestDownloadDialogs::pmSyncTimeDialog()
     QCOMPARE(dialog.pTxt3->text(), QStringLiteral("MODBUS Address : 9"));
     const QDateTime before = QDateTime::currentDateTime();
     dialog.pBtnOk->click();
-    QTRY_COMPARE_WITH_TIMEOUT(dialog.state(), int(GModbusDownloadDlg::Finished), 15000);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog.state(), int(GDownloadDriver::Finished), 15000);
     QCOMPARE(dialog.pTxt1->text(), QStringLiteral("Synch Time is completed successfull."));
     QCOMPARE(int(slave.holdingRegister(50) & 0xFF), before.date().month());
     QCOMPARE(int(slave.holdingRegister(50) >> 8), (before.date().year() + 48) & 0xFF);
