@@ -116,9 +116,13 @@ void GDownloadDriver::setExpanded(bool expanded)
                          qMax(expanded ? kExpandedHeight : kCollapsedHeight, needed.height()));
 }
 
+// As plain text: a line break in the line starts a new line of the pane.
 void GDownloadDriver::appendLine(const QString &line)
 {
-    m_w.pane->append(line.toHtmlEscaped());
+    QString text = line;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (const QString &part : text.split(QLatin1Char('\n')))
+        m_w.pane->append(part.toHtmlEscaped());
 }
 
 namespace GDownloadDialog {

@@ -219,7 +219,8 @@ void TestDownloadDialogs::firmwareFileChecks()
     QCOMPARE(m_asked.last(), QStringLiteral("Tips|You have selected wrong firmware file.!"));
     QVERIFY(!dialog.selectFile(QStringLiteral("tmp/foreign.K")));
     QCOMPARE(m_asked.last(), QStringLiteral("Tips|You have selected wrong firmware file format.!"));
-    QVERIFY(dialog.textEdit_msg->toPlainText().contains(QStringLiteral("You have select wrong firmware file format.!")));
+    QCOMPARE(paneLines(dialog.textEdit_msg).mid(2), (QStringList{"You have select wrong firmware file format.!",
+                                                                   "Please try again."}));
     QVERIFY(!dialog.pBtnOk->isEnabled());
     dialog.pBtnOk->click();
     QVERIFY(m_rtu->commandsReceived().isEmpty());
