@@ -64,6 +64,7 @@ private slots:
     void broadcastAddressRefused_data();
     void broadcastAddressRefused();
     void unsupportedMeter();
+    void emptyPlanSendsNothing();
     void malformedReplies_data();
     void malformedReplies();
     void failingBlockIsNamed();
@@ -328,6 +329,25 @@ void TestModbusJob::unsupportedMeter()
     QVERIFY(m_failed);
     QCOMPARE(m_lines, QStringList{"Power meter type of PM9 is not supported! please contact with support center"});
     QVERIFY(!m_job->link().isOpen());
+}
+
+// A meter kind whose map lists no register: the port opens and the job ends
+// without a frame.
+void TestModbusJob::emptyPlanSendsNothing()
+{
+    const QString conf = QStringLiteral("init/csConfiguration_en.conf");
+    const QByteArray original = m_inst->readFile(conf);
+    QVERIFY(m_inst->writeFile(conf, "[csPM2DeviceConfig_Map]\ndefine: ConfigMap @\ndefine: map @\n"
+                                    "define: DispMap @\ndefine: ConstMap @\ndefine: SetpointMap @\n\n" + original));
+    makeJob(GModbusJob::PmUpdate, QStringLiteral("/dev/null"));
+    useFake();
+    m_job->setMeter(3, QStringLiteral("PM2"), QString(), QString(), QString());
+    run();
+    QVERIFY(m_inst->writeFile(conf, original));
+    QVERIFY2(m_done, qPrintable(m_lines.join('\n')));
+    QCOMPARE(m_fake->writeCount(), 0);
+    QVERIFY(m_lines.contains(QStringLiteral("Port successfully openned.")));
+    QCOMPARE(m_lines.last(), QStringLiteral("Updating Configuration Completed With No Error."));
 }
 
 void TestModbusJob::malformedReplies_data()
