@@ -5,7 +5,9 @@
 #include "ginstallsettings.h"
 #include "glanguagemanager.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -29,11 +31,20 @@ void GLoginDlg::onLogin()
         reject();
         return;
     }
-    if (GInstallSettings::checkLoginPassword(password)) {
+    // A settings file that cannot be trusted to say whether a password is set
+    // lets nobody in, and the user learns which file to mend.
+    QString problem;
+    const bool usable = GInstallSettings::loginState(&problem) != GInstallSettings::Unusable;
+    if (usable && GInstallSettings::checkLoginPassword(password)) {
         accept();
         return;
     }
-    QMessageBox box(QMessageBox::Information, tr("Tips"), tr("Password Error!"),
+    const QString text = usable
+            ? tr("Password Error!")
+            : tr("The login settings file %1 cannot be used: %2\nNo login is possible until the file is mended.")
+                      .arg(QDir::toNativeSeparators(QFileInfo(GInstallSettings::filePath()).absoluteFilePath()),
+                           problem);
+    QMessageBox box(usable ? QMessageBox::Information : QMessageBox::Critical, tr("Tips"), text,
                     QMessageBox::NoButton, nullptr);
     box.addButton(tr("Ok"), QMessageBox::AcceptRole);
     box.exec();
