@@ -1,13 +1,12 @@
 #include "glogindlg.h"
 
 #include "gconfreader.h"
+#include "gfilenames.h"
 #include "gglobal.h"
 #include "ginstallsettings.h"
 #include "glanguagemanager.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -42,7 +41,7 @@ void GLoginDlg::onLogin()
     const QString text = usable
             ? tr("Password Error!")
             : tr("The login settings file %1 cannot be used: %2\nNo login is possible until the file is mended.")
-                      .arg(QDir::toNativeSeparators(QFileInfo(GInstallSettings::filePath()).absoluteFilePath()),
+                      .arg(shownPath(GInstallSettings::filePath()),
                            problem);
     QMessageBox box(usable ? QMessageBox::Information : QMessageBox::Critical, tr("Tips"), text,
                     QMessageBox::NoButton, nullptr);

@@ -1,6 +1,7 @@
 #include "gstartup.h"
 
 #include "gbuildinfo.h"
+#include "gfilenames.h"
 #include "gglobal.h"
 #include "glanguagemanager.h"
 #include "glog.h"
@@ -34,11 +35,6 @@ void inform(QMessageBox::Icon icon, const QString &caption, const QString &text)
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, nullptr);
     box.addButton(QObject::tr("Ok"), QMessageBox::AcceptRole);
     box.exec();
-}
-
-QString shownPath(const QString &path)
-{
-    return QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
 }
 
 // A lock left by the program on another computer (an installation folder

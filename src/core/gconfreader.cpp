@@ -1,6 +1,7 @@
 #include "gconfreader.h"
 
 #include "glog.h"
+#include "gfilenames.h"
 #include "gnotice.h"
 
 #include <QCoreApplication>
@@ -48,11 +49,11 @@ QStringList splitDefineFields(const QString &definition)
 
 bool readConfSection(const QString &path, const QString &section, QList<QStringList> &lines, QString *problem)
 {
-    const QString shownPath = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    const auto fail = [problem, &shownPath](const char *text, const QString &detail = QString()) {
+    const QString shown = shownPath(path);
+    const auto fail = [problem, &shown](const char *text, const QString &detail = QString()) {
         if (problem) {
             const QString message = QCoreApplication::translate("GConfReader", text);
-            *problem = detail.isEmpty() ? message.arg(shownPath) : message.arg(shownPath, detail);
+            *problem = detail.isEmpty() ? message.arg(shown) : message.arg(shown, detail);
         }
         return false;
     };

@@ -1,10 +1,10 @@
 #include "glog.h"
 
+#include "gfilenames.h"
 #include "gnotice.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -18,12 +18,12 @@ void tellLogFailure(const QFile &file)
     const QFileInfo folder(QFileInfo(file.fileName()).path());
     const QString reason = !folder.isDir()
             ? QCoreApplication::translate("GLog", "The folder %1 does not exist.")
-                      .arg(QDir::toNativeSeparators(folder.absoluteFilePath()))
+                      .arg(shownPath(folder.filePath()))
             : file.errorString();
     noticeInstallationProblem(QStringLiteral("log"),
                               QCoreApplication::translate("GLog", "The program log %1 cannot be written (%2). "
                                                                   "Messages that refer to the log find no entry there.")
-                                      .arg(QDir::toNativeSeparators(QFileInfo(file.fileName()).absoluteFilePath()),
+                                      .arg(shownPath(file.fileName()),
                                            reason));
 }
 
