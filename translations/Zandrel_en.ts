@@ -447,10 +447,6 @@
         <source>The definition file %1 has no section [%2]: it is damaged or of another version.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>The section [%2] of the definition file %1 holds no definition.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>GCpuDevice</name>

@@ -447,10 +447,6 @@
         <source>The definition file %1 has no section [%2]: it is damaged or of another version.</source>
         <translation>فایل تعریف %1 بخش [%2] را ندارد: آسیب دیده است یا از نسخه دیگری است.</translation>
     </message>
-    <message>
-        <source>The section [%2] of the definition file %1 holds no definition.</source>
-        <translation>بخش [%2] فایل تعریف %1 هیچ تعریفی ندارد.</translation>
-    </message>
 </context>
 <context>
     <name>GCpuDevice</name>

@@ -97,10 +97,12 @@ bool readConfSection(const QString &path, const QString &section, QList<QStringL
         return fail(QT_TRANSLATE_NOOP("GConfReader", "The definition file %1 has no section [%2]: "
                                                      "it is damaged or of another version."),
                     section);
-    if (kept.isEmpty())
-        return fail(QT_TRANSLATE_NOOP("GConfReader", "The section [%2] of the definition file %1 holds "
-                                                     "no definition."),
-                    section);
+    if (kept.isEmpty()) {
+        // A section may be empty on purpose (a meter without setpoints).
+        if (problem)
+            problem->clear();
+        return false;
+    }
     for (const QString &line : std::as_const(kept))
         lines.append(splitDefineFields(line));
     return true;
@@ -114,6 +116,6 @@ QString settingValue(const QString &line)
 
 void noticeDefinitionFileProblem(const QString &path, const QString &problem)
 {
-    if (noticeInstallationProblem(path, problem))
+    if (!problem.isEmpty() && noticeInstallationProblem(path, problem))
         writeLog(problem);
 }

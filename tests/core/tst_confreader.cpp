@@ -84,7 +84,6 @@ private Q_SLOTS:
         QTest::newRow("unreadable") << QByteArray("<dir>") << "cannot be read";
         QTest::newRow("empty") << QByteArray(" \n\n") << "is empty";
         QTest::newRow("truncated before the section") << QByteArray("[csB]\ndefine:x\n") << "has no section [csA]";
-        QTest::newRow("section without definitions") << QByteArray("[csA]\n; none\n") << "holds no definition";
     }
 
     void problems()
@@ -101,6 +100,17 @@ private Q_SLOTS:
         QVERIFY(!readConfSection("./init/test.conf", "csA", result, &problem));
         QVERIFY2(problem.contains(says), qPrintable(problem));
         QVERIFY2(problem.contains(QFileInfo("init/test.conf").absoluteFilePath()), qPrintable(problem));
+    }
+
+    // A section that is there but empty may be so on purpose.
+    void emptySectionIsNoProblem()
+    {
+        TestInstallation inst(false);
+        QVERIFY(inst.writeFile("init/test.conf", "[csA]\n; none\n[csB]\ndefine:x\n"));
+        Lines result;
+        QString problem = "stale";
+        QVERIFY(!readConfSection("./init/test.conf", "csA", result, &problem));
+        QVERIFY(problem.isEmpty());
     }
 
     void settingValue_data()
