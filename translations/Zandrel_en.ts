@@ -2180,6 +2180,16 @@ Take the lock over?</source>
         <source>The system parameter file %1 is missing or cannot be read. The program cannot start without it.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The lock file %1 cannot be read; a program that ended abnormally may have left it.
+If the program is not running on this installation folder, this start can take the lock over.
+Take the lock over?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QtColorComboBox</name>

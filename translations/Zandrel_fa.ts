@@ -2189,6 +2189,18 @@ Take the lock over?</source>
         <source>The system parameter file %1 is missing or cannot be read. The program cannot start without it.</source>
         <translation>فایل پارامترهای سیستم %1 وجود ندارد یا خوانده نمی‌شود. برنامه بدون آن اجرا نمی‌شود.</translation>
     </message>
+    <message>
+        <source>The lock file %1 cannot be read; a program that ended abnormally may have left it.
+If the program is not running on this installation folder, this start can take the lock over.
+Take the lock over?</source>
+        <translation>فایل قفل %1 خوانده نمی‌شود؛ شاید برنامه‌ای که به‌طور غیرعادی بسته شده آن را به جا گذاشته باشد.
+اگر برنامه روی این پوشه نصب در حال اجرا نیست، این اجرا می‌تواند قفل را در اختیار بگیرد.
+قفل در اختیار گرفته شود؟</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be replaced.</source>
+        <translation>فایل قفل %1 را نمی‌توان جایگزین کرد.</translation>
+    </message>
 </context>
 <context>
     <name>QtColorComboBox</name>

@@ -37,34 +37,43 @@ void inform(QMessageBox::Icon icon, const QString &caption, const QString &text)
     box.exec();
 }
 
-// A lock left by the program on another computer (an installation folder
-// copied with its tmp folder, or a shared folder) cannot be checked from here:
-// the user decides whether to take it over.
-bool offerTakeOver(QLockFile &lock, const QString &path)
+enum class TakeOver { NotOffered, Declined, Taken, Failed };
+
+// A lock that this computer cannot check, because the program left it on
+// another computer (an installation folder copied with its tmp folder, or a
+// shared folder) or because the lock file is damaged, would block every start
+// for ever: the user decides whether to take it over.
+TakeOver offerTakeOver(QLockFile &lock, const QString &path)
 {
     qint64 pid = 0;
     QString host;
     QString appName;
-    if (!lock.getLockInfo(&pid, &host, &appName) || host.isEmpty() || host == QSysInfo::machineHostName())
-        return false;
-    QMessageBox box(QMessageBox::Question, QObject::tr("Tips"),
-                    QObject::tr("The lock file %1 was left by the program on the computer \"%2\" (process %3).\n"
-                                "If the program no longer runs there on this installation folder, this start can "
-                                "take the lock over.\nTake the lock over?")
-                            .arg(shownPath(path), host)
-                            .arg(pid),
-                    QMessageBox::NoButton, nullptr);
+    const bool readable = lock.getLockInfo(&pid, &host, &appName);
+    if (readable && (host.isEmpty() || host == QSysInfo::machineHostName()))
+        return TakeOver::NotOffered;
+    const QString text = readable
+            ? QObject::tr("The lock file %1 was left by the program on the computer \"%2\" (process %3).\n"
+                          "If the program no longer runs there on this installation folder, this start can "
+                          "take the lock over.\nTake the lock over?")
+                      .arg(shownPath(path), QChar(0x202A) + host + QChar(0x202C))
+                      .arg(pid)
+            : QObject::tr("The lock file %1 cannot be read; a program that ended abnormally may have left it.\n"
+                          "If the program is not running on this installation folder, this start can take the "
+                          "lock over.\nTake the lock over?")
+                      .arg(shownPath(path));
+    QMessageBox box(QMessageBox::Question, QObject::tr("Tips"), text, QMessageBox::NoButton, nullptr);
     QAbstractButton *yes = box.addButton(QObject::tr("Yes"), QMessageBox::YesRole);
     box.addButton(QObject::tr("No"), QMessageBox::NoRole);
     box.exec();
     if (box.clickedButton() != yes)
-        return false;
+        return TakeOver::Declined;
     lock.removeStaleLockFile();
-    return lock.tryLock(0);
+    return lock.tryLock(0) ? TakeOver::Taken : TakeOver::Failed;
 }
 
 // The single-instance guard. Fails with exit code 0 when the program runs
-// already, -1 when the tmp folder cannot hold the lock file.
+// already (or the user leaves a lock alone), -1 when the tmp folder cannot
+// hold the lock file.
 bool takeInstanceGuard(int &exitCode)
 {
     const QString path = QString::fromLatin1(instanceLockFile());
@@ -81,18 +90,34 @@ bool takeInstanceGuard(int &exitCode)
     }
     auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);   // a lock left by a dead process on this computer is taken over
-    if (lock->tryLock(0) || (lock->error() == QLockFile::LockFailedError && offerTakeOver(*lock, path))) {
+    TakeOver takeOver = TakeOver::NotOffered;
+    if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError)
+        takeOver = offerTakeOver(*lock, path);
+    if (takeOver == TakeOver::Taken || (takeOver == TakeOver::NotOffered && lock->error() == QLockFile::NoError)) {
         g_instanceLock = std::move(lock);
         return true;
     }
-    if (lock->error() == QLockFile::LockFailedError) {
+    switch (takeOver) {
+    case TakeOver::Declined:
         exitCode = 0;
-        inform(QMessageBox::Information, QObject::tr("Tips"), QObject::tr("Program is already running!"));
-    } else {
+        break;
+    case TakeOver::Failed:
         exitCode = -1;
         inform(QMessageBox::Critical, QObject::tr("Error"),
-               QObject::tr("The lock file %1 cannot be created: the folder %2 cannot be written.")
-                       .arg(shownPath(path), shownPath(folder.filePath())));
+               QObject::tr("The lock file %1 cannot be replaced.").arg(shownPath(path)));
+        break;
+    case TakeOver::NotOffered:
+    case TakeOver::Taken:
+        if (lock->error() == QLockFile::LockFailedError) {
+            exitCode = 0;
+            inform(QMessageBox::Information, QObject::tr("Tips"), QObject::tr("Program is already running!"));
+        } else {
+            exitCode = -1;
+            inform(QMessageBox::Critical, QObject::tr("Error"),
+                   QObject::tr("The lock file %1 cannot be created: the folder %2 cannot be written.")
+                           .arg(shownPath(path), shownPath(folder.filePath())));
+        }
+        break;
     }
     return false;
 }

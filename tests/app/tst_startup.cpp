@@ -104,37 +104,52 @@ private Q_SLOTS:
         QVERIFY(closer.texts.first().contains("cannot be written"));
     }
 
-    // A lock left on another computer names the lock file and is taken over
-    // only when the user agrees.
-    void lockFromAnotherComputer_data()
+    // A lock this computer cannot check (left on another computer, or
+    // damaged) names the lock file and is taken over only when the user
+    // agrees.
+    void lockNotCheckable_data()
     {
+        QTest::addColumn<QByteArray>("lock");   // "<dir>": a folder in its place
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("started");
-        QTest::newRow("taken over") << "Yes" << true;
-        QTest::newRow("left alone") << "No" << false;
+        QTest::addColumn<int>("code");
+        const QByteArray other = "4242\nzandrel\nsubstation-laptop-7\n";
+        QTest::newRow("other computer, taken over") << other << "Yes" << true << 0;
+        QTest::newRow("other computer, left alone") << other << "No" << false << 0;
+        QTest::newRow("empty lock file, taken over") << QByteArray() << "Yes" << true << 0;
+        QTest::newRow("folder in its place") << QByteArray("<dir>") << "Yes" << false << -1;
     }
 
-    void lockFromAnotherComputer()
+    void lockNotCheckable()
     {
+        QFETCH(QByteArray, lock);
         QFETCH(QString, answer);
         QFETCH(bool, started);
+        QFETCH(int, code);
         TestInstallation inst;
-        QVERIFY(inst.writeFile(instanceLockFile(), "4242\nzandrel\nsubstation-laptop-7\n"));
+        if (lock == "<dir>")
+            QVERIFY(QDir().mkdir(instanceLockFile()));
+        else
+            QVERIFY(inst.writeFile(instanceLockFile(), lock));
         ModalCloser closer({answer});
         closer.dialogHandler = acceptLogin;
-        int code = -5;
-        QCOMPARE(startZandrel(code), started);
-        QCOMPARE(code, 0);
+        int exitCode = -5;
+        QCOMPARE(startZandrel(exitCode), started);
+        QCOMPARE(exitCode, code);
         QVERIFY(!closer.texts.isEmpty());
         QVERIFY(closer.texts.first().contains(QFileInfo(instanceLockFile()).absoluteFilePath()));
-        QVERIFY(closer.texts.first().contains("substation-laptop-7"));
+        if (lock.contains("substation-laptop-7"))
+            QVERIFY(closer.texts.first().contains("substation-laptop-7"));
         if (started) {
+            QCOMPARE(closer.texts.size(), 1);
             QLockFile second(instanceLockFile());
             QVERIFY(!second.tryLock(0));   // ours now
             gMainWindow->close();
         } else {
             QCOMPARE(closer.dialogsSeen, 0);
-            QVERIFY(inst.readFile(instanceLockFile()).contains("substation-laptop-7"));
+            QCOMPARE(closer.texts.size(), code == 0 ? 1 : 2);   // declined quietly, or told it failed
+            if (code == 0)
+                QCOMPARE(inst.readFile(instanceLockFile()), lock);
         }
     }
 
