@@ -40,10 +40,12 @@ private:
 
 QString readPassword(QTextStream &in, QTextStream &out, const char *prompt)
 {
-    out << prompt << Qt::flush;
     QString line;
     {
+        // Echo goes off before the prompt shows, so that nothing typed after
+        // it is echoed.
         EchoOff echoOff;
+        out << prompt << Qt::flush;
         line = in.readLine();
     }
     if (isatty(STDIN_FILENO))
@@ -69,5 +71,12 @@ int main(int argc, char *argv[])
         return 1;
     }
     out << (password.isEmpty() ? "Login password cleared." : "Login password set.") << Qt::endl;
+    // The file keeps its other lines: a damage elsewhere in it still refuses
+    // every login, so say so.
+    QString problem;
+    if (GInstallSettings::loginState(&problem) == GInstallSettings::Unusable) {
+        out << "The file " << GInstallSettings::filePath() << " still refuses every login: " << problem << Qt::endl;
+        return 1;
+    }
     return 0;
 }

@@ -3,7 +3,13 @@
 #include "testinstallation.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QtTest>
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TstInstallSettings : public QObject
 {
@@ -102,6 +108,55 @@ private Q_SLOTS:
         QVERIFY(GInstallSettings::setLoginPassword("pw"));
         QVERIFY(GInstallSettings::checkLoginPassword("pw"));
         QCOMPARE(int(QFile::permissions("init/csInstall.conf") & 0x7077), int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+
+    // The tool reads the password without echo at a terminal, asks twice, and
+    // keeps the file's comments.
+    void passwdToolAtTerminal()
+    {
+        const QString tool = TestInstallation::builtInstallationDir() + QStringLiteral("/zandrel-passwd");
+        if (!QFileInfo(tool).isExecutable())
+            QSKIP("zandrel-passwd is not built");
+        TestInstallation inst(false);
+        const QByteArray dir = QDir::currentPath().toLocal8Bit();
+        const QByteArray program = tool.toLocal8Bit();
+        int master = -1;
+        const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            if (chdir(dir.constData()) == 0)
+                execl(program.constData(), program.constData(), static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        QByteArray seen;
+        // Reads what the terminal shows until the text appears (or it ends).
+        const auto readUntil = [&](const QByteArray &text) {
+            QElapsedTimer timer;
+            timer.start();
+            while (!seen.contains(text) && timer.elapsed() < 10000) {
+                pollfd p {master, POLLIN, 0};
+                if (poll(&p, 1, 100) <= 0)
+                    continue;
+                char buffer[256];
+                const ssize_t n = read(master, buffer, sizeof buffer);
+                if (n <= 0)
+                    break;
+                seen.append(buffer, int(n));
+            }
+            return seen.contains(text);
+        };
+        QVERIFY(readUntil("New login password"));
+        QCOMPARE(write(master, "Tty-Secret\n", 11), ssize_t(11));
+        QVERIFY(readUntil("Retype"));
+        QCOMPARE(write(master, "Tty-Secret\n", 11), ssize_t(11));
+        readUntil("Login password set.");
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(master);
+        QVERIFY2(seen.contains("Login password set."), seen.constData());
+        QVERIFY2(!seen.contains("Tty-Secret"), seen.constData());
+        QVERIFY(GInstallSettings::checkLoginPassword("Tty-Secret"));
+        QVERIFY(inst.readFile("init/csInstall.conf").contains("; Settings of this installation."));
     }
 
     void words()
