@@ -16,6 +16,7 @@ QString g_path = QStringLiteral("./init/csInstall.conf");
 constexpr int kIterations = 20000;
 constexpr int kKeyLength = 32;
 constexpr int kSaltLength = 16;
+const char kByteOrderMark[] = "\xEF\xBB\xBF";
 
 QByteArray derive(const QString &password, const QByteArray &salt)
 {
@@ -96,7 +97,9 @@ LoginSection readLoginSection()
     QString hashText;
     QString saltText;
     for (int i = 0; i < lines.size(); ++i) {
-        const QString line = QString::fromUtf8(lines.at(i)).trimmed();
+        QString line = QString::fromUtf8(lines.at(i)).trimmed();
+        if (i == 0 && line.startsWith(QChar(0xFEFF)))   // a byte-order mark that an editor added
+            line = line.mid(1).trimmed();
         if (line.isEmpty())
             continue;
         empty = false;
@@ -209,7 +212,9 @@ bool GInstallSettings::setLoginPassword(const QString &password)
     bool inLogin = false;
     bool placed = false;
     for (const QByteArray &line : std::as_const(lines)) {
-        const QByteArray trimmed = line.trimmed();
+        QByteArray trimmed = line.trimmed();
+        if (trimmed.startsWith(kByteOrderMark))
+            trimmed = trimmed.mid(3).trimmed();
         if (trimmed.startsWith('[') && trimmed.endsWith(']')) {
             inLogin = trimmed == "[Login]";
             out << line;

@@ -41,6 +41,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("state");
         QTest::newRow("shipped") << QByteArray() << int(GInstallSettings::NoPassword);
         QTest::newRow("empty hash") << QByteArray("; c\n[Login]\nPasswordHash=\n") << int(GInstallSettings::NoPassword);
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Login]\r\n") << int(GInstallSettings::NoPassword);
         QTest::newRow("missing") << QByteArray("<none>") << int(GInstallSettings::Unusable);
         QTest::newRow("unreadable") << QByteArray("<dir>") << int(GInstallSettings::Unusable);
         QTest::newRow("empty") << QByteArray("\n \n") << int(GInstallSettings::Unusable);
@@ -104,6 +105,11 @@ private Q_SLOTS:
         QVERIFY(GInstallSettings::setLoginPassword("pw"));
         QVERIFY(GInstallSettings::checkLoginPassword("pw"));
         QCOMPARE(GInstallSettings::imageChecksumAddend(), 3);
+        // A byte-order mark before the section line does not hide the section.
+        QVERIFY(inst.writeFile("init/csInstall.conf", "\xEF\xBB\xBF[Login]\n"));
+        QVERIFY(GInstallSettings::setLoginPassword("pw"));
+        QCOMPARE(inst.readFile("init/csInstall.conf").count("[Login]"), 1);
+        QVERIFY(GInstallSettings::checkLoginPassword("pw"));
         QVERIFY(QFile::remove("init/csInstall.conf"));
         QVERIFY(GInstallSettings::setLoginPassword("pw"));
         QVERIFY(GInstallSettings::checkLoginPassword("pw"));
