@@ -11,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
@@ -90,35 +89,34 @@ bool takeInstanceGuard(int &exitCode)
     }
     auto lock = std::make_unique<QLockFile>(path);
     lock->setStaleLockTime(0);   // a lock left by a dead process on this computer is taken over
-    TakeOver takeOver = TakeOver::NotOffered;
-    if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError)
-        takeOver = offerTakeOver(*lock, path);
-    if (takeOver == TakeOver::Taken || (takeOver == TakeOver::NotOffered && lock->error() == QLockFile::NoError)) {
+    if (!lock->tryLock(0) && lock->error() != QLockFile::LockFailedError) {
+        exitCode = -1;
+        inform(QMessageBox::Critical, QObject::tr("Error"),
+               QObject::tr("The lock file %1 cannot be created: the folder %2 cannot be written.")
+                       .arg(shownPath(path), shownPath(folder.filePath())));
+        return false;
+    }
+    if (lock->isLocked()) {
         g_instanceLock = std::move(lock);
         return true;
     }
-    switch (takeOver) {
+    switch (offerTakeOver(*lock, path)) {
+    case TakeOver::Taken:
+        g_instanceLock = std::move(lock);
+        return true;
     case TakeOver::Declined:
         exitCode = 0;
-        break;
+        return false;
     case TakeOver::Failed:
         exitCode = -1;
         inform(QMessageBox::Critical, QObject::tr("Error"),
                QObject::tr("The lock file %1 cannot be replaced.").arg(shownPath(path)));
-        break;
+        return false;
     case TakeOver::NotOffered:
-    case TakeOver::Taken:
-        if (lock->error() == QLockFile::LockFailedError) {
-            exitCode = 0;
-            inform(QMessageBox::Information, QObject::tr("Tips"), QObject::tr("Program is already running!"));
-        } else {
-            exitCode = -1;
-            inform(QMessageBox::Critical, QObject::tr("Error"),
-                   QObject::tr("The lock file %1 cannot be created: the folder %2 cannot be written.")
-                           .arg(shownPath(path), shownPath(folder.filePath())));
-        }
         break;
     }
+    exitCode = 0;
+    inform(QMessageBox::Information, QObject::tr("Tips"), QObject::tr("Program is already running!"));
     return false;
 }
 
