@@ -12,3 +12,8 @@ foreach(f ${files})
   file(MAKE_DIRECTORY ${dir})
   file(COPY_FILE ${SRC}/${f} ${DST}/${f} ONLY_IF_DIFFERENT)
 endforeach()
+# The installation settings hold the login password's hash and the access
+# words: readable by their owner only.
+if(EXISTS ${DST}/init/csInstall.conf)
+  file(CHMOD ${DST}/init/csInstall.conf PERMISSIONS OWNER_READ OWNER_WRITE)
+endif()

@@ -522,6 +522,25 @@
     </message>
 </context>
 <context>
+    <name>GConfReader</name>
+    <message>
+        <source>The definition file %1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The definition file %1 cannot be read (%2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The definition file %1 is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The definition file %1 has no section [%2]: it is damaged or of another version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GCpuDevice</name>
     <message>
         <source>This is a DNP3.0 CPU Card</source>
@@ -1005,6 +1024,33 @@ Please look at the program log, then save again.</source>
     </message>
 </context>
 <context>
+    <name>GInstallSettings</name>
+    <message>
+        <source>The file is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 is no setting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file has no [Login] section.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The password hash is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GLibraryText</name>
     <message>
         <source>The file is no UTF-8 text.</source>
@@ -1062,6 +1108,25 @@ Please look at the program log, then save again.</source>
         <source>A point row of %1 is incomplete.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The header names the manufacturer &quot;%1&quot;, its row &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The header names the device type &quot;%1&quot;, its row &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GLog</name>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program log %1 cannot be written (%2). Messages that refer to the log find no entry there.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GLoginDlg</name>
@@ -1075,6 +1140,11 @@ Please look at the program log, then save again.</source>
     </message>
     <message>
         <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The login settings file %1 cannot be used: %2
+No login is possible until the file is mended.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2408,6 +2478,58 @@ The database refused the project group; nothing was imported.</source>
     </message>
     <message>
         <source>Factory and/or device not found. please select a device from list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left by the program on the computer &quot;%2&quot; (process %3).
+If the program no longer runs there on this installation folder, this start can take the lock over.
+Take the lock over?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is no folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 is missing.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program keeps its lock file %1 there and cannot start without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be created: the folder %2 cannot be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system parameter file %1 is missing or cannot be read. The program cannot start without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be read; a program that ended abnormally may have left it.
+If the program is not running on this installation folder, this start can take the lock over.
+Take the lock over?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be replaced.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

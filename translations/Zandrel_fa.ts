@@ -522,6 +522,25 @@
     </message>
 </context>
 <context>
+    <name>GConfReader</name>
+    <message>
+        <source>The definition file %1 is missing.</source>
+        <translation>فایل تعریف %1 وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>The definition file %1 cannot be read (%2).</source>
+        <translation>فایل تعریف %1 خوانده نمی‌شود (%2).</translation>
+    </message>
+    <message>
+        <source>The definition file %1 is empty.</source>
+        <translation>فایل تعریف %1 خالی است.</translation>
+    </message>
+    <message>
+        <source>The definition file %1 has no section [%2]: it is damaged or of another version.</source>
+        <translation>فایل تعریف %1 بخش [%2] را ندارد: آسیب دیده است یا از نسخه دیگری است.</translation>
+    </message>
+</context>
+<context>
     <name>GCpuDevice</name>
     <message>
         <source>This is a DNP3.0 CPU Card</source>
@@ -1015,6 +1034,33 @@ Please look at the program log, then save again.</source>
     </message>
 </context>
 <context>
+    <name>GInstallSettings</name>
+    <message>
+        <source>The file is missing.</source>
+        <translation>فایل وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read.</source>
+        <translation>فایل خوانده نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>Line %1 is no setting.</source>
+        <translation>سطر %1 یک تنظیم نیست.</translation>
+    </message>
+    <message>
+        <source>The file is empty.</source>
+        <translation>فایل خالی است.</translation>
+    </message>
+    <message>
+        <source>The file has no [Login] section.</source>
+        <translation>فایل بخش [Login] را ندارد.</translation>
+    </message>
+    <message>
+        <source>The password hash is damaged.</source>
+        <translation>درهم‌ساز رمز عبور آسیب دیده است.</translation>
+    </message>
+</context>
+<context>
     <name>GLibraryText</name>
     <message>
         <source>The file is no UTF-8 text.</source>
@@ -1072,6 +1118,25 @@ Please look at the program log, then save again.</source>
         <source>A point row of %1 is incomplete.</source>
         <translation>یکی از سطرهای نقاط %1 ناقص است.</translation>
     </message>
+    <message>
+        <source>The header names the manufacturer "%1", its row "%2".</source>
+        <translation>سرآیند فایل سازنده «%1» را نام می‌برد و سطر آن «%2» را.</translation>
+    </message>
+    <message>
+        <source>The header names the device type "%1", its row "%2".</source>
+        <translation>سرآیند فایل نوع دستگاه «%1» را نام می‌برد و سطر آن «%2» را.</translation>
+    </message>
+</context>
+<context>
+    <name>GLog</name>
+    <message>
+        <source>The folder %1 does not exist.</source>
+        <translation>پوشه %1 وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>The program log %1 cannot be written (%2). Messages that refer to the log find no entry there.</source>
+        <translation>در فایل گزارش برنامه %1 نمی‌توان نوشت (%2). پیام‌هایی که به گزارش ارجاع می‌دهند، موردی در آن نخواهند یافت.</translation>
+    </message>
 </context>
 <context>
     <name>GLoginDlg</name>
@@ -1086,6 +1151,12 @@ Please look at the program log, then save again.</source>
     <message>
         <source>Ok</source>
         <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>The login settings file %1 cannot be used: %2
+No login is possible until the file is mended.</source>
+        <translation>فایل تنظیمات ورود %1 قابل استفاده نیست: %2
+تا این فایل اصلاح نشود، ورود ممکن نیست.</translation>
     </message>
 </context>
 <context>
@@ -2426,6 +2497,62 @@ The database refused the project group; nothing was imported.</source>
     <message>
         <source>Factory and/or device not found. please select a device from list.</source>
         <translation>سازنده و/یا دستگاه یافت نشد. لطفاً یک دستگاه از فهرست انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 was left by the program on the computer "%2" (process %3).
+If the program no longer runs there on this installation folder, this start can take the lock over.
+Take the lock over?</source>
+        <translation>فایل قفل %1 را برنامه روی رایانه «%2» (فرایند %3) به جا گذاشته است.
+اگر برنامه دیگر در آنجا روی این پوشه نصب اجرا نمی‌شود، این اجرا می‌تواند قفل را در اختیار بگیرد.
+قفل در اختیار گرفته شود؟</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>بله</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>خیر</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطا</translation>
+    </message>
+    <message>
+        <source>%1 is no folder.</source>
+        <translation>%1 یک پوشه نیست.</translation>
+    </message>
+    <message>
+        <source>The folder %1 is missing.</source>
+        <translation>پوشه %1 وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>The program keeps its lock file %1 there and cannot start without it.</source>
+        <translation>برنامه فایل قفل خود %1 را در آنجا نگه می‌دارد و بدون آن اجرا نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be created: the folder %2 cannot be written.</source>
+        <translation>فایل قفل %1 ساخته نمی‌شود: در پوشه %2 نمی‌توان نوشت.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>هشدار</translation>
+    </message>
+    <message>
+        <source>The system parameter file %1 is missing or cannot be read. The program cannot start without it.</source>
+        <translation>فایل پارامترهای سیستم %1 وجود ندارد یا خوانده نمی‌شود. برنامه بدون آن اجرا نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be read; a program that ended abnormally may have left it.
+If the program is not running on this installation folder, this start can take the lock over.
+Take the lock over?</source>
+        <translation>فایل قفل %1 خوانده نمی‌شود؛ شاید برنامه‌ای که به‌طور غیرعادی بسته شده آن را به جا گذاشته باشد.
+اگر برنامه روی این پوشه نصب در حال اجرا نیست، این اجرا می‌تواند قفل را در اختیار بگیرد.
+قفل در اختیار گرفته شود؟</translation>
+    </message>
+    <message>
+        <source>The lock file %1 cannot be replaced.</source>
+        <translation>فایل قفل %1 را نمی‌توان جایگزین کرد.</translation>
     </message>
 </context>
 <context>

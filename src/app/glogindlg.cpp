@@ -1,6 +1,7 @@
 #include "glogindlg.h"
 
 #include "gconfreader.h"
+#include "gfilenames.h"
 #include "gglobal.h"
 #include "ginstallsettings.h"
 #include "glanguagemanager.h"
@@ -29,11 +30,20 @@ void GLoginDlg::onLogin()
         reject();
         return;
     }
-    if (GInstallSettings::checkLoginPassword(password)) {
+    // A settings file that cannot be trusted to say whether a password is set
+    // lets nobody in, and the user learns which file to mend.
+    QString problem;
+    const bool usable = GInstallSettings::loginState(&problem) != GInstallSettings::Unusable;
+    if (usable && GInstallSettings::checkLoginPassword(password)) {
         accept();
         return;
     }
-    QMessageBox box(QMessageBox::Information, tr("Tips"), tr("Password Error!"),
+    const QString text = usable
+            ? tr("Password Error!")
+            : tr("The login settings file %1 cannot be used: %2\nNo login is possible until the file is mended.")
+                      .arg(shownPath(GInstallSettings::filePath()),
+                           problem);
+    QMessageBox box(usable ? QMessageBox::Information : QMessageBox::Critical, tr("Tips"), text,
                     QMessageBox::NoButton, nullptr);
     box.addButton(tr("Ok"), QMessageBox::AcceptRole);
     box.exec();

@@ -1,18 +1,25 @@
 #include "gstartup.h"
 
 #include "gbuildinfo.h"
+#include "gfilenames.h"
 #include "gglobal.h"
 #include "glanguagemanager.h"
+#include "glog.h"
 #include "gmainwindow.h"
+#include "gnotice.h"
 #include "gproobject.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QStyleFactory>
+#include <QSysInfo>
 
 #include <memory>
 
@@ -22,14 +29,104 @@ namespace {
 // it stands in for.
 std::unique_ptr<QLockFile> g_instanceLock;
 
-bool takeInstanceGuard()
+void inform(QMessageBox::Icon icon, const QString &caption, const QString &text)
 {
-    auto lock = std::make_unique<QLockFile>(QString::fromLatin1(instanceLockFile()));
-    lock->setStaleLockTime(0);   // a lock left by a dead process is taken over
-    if (!lock->tryLock(0))
+    QMessageBox box(icon, caption, text, QMessageBox::NoButton, nullptr);
+    box.addButton(QObject::tr("Ok"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+enum class TakeOver { NotOffered, Declined, Taken, Failed };
+
+// A lock that this computer cannot check, because the program left it on
+// another computer (an installation folder copied with its tmp folder, or a
+// shared folder) or because the lock file is damaged, would block every start
+// for ever: the user decides whether to take it over.
+TakeOver offerTakeOver(QLockFile &lock, const QString &path)
+{
+    qint64 pid = 0;
+    QString host;
+    QString appName;
+    const bool readable = lock.getLockInfo(&pid, &host, &appName);
+    if (readable && (host.isEmpty() || host == QSysInfo::machineHostName()))
+        return TakeOver::NotOffered;
+    const QString text = readable
+            ? QObject::tr("The lock file %1 was left by the program on the computer \"%2\" (process %3).\n"
+                          "If the program no longer runs there on this installation folder, this start can "
+                          "take the lock over.\nTake the lock over?")
+                      .arg(shownPath(path), QChar(0x202A) + host + QChar(0x202C))
+                      .arg(pid)
+            : QObject::tr("The lock file %1 cannot be read; a program that ended abnormally may have left it.\n"
+                          "If the program is not running on this installation folder, this start can take the "
+                          "lock over.\nTake the lock over?")
+                      .arg(shownPath(path));
+    QMessageBox box(QMessageBox::Question, QObject::tr("Tips"), text, QMessageBox::NoButton, nullptr);
+    QAbstractButton *yes = box.addButton(QObject::tr("Yes"), QMessageBox::YesRole);
+    box.addButton(QObject::tr("No"), QMessageBox::NoRole);
+    box.exec();
+    if (box.clickedButton() != yes)
+        return TakeOver::Declined;
+    lock.removeStaleLockFile();
+    return lock.tryLock(0) ? TakeOver::Taken : TakeOver::Failed;
+}
+
+// The single-instance guard. Fails with exit code 0 when the program runs
+// already (or the user leaves a lock alone), -1 when the tmp folder cannot
+// hold the lock file.
+bool takeInstanceGuard(int &exitCode)
+{
+    const QString path = QString::fromLatin1(instanceLockFile());
+    const QFileInfo folder(QFileInfo(path).path());
+    if (!folder.isDir()) {
+        exitCode = -1;
+        inform(QMessageBox::Critical, QObject::tr("Error"),
+               (folder.exists() ? QObject::tr("%1 is no folder.") : QObject::tr("The folder %1 is missing."))
+                               .arg(shownPath(folder.filePath()))
+                       + QLatin1Char('\n')
+                       + QObject::tr("The program keeps its lock file %1 there and cannot start without it.")
+                                 .arg(shownPath(path)));
         return false;
-    g_instanceLock = std::move(lock);
-    return true;
+    }
+    auto lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(0);   // a lock left by a dead process on this computer is taken over
+    if (!lock->tryLock(0) && lock->error() != QLockFile::LockFailedError) {
+        exitCode = -1;
+        inform(QMessageBox::Critical, QObject::tr("Error"),
+               QObject::tr("The lock file %1 cannot be created: the folder %2 cannot be written.")
+                       .arg(shownPath(path), shownPath(folder.filePath())));
+        return false;
+    }
+    if (lock->isLocked()) {
+        g_instanceLock = std::move(lock);
+        return true;
+    }
+    switch (offerTakeOver(*lock, path)) {
+    case TakeOver::Taken:
+        g_instanceLock = std::move(lock);
+        return true;
+    case TakeOver::Declined:
+        exitCode = 0;
+        return false;
+    case TakeOver::Failed:
+        exitCode = -1;
+        inform(QMessageBox::Critical, QObject::tr("Error"),
+               QObject::tr("The lock file %1 cannot be replaced.").arg(shownPath(path)));
+        return false;
+    case TakeOver::NotOffered:
+        break;
+    }
+    exitCode = 0;
+    inform(QMessageBox::Information, QObject::tr("Tips"), QObject::tr("Program is already running!"));
+    return false;
+}
+
+// Problems found below the main window (a log that cannot be written, a
+// damaged definition file) are shown once the current event is handled, not
+// from inside the code that found them.
+void showInstallationNotice(const QString &text)
+{
+    QMetaObject::invokeMethod(
+            qApp, [text] { inform(QMessageBox::Warning, QObject::tr("Warning"), text); }, Qt::QueuedConnection);
 }
 
 void showSplashMessage(QSplashScreen &splash, const QString &message)
@@ -68,14 +165,9 @@ bool startZandrel(int &exitCode)
     exitCode = -1;
     gLanguageManager = new GLanguageManager;
 
-    if (!takeInstanceGuard()) {
-        QMessageBox box(QMessageBox::Information, QObject::tr("Tips"),
-                        QObject::tr("Program is already running!"), QMessageBox::NoButton, nullptr);
-        box.addButton(QObject::tr("Ok"), QMessageBox::AcceptRole);
-        box.exec();
-        exitCode = 0;
+    if (!takeInstanceGuard(exitCode))
         return false;
-    }
+    setInstallationNoticeHandler(showInstallationNotice);
 
     if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(fusion);
@@ -85,8 +177,15 @@ bool startZandrel(int &exitCode)
     gGlobal->propertyHub = new GProObject;
     if (!gGlobal->runLogin())
         return false;
-    if (!gGlobal->loadSystemParam())
+    if (!gGlobal->loadSystemParam()) {
+        const QString text = QObject::tr("The system parameter file %1 is missing or cannot be read. "
+                                         "The program cannot start without it.")
+                                     .arg(shownPath(gGlobal->systemParamFile()));
+        writeLog(text);
+        inform(QMessageBox::Critical, QObject::tr("Error"), text);
         return false;
+    }
+    checkLogFile();
     gGlobal->publishSettings();
 
     QSplashScreen splash(splashPixmap());

@@ -1,6 +1,12 @@
 #include "gconfreader.h"
 
+#include "glog.h"
+#include "gfilenames.h"
+#include "gnotice.h"
+
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -40,11 +46,22 @@ QStringList splitDefineFields(const QString &definition)
     return text.split(QLatin1Char('@'));
 }
 
-bool readConfSection(const QString &path, const QString &section, QList<QStringList> &lines)
+bool readConfSection(const QString &path, const QString &section, QList<QStringList> &lines, QString *problem)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    const QString shown = shownPath(path);
+    const auto fail = [problem, &shown](const char *text, const QString &detail = QString()) {
+        if (problem) {
+            const QString message = QCoreApplication::translate("GConfReader", text);
+            *problem = detail.isEmpty() ? message.arg(shown) : message.arg(shown, detail);
+        }
         return false;
+    };
+    QFile file(path);
+    if (!QFileInfo::exists(path))
+        return fail(QT_TRANSLATE_NOOP("GConfReader", "The definition file %1 is missing."));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fail(QT_TRANSLATE_NOOP("GConfReader", "The definition file %1 cannot be read (%2)."),
+                    file.errorString());
 
     const QRegularExpression wanted(QStringLiteral("^\\s*\\[")
                                     + QRegularExpression::escape(section)
@@ -54,12 +71,16 @@ bool readConfSection(const QString &path, const QString &section, QList<QStringL
 
     QStringList kept;
     bool inBlock = false;
+    bool anyText = false;
+    bool sectionFound = false;
     while (!in.atEnd()) {
         QString line = in.readLine();
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
+        anyText = anyText || !line.trimmed().isEmpty();
         if (blockStart().match(line).hasMatch()) {
             inBlock = wanted.match(line).hasMatch();
+            sectionFound = sectionFound || inBlock;
             continue;
         }
         if (!inBlock || blankLine().match(line).hasMatch())
@@ -69,8 +90,18 @@ bool readConfSection(const QString &path, const QString &section, QList<QStringL
     }
     file.close();
 
-    if (kept.isEmpty())
+    if (!anyText)
+        return fail(QT_TRANSLATE_NOOP("GConfReader", "The definition file %1 is empty."));
+    if (!sectionFound)
+        return fail(QT_TRANSLATE_NOOP("GConfReader", "The definition file %1 has no section [%2]: "
+                                                     "it is damaged or of another version."),
+                    section);
+    if (kept.isEmpty()) {
+        // A section may be empty on purpose (a meter without setpoints).
+        if (problem)
+            problem->clear();
         return false;
+    }
     for (const QString &line : std::as_const(kept))
         lines.append(splitDefineFields(line));
     return true;
@@ -80,4 +111,10 @@ QString settingValue(const QString &line)
 {
     const QStringList pieces = line.trimmed().split(QLatin1Char('='));
     return pieces.size() > 1 ? pieces.at(1) : QString();
+}
+
+void noticeDefinitionFileProblem(const QString &path, const QString &problem)
+{
+    if (!problem.isEmpty() && noticeInstallationProblem(path, problem))
+        writeLog(problem);
 }

@@ -7,7 +7,15 @@
 // Reader of the definition files in init/: sections "[name]" holding
 // "define:" lines whose fields are separated by "@". Each definition line
 // gives its fields followed by one more, empty field.
-bool readConfSection(const QString &path, const QString &section, QList<QStringList> &lines);
+// On false, problem (when given) says what is wrong, naming the file: it is
+// missing, cannot be read, is empty or lacks the section. A section that is
+// there without definition lines is no problem: it stays empty.
+bool readConfSection(const QString &path, const QString &section, QList<QStringList> &lines,
+                     QString *problem = nullptr);
+
+// Tells the user (once a run for each file, see gnotice.h) and the log that a
+// definition file the program needs is wrong; an empty problem tells nothing.
+void noticeDefinitionFileProblem(const QString &path, const QString &problem);
 
 // Splits the raw text of one definition line (without "define:") into fields
 // by the same rules; shared by every reader of the definition syntax.

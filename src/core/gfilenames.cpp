@@ -35,3 +35,8 @@ QString confinedImagePath(const QString &path)
         return QString();
     return QStringLiteral("./") + work.relativeFilePath(absolute);
 }
+
+QString shownPath(const QString &path)
+{
+    return QChar(0x202A) + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) + QChar(0x202C);
+}

@@ -13,3 +13,8 @@ QString safeFileName(const QString &name);
 // returns the path relative to the working directory ("./images/..."), or the
 // empty text when the path points anywhere else.
 QString confinedImagePath(const QString &path);
+
+// A file or folder as a message shows it: absolute, with the system's
+// separators, and embedded as left-to-right text so that it reads the same
+// inside a Persian sentence.
+QString shownPath(const QString &path);

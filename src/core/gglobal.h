@@ -112,6 +112,8 @@ public:
     // unreadable file, 2 project file, 3 project-group file, 4 no library
     // file, 5 old format, 6 manufacturer, 7 device type, 8 model or point row
     // not written, 9 damaged file refused; anything but 0 writes nothing.
+    // A header whose manufacturer or device-type name differs from its row's
+    // is refused as damaged (9). exchangeError says why a file was refused.
     // The row writers give the row's id, 0 on failure.
     int exportLibrary(const QString &fileName, int modelId);
     int importLibrary(const QString &fileName, int *manuId, int *modelId);

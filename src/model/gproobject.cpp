@@ -70,7 +70,10 @@ QString GProObject::tableDefinitionFile()
 void GProObject::parseDefineFile(const QString &section, const QString &excludePattern)
 {
     QList<QStringList> lines;
-    readConfSection(tableDefinitionFile(), section, lines);
+    QString problem;
+    const QString file = tableDefinitionFile();
+    if (!readConfSection(file, section, lines, &problem))
+        noticeDefinitionFileProblem(file, problem);
 
     QRegularExpression exclude;
     if (!excludePattern.isEmpty())

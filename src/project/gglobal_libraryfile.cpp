@@ -60,6 +60,7 @@ int GGlobal::exportLibrary(const QString &fileName, int modelId)
 
 int GGlobal::importLibrary(const QString &fileName, int *manuId, int *modelId)
 {
+    exchangeError.clear();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return GLibraryFile::Unreadable;
@@ -78,8 +79,10 @@ int GGlobal::importLibrary(const QString &fileName, int *manuId, int *modelId)
     }
     if (result == GLibraryFile::Ok)
         result = importLibraryText(*this, library, manuId, modelId);
-    if (result != GLibraryFile::Ok && !reason.isEmpty())
+    if (result != GLibraryFile::Ok && !reason.isEmpty()) {
+        exchangeError = reason;
         writeLog(QStringLiteral("Library file %1 refused: %2").arg(fileName, reason));
+    }
     return result;
 }
 

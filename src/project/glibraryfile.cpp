@@ -174,6 +174,15 @@ Result GLibraryText::read(const QString &text, QString *reason)
         return refuse(Malformed, tr("The manufacturer row is missing or incomplete."));
     if (!rowAt(3, elementLayout().columns.size(), elementRow))
         return refuse(Malformed, tr("The device-type row is missing or incomplete."));
+    // The importer finds the manufacturer and the device type by the header's
+    // names but would insert the rows' own names: a file whose header and rows
+    // disagree could add a second manufacturer of a name that already exists.
+    if (manuRow.at(1) != manuName)
+        return refuse(Malformed, tr("The header names the manufacturer \"%1\", its row \"%2\".")
+                                         .arg(manuName, manuRow.at(1)));
+    if (elementRow.at(1) != typeName)
+        return refuse(Malformed, tr("The header names the device type \"%1\", its row \"%2\".")
+                                         .arg(typeName, elementRow.at(1)));
     bool typeIsNumber = false;
     elementRow.at(kElementDeviceTypeField).trimmed().toInt(&typeIsNumber, 10);
     if (!typeIsNumber)

@@ -289,8 +289,14 @@ void GModelView::showImportResult(int result, int manuId, int modelId)
                  failure + tr("The file is Project Group file and it is not a Model Library file, please try again!"));
         break;
     case GLibraryFile::UnknownKind:
-    case GLibraryFile::Malformed:
         informOk(this, caption, failure + tr("The file is not valid Model Library file, please try again!"));
+        break;
+    case GLibraryFile::Malformed:
+        informOk(this, caption,
+                 failure + tr("The file is not valid Model Library file, please try again!")
+                         + (gGlobal && !gGlobal->exchangeError.isEmpty()
+                                    ? QLatin1String("\r\n") + gGlobal->exchangeError
+                                    : QString()));
         break;
     case GLibraryFile::OldFormat:
         QMessageBox::critical(this, caption,

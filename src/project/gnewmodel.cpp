@@ -97,8 +97,11 @@ bool takesModel(const QString &category, const QString &connectionType)
 QString GNewModel::sectionValues(const QString &file, const QString &section)
 {
     QList<QStringList> lines;
-    if (!readConfSection(file, section, lines))
+    QString problem;
+    if (!readConfSection(file, section, lines, &problem)) {
+        noticeDefinitionFileProblem(file, problem);
         return QString();
+    }
     QStringList values;
     for (const QStringList &line : lines)
         values << line.value(1);
@@ -137,7 +140,10 @@ bool GNewModel::fillPowerMeter(CsIedModelRecord &record, const QString &kind, co
         {"Ai", &record.aiPoints}, {"Di", &record.diPoints}, {"Do", &record.doPoints}, {"Acc", &record.accPoints}};
     for (const auto &section : sections) {
         QList<QStringList> lines;
-        readConfSection(file, QStringLiteral("cs%1DeviceConfig_%2").arg(kind, QLatin1String(section.suffix)), lines);
+        QString problem;
+        if (!readConfSection(file, QStringLiteral("cs%1DeviceConfig_%2").arg(kind, QLatin1String(section.suffix)),
+                             lines, &problem))
+            noticeDefinitionFileProblem(file, problem);
         fillPoints(*section.points, QLatin1String(section.suffix), lines);
     }
     gGlobal->loadPmConfigMaps(kind, record.ConfigParam2, record.ConfigParam3, record.ConfigParam5, 37, 23);

@@ -73,6 +73,37 @@ private Q_SLOTS:
         QVERIFY(accepted);
     }
 
+    // With a password set and the settings file gone or damaged, the empty
+    // password is refused and the message names the file.
+    void unusableSettingsFileRefuses_data()
+    {
+        QTest::addColumn<QByteArray>("file");   // empty: the file is removed
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("empty") << QByteArray("\n");
+        QTest::newRow("damaged") << QByteArray("[Login]\nPasswordHash=12\n");
+    }
+
+    void unusableSettingsFileRefuses()
+    {
+        QFETCH(QByteArray, file);
+        TestInstallation inst(false);
+        QVERIFY(GInstallSettings::setLoginPassword("right"));
+        if (file.isEmpty())
+            QVERIFY(QFile::remove("init/csInstall.conf"));
+        else
+            QVERIFY(inst.writeFile("init/csInstall.conf", file));
+        GLoginDlg dlg;
+        ModalCloser closer;
+        bool accepted = false;
+        connect(&dlg, &QDialog::accepted, this, [&] { accepted = true; });
+        dlg.pushButton_login->click();
+        QVERIFY(!accepted);
+        QCOMPARE(closer.texts.size(), 1);
+        QVERIFY2(closer.texts.first().contains(QFileInfo("init/csInstall.conf").absoluteFilePath()),
+                 qPrintable(closer.texts.first()));
+        QCOMPARE(dlg.failCount, 1);
+    }
+
     void dbConnectionFile_data()
     {
         QTest::addColumn<QByteArray>("file");

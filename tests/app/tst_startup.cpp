@@ -1,10 +1,12 @@
 #include "gglobal.h"
 #include "glogindlg.h"
+#include "glog.h"
 #include "gmainwindow.h"
 #include "gstartup.h"
 #include "modalcloser.h"
 #include "testinstallation.h"
 
+#include <QDir>
 #include <QLockFile>
 #include <QPushButton>
 #include <QtTest>
@@ -56,16 +58,146 @@ private Q_SLOTS:
         QVERIFY(closer.texts.isEmpty());
     }
 
-    void missingSystemParameters()
+    // The tmp folder holds the lock file: a folder that is missing or no
+    // folder is named, not taken for a running program.
+    void lockFolderUnusable_data()
+    {
+        QTest::addColumn<bool>("fileInstead");
+        QTest::newRow("missing") << false;
+        QTest::newRow("a file") << true;
+    }
+
+    void lockFolderUnusable()
+    {
+        QFETCH(bool, fileInstead);
+        TestInstallation inst;
+        QVERIFY(QDir("tmp").removeRecursively());
+        if (fileInstead)
+            QVERIFY(inst.writeFile("tmp", "x"));
+        ModalCloser closer;
+        int code = 0;
+        QVERIFY(!startZandrel(code));
+        QCOMPARE(code, -1);
+        QCOMPARE(closer.texts.size(), 1);
+        QVERIFY2(!closer.texts.first().contains("already running"), qPrintable(closer.texts.first()));
+        QVERIFY2(closer.texts.first().contains(QFileInfo("tmp").absoluteFilePath()), qPrintable(closer.texts.first()));
+        QCOMPARE(closer.dialogsSeen, 0);
+    }
+
+    // Non-root users only: root writes into a read-only folder.
+    void lockFolderReadOnly()
     {
         TestInstallation inst;
+        QVERIFY(QFile::setPermissions("tmp", QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QFile probe("tmp/probe");
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QFile::setPermissions("tmp", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QSKIP("running as root: a read-only folder stays writable");
+        }
+        ModalCloser closer;
+        int code = 0;
+        QVERIFY(!startZandrel(code));
+        QFile::setPermissions("tmp", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QCOMPARE(code, -1);
+        QCOMPARE(closer.texts.size(), 1);
+        QVERIFY(closer.texts.first().contains("cannot be written"));
+    }
+
+    // A lock this computer cannot check (left on another computer, or
+    // damaged) names the lock file and is taken over only when the user
+    // agrees.
+    void lockNotCheckable_data()
+    {
+        QTest::addColumn<QByteArray>("lock");   // "<dir>": a folder in its place
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<int>("code");
+        const QByteArray other = "4242\nzandrel\nsubstation-laptop-7\n";
+        QTest::newRow("other computer, taken over") << other << "Yes" << true << 0;
+        QTest::newRow("other computer, left alone") << other << "No" << false << 0;
+        QTest::newRow("empty lock file, taken over") << QByteArray() << "Yes" << true << 0;
+        QTest::newRow("folder in its place") << QByteArray("<dir>") << "Yes" << false << -1;
+    }
+
+    void lockNotCheckable()
+    {
+        QFETCH(QByteArray, lock);
+        QFETCH(QString, answer);
+        QFETCH(bool, started);
+        QFETCH(int, code);
+        TestInstallation inst;
+        if (lock == "<dir>")
+            QVERIFY(QDir().mkdir(instanceLockFile()));
+        else
+            QVERIFY(inst.writeFile(instanceLockFile(), lock));
+        ModalCloser closer({answer});
+        closer.dialogHandler = acceptLogin;
+        int exitCode = -5;
+        QCOMPARE(startZandrel(exitCode), started);
+        QCOMPARE(exitCode, code);
+        QVERIFY(!closer.texts.isEmpty());
+        QVERIFY(closer.texts.first().contains(QFileInfo(instanceLockFile()).absoluteFilePath()));
+        if (lock.contains("substation-laptop-7"))
+            QVERIFY(closer.texts.first().contains("substation-laptop-7"));
+        if (started) {
+            QCOMPARE(closer.texts.size(), 1);
+            QLockFile second(instanceLockFile());
+            QVERIFY(!second.tryLock(0));   // ours now
+            gMainWindow->close();
+        } else {
+            QCOMPARE(closer.dialogsSeen, 0);
+            QCOMPARE(closer.texts.size(), code == 0 ? 1 : 2);   // declined quietly, or told it failed
+            if (code == 0)
+                QCOMPARE(inst.readFile(instanceLockFile()), lock);
+        }
+    }
+
+    // A missing or unreadable system-parameter file ends the start with a
+    // message and a log entry that name it.
+    void missingSystemParameters_data()
+    {
+        QTest::addColumn<bool>("folderInstead");
+        QTest::newRow("missing") << false;
+        QTest::newRow("unreadable") << true;
+    }
+
+    void missingSystemParameters()
+    {
+        QFETCH(bool, folderInstead);
+        TestInstallation inst;
         QVERIFY(QFile::remove("init/csSysParam.conf"));
+        if (folderInstead)
+            QVERIFY(QDir().mkdir("init/csSysParam.conf"));
         ModalCloser closer;
         closer.dialogHandler = acceptLogin;
         int code = 0;
         QVERIFY(!startZandrel(code));
         QCOMPARE(code, -1);
-        QVERIFY(closer.texts.isEmpty());   // silently
+        const QString path = QFileInfo("init/csSysParam.conf").absoluteFilePath();
+        QCOMPARE(closer.texts.size(), 1);
+        QVERIFY2(closer.texts.first().contains(path), qPrintable(closer.texts.first()));
+        QVERIFY(inst.readFile("log/Zandrel.log").contains(path.toUtf8()));
+    }
+
+    // A log that cannot be written is told once, when the program starts.
+    void unwritableLog()
+    {
+        TestInstallation inst;
+        QVERIFY(QDir("log").removeRecursively());
+        QVERIFY(inst.writeFile("log", "not a folder"));
+        ModalCloser closer;
+        closer.dialogHandler = acceptLogin;
+        int code = -5;
+        QVERIFY(startZandrel(code));
+        writeLog("lost");
+        QTRY_COMPARE(closer.texts.size(), 1);
+        QVERIFY2(closer.texts.first().contains(QFileInfo("log/Zandrel.log").absoluteFilePath()),
+                 qPrintable(closer.texts.first()));
+        writeLog("lost again");
+        QTest::qWait(50);
+        QCOMPARE(closer.texts.size(), 1);
+        gMainWindow->close();
     }
 
     void databaseFails()

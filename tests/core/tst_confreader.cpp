@@ -1,6 +1,7 @@
 #include "gconfreader.h"
 #include "testinstallation.h"
 
+#include <QDir>
 #include <QtTest>
 
 using Lines = QList<QStringList>;
@@ -72,6 +73,44 @@ private Q_SLOTS:
         Lines result;
         QVERIFY(!readConfSection("./init/none.conf", "csA", result));
         QVERIFY(result.isEmpty());
+    }
+
+    // What is wrong with a file that gives no definitions is said, naming it.
+    void problems_data()
+    {
+        QTest::addColumn<QByteArray>("file");   // "<none>": missing, "<dir>": a folder in its place
+        QTest::addColumn<QString>("says");
+        QTest::newRow("missing") << QByteArray("<none>") << "is missing";
+        QTest::newRow("unreadable") << QByteArray("<dir>") << "cannot be read";
+        QTest::newRow("empty") << QByteArray(" \n\n") << "is empty";
+        QTest::newRow("truncated before the section") << QByteArray("[csB]\ndefine:x\n") << "has no section [csA]";
+    }
+
+    void problems()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, says);
+        TestInstallation inst(false);
+        if (file == "<dir>")
+            QVERIFY(QDir().mkdir("init/test.conf"));
+        else if (file != "<none>")
+            QVERIFY(inst.writeFile("init/test.conf", file));
+        Lines result;
+        QString problem;
+        QVERIFY(!readConfSection("./init/test.conf", "csA", result, &problem));
+        QVERIFY2(problem.contains(says), qPrintable(problem));
+        QVERIFY2(problem.contains(QFileInfo("init/test.conf").absoluteFilePath()), qPrintable(problem));
+    }
+
+    // A section that is there but empty may be so on purpose.
+    void emptySectionIsNoProblem()
+    {
+        TestInstallation inst(false);
+        QVERIFY(inst.writeFile("init/test.conf", "[csA]\n; none\n[csB]\ndefine:x\n"));
+        Lines result;
+        QString problem = "stale";
+        QVERIFY(!readConfSection("./init/test.conf", "csA", result, &problem));
+        QVERIFY(problem.isEmpty());
     }
 
     void settingValue_data()

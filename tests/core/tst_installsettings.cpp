@@ -2,7 +2,14 @@
 #include "ginstallsettings.h"
 #include "testinstallation.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QtTest>
+
+#include <poll.h>
+#include <pty.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TstInstallSettings : public QObject
 {
@@ -25,6 +32,137 @@ private Q_SLOTS:
 
         QVERIFY(GInstallSettings::setLoginPassword(""));
         QVERIFY(GInstallSettings::checkLoginPassword(""));
+    }
+
+    // Only a readable file that sets no password lets the empty password in.
+    void loginFileState_data()
+    {
+        QTest::addColumn<QByteArray>("file");   // "<dir>": a folder in its place, "<none>": missing
+        QTest::addColumn<int>("state");
+        QTest::newRow("shipped") << QByteArray() << int(GInstallSettings::NoPassword);
+        QTest::newRow("empty hash") << QByteArray("; c\n[Login]\nPasswordHash=\n") << int(GInstallSettings::NoPassword);
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBF[Login]\r\n") << int(GInstallSettings::NoPassword);
+        QTest::newRow("missing") << QByteArray("<none>") << int(GInstallSettings::Unusable);
+        QTest::newRow("unreadable") << QByteArray("<dir>") << int(GInstallSettings::Unusable);
+        QTest::newRow("empty") << QByteArray("\n \n") << int(GInstallSettings::Unusable);
+        QTest::newRow("no login section") << QByteArray("[Maintenance]\nAccessWordA=ABCDEF\n")
+                                          << int(GInstallSettings::Unusable);
+        QTest::newRow("garbage line") << QByteArray("[Login]\n\x01\xff garbage\n") << int(GInstallSettings::Unusable);
+        QTest::newRow("short hash") << QByteArray("[Login]\nPasswordHash=abcd\nPasswordSalt=00\n")
+                                    << int(GInstallSettings::Unusable);
+        QTest::newRow("hash without salt") << QByteArray("[Login]\nPasswordHash=" + QByteArray(64, 'a') + "\n")
+                                           << int(GInstallSettings::Unusable);
+    }
+
+    void loginFileState()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, state);
+        TestInstallation inst(false);
+        if (file == "<none>" || file == "<dir>") {
+            QVERIFY(QFile::remove("init/csInstall.conf"));
+            if (file == "<dir>")
+                QVERIFY(QDir().mkdir("init/csInstall.conf"));
+        } else if (!file.isEmpty()) {
+            QVERIFY(inst.writeFile("init/csInstall.conf", file));
+        }
+        QString problem;
+        QCOMPARE(int(GInstallSettings::loginState(&problem)), state);
+        QCOMPARE(problem.isEmpty(), state != GInstallSettings::Unusable);
+        QCOMPARE(GInstallSettings::checkLoginPassword(""), state == GInstallSettings::NoPassword);
+        QVERIFY(!GInstallSettings::checkLoginPassword("secret"));
+    }
+
+    // Setting the password keeps every other line and comment, and the file
+    // is left readable by its owner only.
+    void passwordKeepsOtherLines()
+    {
+        TestInstallation inst(false);
+        const QByteArray before = "; my comment\r\n[Maintenance]\r\nAccessWordA=ABCDEF\r\n\r\n"
+                                  "[Login]\r\n# why it is set\r\nPasswordHash=\r\n[Image]\r\nChecksumAddend=9\r\n";
+        QVERIFY(inst.writeFile("init/csInstall.conf", before));
+        QVERIFY(QFile::setPermissions("init/csInstall.conf", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                   | QFileDevice::ReadOther | QFileDevice::ReadGroup));
+        QVERIFY(GInstallSettings::setLoginPassword("pw"));
+        const QByteArray set = inst.readFile("init/csInstall.conf");
+        for (const char *line : {"; my comment\r\n", "AccessWordA=ABCDEF\r\n", "# why it is set\r\n",
+                                 "[Image]\r\nChecksumAddend=9\r\n"})
+            QVERIFY2(set.contains(line), line);
+        QCOMPARE(set.count("PasswordHash="), 1);
+        QCOMPARE(int(QFile::permissions("init/csInstall.conf") & 0x7077), int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(GInstallSettings::accessWordA(), QByteArray("ABCDEF"));
+        QCOMPARE(GInstallSettings::imageChecksumAddend(), 9);
+        QVERIFY(GInstallSettings::checkLoginPassword("pw"));
+
+        QVERIFY(GInstallSettings::setLoginPassword(""));
+        const QByteArray cleared = inst.readFile("init/csInstall.conf");
+        QVERIFY(!cleared.contains("PasswordHash") && !cleared.contains("PasswordSalt"));
+        QCOMPARE(cleared.count('\n'), before.count('\n') - 1);   // only the old hash line went
+        QVERIFY(GInstallSettings::checkLoginPassword(""));
+
+        // A file without the section gets one; a missing file is written anew.
+        QVERIFY(inst.writeFile("init/csInstall.conf", "[Image]\nChecksumAddend=3\n"));
+        QVERIFY(GInstallSettings::setLoginPassword("pw"));
+        QVERIFY(GInstallSettings::checkLoginPassword("pw"));
+        QCOMPARE(GInstallSettings::imageChecksumAddend(), 3);
+        // A byte-order mark before the section line does not hide the section.
+        QVERIFY(inst.writeFile("init/csInstall.conf", "\xEF\xBB\xBF[Login]\n"));
+        QVERIFY(GInstallSettings::setLoginPassword("pw"));
+        QCOMPARE(inst.readFile("init/csInstall.conf").count("[Login]"), 1);
+        QVERIFY(GInstallSettings::checkLoginPassword("pw"));
+        QVERIFY(QFile::remove("init/csInstall.conf"));
+        QVERIFY(GInstallSettings::setLoginPassword("pw"));
+        QVERIFY(GInstallSettings::checkLoginPassword("pw"));
+        QCOMPARE(int(QFile::permissions("init/csInstall.conf") & 0x7077), int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+
+    // The tool reads the password without echo at a terminal, asks twice, and
+    // keeps the file's comments.
+    void passwdToolAtTerminal()
+    {
+        const QString tool = TestInstallation::builtInstallationDir() + QStringLiteral("/zandrel-passwd");
+        if (!QFileInfo(tool).isExecutable())
+            QSKIP("zandrel-passwd is not built");
+        TestInstallation inst(false);
+        const QByteArray dir = QDir::currentPath().toLocal8Bit();
+        const QByteArray program = tool.toLocal8Bit();
+        int master = -1;
+        const pid_t pid = forkpty(&master, nullptr, nullptr, nullptr);
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            if (chdir(dir.constData()) == 0)
+                execl(program.constData(), program.constData(), static_cast<char *>(nullptr));
+            _exit(127);
+        }
+        QByteArray seen;
+        // Reads what the terminal shows until the text appears (or it ends).
+        const auto readUntil = [&](const QByteArray &text) {
+            QElapsedTimer timer;
+            timer.start();
+            while (!seen.contains(text) && timer.elapsed() < 10000) {
+                pollfd p {master, POLLIN, 0};
+                if (poll(&p, 1, 100) <= 0)
+                    continue;
+                char buffer[256];
+                const ssize_t n = read(master, buffer, sizeof buffer);
+                if (n <= 0)
+                    break;
+                seen.append(buffer, int(n));
+            }
+            return seen.contains(text);
+        };
+        QVERIFY(readUntil("New login password"));
+        QCOMPARE(write(master, "Tty-Secret\n", 11), ssize_t(11));
+        QVERIFY(readUntil("Retype"));
+        QCOMPARE(write(master, "Tty-Secret\n", 11), ssize_t(11));
+        readUntil("Login password set.");
+        int status = 0;
+        waitpid(pid, &status, 0);
+        close(master);
+        QVERIFY2(seen.contains("Login password set."), seen.constData());
+        QVERIFY2(!seen.contains("Tty-Secret"), seen.constData());
+        QVERIFY(GInstallSettings::checkLoginPassword("Tty-Secret"));
+        QVERIFY(inst.readFile("init/csInstall.conf").contains("; Settings of this installation."));
     }
 
     void words()

@@ -1,4 +1,5 @@
 #include "glog.h"
+#include "gnotice.h"
 #include "testinstallation.h"
 
 #include <QDir>
@@ -46,12 +47,42 @@ private Q_SLOTS:
             QVERIFY(bytes.size() < 100);
     }
 
-    void noLogFolderIsSilent()
+    // Entries are lost without a writable log, and the user is told once a
+    // run; the check at start-up tells the same once.
+    void unwritableLogIsToldOnce_data()
     {
+        QTest::addColumn<bool>("fileInstead");
+        QTest::newRow("no log folder") << false;
+        QTest::newRow("log is a file") << true;
+    }
+
+    void unwritableLogIsToldOnce()
+    {
+        QFETCH(bool, fileInstead);
         TestInstallation inst(false);
         QVERIFY(QDir("log").removeRecursively());
+        if (fileInstead)
+            QVERIFY(inst.writeFile("log", "x"));
+        QStringList told;
+        setInstallationNoticeHandler([&told](const QString &text) { told << text; });
+        QVERIFY(!checkLogFile());
         writeLog("lost");
+        writeLog("lost again");
+        setInstallationNoticeHandler(nullptr);
         QVERIFY(!QFile::exists("log/Zandrel.log"));
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(QFileInfo("log/Zandrel.log").absoluteFilePath()), qPrintable(told.first()));
+    }
+
+    void writableLogTellsNothing()
+    {
+        TestInstallation inst(false);
+        QStringList told;
+        setInstallationNoticeHandler([&told](const QString &text) { told << text; });
+        QVERIFY(checkLogFile());
+        writeLog("kept");
+        setInstallationNoticeHandler(nullptr);
+        QVERIFY(told.isEmpty());
     }
 };
 

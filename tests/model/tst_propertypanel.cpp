@@ -3,6 +3,7 @@
 #include "modalcloser.h"
 #include "modelfixture.h"
 
+#include "gnotice.h"
 #include "gprolineedit.h"
 #include "gproperty.h"
 #include "qtcolorcombobox.h"
@@ -133,6 +134,35 @@ private Q_SLOTS:
         QCOMPARE(m_panel->listView->topLevelItemCount(), 0);
         m_panel->dealShowProperty(nullptr);
         QCOMPARE(m_panel->listView->topLevelItemCount(), 0);
+    }
+
+    // A table definition file that is missing, empty or damaged leaves the
+    // panel empty, and the user is told once which file is wrong.
+    void brokenDefinitionFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");   // "<none>": removed
+        QTest::newRow("missing") << QByteArray("<none>");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("damaged") << QByteArray("[csGraph]\ndefine: Name@Name@0@1@0@@text\n[csRtuDe");
+    }
+
+    void brokenDefinitionFile()
+    {
+        QFETCH(QByteArray, file);
+        if (file == "<none>")
+            QVERIFY(QFile::remove(QStringLiteral("init/csTable_en.conf")));
+        else
+            QVERIFY(m_session->installation().writeFile(QStringLiteral("init/csTable_en.conf"), file));
+        QStringList told;
+        setInstallationNoticeHandler([&told](const QString &text) { told << text; });
+        show(m_rack.get());
+        show(m_rack.get());
+        setInstallationNoticeHandler(nullptr);
+        QCOMPARE(m_panel->listView->topLevelItemCount(), 0);
+        QCOMPARE(told.size(), 1);
+        const QString path = QFileInfo(QStringLiteral("init/csTable_en.conf")).absoluteFilePath();
+        QVERIFY2(told.first().contains(path), qPrintable(told.first()));
+        QVERIFY(m_session->installation().readFile(QStringLiteral("log/Zandrel.log")).contains(path.toUtf8()));
     }
 
     // Return writes the text once (the second report of the same text is no

@@ -149,7 +149,19 @@ void TestLibraryFile::readRefuses_data()
     QTest::newRow("short manufacturer row") << withLine(2, fields(8)) << malformed;
     QTest::newRow("no device-type row") << withoutLinesFrom(3) << malformed;
     QTest::newRow("short device-type row") << withLine(3, fields(9)) << malformed;
-    QTest::newRow("device type no number") << withLine(3, fields(10)) << malformed;
+    QTest::newRow("device type no number")
+            << withLine(3, row({QStringLiteral("x"), QStringLiteral("TX-9"), QStringLiteral("x"), QStringLiteral("x"),
+                                QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("x"),
+                                QStringLiteral("x"), QStringLiteral("x")}))
+            << malformed;
+    // The header's names are the ones the importer matches, the rows' the ones
+    // it inserts: a file where they differ is refused.
+    QTest::newRow("manufacturer differs from header")
+            << withLine(2, QString(goodText().split(kBreak).at(2)).replace(QStringLiteral("Tessaly"), QStringLiteral("Kolbrin")))
+            << malformed;
+    QTest::newRow("device type differs from header")
+            << withLine(3, QString(goodText().split(kBreak).at(3)).replace(QStringLiteral("TX-9"), QStringLiteral("TX-10")))
+            << malformed;
     QTest::newRow("no model row") << withoutLinesFrom(4) << malformed;
     QTest::newRow("short model row") << withLine(4, fields(17)) << malformed;
     QTest::newRow("fewer point rows than announced") << withoutLinesFrom(6) << malformed;
@@ -186,6 +198,8 @@ void TestLibraryFile::readAccepts_data()
             << withLine(1, row({QStringLiteral("V5.0.0"), QStringLiteral("50%1 Ltd"), QStringLiteral("%2"),
                                 QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("1"),
                                 QStringLiteral("0")}))
+                       .replace(QStringLiteral("Tessaly"), QStringLiteral("50%1 Ltd"))
+                       .replace(QStringLiteral("TX-9") + kSep, QStringLiteral("%2") + kSep)
             << 1 << 0;
 }
 
@@ -262,6 +276,12 @@ void TestLibraryFile::refusedFileWritesNothing_data()
                                  << int(GLibraryFile::OldFormat);
     QTest::newRow("truncated points") << withoutLinesFrom(6).toUtf8() << int(GLibraryFile::Malformed);
     QTest::newRow("short row") << withLine(5, fields(3)).toUtf8() << int(GLibraryFile::Malformed);
+    // A new manufacturer in the header, the seed's Kolbrin in the row: no
+    // second Kolbrin.
+    QTest::newRow("row names another manufacturer")
+            << withLine(2, QString(goodText().split(kBreak).at(2)).replace(QStringLiteral("Tessaly"), QStringLiteral("Kolbrin")))
+                       .toUtf8()
+            << int(GLibraryFile::Malformed);
     QTest::newRow("no UTF-8") << goodText().toUtf8().replace("Relay", "Rel\xff\xfey") << int(GLibraryFile::Malformed);
     QTest::newRow("binary") << QByteArray("\x00\x07\r\n\x07\x07\xff", 7) << int(GLibraryFile::UnknownKind);
 }
@@ -279,6 +299,8 @@ void TestLibraryFile::refusedFileWritesNothing()
     int modelId = -1;
     QCOMPARE(gGlobal->importLibrary(file, &manuId, &modelId), result);
     QCOMPARE(Db::libraryCounts(), before);
+    if (result == GLibraryFile::Malformed)
+        QVERIFY(!gGlobal->exchangeError.isEmpty());   // the message says why
     QCOMPARE(manuId, -1);
     QCOMPARE(modelId, -1);
 }
@@ -311,9 +333,7 @@ void TestLibraryFile::importMatchesByName()
 
     // An existing manufacturer keeps its row; a device type of the same name
     // under another manufacturer is not reused.
-    const QString kolbrin = withLine(1, row({QStringLiteral("V5.0.0"), QStringLiteral("Kolbrin"), QStringLiteral("TX-9"),
-                                             QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"),
-                                             QStringLiteral("1"), QStringLiteral("0")}));
+    const QString kolbrin = goodText().replace(QStringLiteral("Tessaly"), QStringLiteral("Kolbrin"));
     QVERIFY(writeFile(file, kolbrin.toUtf8()));
     const QString kolbrinRow = Db::value(QStringLiteral("select Description from CsManu where Name = 'Kolbrin'"));
     int manu3 = 0, model3 = 0;
@@ -347,6 +367,8 @@ void TestLibraryFile::failedRowRollsBackEverything()
     int manuId = 0, modelId = 0;
     QCOMPARE(gGlobal->importLibrary(file, &manuId, &modelId), result);
     QCOMPARE(Db::libraryCounts(), before);
+    if (result == GLibraryFile::Malformed)
+        QVERIFY(!gGlobal->exchangeError.isEmpty());   // the message says why
 }
 
 // A power-meter model made in one database, with its settings, setpoints,

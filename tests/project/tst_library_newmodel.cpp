@@ -2,6 +2,7 @@
 // settings, points and setup rows taken from the configuration definitions.
 #include "gconfreader.h"
 #include "gnewmodel.h"
+#include "gnotice.h"
 #include "tst_library_fixture.h"
 
 #include <QtTest>
@@ -215,8 +216,16 @@ void TestLibraryNewModel::powerMeterWithoutSections()
     const int cut = conf.indexOf("\n[csPM1DeviceConfig]");
     QVERIFY(cut > 0);
     QVERIFY(m_session->installation().writeFile(QStringLiteral("init/csConfiguration_en.conf"), conf.left(cut)));
+    QStringList told;
+    setInstallationNoticeHandler([&told](const QString &text) { told << text; });
     std::unique_ptr<GModelViewItem> tile(GNewModel::create(2, 28));
+    setInstallationNoticeHandler(nullptr);
     QVERIFY(tile);
+    // The user hears once which file lacks the meter's sections.
+    QCOMPARE(told.size(), 1);
+    QVERIFY2(told.first().contains(QStringLiteral("csConfiguration_en.conf"))
+                     && told.first().contains(QStringLiteral("[csPM1DeviceConfig]")),
+             qPrintable(told.first()));
     QVERIFY(tile->iedRecord->ConfigParam2.isEmpty());
     QVERIFY(tile->iedRecord->ConfigParam3.isEmpty());
     QVERIFY(tile->iedRecord->ConfigParam5.isEmpty());

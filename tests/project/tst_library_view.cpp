@@ -471,7 +471,15 @@ void TestLibraryView::importShowsResult_data()
     QTest::newRow("other") << QByteArray("hello") << "Importing Model Library..."
                            << failure + "The file is not valid Model Library file, please try again!";
     QTest::newRow("damaged") << QByteArray("Zandrel Library File\r\nV5.0.0\x07" "a") << "Importing Model Library..."
-                             << failure + "The file is not valid Model Library file, please try again!";
+                             << failure + "The file is not valid Model Library file, please try again!\r\n"
+                                          "The header is missing or incomplete.";
+    QTest::newRow("row names another manufacturer")
+            << QByteArray("Zandrel Library File\r\nV5.0.0\x07" "Acme\x07" "B\x07" "0\x07" "0\x07" "0\x07" "0\x07" "0\r\n"
+                          "1\x07" "Kolbrin\x07\x07\x07\x07\x07\x07\x07\r\n"
+                          "1\x07" "B\x07\x07" "1\x07\x07" "2\x07\x07" "1\x07" "RS485\x07" "1@")
+            << "Importing Model Library..."
+            << failure + "The file is not valid Model Library file, please try again!\r\n"
+                         "The header names the manufacturer \"Acme\", its row \"Kolbrin\".";
     QTest::newRow("old") << QByteArray("Zandrel Library File\r\nV4.0\x07" "a\x07" "b\x07" "0\x07" "0\x07" "0\x07" "0\x07" "0")
                          << "Importing Model Library..."
                          << "The Model Library file is too old.\r\nPlease contact technical support and report it.\r\n"
