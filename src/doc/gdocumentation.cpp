@@ -354,13 +354,13 @@ QString pointListPages(const GDocData &data, const CsProjectRecord &project)
          QString(staticInfo).replace(QLatin1String("%1"), QLatin1String("1")).replace(QLatin1String("%2"), QLatin1String("2"))
              .replace(QLatin1String("%3"), v(11)).replace(QLatin1String("%4"), v(12))},
         {GDocPointTable::Do, "realDo_DNP", "BINARY OUTPUTS POINT LIST",
-         {{"Index", 10}, {"Signal Name", 40}, {"Attribute", 15}, {"Time", 25}, {"Type", 25}, {"Slot:Terminal", 10}},
+         {{"Index", 10}, {"Signal Name", 35}, {"Attribute", 15}, {"Time", 15}, {"Type", 15}, {"Slot:Terminal", 10}},
          QStringLiteral("Binary Output Status Points Object Number: <b>10</b><br>Control Relay Output Blocks Object Number: <b>12</b><br>"
                         "Time Tick Multiplier (<i>tc</i>)= <b>50ms</b> &nbsp;&nbsp;&nbsp;<i>(It must multiplied to Time column value)</i><br>"
                         "Default Variation reported when variation 0 requested: <b>")
              + v(13) + QStringLiteral("</b>")},
         {GDocPointTable::Acc, "realAcc_DNP", "ACCUMULATOR COUNTERS POINT LIST",
-         {{"Index", 10}, {"Signal Name", 35}, {"Class", 10}, {"Frozen", 10}, {"Type", 15}, {"Deadband", 10}, {"EngValue", 10}, {"Slot:Terminal", 10}},
+         {{"Index", 10}, {"Signal Name", 25}, {"Class", 10}, {"Frozen", 10}, {"Type", 15}, {"Deadband", 10}, {"EngValue", 10}, {"Slot:Terminal", 10}},
          QStringLiteral("Static (Steady-State) Object Number: <b>20</b><br>Frozen Counter Static Object Number: <b>21</b><br>"
                         "Static Variation reported for binary counters: <b>")
              + v(14) + QStringLiteral("</b><br>Static Variation reported for <i>Frozen binary counters</i>: <b>") + v(15)
