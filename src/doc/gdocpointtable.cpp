@@ -96,94 +96,124 @@ QString formatNumber(const QString &format, const QVariant &value, bool real)
 
 } // namespace
 
+namespace {
+
+// Fields that several point kinds share under the same key. Each answers an
+// invalid value for a key it does not hold.
+template<typename T>
+QVariant sharedField(const T *p, const QString &key)
+{
+    if (key == QLatin1String("ChannelName")) return p->ChannelName;
+    if (key == QLatin1String("PointName")) return p->PointName;
+    if (key == QLatin1String("ProvPoint")) return p->ProvPoint;
+    if (key == QLatin1String("SeqNum")) return p->SeqId;
+    if (key == QLatin1String("SlotDesc")) return p->channelText();
+    return QVariant();
+}
+
+// AI, DI and ACC points: the inputs that an IED register may feed.
+template<typename T>
+QVariant inputField(const T *p, const QString &key)
+{
+    if (key == QLatin1String("Class")) return p->Class;
+    if (key == QLatin1String("Type")) return p->Type;
+    if (key == QLatin1String("IedType")) return p->IedType;
+    if (key == QLatin1String("IedRegNum")) return p->IedRegNum;
+    if (key == QLatin1String("ScanType")) return p->IedScanType;
+    if (key == QLatin1String("IsHex")) return p->IsHex;
+    return QVariant();
+}
+
+// AI and ACC points: values with a deadband and engineering scaling.
+template<typename T>
+QVariant scaledField(const T *p, const QString &key)
+{
+    if (key == QLatin1String("Deadband")) return p->Deadband;
+    if (key == QLatin1String("ValueType")) return p->ValueType;
+    if (key == QLatin1String("EngFactor")) return p->EngFactor;
+    if (key == QLatin1String("EngOffset")) return p->EngOffset;
+    return QVariant();
+}
+
+QVariant firstOf(std::initializer_list<QVariant> answers)
+{
+    for (const QVariant &answer : answers)
+        if (answer.isValid())
+            return answer;
+    return QVariant();
+}
+
+QVariant ownAiField(const CsPointAiRecord *p, const QString &key)
+{
+    if (key == QLatin1String("Name")) return p->Name;
+    if (key == QLatin1String("IedReference")) return p->IedReference;
+    if (key == QLatin1String("IedMaxEu")) return p->IedMaxEu;
+    return QVariant();
+}
+
+QVariant ownDiField(const CsPointDiRecord *p, const QString &key)
+{
+    return key == QLatin1String("IedMask") ? QVariant(p->IedMask) : QVariant();
+}
+
+QVariant ownAoField(const CsPointAoRecord *p, const QString &key)
+{
+    if (key == QLatin1String("Device1")) return p->Device1;
+    if (key == QLatin1String("Device2")) return p->Device2;
+    if (key == QLatin1String("Offset")) return p->Offset;
+    return QVariant();
+}
+
+QVariant ownDoField(const CsPointDoRecord *p, const QString &key)
+{
+    if (key == QLatin1String("Type")) return p->Type;
+    if (key == QLatin1String("Attribute")) return p->Attribute;
+    if (key == QLatin1String("TimeTick")) return p->TimeTick;
+    if (key == QLatin1String("IedDevieNo")) return p->IedDeviceNo;
+    if (key == QLatin1String("IedOpType")) return p->IedOpType;
+    if (key == QLatin1String("IedStartAddr")) return p->IedStartAddr;
+    if (key == QLatin1String("IedOnData")) return p->IedOnData;
+    if (key == QLatin1String("IedOffData")) return p->IedOffData;
+    if (key == QLatin1String("IedRegNum")) return p->IedRegNum;
+    if (key == QLatin1String("IedInvert")) return p->IedInvert;
+    if (key == QLatin1String("IsHex")) return p->IsHex;
+    return QVariant();
+}
+
+QVariant ownAccField(const CsPointAccRecord *p, const QString &key)
+{
+    return key == QLatin1String("FrozenClass") ? QVariant(p->FrozenClass) : QVariant();
+}
+
+} // namespace
+
 QVariant GDocPointTable::pointValue(Kind kind, const CsPoint *point, const QString &key)
 {
     // Project points carry the type numbers 0 to 4 in the order of Kind.
     if (!point || const_cast<CsPoint *>(point)->type() != int(kind))
         return QVariant();
-    // The fields every kind shares come first.
-#define ZDOC_COMMON(T)                                                                     \
-    {                                                                                      \
-        const T *p = static_cast<const T *>(point);                                        \
-        if (key == QLatin1String("ChannelName")) return p->ChannelName;                    \
-        if (key == QLatin1String("PointName")) return p->PointName;                        \
-        if (key == QLatin1String("ProvPoint")) return p->ProvPoint;                        \
-        if (key == QLatin1String("SeqNum")) return p->SeqId;                               \
-        if (key == QLatin1String("SlotDesc")) return p->channelText();                     \
-    }
     switch (kind) {
     case Ai: {
-        ZDOC_COMMON(CsPointAiRecord)
         const auto *p = static_cast<const CsPointAiRecord *>(point);
-        if (key == QLatin1String("Name")) return p->Name;
-        if (key == QLatin1String("Class")) return p->Class;
-        if (key == QLatin1String("Type")) return p->Type;
-        if (key == QLatin1String("Deadband")) return p->Deadband;
-        if (key == QLatin1String("IedType")) return p->IedType;
-        if (key == QLatin1String("IedReference")) return p->IedReference;
-        if (key == QLatin1String("IedMaxEu")) return p->IedMaxEu;
-        if (key == QLatin1String("IedRegNum")) return p->IedRegNum;
-        if (key == QLatin1String("ScanType")) return p->IedScanType;
-        if (key == QLatin1String("IsHex")) return p->IsHex;
-        if (key == QLatin1String("ValueType")) return p->ValueType;
-        if (key == QLatin1String("EngFactor")) return p->EngFactor;
-        if (key == QLatin1String("EngOffset")) return p->EngOffset;
-        break;
+        return firstOf({sharedField(p, key), inputField(p, key), scaledField(p, key), ownAiField(p, key)});
     }
     case Di: {
-        ZDOC_COMMON(CsPointDiRecord)
         const auto *p = static_cast<const CsPointDiRecord *>(point);
-        if (key == QLatin1String("Class")) return p->Class;
-        if (key == QLatin1String("Type")) return p->Type;
-        if (key == QLatin1String("IedType")) return p->IedType;
-        if (key == QLatin1String("IedMask")) return p->IedMask;
-        if (key == QLatin1String("IedRegNum")) return p->IedRegNum;
-        if (key == QLatin1String("ScanType")) return p->IedScanType;
-        if (key == QLatin1String("IsHex")) return p->IsHex;
-        break;
+        return firstOf({sharedField(p, key), inputField(p, key), ownDiField(p, key)});
     }
     case Ao: {
-        ZDOC_COMMON(CsPointAoRecord)
         const auto *p = static_cast<const CsPointAoRecord *>(point);
-        if (key == QLatin1String("Device1")) return p->Device1;
-        if (key == QLatin1String("Device2")) return p->Device2;
-        if (key == QLatin1String("Offset")) return p->Offset;
-        break;
+        return firstOf({sharedField(p, key), ownAoField(p, key)});
     }
     case Do: {
-        ZDOC_COMMON(CsPointDoRecord)
         const auto *p = static_cast<const CsPointDoRecord *>(point);
-        if (key == QLatin1String("Type")) return p->Type;
-        if (key == QLatin1String("Attribute")) return p->Attribute;
-        if (key == QLatin1String("TimeTick")) return p->TimeTick;
-        if (key == QLatin1String("IedDevieNo")) return p->IedDeviceNo;
-        if (key == QLatin1String("IedOpType")) return p->IedOpType;
-        if (key == QLatin1String("IedStartAddr")) return p->IedStartAddr;
-        if (key == QLatin1String("IedOnData")) return p->IedOnData;
-        if (key == QLatin1String("IedOffData")) return p->IedOffData;
-        if (key == QLatin1String("IedRegNum")) return p->IedRegNum;
-        if (key == QLatin1String("IedInvert")) return p->IedInvert;
-        if (key == QLatin1String("IsHex")) return p->IsHex;
-        break;
+        return firstOf({sharedField(p, key), ownDoField(p, key)});
     }
     case Acc: {
-        ZDOC_COMMON(CsPointAccRecord)
         const auto *p = static_cast<const CsPointAccRecord *>(point);
-        if (key == QLatin1String("Class")) return p->Class;
-        if (key == QLatin1String("FrozenClass")) return p->FrozenClass;
-        if (key == QLatin1String("Type")) return p->Type;
-        if (key == QLatin1String("Deadband")) return p->Deadband;
-        if (key == QLatin1String("IedType")) return p->IedType;
-        if (key == QLatin1String("IedRegNum")) return p->IedRegNum;
-        if (key == QLatin1String("ScanType")) return p->IedScanType;
-        if (key == QLatin1String("IsHex")) return p->IsHex;
-        if (key == QLatin1String("ValueType")) return p->ValueType;
-        if (key == QLatin1String("EngFactor")) return p->EngFactor;
-        if (key == QLatin1String("EngOffset")) return p->EngOffset;
-        break;
+        return firstOf({sharedField(p, key), inputField(p, key), scaledField(p, key), ownAccField(p, key)});
     }
     }
-#undef ZDOC_COMMON
     return QVariant();
 }
 
