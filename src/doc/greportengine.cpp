@@ -3,6 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -15,11 +16,12 @@
 
 namespace {
 
-// A page of markup that loads its pictures only from the installation.
+// A page of markup that loads its pictures only from the installation. The
+// pages of one run share their pictures, so that a PDF holds each only once.
 class ReportDocument : public QTextDocument
 {
 public:
-    using QTextDocument::QTextDocument;
+    explicit ReportDocument(QHash<QString, QImage> *pictures) : m_pictures(pictures) {}
 
 protected:
     QVariant loadResource(int type, const QUrl &name) override
@@ -29,9 +31,14 @@ protected:
         const QString path = GReportEngine::confinedFile(name.isLocalFile() ? name.toLocalFile() : name.toString());
         if (path.isEmpty())
             return QVariant();
-        QImage image(path);
-        return image.isNull() ? QVariant() : QVariant(image);
+        auto it = m_pictures->find(path);
+        if (it == m_pictures->end())
+            it = m_pictures->insert(path, QImage(path));
+        return it->isNull() ? QVariant() : QVariant(*it);
     }
+
+private:
+    QHash<QString, QImage> *m_pictures;
 };
 
 // Lays out text as on a device of kResolution dots per inch.
@@ -193,10 +200,11 @@ void GReportEngine::print(QPrinter *printer)
     const int height = printableHeight();
 
     // Lay out every page first: the footer names the number of sheets.
+    QHash<QString, QImage> pictures;
     std::vector<std::unique_ptr<ReportDocument>> documents;
     int sheets = 0;
     for (const QString &markup : std::as_const(m_pages)) {
-        auto document = std::make_unique<ReportDocument>();
+        auto document = std::make_unique<ReportDocument>(&pictures);
         document->documentLayout()->setPaintDevice(layoutDevice());
         document->setDocumentMargin(0);
         document->setHtml(markup);
