@@ -8,7 +8,6 @@
 #include "gdevicesolidifydlg.h"
 #include "csprojectrecord.h"
 #include "gdocumentation.h"
-#include "gfilenames.h"
 #include "gglobal.h"
 #include "ggraphview.h"
 #include "glabel.h"
@@ -570,9 +569,6 @@ void GMainWindow::runReport()
 
     const CsProjectRecord *project = gGlobal ? gGlobal->currentProject : nullptr;
     const QString work = QDir::currentPath();
-    QString companyLogo = QStringLiteral("images/system/project.png");
-    if (project && !project->ImagePath.isEmpty())
-        companyLogo = confinedImagePath(QStringLiteral("images/") + project->ImagePath);
     engine->addParameter(QStringLiteral("documentPK"), QStringLiteral("10367"));
     engine->addParameter(QStringLiteral("prodFilt"), QStringLiteral("%"));
     engine->addParameter(QStringLiteral("version"), project ? project->ProjectVersion : QString());
@@ -580,8 +576,7 @@ void GMainWindow::runReport()
     engine->addParameter(QStringLiteral("company"), project ? project->Company : QString());
     engine->addParameter(QStringLiteral("builddate"), project ? project->BuildDate : QString());
     engine->addParameter(QStringLiteral("brimellogo"), work + QStringLiteral("/images/system/brimellogo.jpg"));
-    engine->addParameter(QStringLiteral("companylogo"),
-                         companyLogo.isEmpty() ? QString() : QDir::cleanPath(work + QLatin1Char('/') + companyLogo));
+    engine->addParameter(QStringLiteral("companylogo"), project ? GDocumentation::projectLogoPath(*project) : QString());
     engine->addParameter(QStringLiteral("comment"), project ? project->Comment : QString());
 
     if (!engine->setDefinitionFile(QStringLiteral("init/csProfile_en.conf"))) {

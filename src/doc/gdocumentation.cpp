@@ -8,6 +8,7 @@
 #include "csprojectrecord.h"
 #include "gcpudevice.h"
 #include "gdiagramservices.h"
+#include "gfilenames.h"
 #include "ggraph.h"
 #include "ggraphview.h"
 #include "gieddevice.h"
@@ -102,6 +103,15 @@ QString escaped(const QString &text)
             c = QLatin1Char(' ');
     }
     return result;
+}
+
+QString projectLogoPath(const CsProjectRecord &project)
+{
+    const QString confined = project.ImagePath.isEmpty()
+                                 ? QString()
+                                 : confinedImagePath(QStringLiteral("images/") + project.ImagePath);
+    return QDir::cleanPath(QDir::current().absoluteFilePath(confined.isEmpty() ? QStringLiteral("images/system/project.png")
+                                                                               : confined));
 }
 
 bool saveDiagramPicture(GGraph *graph)

@@ -28,6 +28,11 @@ QString pageSeparator();
 // A text of the project or of a definition file as rich text on one line.
 QString escaped(const QString &text);
 
+// The absolute path of the project's own picture below the images folder, or
+// of images/system/project.png when it has none or names a file outside that
+// folder.
+QString projectLogoPath(const CsProjectRecord &project);
+
 // Draws every item of the diagram into a 1200 x 600 white picture and saves
 // it as tmp/ostrale.png; false when the file cannot be written.
 bool saveDiagramPicture(GGraph *graph);

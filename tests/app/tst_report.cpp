@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
+#include <QProgressDialog>
 #include <QtTest>
 
 #include <memory>
@@ -114,6 +115,16 @@ private Q_SLOTS:
         // The diagram picture fits the printable width of the definition.
         QVERIFY(text.contains(QStringLiteral("<img width=%1 ").arg(qRound(180 * 96 / 25.4) - 20)));
         QVERIFY(m_window->reportAction->isEnabled());
+
+        // The engine's run drove the main window's progress dialog: one step
+        // per sheet, and one more.
+        QProgressDialog *progress = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("report_progress"))
+                progress = qobject_cast<QProgressDialog *>(widget);
+        QVERIFY(progress);
+        QVERIFY(progress->maximum() > text.count(QLatin1String("\r\n<break>\r\n")));
+        QCOMPARE(progress->labelText().trimmed(), QStringLiteral("Creating Report...                                                                                 .").trimmed());
     }
 
 private:

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void collection();
     void iedPages();
     void protocolTable();
+    void projectLogo_data();
+    void projectLogo();
 
 private:
     QString build(int width = 700) { return GDocumentation::buildDocumentation(*gGlobal->currentProject, width, 900, m_view.get()); }
@@ -452,6 +454,24 @@ void TestDocumentation::protocolTable()
 
     table.loadDefine(file, QStringLiteral("missing"), QStringLiteral("1@2"));
     QCOMPARE(table.numRows(), 0);
+}
+
+void TestDocumentation::projectLogo_data()
+{
+    QTest::addColumn<QString>("imagePath");
+    QTest::addColumn<QString>("logo");
+    QTest::newRow("none") << QString() << QStringLiteral("images/system/project.png");
+    QTest::newRow("own picture") << QStringLiteral("projects/north.png") << QStringLiteral("images/projects/north.png");
+    QTest::newRow("outside the images") << QStringLiteral("../../etc/passwd") << QStringLiteral("images/system/project.png");
+}
+
+void TestDocumentation::projectLogo()
+{
+    QFETCH(QString, imagePath);
+    QFETCH(QString, logo);
+    CsProjectRecord project;
+    project.ImagePath = imagePath;
+    QCOMPARE(GDocumentation::projectLogoPath(project), QDir::current().absoluteFilePath(logo));
 }
 
 QTEST_MAIN(TestDocumentation)
