@@ -184,7 +184,7 @@ void collectDocumentationData(GDocData &data, const Progress &progress)
         if (GIedDevice *ied = data.rtu->ieds.at(j))
             iedEntries += readSection(properties, ied, QStringLiteral("csIedDevice"), data.serialProperties,
                                       QStringLiteral("IED# %1:").arg(j + 1));
-        report(progress, 3, 60 + 40 * (j + 1) / places);
+        report(progress, 3, 60 + 40 * j / places);
     }
     if (iedEntries == 0)
         data.serialProperties.clear();

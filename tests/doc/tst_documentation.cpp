@@ -322,7 +322,13 @@ void TestDocumentation::collection()
 {
     GRtuDevice *rtu = m_view->rtu();
     GDocData data;
-    QVERIFY(GDocumentation::collect(data, m_view.get()));
+    QList<QPair<int, int>> progress;
+    QVERIFY(GDocumentation::collect(data, m_view.get(), [&](int stage, int percent) { progress.append({stage, percent}); }));
+    QList<QPair<int, int>> expected = {{1, 50}, {1, 100}, {3, 10}, {3, 20}, {3, 30}, {3, 40}, {3, 50}, {3, 60}};
+    for (int place = 0; place < 10; ++place)
+        expected.append({3, 60 + 4 * place});
+    expected.append({3, 100});
+    QCOMPARE(progress, expected);
     QCOMPARE(data.cpu, rtu->cpus.first());
     QCOMPARE(data.cpuConfig.count(), 21);
     QCOMPARE(data.cpuConfig.at(5).label, QStringLiteral("Data Link Confirm"));
