@@ -4,8 +4,7 @@
 
 namespace {
 
-// The first line of a section holds at most this many rows, as the editor's
-// table does.
+// A section gives at most this many rows, as in the editor's table.
 constexpr int kMaxRows = 100;
 
 int decimal(const QString &text)
