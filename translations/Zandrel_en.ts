@@ -1300,6 +1300,22 @@ Then you can start download database.</source>
         <source>Closing Real Time Window Engine. Please wait sometime to disconnect from device.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry! Your definition file has an error.&lt;br&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry! You do not have any RTU or CPU Protocol definition yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry! The report data file [%1] could not be written.&lt;br&gt;%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GManuDlg</name>

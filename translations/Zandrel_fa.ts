@@ -1311,6 +1311,22 @@ Then you can start download database.</source>
         <source>Closing Real Time Window Engine. Please wait sometime to disconnect from device.</source>
         <translation>در حال بستن موتور پنجره پایش بلادرنگ. لطفاً تا قطع ارتباط با دستگاه کمی صبر کنید.</translation>
     </message>
+    <message>
+        <source>Error</source>
+        <translation>خطا</translation>
+    </message>
+    <message>
+        <source>Sorry! Your definition file has an error.&lt;br&gt;</source>
+        <translation>متأسفیم! پرونده تعریف گزارش شما خطا دارد.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>Sorry! You do not have any RTU or CPU Protocol definition yet.</source>
+        <translation>متأسفیم! هنوز هیچ تعریفی از RTU یا پروتکل کارت CPU ندارید.</translation>
+    </message>
+    <message>
+        <source>Sorry! The report data file [%1] could not be written.&lt;br&gt;%2</source>
+        <translation>متأسفیم! پرونده داده گزارش [%1] نوشته نشد.&lt;br&gt;%2</translation>
+    </message>
 </context>
 <context>
     <name>GManuDlg</name>

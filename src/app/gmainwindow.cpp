@@ -6,6 +6,8 @@
 #include "gcpufunctiondownloaddlg.h"
 #include "gdevicedownkerneldlg.h"
 #include "gdevicesolidifydlg.h"
+#include "csprojectrecord.h"
+#include "gdocumentation.h"
 #include "gglobal.h"
 #include "ggraphview.h"
 #include "glabel.h"
@@ -19,12 +21,14 @@
 #include "gproperty.h"
 #include "gprotocoldlg.h"
 #include "grealtimewindow.h"
+#include "greportengine.h"
 #include "grtudevice.h"
 #include "gsystemparamdlg.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
 #include <QEvent>
 #include <QImage>
@@ -35,6 +39,7 @@
 #include <QPixmap>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QStatusBar>
 #include <QTimeZone>
 #include <QToolBar>
@@ -545,10 +550,65 @@ void GMainWindow::dealSystemParamAction()
     dialog.exec();
 }
 
-// The report and the Excel export of the open project: their commands come
-// with the documentation subsystem.
+// The software documentation of the open project: the pages are written to
+// the report's data file and the report engine shows them in its preview.
 void GMainWindow::dealReportAction()
 {
+    reportAction->setEnabled(false);
+    QCoreApplication::processEvents();
+    runReport();
+    m_reportProgress->reset();
+    reportAction->setEnabled(true);
+}
+
+void GMainWindow::runReport()
+{
+    auto engine = std::make_unique<GReportEngine>();
+    connect(engine.get(), &GReportEngine::processTotal, this, &GMainWindow::dealReportActionTotal);
+    connect(engine.get(), &GReportEngine::onProcess, this, &GMainWindow::dealReportActionOnProcess);
+
+    const CsProjectRecord *project = gGlobal ? gGlobal->currentProject : nullptr;
+    const QString work = QDir::currentPath();
+    engine->addParameter(QStringLiteral("documentPK"), QStringLiteral("10367"));
+    engine->addParameter(QStringLiteral("prodFilt"), QStringLiteral("%"));
+    engine->addParameter(QStringLiteral("version"), project ? project->ProjectVersion : QString());
+    engine->addParameter(QStringLiteral("name"), project ? project->Name : QString());
+    engine->addParameter(QStringLiteral("company"), project ? project->Company : QString());
+    engine->addParameter(QStringLiteral("builddate"), project ? project->BuildDate : QString());
+    engine->addParameter(QStringLiteral("brimellogo"), work + QStringLiteral("/images/system/brimellogo.jpg"));
+    engine->addParameter(QStringLiteral("companylogo"), project ? GDocumentation::projectLogoPath(*project) : QString());
+    engine->addParameter(QStringLiteral("comment"), project ? project->Comment : QString());
+
+    if (!engine->setDefinitionFile(QStringLiteral("init/csProfile_en.conf"))) {
+        QMessageBox::critical(this, tr("Error"),
+                              tr("Sorry! Your definition file has an error.<br>") + engine->errorText().toHtmlEscaped());
+        return;
+    }
+    const QString text = project ? GDocumentation::buildDocumentation(*project, engine->printableWidth(),
+                                                                      engine->printableHeight())
+                                 : QString();
+    if (text.isEmpty()) {
+        QMessageBox::information(this, tr("Warning"), tr("Sorry! You do not have any RTU or CPU Protocol definition yet."));
+        return;
+    }
+    // A data file that cannot be replaced would show the pages of an earlier
+    // run: the report stops instead.
+    const QString dataFile = QStringLiteral("tmp/csReport1_resource_en.txt");
+    QSaveFile file(dataFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+        QMessageBox::critical(this, tr("Error"),
+                              tr("Sorry! The report data file [%1] could not be written.<br>%2")
+                                  .arg(dataFile, file.errorString().toHtmlEscaped()));
+        return;
+    }
+    if (!engine->loadData(dataFile)) {
+        QMessageBox::information(nullptr, QStringLiteral("Report error"), engine->errorText());
+        return;
+    }
+    GReportEngine *preview = engine.release();   // the preview owns it from now on
+    preview->runReportToPreview(this);
+    if (preview->hasError())
+        QMessageBox::information(nullptr, QStringLiteral("Report error"), preview->errorText());
 }
 
 void GMainWindow::dealExcelAction()

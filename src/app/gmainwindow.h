@@ -137,6 +137,7 @@ private:
     bool runSaver(GGraphView *view);
     bool linkBusy();
     void refuse(const QString &text);
+    void runReport();
 
     QToolBar *m_toolBar = nullptr;
     GModelFrame *m_modelFrame = nullptr;

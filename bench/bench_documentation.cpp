@@ -1,0 +1,188 @@
+// Documenting the largest project the rack allows (see bench_project.cpp)
+// with every pool point assigned: building the documentation text, and the
+// whole report to PDF (text, data file, layout and painting of every page).
+//
+//   bench_documentation [--language=Persian] [--pdf=FILE] [--benchmark_filter=...]
+//
+// --pdf writes the report of the project to FILE once, for a look at it.
+// Runs in a temporary installation with the definition sections of the tests.
+#include "docfixture.h"
+#include "gdocumentation.h"
+#include "gprogressdlg.h"
+#include "greportengine.h"
+#include "projectfixture.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSaveFile>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<GGraphView> view;
+
+template<typename Point>
+void assignAll(const QList<Point *> &pool)
+{
+    for (int i = 0; i < pool.size(); ++i)
+        pool.at(i)->ProvPoint = QString::number(i + 1);
+}
+
+// Every register of every IED and meter named, so that all their lists print.
+template<typename Point>
+void nameRegisters(const QList<CsPoint *> &points, const QString &prefix)
+{
+    for (int i = 0; i < points.size(); ++i) {
+        auto *point = static_cast<Point *>(points.at(i));
+        point->ChannelName = prefix + QString::number(i + 1);
+        point->IedRegNum = 100 + i;
+    }
+}
+
+void nameIedPoints(GRtuDevice *rtu)
+{
+    for (GIedDevice *ied : std::as_const(rtu->ieds)) {
+        if (!ied)
+            continue;
+        CsIedDeviceRecord *record = ied->getRecord();
+        nameRegisters<CsPointAiRecord>(record->aiPoints, QStringLiteral("Measurement "));
+        nameRegisters<CsPointDiRecord>(record->diPoints, QStringLiteral("Status "));
+        nameRegisters<CsPointDoRecord>(record->doPoints, QStringLiteral("Command "));
+        nameRegisters<CsPointAccRecord>(record->accPoints, QStringLiteral("Counter "));
+    }
+}
+
+GGraphView *loadProject()
+{
+    GProgressDlg loader(nullptr, "progressdlg", false, Qt::FramelessWindowHint);
+    loader.setMode(GProgressDlg::Load, nullptr);
+    loader.exec();
+    return loader.view();
+}
+
+// The report as the Report command makes it: text, data file, engine.
+bool writeReport(const QString &pdf, int *sheets = nullptr)
+{
+    GReportEngine engine;
+    if (!engine.setDefinitionFile(QStringLiteral("init/csProfile_en.conf")))
+        return false;
+    const CsProjectRecord &project = *gGlobal->currentProject;
+    engine.addParameter(QStringLiteral("name"), project.Name);
+    engine.addParameter(QStringLiteral("company"), project.Company);
+    engine.addParameter(QStringLiteral("version"), project.ProjectVersion);
+    engine.addParameter(QStringLiteral("builddate"), project.BuildDate);
+    engine.addParameter(QStringLiteral("comment"), project.Comment);
+    engine.addParameter(QStringLiteral("brimellogo"), QStringLiteral("images/system/brimellogo.jpg"));
+    engine.addParameter(QStringLiteral("companylogo"), QStringLiteral("images/system/project.png"));
+    const QString text = GDocumentation::buildDocumentation(project, engine.printableWidth(), engine.printableHeight(),
+                                                            view.get());
+    QSaveFile data(QStringLiteral("tmp/csReport1_resource_en.txt"));
+    if (text.isEmpty() || !data.open(QIODevice::WriteOnly) || data.write(text.toUtf8()) < 0 || !data.commit())
+        return false;
+    if (sheets)
+        QObject::connect(&engine, &GReportEngine::processTotal, [sheets](int total) { *sheets = total; });
+    return engine.loadData() && engine.writePdf(pdf);
+}
+
+void BM_BuildDocumentation(benchmark::State &state)
+{
+    QString text;
+    for (auto _ : state) {
+        text = GDocumentation::buildDocumentation(*gGlobal->currentProject, 680, 933, view.get());
+        benchmark::DoNotOptimize(text.size());
+    }
+    state.counters["pages"] = double(text.count(QStringLiteral("\r\n<break>\r\n")));
+    state.counters["bytes"] = double(text.toUtf8().size());
+}
+
+void BM_DocumentToPdf(benchmark::State &state)
+{
+    int sheets = 0;
+    for (auto _ : state) {
+        if (!writeReport(QStringLiteral("tmp/bench.pdf"), &sheets))
+            state.SkipWithError("the report was not written");
+    }
+    state.counters["sheets"] = sheets;
+    state.counters["pdf_bytes"] = double(QFile(QStringLiteral("tmp/bench.pdf")).size());
+}
+
+BENCHMARK(BM_BuildDocumentation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DocumentToPdf)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QString language = QStringLiteral("English");
+    QString pdf;
+    std::vector<char *> rest;
+    for (int i = 0; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (arg.startsWith(QLatin1String("--language=")))
+            language = arg.mid(11);
+        else if (arg.startsWith(QLatin1String("--pdf=")))
+            pdf = QFileInfo(arg.mid(6)).absoluteFilePath();
+        else
+            rest.push_back(argv[i]);
+    }
+    int restCount = int(rest.size());
+    QApplication app(restCount, rest.data());
+    ProjectSession session(language);
+    if (!session.isOpen())
+        return 1;
+    const QString suffix = language == QLatin1String("Persian") ? QStringLiteral("fa") : QStringLiteral("en");
+    if (!DocFixture::install(session.installation(), QStringLiteral("init/csTable_%1.conf").arg(suffix),
+                             QString::fromUtf8(DocFixture::tableSections()))
+        || !DocFixture::install(session.installation(), QStringLiteral("init/csConfiguration_%1.conf").arg(suffix),
+                                DocFixture::configurationSections()))
+        return 1;
+    const int group = Sample::createGroup(QStringLiteral("Benchmark"));
+    const int project = Sample::buildProject(group, QStringLiteral("Largest"), Sample::largest());
+    if (project == 0)
+        return 1;
+    GOpenProject::open(project);
+    CsProjectRecord *record = gGlobal->currentProject;
+    if (language == QLatin1String("Persian")) {
+        record->Company = QStringLiteral("شرکت برق منطقه‌ای");
+        record->Description = QStringLiteral("پست ۶۳ کیلوولت شمال");
+        record->EngineerName = QStringLiteral("مهندس رضایی");
+        record->Department = QStringLiteral("واحد اتوماسیون");
+    } else {
+        record->Company = QStringLiteral("Northern Grid Company");
+        record->Description = QStringLiteral("63 kV substation North");
+        record->EngineerName = QStringLiteral("J. Smith");
+        record->Department = QStringLiteral("Automation");
+    }
+    record->ProjectNumber = QStringLiteral("P-7");
+    assignAll(record->freeAiPoints);
+    assignAll(record->freeDiPoints);
+    assignAll(record->freeAoPoints);
+    assignAll(record->freeDoPoints);
+    assignAll(record->freeAccPoints);
+    view.reset(loadProject());
+    if (!view || !view->rtu()) {
+        view.reset();
+        return 1;
+    }
+    nameIedPoints(view->rtu());
+
+    if (!pdf.isEmpty()) {
+        int sheets = 0;
+        const bool written = writeReport(pdf, &sheets);
+        view.reset();
+        if (!written)
+            return 1;
+        std::printf("%s: %d sheets\n", qPrintable(pdf), sheets);
+        return 0;
+    }
+    benchmark::Initialize(&restCount, rest.data());
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    view.reset();
+    return 0;
+}

@@ -1,0 +1,484 @@
+// The documentation pages of a project: their order and separators, the
+// title and diagram pages, the fixed profile and implementation pages, the
+// point lists, the setting tables and the IED pages, built from a diagram of
+// library models and the fixture's definition sections.
+#include "../project/projectfixture.h"
+#include "docfixture.h"
+#include "gdocdata.h"
+#include "gdocprotocoltable.h"
+#include "gdocumentation.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const QString kSeparator = QStringLiteral("\r\n<break>\r\n");
+
+QStringList pagesOf(const QString &text)
+{
+    QStringList pages = text.split(kSeparator);
+    if (!pages.isEmpty() && pages.last().isEmpty())
+        pages.removeLast();
+    return pages;
+}
+
+QStringList pagesWith(const QStringList &pages, const QString &marker)
+{
+    QStringList found;
+    for (const QString &page : pages)
+        if (page.contains(marker))
+            found << page;
+    return found;
+}
+
+template<typename Point>
+void assign(const QList<Point *> &pool, int count)
+{
+    for (int i = 0; i < pool.size(); ++i) {
+        pool.at(i)->ProvPoint = i < count ? QString::number(i + 1) : QString();
+        pool.at(i)->ChannelName = QStringLiteral("Signal %1").arg(i + 1);
+    }
+}
+
+} // namespace
+
+class TestDocumentation : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void documentStructure();
+    void titlePage_data();
+    void titlePage();
+    void typedTextsAreEscaped();
+    void nothingToDocument();
+    void pointListPaging_data();
+    void pointListPaging();
+    void pointListCells();
+    void settingTables_data();
+    void settingTables();
+    void collection();
+    void iedPages();
+    void protocolTable();
+    void projectLogo_data();
+    void projectLogo();
+
+private:
+    QString build(int width = 700) { return GDocumentation::buildDocumentation(*gGlobal->currentProject, width, 900, m_view.get()); }
+
+    std::unique_ptr<ProjectSession> m_session;
+    std::unique_ptr<GGraphView> m_view;
+    int m_group = 0;
+    int m_projects = 0;
+};
+
+void TestDocumentation::initTestCase()
+{
+    m_session = std::make_unique<ProjectSession>();
+    QVERIFY(m_session->isOpen());
+    QVERIFY(DocFixture::installAll(m_session->installation()));
+    m_group = Sample::createGroup(QStringLiteral("Documentation"));
+    QVERIFY(m_group > 0);
+}
+
+void TestDocumentation::init()
+{
+    const int id = Sample::createProject(m_group, QStringLiteral("Doc %1").arg(++m_projects));
+    QVERIFY(id > 0);
+    GOpenProject::open(id);
+    QVERIFY(gGlobal->currentProject);
+    m_view.reset(Sample::buildDiagram(Sample::Layout()));
+    QFile::remove(QStringLiteral("tmp/ostrale.png"));
+}
+
+void TestDocumentation::cleanup()
+{
+    m_view.reset();
+}
+
+void TestDocumentation::cleanupTestCase()
+{
+    m_session.reset();
+}
+
+void TestDocumentation::documentStructure()
+{
+    assign(gGlobal->currentProject->freeAiPoints, 3);
+    const QString text = build(700);
+    QVERIFY(!text.isEmpty());
+    QVERIFY(QFile::exists(QStringLiteral("tmp/ostrale.png")));
+    QVERIFY(text.endsWith(QStringLiteral("</body>") + kSeparator));
+
+    // One line of markup per page, each closed by its body and a separator.
+    const QStringList pages = pagesOf(text);
+    for (const QString &page : pages) {
+        QVERIFY2(page.endsWith(QLatin1String("</body>")), qPrintable(page.right(40)));
+        QVERIFY(!page.contains(QLatin1Char('\r')) && !page.contains(QLatin1Char('\n')));
+    }
+    QVERIFY(pages.at(0).contains(QLatin1String("SOFTWARE DOCUMENTATION")));
+    QVERIFY(pages.at(1).contains(QLatin1String("Ostrale Configuration Diagram")));
+    QVERIFY(pages.at(1).contains(QStringLiteral("<img width=680 src=\"%1/tmp/ostrale.png\">").arg(QDir::currentPath())));
+
+    // The device profile: fixed boxes and ticks per page.
+    const QString yes = QStringLiteral("src=\"%1/images/system/checkbox.png\"").arg(QDir::currentPath());
+    const QString no = QStringLiteral("src=\"%1/images/system/checkboxno.png\"").arg(QDir::currentPath());
+    const int boxes[3] = {33, 64, 12};
+    const int ticks[3] = {9, 18, 3};
+    for (int p = 0; p < 3; ++p) {
+        const QString &page = pages.at(2 + p);
+        QVERIFY(page.startsWith(QLatin1String("<body><table width=100% border=1 cellspacing=-1 cellpadding=-1>")));
+        QVERIFY(page.contains(QLatin1String("DEVICE PROFILE DOCUMENT")));
+        QCOMPARE(page.count(yes), ticks[p]);
+        QCOMPARE(page.count(yes) + page.count(no), boxes[p]);
+    }
+
+    // The implementation table: three pages, each with the head, broken after
+    // object 21 variation 10 and object 40 variation 2.
+    const QStringList table = pagesWith(pages, QStringLiteral("Ostrale INTEROPERABILITY TABLE"));
+    QCOMPARE(table.size(), 3);
+    QCOMPARE(pages.indexOf(table.at(0)), 5);
+    QVERIFY(table.at(0).contains(QLatin1String("<tr><td>21</td><td>10</td><td>16-Bit Frozen Counter without Flag</td>")));
+    QVERIFY(table.at(1).startsWith(table.at(0).left(table.at(0).indexOf(QLatin1String("<tr><td>1</td>")))));
+    QVERIFY(table.at(1).endsWith(QLatin1String("<tr><td>40</td><td>2</td><td>16-Bit Analog Output Status</td>"
+                                               "<td>1</td><td>00,01,06</td><td>129,130</td><td>00,01</td></tr></table></body>")));
+    QVERIFY(table.at(2).contains(QLatin1String("<tr><td rowspan=3>80</td><td rowspan=3>1</td><td rowspan=3>Internal Indication</td>")));
+    QVERIFY(table.at(2).endsWith(QLatin1String("<tr><td colspan=3>No Object</td><td>0</td><td></td><td>0</td><td></td></tr></table></body>")));
+    QCOMPARE(table.at(0).count(QLatin1String("<tr><td>")), 28);
+
+    // The point list follows the table, the setting tables follow the lists.
+    QCOMPARE(pages.indexOf(pagesWith(pages, QStringLiteral("ANALOG INPUTS POINT LIST")).value(0)), 8);
+    QVERIFY(!pagesWith(pages, QStringLiteral("DNP3.0 Detail CPU Configuration List")).isEmpty());
+
+    // Two documentations of the same project are the same text.
+    QCOMPARE(build(700), text);
+}
+
+void TestDocumentation::titlePage_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("company");
+    QTest::addColumn<QString>("numberText");
+    QTest::addColumn<int>("dots");
+    QTest::newRow("empty fields") << QString() << QString() << QStringLiteral(".") << 5;
+    QTest::newRow("number in parentheses") << QStringLiteral("P-7") << QStringLiteral("Brimel") << QStringLiteral("(P-7)") << 3;
+}
+
+void TestDocumentation::titlePage()
+{
+    QFETCH(QString, number);
+    QFETCH(QString, company);
+    QFETCH(QString, numberText);
+    QFETCH(int, dots);
+    CsProjectRecord project;
+    project.Name = QStringLiteral("Substation");
+    project.ProjectNumber = number;
+    project.Company = company;
+    const QString page = GDocumentation::titlePage(project);
+    QCOMPARE(page.count(QStringLiteral(">.</span>")), dots);
+    QVERIFY(page.contains(QStringLiteral(">") + numberText + QStringLiteral("</span>")));
+    QVERIFY(page.contains(QLatin1String("color:#005500\">Substation</span>")));
+    QVERIFY(page.startsWith(QStringLiteral("<body>") + QStringLiteral("<br>").repeated(9) + QStringLiteral("<p align=center>")));
+}
+
+// Texts users typed or definition files hold become text, never markup, a
+// line break or a page separator.
+void TestDocumentation::typedTextsAreEscaped()
+{
+    CsProjectRecord project;
+    project.Company = QStringLiteral("A&B <b>bold</b>\r\n<break>\r\nnext");
+    const QString page = GDocumentation::titlePage(project);
+    QCOMPARE(pagesOf(page).size(), 1);
+    QVERIFY(page.contains(QLatin1String("A&amp;B &lt;b&gt;bold&lt;/b&gt;  &lt;break&gt;  next")));
+
+    GDocData data;
+    data.cpuConfig.append({QStringLiteral("Name\u2028x"), QStringLiteral("<img src=\"/etc/passwd\">"), QStringLiteral("a\nb")});
+    const QString table = GDocumentation::settingPages(data);
+    QCOMPARE(pagesOf(table).size(), 1);
+    QVERIFY(!table.contains(QLatin1String("<img")));
+    QVERIFY(table.contains(QLatin1String("&lt;img src=&quot;/etc/passwd&quot;&gt;")));
+    QCOMPARE(table.count(QLatin1Char('\n')), 2);
+}
+
+void TestDocumentation::nothingToDocument()
+{
+    GRtuDevice *rtu = m_view->rtu();
+    QVERIFY(rtu && !rtu->cpus.isEmpty());
+    const QList<GCpuDevice *> cpus = rtu->cpus;
+    rtu->cpus.clear();
+    QVERIFY(build().isEmpty());
+    QVERIFY(!QFile::exists(QStringLiteral("tmp/ostrale.png")));
+    rtu->cpus = cpus;
+
+    // A picture that cannot be written: nothing either.
+    QVERIFY(QDir().mkpath(QStringLiteral("tmp/ostrale.png")));
+    QVERIFY(build().isEmpty());
+    QVERIFY(QDir().rmdir(QStringLiteral("tmp/ostrale.png")));
+
+    QVERIFY(GDocumentation::buildDocumentation(*gGlobal->currentProject, 700, 900, nullptr).isEmpty());
+}
+
+void TestDocumentation::pointListPaging_data()
+{
+    QTest::addColumn<int>("assigned");
+    QTest::addColumn<QList<int>>("rowsPerPage");
+    QTest::newRow("none") << 0 << QList<int>{};
+    QTest::newRow("11") << 11 << QList<int>{11};
+    QTest::newRow("12") << 12 << QList<int>{11, 1};
+    QTest::newRow("22") << 22 << QList<int>{11, 11};
+    QTest::newRow("130, only 128 scanned") << 130 << QList<int>{11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 11, 7};
+}
+
+void TestDocumentation::pointListPaging()
+{
+    QFETCH(int, assigned);
+    QFETCH(QList<int>, rowsPerPage);
+    assign(gGlobal->currentProject->freeAiPoints, assigned);
+    const QStringList pages = pagesWith(pagesOf(build()), QStringLiteral("ANALOG INPUTS POINT LIST"));
+    QCOMPARE(pages.size(), rowsPerPage.size());
+    for (int p = 0; p < pages.size(); ++p) {
+        QCOMPARE(pages.at(p).count(QLatin1String("<tr><td align=center valign=middle><b><br>")), rowsPerPage.at(p));
+        QCOMPARE(pages.at(p).left(pages.at(p).indexOf(QLatin1String("<tr><td align=center"))),
+                 pages.at(0).left(pages.at(0).indexOf(QLatin1String("<tr><td align=center"))));
+    }
+    // The head names the CPU card's settings of rows 18 and 19.
+    const QStringList values = m_view->rtu()->cpus.first()->getRecord()->encodeConfigParam2().split(QLatin1Char('@'));
+    if (!pages.isEmpty())
+        QVERIFY(pages.at(0).contains(QStringLiteral("Static Variation reported when variation 0 requested: <b>%1</b>"
+                                                    "<br>Change Event variation reported: <b>%2</b>")
+                                         .arg(values.value(18), values.value(19))));
+}
+
+void TestDocumentation::pointListCells()
+{
+    CsProjectRecord *project = gGlobal->currentProject;
+    assign(project->freeAiPoints, 4);
+    project->freeAiPoints[0]->Class = 1;                      // "Class 1 (events)"
+    project->freeAiPoints[0]->ChannelName = QString(100, QLatin1Char('n'));
+    project->freeAiPoints[0]->EngFactor = 2.5;
+    project->freeAiPoints[1]->Class = 2;                      // "(no class)"
+    project->freeAiPoints[2]->ProvPoint = QStringLiteral("300");   // names no point
+    project->freeAiPoints[3]->ProvPoint = QStringLiteral("128");   // a point without name
+    project->freeAiPoints[127]->ChannelName.clear();
+    assign(project->freeDoPoints, 1);
+    project->freeDoPoints[0]->TimeTick = 4;
+
+    const QStringList pages = pagesOf(build());
+    const QString ai = pagesWith(pages, QStringLiteral("ANALOG INPUTS POINT LIST")).value(0);
+    QVERIFY(ai.contains(QStringLiteral("<td valign=middle><span style=font-size:10pt>%1</span><br><span style=font-size:7pt>(events)</span></td>"
+                                       "<td valign=middle><span style=font-size:9pt>Class 1 </span></td>")
+                            .arg(QString(80, QLatin1Char('n')))));
+    QVERIFY(ai.contains(QLatin1String("<span style=font-size:9pt>* 2.50 + 0.0</span>")));
+    QVERIFY(ai.contains(QLatin1String("<td valign=middle><span style=font-size:10pt>Signal 2</span></td>"
+                                      "<td valign=middle><span style=font-size:9pt>(no class)</span></td>")));
+    QVERIFY(ai.contains(QLatin1String("<span style=font-size:8pt><br>(Channel:)</span></td></tr>")));
+    QVERIFY(ai.contains(QLatin1String("<span style=font-size:10pt>Missing</span>")));
+    const QString dout = pagesWith(pages, QStringLiteral("BINARY OUTPUTS POINT LIST")).value(0);
+    QVERIFY(dout.contains(QLatin1String("<span style=font-size:10pt>4 *tc</span>")));
+    QVERIFY(pagesWith(pages, QStringLiteral("BINARY INPUTS POINT LIST")).isEmpty());
+}
+
+void TestDocumentation::settingTables_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QList<int>>("rowsPerPage");
+    QTest::newRow("15") << 15 << 0 << QList<int>{15};
+    QTest::newRow("16") << 16 << 0 << QList<int>{15, 1};
+    QTest::newRow("30") << 30 << 0 << QList<int>{15, 15};
+    QTest::newRow("CPU 16, first not printed") << 16 << 1 << QList<int>{15};
+    QTest::newRow("CPU 1") << 1 << 1 << QList<int>{};
+}
+
+void TestDocumentation::settingTables()
+{
+    QFETCH(int, entries);
+    QFETCH(int, first);
+    QFETCH(QList<int>, rowsPerPage);
+    GDocData data;
+    GDocEntryMap &map = first ? data.cpuProperties : data.cpuConfig;
+    for (int i = 0; i < entries; ++i)
+        map.append({QStringLiteral("L%1").arg(i), QStringLiteral("V%1").arg(i), QStringLiteral("D%1").arg(i)});
+    const QStringList pages = pagesOf(GDocumentation::settingPages(data));
+    QCOMPARE(pages.size(), rowsPerPage.size());
+    for (int p = 0; p < pages.size(); ++p)
+        QCOMPARE(pages.at(p).count(QLatin1String("<tr><td valign=middle><br>")), rowsPerPage.at(p));
+    if (!pages.isEmpty()) {
+        // The item number is the entry's index where the first entry is left out.
+        QVERIFY(pages.at(0).contains(QStringLiteral("<tr><td valign=middle><br>1<br></td><td valign=middle>"
+                                                    "<span style=font-size:10pt;color:darkblue>L%1</span></td>").arg(first)));
+        QVERIFY(!pages.at(0).contains(first ? QStringLiteral(">L0<") : QStringLiteral(">L15<")));
+    }
+}
+
+void TestDocumentation::collection()
+{
+    GRtuDevice *rtu = m_view->rtu();
+    GDocData data;
+    QList<QPair<int, int>> progress;
+    QVERIFY(GDocumentation::collect(data, m_view.get(), [&](int stage, int percent) { progress.append({stage, percent}); }));
+    QList<QPair<int, int>> expected = {{1, 50}, {1, 100}, {3, 10}, {3, 20}, {3, 30}, {3, 40}, {3, 50}, {3, 60}};
+    for (int place = 0; place < 10; ++place)
+        expected.append({3, 60 + 4 * place});
+    expected.append({3, 100});
+    QCOMPARE(progress, expected);
+    QCOMPARE(data.cpu, rtu->cpus.first());
+    QCOMPARE(data.cpuConfig.count(), 21);
+    QCOMPARE(data.cpuConfig.at(5).label, QStringLiteral("Data Link Confirm"));
+    QVERIFY(!data.cpuConfig.at(5).value.isEmpty());
+    QVERIFY(data.cpuProperties.count() > 10);
+    QVERIFY(!data.lanProperties.isEmpty());   // the sample CPU card has "1LAN"
+    QCOMPARE(data.cpuProperties.at(200).label, QString());
+    QCOMPARE(data.cpuProperties.count(), data.cpuProperties.count());
+
+    // IEDs keep their place numbers in the labels.
+    const QList<GIedDevice *> places = rtu->ieds;
+    int firstIed = -1;
+    for (int i = 0; i < data.serialProperties.count(); ++i)
+        if (data.serialProperties.at(i).label.startsWith(QLatin1String("IED# ")) && firstIed < 0)
+            firstIed = i;
+    QVERIFY(firstIed > 0);
+    QVERIFY(data.serialProperties.at(firstIed).label.startsWith(QLatin1String("IED# 1:")));
+    rtu->ieds[4] = rtu->ieds[1];
+    rtu->ieds[1] = nullptr;
+    GDocData moved;
+    QVERIFY(GDocumentation::collect(moved, m_view.get()));
+    bool placeFive = false, placeTwo = false;
+    for (int i = 0; i < moved.serialProperties.count(); ++i) {
+        placeFive |= moved.serialProperties.at(i).label.startsWith(QLatin1String("IED# 5:"));
+        placeTwo |= moved.serialProperties.at(i).label.startsWith(QLatin1String("IED# 2:"));
+    }
+    QVERIFY(placeFive && !placeTwo);
+
+    // Without IEDs the COM port's settings are left out too, and so are the
+    // IED pages; without "1LAN" there is no LAN port table.
+    for (auto &place : rtu->ieds)
+        place = nullptr;
+    rtu->cpus.first()->getRecord()->ConnectionType = QStringLiteral("2Com");
+    GDocData bare;
+    QVERIFY(GDocumentation::collect(bare, m_view.get()));
+    QVERIFY(bare.serialProperties.isEmpty());
+    QVERIFY(bare.lanProperties.isEmpty());
+    const QStringList pages = pagesOf(build());
+    QVERIFY(pagesWith(pages, QStringLiteral("(COM2) Property List")).isEmpty());
+    QVERIFY(pagesWith(pages, QStringLiteral("LAN Port Property List")).isEmpty());
+    QVERIFY(pages.last().contains(QLatin1String("RTU Hardware System Property List")));
+    rtu->ieds = places;
+
+    // An IEC card: its own sections, the same profile pages.
+    rtu->cpus.first()->getRecord()->Category = QStringLiteral("8");
+    GDocData iec;
+    QVERIFY(GDocumentation::collect(iec, m_view.get()));
+    QCOMPARE(iec.cpuConfig.count(), 1);
+    QCOMPARE(iec.cpuConfig.at(0).value, QStringLiteral("iec"));
+    QCOMPARE(pagesWith(pagesOf(build()), QStringLiteral("DEVICE PROFILE DOCUMENT")).size(), 3);
+}
+
+void TestDocumentation::iedPages()
+{
+    GRtuDevice *rtu = m_view->rtu();
+    // The sample: IEDs on places 1 and 2, a PM1 meter on place 3.
+    QVERIFY(rtu->ieds.at(0) && rtu->ieds.at(2));
+    QCOMPARE(rtu->ieds.at(2)->getRecord()->Category, QStringLiteral("6"));
+    GIedDevice *ied = rtu->ieds.at(0);
+    CsIedDeviceRecord *record = ied->getRecord();
+    qDeleteAll(record->aiPoints);
+    record->aiPoints.clear();
+    for (int i = 0; i < 20; ++i) {
+        auto *point = new CsPointAiRecord;
+        point->SeqId = i + 1;
+        point->ChannelName = QStringLiteral("Reg %1").arg(i);
+        point->IedRegNum = 100 + i;
+        point->IedType = i == 0 ? 1 : 0;   // a 32-bit value on registers 100 and 101
+        record->aiPoints << point;
+    }
+    auto ai = [&](int i) { return static_cast<CsPointAiRecord *>(record->aiPoints.at(i)); };
+    ai(16)->ChannelName.clear();   // empty name, register 116: printed
+    ai(17)->ChannelName.clear();   // empty name, register 0: the list ends
+    ai(17)->IedRegNum = 0;
+    for (CsPoint *point : record->doPoints)
+        static_cast<CsPointDoRecord *>(point)->IedInvert = 0;
+    if (!record->doPoints.isEmpty())
+        static_cast<CsPointDoRecord *>(record->doPoints.first())->IedInvert = 1;
+
+    const QStringList pages = pagesOf(build());
+    const QStringList analog = pagesWith(pages, QStringLiteral("IED# 1: Analog Data Point List"));
+    QCOMPARE(analog.size(), 2);
+    QCOMPARE(analog.at(0).count(QLatin1String("<tr><td align=center")), 15);
+    QCOMPARE(analog.at(1).count(QLatin1String("<tr><td align=center")), 2);
+    QVERIFY(analog.at(0).contains(QLatin1String("<span style=font-size:9pt>Paired With : 1</span>")));
+    QVERIFY(analog.at(1).contains(QLatin1String("<span style=font-size:10pt>116</span>")));
+    QVERIFY(!analog.at(1).contains(QLatin1String("Reg 18")));
+
+    if (!record->doPoints.isEmpty()) {
+        const QString outputs = pagesWith(pages, QStringLiteral("IED# 1: Command Output Point List")).value(0);
+        QVERIFY(outputs.contains(QStringLiteral("<img height=18 width=18 src=\"%1/images/system/checkbox.png\">").arg(QDir::currentPath())));
+    }
+    // The meter: its configuration first, numbered by its place.
+    const QStringList meter = pagesWith(pages, QStringLiteral("IED# 3: "));
+    QVERIFY(!meter.isEmpty());
+    QVERIFY(meter.at(0).contains(QLatin1String("IED# 3: Configuration Property List")));
+    QVERIFY(meter.at(0).contains(QLatin1String("<span style=font-size:10pt;color:darkblue>Slave Address</span>")));
+    QVERIFY(pagesWith(pages, QStringLiteral("IED# 1: Configuration Property List")).isEmpty());
+    QVERIFY(pages.indexOf(meter.at(0)) > pages.indexOf(pagesWith(pages, QStringLiteral("(COM2) Property List")).value(0)));
+}
+
+void TestDocumentation::protocolTable()
+{
+    const QString file = QStringLiteral("init/protocol_fixture.conf");
+    QVERIFY(m_session->installation().writeFile(file,
+        "[rows]\n"
+        "define: Speed @ 2 @ Line speed @ comboInt!0:2400$1:4800$2:9600\n"
+        "define: Kind @ 1 @ Kind @ comboIntStr!1:Fast$2:Slow\n"
+        "define: Channels @ 1 @ Channel count @ textx!#!1!%d\n"
+        "define: Channel # Port @ 0 @ Port of channel # @ text!%d\n"
+        "define: Channel # Mode @ 0 @ Mode of channel # @ text!%d\n"
+        "define: Last @ z @ Last row @ text!%s\n"));
+    GDocProtocolTable table;
+    table.loadDefine(file, QStringLiteral("rows"), QString());
+    QCOMPARE(table.numRows(), 6);
+    QCOMPARE(table.text(0, 1), QStringLiteral("9600"));
+    QCOMPARE(table.text(1, 1), QStringLiteral("Fast"));
+    QCOMPARE(table.text(3, 0), QStringLiteral("Channel 1 Port"));
+
+    table.loadDefine(file, QStringLiteral("rows"), QStringLiteral("0@2@2@10@11@20@21@end"));
+    QCOMPARE(table.numRows(), 8);
+    QCOMPARE(table.text(0, 1), QStringLiteral("2400"));
+    QCOMPARE(table.text(1, 1), QStringLiteral("Slow"));
+    QCOMPARE(table.cellValue(1, 1), QStringLiteral("2"));
+    QCOMPARE(table.text(5, 0), QStringLiteral("Channel 2 Port"));
+    QCOMPARE(table.text(6, 1), QStringLiteral("21"));
+    QCOMPARE(table.text(7, 1), QStringLiteral("end"));
+    QCOMPARE(table.text(7, 2), QStringLiteral("Last row"));
+
+    table.loadDefine(file, QStringLiteral("missing"), QStringLiteral("1@2"));
+    QCOMPARE(table.numRows(), 0);
+}
+
+void TestDocumentation::projectLogo_data()
+{
+    QTest::addColumn<QString>("imagePath");
+    QTest::addColumn<QString>("logo");
+    QTest::newRow("none") << QString() << QStringLiteral("images/system/project.png");
+    QTest::newRow("own picture") << QStringLiteral("projects/north.png") << QStringLiteral("images/projects/north.png");
+    QTest::newRow("outside the images") << QStringLiteral("../../etc/passwd") << QStringLiteral("images/system/project.png");
+}
+
+void TestDocumentation::projectLogo()
+{
+    QFETCH(QString, imagePath);
+    QFETCH(QString, logo);
+    CsProjectRecord project;
+    project.ImagePath = imagePath;
+    QCOMPARE(GDocumentation::projectLogoPath(project), QDir::current().absoluteFilePath(logo));
+}
+
+QTEST_MAIN(TestDocumentation)
+#include "tst_documentation.moc"
