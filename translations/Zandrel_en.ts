@@ -354,6 +354,35 @@
     </message>
 </context>
 <context>
+    <name>DDM</name>
+    <message>
+        <source>Error Building ConfigurationFile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no device in project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Setup Configuration Registers are more than space availble in device.<byte value="xd"/>
+Please edit Setup registers and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The IED &quot;%1&quot; at position %2 reads %3 registers; its register map holds %4.<byte value="xd"/>
+Please remove registers from its scan lists and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code 03 : Number of Functions codes exceeds 10 in scan time 1, please fill blanks with non proved registers to decrease functions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code 04 : Number of Functions code exceeds 3 in scan time 2, please fill blanks with non proved registers to decrease functions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GAccessoryDevice</name>
     <message>
         <source>Configuration</source>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fa_IR">
 <context>
@@ -354,6 +354,37 @@
     </message>
 </context>
 <context>
+    <name>DDM</name>
+    <message>
+        <source>Error Building ConfigurationFile</source>
+        <translation>خطا در ساخت فایل پیکربندی</translation>
+    </message>
+    <message>
+        <source>There is no device in project.</source>
+        <translation>هیچ دستگاهی در پروژه نیست.</translation>
+    </message>
+    <message>
+        <source>The Setup Configuration Registers are more than space availble in device.<byte value="xd"/>
+Please edit Setup registers and try again.</source>
+        <translation>رجیسترهای تنظیم پیکربندی بیش از فضای موجود در دستگاه است.<byte value="xd"/>
+لطفاً رجیسترهای تنظیم را ویرایش کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <source>The IED &quot;%1&quot; at position %2 reads %3 registers; its register map holds %4.<byte value="xd"/>
+Please remove registers from its scan lists and try again.</source>
+        <translation>تجهیز هوشمند «%1» در جایگاه %2 تعداد %3 رجیستر می‌خواند؛ نقشهٔ رجیسترهای آن %4 جا دارد.<byte value="xd"/>
+لطفاً رجیسترهایی را از فهرست‌های پویش آن حذف کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <source>Error Code 03 : Number of Functions codes exceeds 10 in scan time 1, please fill blanks with non proved registers to decrease functions.</source>
+        <translation>کد خطا 03 : تعداد کدهای تابع در زمان پویش 1 از 10 بیشتر است؛ برای کاستن از تابع‌ها، فاصله‌ها را با رجیسترهای بی‌استفاده پر کنید.</translation>
+    </message>
+    <message>
+        <source>Error Code 04 : Number of Functions code exceeds 3 in scan time 2, please fill blanks with non proved registers to decrease functions.</source>
+        <translation>کد خطا 04 : تعداد کدهای تابع در زمان پویش 2 از 3 بیشتر است؛ برای کاستن از تابع‌ها، فاصله‌ها را با رجیسترهای بی‌استفاده پر کنید.</translation>
+    </message>
+</context>
+<context>
     <name>GAccessoryDevice</name>
     <message>
         <source>Configuration</source>
@@ -552,9 +583,9 @@
         <translation>در حال وارد کردن پروژه...</translation>
     </message>
     <message>
-        <source>The same Project name is exist on your project management group.<byte value="xd" />
-Please select if you want to Overwrite to existing database or not.<byte value="xd" />
-<byte value="xd" />
+        <source>The same Project name is exist on your project management group.<byte value="xd"/>
+Please select if you want to Overwrite to existing database or not.<byte value="xd"/>
+<byte value="xd"/>
 </source>
         <translation>پروژه‌ای با همین نام در گروه پروژه شما وجود دارد.</translation>
     </message>
@@ -670,11 +701,11 @@ Please select if you want to Overwrite to existing database or not.<byte value="
         <translation>اسلات انتخاب‌شده خالی نیست</translation>
     </message>
     <message>
-        <source>You can't place ACI or ACV card here</source>
+        <source>You can&apos;t place ACI or ACV card here</source>
         <translation>نمی‌توانید کارت ACI یا ACV را در اینجا قرار دهید</translation>
     </message>
     <message>
-        <source>You can't add more than one Subrack to a project</source>
+        <source>You can&apos;t add more than one Subrack to a project</source>
         <translation>نمی‌توانید بیش از یک رک به پروژه اضافه کنید</translation>
     </message>
     <message>
@@ -784,7 +815,7 @@ Please look at the program log, then save again.</source>
         <translation>فایل کتابخانه در قالب %1 است.</translation>
     </message>
     <message>
-        <source>The header's point counts are no numbers.</source>
+        <source>The header&apos;s point counts are no numbers.</source>
         <translation>تعداد نقاط در سرآیند، عدد نیست.</translation>
     </message>
     <message>
@@ -958,12 +989,12 @@ Please look at the program log, then save again.</source>
         <translation>تأیید</translation>
     </message>
     <message>
-        <source>Real Time Window Engine is Open.<byte value="xd" />
+        <source>Real Time Window Engine is Open.<byte value="xd"/>
 Please close that and try again.</source>
         <translation>موتور پنجره پایش بلادرنگ باز است.</translation>
     </message>
     <message>
-        <source>You should Save your project.<byte value="xd" />
+        <source>You should Save your project.<byte value="xd"/>
 Then you can start download database.</source>
         <translation>باید پروژه خود را ذخیره کنید.</translation>
     </message>
@@ -1223,8 +1254,8 @@ All files (*.*)</source>
         <translation>هشدار</translation>
     </message>
     <message>
-        <source>The file that you selected is exist.<byte value="xd" />
-Are you sure to continue and repalce the existing file?<byte value="xd" />
+        <source>The file that you selected is exist.<byte value="xd"/>
+Are you sure to continue and repalce the existing file?<byte value="xd"/>
 Selected: </source>
         <translation>فایل انتخاب‌شده از قبل وجود دارد.</translation>
     </message>
@@ -1329,11 +1360,11 @@ Selected: </source>
         <translation>این فایل، تصویر نیست.</translation>
     </message>
     <message>
-        <source>The program's images folder is missing.</source>
+        <source>The program&apos;s images folder is missing.</source>
         <translation>پوشه تصاویر برنامه وجود ندارد.</translation>
     </message>
     <message>
-        <source>The picture could not be copied into the program's images folder.</source>
+        <source>The picture could not be copied into the program&apos;s images folder.</source>
         <translation>تصویر در پوشه تصاویر برنامه کپی نشد.</translation>
     </message>
     <message>
@@ -1469,8 +1500,8 @@ Selected: </source>
         <translation>هشدار</translation>
     </message>
     <message>
-        <source>The file that you selected is exist.<byte value="xd" />
-Are you sure to continue and repalce the existing file?<byte value="xd" />
+        <source>The file that you selected is exist.<byte value="xd"/>
+Are you sure to continue and repalce the existing file?<byte value="xd"/>
 Selected: </source>
         <translation>فایل انتخاب‌شده از قبل وجود دارد.</translation>
     </message>
@@ -1543,29 +1574,29 @@ All files (*.*)</source>
         <translation>پروژه با موفقیت وارد شد!</translation>
     </message>
     <message>
-        <source>Import Project Failure!<byte value="xd" />
+        <source>Import Project Failure!<byte value="xd"/>
 The file that you selected could not be written and return error.</source>
         <translation>وارد کردن پروژه ناموفق بود!</translation>
     </message>
     <message>
-        <source>Import Project Failure!<byte value="xd" />
+        <source>Import Project Failure!<byte value="xd"/>
 The file is Project Group file not a project file, please try again.</source>
         <translation>وارد کردن پروژه ناموفق بود!</translation>
     </message>
     <message>
-        <source>Import Project Failure!<byte value="xd" />
+        <source>Import Project Failure!<byte value="xd"/>
 The file that you selected is Library file not a project file, please try again.</source>
         <translation>وارد کردن پروژه ناموفق بود!</translation>
     </message>
     <message>
-        <source>Import Project Failure!<byte value="xd" />
+        <source>Import Project Failure!<byte value="xd"/>
 The file is not compatible project file system.</source>
         <translation>وارد کردن پروژه ناموفق بود!</translation>
     </message>
     <message>
-        <source>The project file is too old.<byte value="xd" />
-Please contact technical support and report it.<byte value="xd" />
-If you need to import this type of project, it is need to get support.<byte value="xd" />
+        <source>The project file is too old.<byte value="xd"/>
+Please contact technical support and report it.<byte value="xd"/>
+If you need to import this type of project, it is need to get support.<byte value="xd"/>
 Import project will be canceled now</source>
         <translation>فایل پروژه بیش از حد قدیمی است.</translation>
     </message>
@@ -1574,13 +1605,13 @@ Import project will be canceled now</source>
         <translation>وارد کردن پروژه لغو شد!</translation>
     </message>
     <message>
-        <source>Import Project Failure!<byte value="xd" />
-The file is damaged and was not imported:<byte value="xd" />
+        <source>Import Project Failure!<byte value="xd"/>
+The file is damaged and was not imported:<byte value="xd"/>
 %1</source>
         <translation>وارد کردن پروژه ناموفق بود!</translation>
     </message>
     <message>
-        <source>Import Project Failure!<byte value="xd" />
+        <source>Import Project Failure!<byte value="xd"/>
 The database refused the project; nothing was imported.</source>
         <translation>وارد کردن پروژه ناموفق بود!</translation>
     </message>
@@ -1597,33 +1628,33 @@ The database refused the project; nothing was imported.</source>
         <translation>پروژه‌ها با موفقیت از فایل گروه وارد شدند!</translation>
     </message>
     <message>
-        <source>Project group file corrupted.<byte value="xd" />
+        <source>Project group file corrupted.<byte value="xd"/>
 .Some of project could not import!</source>
         <translation>فایل گروه پروژه خراب است.</translation>
     </message>
     <message>
-        <source>Import Project Group Failure!<byte value="xd" />
+        <source>Import Project Group Failure!<byte value="xd"/>
 The file is Project file not a Profject Group file, please try again.</source>
         <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
     </message>
     <message>
-        <source>Import Project Group Failure!<byte value="xd" />
+        <source>Import Project Group Failure!<byte value="xd"/>
 The file that you selected is Library file not a Project Group file, please try again.</source>
         <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
     </message>
     <message>
-        <source>Import Project Group Failure!<byte value="xd" />
+        <source>Import Project Group Failure!<byte value="xd"/>
 The file is not compatible Project Group file system.</source>
         <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
     </message>
     <message>
-        <source>Import Project Group Failure!<byte value="xd" />
-The file is damaged and was not imported:<byte value="xd" />
+        <source>Import Project Group Failure!<byte value="xd"/>
+The file is damaged and was not imported:<byte value="xd"/>
 %1</source>
         <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
     </message>
     <message>
-        <source>Import Project Group Failure!<byte value="xd" />
+        <source>Import Project Group Failure!<byte value="xd"/>
 The database refused the project group; nothing was imported.</source>
         <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
     </message>
@@ -1682,7 +1713,7 @@ The database refused the project group; nothing was imported.</source>
         <translation>سطرهای %1 از پایگاه داده خوانده نشدند.</translation>
     </message>
     <message>
-        <source>The project's rows do not agree with their count.</source>
+        <source>The project&apos;s rows do not agree with their count.</source>
         <translation>سطرهای پروژه با تعداد اعلام‌شده آن‌ها مطابقت ندارند.</translation>
     </message>
     <message>
