@@ -18,60 +18,27 @@
 
 #include "configimage.h"
 #include "ddm.h"
+#include "fuzzdatabase.h"
 #include "gexchangefile.h"
-#include "gglobal.h"
-#include "maintenanceframe.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 #include <zlib.h>
 
 namespace {
 
 constexpr quint8 kAddend = 7;
-QSqlDatabase *database = nullptr;
 
 void fail(const char *what)
 {
-    std::fprintf(stderr, "fuzz_image_import: %s\n", what);
-    std::abort();
-}
-
-bool run(const QString &statement)
-{
-    QSqlQuery query(*database);
-    return query.exec(statement);
+    FuzzDatabase::fail("fuzz_image_import", what);
 }
 
 void setUp()
 {
-    static int argc = 1;
-    static char name[] = "fuzz_image_import";
-    static char *argv[] = {name, nullptr};
-    new QCoreApplication(argc, argv);
-
-    database = new QSqlDatabase(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuzz")));
-    database->setDatabaseName(QStringLiteral(":memory:"));
-    if (!database->open())
-        fail("no SQLite database");
-    QFile schema(QStringLiteral(ZANDREL_SCHEMA));
-    if (!schema.open(QIODevice::ReadOnly))
-        fail("schema not found");
-    QStringList lines = QString::fromUtf8(schema.readAll()).split(QLatin1Char('\n'));
-    lines.removeIf([](const QString &line) { return line.trimmed().startsWith(QLatin1String("--")); });
-    for (const QString &statement : lines.join(QLatin1Char('\n')).split(QLatin1Char(';')))
-        if (!statement.trimmed().isEmpty() && !run(statement))
-            fail("schema statement refused");
-    gGlobal = new GGlobal;
-    gGlobal->database = database;
-    gGlobal->query = new QSqlQuery(*database);
+    FuzzDatabase::open("fuzz_image_import");
 }
 
 QByteArray pack(const QByteArray &bytes)

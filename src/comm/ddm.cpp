@@ -802,6 +802,25 @@ int DDM::iedDoEntry(const QString &provPoint, int attribute, QString *why)
 
 // --- point sections ---------------------------------------------------------
 
+// The channel of an AI, DI or ACC pool point: n - 1 of the channel form (up
+// to lastChannel), or the IED value table's; -1 leaves the point out, and
+// the user is told when more than an unresolved source is the reason.
+int DDM::poolChannel(const QString &provPoint, int pointKind, int pointType, int lastChannel, const QString &name)
+{
+    const int form = provPointForm(provPoint);
+    if (form == 1) {
+        const int n = provPointIndex(provPoint);
+        return n >= 1 && n - 1 <= lastChannel ? n - 1 : -1;
+    }
+    if (form != 2)
+        return -1;
+    QString why;
+    const int channel = iedChannel(provPoint, pointKind, pointType, &why);
+    if (!why.isEmpty())
+        warn(QStringLiteral("%1 is left out: %2.").arg(name, why));
+    return channel;
+}
+
 void DDM::writeAiSection()
 {
     if (!m_source.project)
@@ -809,17 +828,7 @@ void DDM::writeAiSection()
     const auto &pool = m_source.project->freeAiPoints;
     for (int i = 0; i < kAiEntries && i < pool.size(); ++i) {
         const CsPointAiRecord *p = pool.at(i);
-        int channel = -1;
-        QString why;
-        const int form = provPointForm(p->ProvPoint);
-        if (form == 1) {
-            const int n = provPointIndex(p->ProvPoint);
-            channel = n >= 1 && n - 1 <= 63 ? n - 1 : -1;
-        } else if (form == 2) {
-            channel = iedChannel(p->ProvPoint, PoolAi, p->Type, &why);
-        }
-        if (!why.isEmpty())
-            warn(QStringLiteral("%1 is left out: %2.").arg(pointName("AI", i, p->PointName), why));
+        const int channel = poolChannel(p->ProvPoint, PoolAi, p->Type, 63, pointName("AI", i, p->PointName));
         if (channel < 0)
             continue;
         const int at = kAiAt + kAiSize * i;
@@ -837,15 +846,7 @@ void DDM::writeDiSection()
     const auto &pool = m_source.project->freeDiPoints;
     for (int i = 0; i < kDiEntries && i < pool.size(); ++i) {
         const CsPointDiRecord *p = pool.at(i);
-        int channel = -1;
-        QString why;
-        const int form = provPointForm(p->ProvPoint);
-        if (form == 1) {
-            const int n = provPointIndex(p->ProvPoint);
-            channel = n >= 1 && n - 1 <= 127 ? n - 1 : -1;
-        } else if (form == 2) {
-            channel = iedChannel(p->ProvPoint, PoolDi, p->Type, &why);
-        }
+        const int channel = poolChannel(p->ProvPoint, PoolDi, p->Type, 127, pointName("DI", i, p->PointName));
         if (channel < 0)
             continue;
         const int at = kDiAt + kDiSize * i;
@@ -913,17 +914,7 @@ void DDM::writeAccSection()
     const auto &pool = m_source.project->freeAccPoints;
     for (int i = 0; i < kAccEntries && i < pool.size(); ++i) {
         const CsPointAccRecord *p = pool.at(i);
-        int channel = -1;
-        QString why;
-        const int form = provPointForm(p->ProvPoint);
-        if (form == 1) {
-            const int n = provPointIndex(p->ProvPoint);
-            channel = n >= 1 && n - 1 <= 127 ? n - 1 : -1;
-        } else if (form == 2) {
-            channel = iedChannel(p->ProvPoint, PoolAcc, p->Type, &why);
-        }
-        if (!why.isEmpty())
-            warn(QStringLiteral("%1 is left out: %2.").arg(pointName("ACC", i, p->PointName), why));
+        const int channel = poolChannel(p->ProvPoint, PoolAcc, p->Type, 127, pointName("ACC", i, p->PointName));
         if (channel < 0)
             continue;
         const int at = kAccAt + kAccSize * i;

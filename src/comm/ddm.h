@@ -146,6 +146,7 @@ private:
 
     const CsIedDeviceRecord *iedAt(int position) const;
     CsPoint *iedRow(const QString &provPoint, int listKind, int maxRow) const;
+    int poolChannel(const QString &provPoint, int pointKind, int pointType, int lastChannel, const QString &name);
     int iedChannel(const QString &provPoint, int pointKind, int pointType, QString *why);
     int iedDoEntry(const QString &provPoint, int attribute, QString *why);
     int valueChannel(ValueTable table, int entry) const;
