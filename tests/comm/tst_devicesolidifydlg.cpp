@@ -18,6 +18,7 @@
 #include "simserver.h"
 #include "testinstallation.h"
 
+#include <QFileDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -117,6 +118,8 @@ private Q_SLOTS:
     void uploadAndImport();
     void uploadOfImageWithoutProject();
     void exitDuringUpload();
+    void chooseAndBackUpFile();
+    void chosenFileThatCannotBeSent();
 
 private:
     QByteArray storedImage(const QString &projectText);
@@ -317,6 +320,55 @@ void TestDeviceSolidifyDlg::exitDuringUpload()
     QCOMPARE(dialog.busyState(), 0);
     QVERIFY(!dialog.isVisible());
     QVERIFY(m_services->imported.isEmpty());
+}
+
+namespace {
+
+// Answers the next file dialog with a file of the installation.
+void answerFileDialog(ModalCloser &closer, const QString &relative)
+{
+    closer.dialogHandler = [relative](QDialog *d) {
+        auto *files = qobject_cast<QFileDialog *>(d);
+        QVERIFY(files);
+        files->selectFile(QDir::current().absoluteFilePath(relative));
+        static_cast<QDialog *>(files)->accept();
+    };
+}
+
+} // namespace
+
+// A chosen image is taken when it can be sent; a backup without an
+// extension gets ".Cfg".
+void TestDeviceSolidifyDlg::chooseAndBackUpFile()
+{
+    const QByteArray image = storedImage(kProjectText);
+    QVERIFY(m_installation->writeFile(QStringLiteral("tmp/chosen.cfg"), image));
+    ModalCloser closer;
+    GDeviceSolidifyDlg dialog;
+    dialog.setParam(1);
+    answerFileDialog(closer, QStringLiteral("tmp/chosen.cfg"));
+    button(&dialog, "pBtnSelectCfg")->click();
+    QVERIFY(button(&dialog, "pBtnOk")->isEnabled());
+    QCOMPARE(text(&dialog, "pBtnOk"), QStringLiteral("Update Cfg"));
+    QVERIFY(text(&dialog, "pTxt3").endsWith(QLatin1String("tmp/chosen.cfg")));
+    QVERIFY(pane(&dialog).contains(QLatin1String("File Size:41984Byte")));
+
+    answerFileDialog(closer, QStringLiteral("tmp/backup"));
+    button(&dialog, "pBtnBackUpCfg")->click();
+    QCOMPARE(m_installation->readFile(QStringLiteral("tmp/backup.Cfg")), image);
+}
+
+void TestDeviceSolidifyDlg::chosenFileThatCannotBeSent()
+{
+    QVERIFY(m_installation->writeFile(QStringLiteral("tmp/short.cfg"), QByteArray(41983, 0)));
+    ModalCloser closer;
+    GDeviceSolidifyDlg dialog;
+    dialog.setParam(1);
+    answerFileDialog(closer, QStringLiteral("tmp/short.cfg"));
+    button(&dialog, "pBtnSelectCfg")->click();
+    QTRY_COMPARE(closer.texts.size(), 1);
+    QVERIFY(closer.texts.first().startsWith(QLatin1String("The file is not a configuration image that can be sent")));
+    QVERIFY(!button(&dialog, "pBtnOk")->isEnabled());
 }
 
 QTEST_MAIN(TestDeviceSolidifyDlg)
