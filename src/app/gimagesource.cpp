@@ -52,8 +52,13 @@ bool gatherImageSource(GGraphView *view, DdmSource *source, QString *why)
 
     // The project as it is stored: the main window downloads only a saved project.
     gGlobal->exportedProjectText.clear();
-    gGlobal->exportProject(QString(), gGlobal->currentProjectId);
+    const int exported = gGlobal->exportProject(QString(), gGlobal->currentProjectId);
     source->projectText = gGlobal->exportedProjectText;
     gGlobal->exportedProjectText.clear();
+    if (exported != 0) {
+        *why = QStringLiteral("The project could not be read from the database to be kept in the image. ")
+            + gGlobal->exchangeError;
+        return false;
+    }
     return true;
 }

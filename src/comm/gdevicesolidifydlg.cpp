@@ -334,7 +334,7 @@ int GDeviceSolidifyDlg::importUploaded(const QString &fileName)
 
     int projectId = 0;
     QString why;
-    if (GCommServices::instance()->importProjectText(text, &projectId, &why) != 0) {
+    if (GCommServices::instance()->importProjectText(text, &projectId, &why) != 0 || projectId == 0) {
         sendMsg(QStringLiteral("Import project has been failed or interuupted.!"));
         if (!why.isEmpty())
             sendMsg(why);
