@@ -12,17 +12,12 @@
 // Checked: a project that was imported exports again as a text that reads
 // back with exactly its rows, and the import answers only its result codes.
 
+#include "fuzzdatabase.h"
 #include "gexchangefile.h"
-#include "gglobal.h"
 
-#include <QCoreApplication>
-#include <QFile>
-#include <QSqlDatabase>
 #include <QSqlQuery>
 
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -30,48 +25,23 @@ QSqlDatabase *database = nullptr;
 
 void fail(const char *what)
 {
-    std::fprintf(stderr, "fuzz_project_import: %s\n", what);
-    std::abort();
+    FuzzDatabase::fail("fuzz_project_import", what);
 }
 
 bool run(const QString &statement)
 {
-    QSqlQuery query(*database);
-    return query.exec(statement);
+    return FuzzDatabase::run(*database, statement);
 }
 
 void setUp()
 {
-    static int argc = 1;
-    static char name[] = "fuzz_project_import";
-    static char *argv[] = {name, nullptr};
-    new QCoreApplication(argc, argv);
-
-    database = new QSqlDatabase(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuzz")));
-    database->setDatabaseName(QStringLiteral(":memory:"));
-    if (!database->open())
-        fail("no SQLite database");
-    QFile schema(QStringLiteral(ZANDREL_SCHEMA));
-    if (!schema.open(QIODevice::ReadOnly))
-        fail("schema not found");
-    // Comment lines first (they may hold a ";"), then one statement per ";".
-    QStringList lines = QString::fromUtf8(schema.readAll()).split(QLatin1Char('\n'));
-    lines.removeIf([](const QString &line) { return line.trimmed().startsWith(QLatin1String("--")); });
-    const QStringList statements = lines.join(QLatin1Char('\n')).split(QLatin1Char(';'));
-    for (const QString &statement : statements) {
-        if (!statement.trimmed().isEmpty() && !run(statement))
-            fail("schema statement refused");
-    }
+    database = FuzzDatabase::open("fuzz_project_import");
     if (!run(QStringLiteral("insert into CsProjectGroup (Id, Name) values (1, 'Fuzz group')"))
         || !run(QStringLiteral("insert into CsProject (Id, Name, ProjectGroupId, ProjectVersion, BuildDate) "
                                "values (1, 'Fuzz project', 1, '1.0.0', '2024-01-01 00:00:00')"))
         || !run(QStringLiteral("insert into CsDevice (Id, ProjectId, Category) values (1, 1, 3)"))
         || !run(QStringLiteral("insert into CsPointAi (Id, ProjectId, DeviceId) values (1, 1, 1)")))
         fail("seed rows refused");
-
-    gGlobal = new GGlobal;
-    gGlobal->database = database;
-    gGlobal->query = new QSqlQuery(*database);
 }
 
 } // namespace

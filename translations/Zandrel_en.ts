@@ -90,6 +90,41 @@
     </message>
 </context>
 <context>
+    <name>CSDeviceSolidifyDlg</name>
+    <message>
+        <source>Downloading Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sure you want to update the</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device: [unKnown]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select Cfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Backup Cfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSEthernetPropertyEdit</name>
     <message>
         <source>IP Address :</source>
@@ -439,6 +474,35 @@
     </message>
 </context>
 <context>
+    <name>DDM</name>
+    <message>
+        <source>Error Building ConfigurationFile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There is no device in project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Setup Configuration Registers are more than space availble in device.<byte value="xd"/>
+Please edit Setup registers and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The IED &quot;%1&quot; at position %2 reads %3 registers; its register map holds %4.<byte value="xd"/>
+Please remove registers from its scan lists and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code 03 : Number of Functions codes exceeds 10 in scan time 1, please fill blanks with non proved registers to decrease functions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code 04 : Number of Functions code exceeds 3 in scan time 2, please fill blanks with non proved registers to decrease functions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GACIVDownloadDlg</name>
     <message>
         <source>Slot Number: %1</source>
@@ -771,6 +835,176 @@ Do you want to quit and cancel job?</source>
     </message>
     <message>
         <source>Port Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GDeviceSolidifyDlg</name>
+    <message>
+        <source> Device: Serial Port %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Device: IP Address %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Configuration File from device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload DB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build Cfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please Build/Select Configuration File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Cfg</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select your Configuration File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generating...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Updating... Please wait to complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File:%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploading... Please wait to complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration image was built, but not all of the project fits in it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Build Success. Are you sure to update?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generates the configuration file fails!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update is completed successfull.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update is failed. Need to re-download!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration update fails, need to re-download!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload is failed. Need to re-start!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration upload fails, need to re-start!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload DB is completed successfull.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload DB encountered to the Error!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Database successfull.<byte value="xd"/>
+Do you want to open project Now?<byte value="xd"/>
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a configuration image that can be sent:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to update the configuration?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cfg-Files (*.cfg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are downloading the Database. Do you want to quit and cancel job?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You are uploading the Database. Do you want to quit and cancel job?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,4 +1,4 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fa_IR">
 <context>
@@ -87,6 +87,41 @@
     <message>
         <source>Close</source>
         <translation>بستن</translation>
+    </message>
+</context>
+<context>
+    <name>CSDeviceSolidifyDlg</name>
+    <message>
+        <source>Downloading Configuration</source>
+        <translation>بارگذاری پیکربندی در دستگاه</translation>
+    </message>
+    <message>
+        <source>Sure you want to update the</source>
+        <translation>آیا از به‌روزرسانی مطمئن هستید</translation>
+    </message>
+    <message>
+        <source>Device: [unKnown]</source>
+        <translation>دستگاه: [ناشناخته]</translation>
+    </message>
+    <message>
+        <source>Select Cfg</source>
+        <translation>انتخاب پیکربندی</translation>
+    </message>
+    <message>
+        <source>Backup Cfg</source>
+        <translation>پشتیبان پیکربندی</translation>
+    </message>
+    <message>
+        <source>Advanced +</source>
+        <translation>پیشرفته +</translation>
+    </message>
+    <message>
+        <source>Start Update</source>
+        <translation>شروع به‌روزرسانی</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
     </message>
 </context>
 <context>
@@ -439,6 +474,35 @@
     </message>
 </context>
 <context>
+    <name>DDM</name>
+    <message>
+        <source>Error Building ConfigurationFile</source>
+        <translation>خطا در ساخت فایل پیکربندی</translation>
+    </message>
+    <message>
+        <source>There is no device in project.</source>
+        <translation>هیچ دستگاهی در پروژه نیست.</translation>
+    </message>
+    <message>
+        <source>The Setup Configuration Registers are more than space availble in device.<byte value="xd" />
+Please edit Setup registers and try again.</source>
+        <translation>رجیسترهای تنظیم پیکربندی بیش از فضای موجود در دستگاه است.</translation>
+    </message>
+    <message>
+        <source>The IED "%1" at position %2 reads %3 registers; its register map holds %4.<byte value="xd" />
+Please remove registers from its scan lists and try again.</source>
+        <translation>تجهیز هوشمند «%1» در جایگاه %2 تعداد %3 رجیستر می‌خواند؛ نقشهٔ رجیسترهای آن %4 جا دارد.</translation>
+    </message>
+    <message>
+        <source>Error Code 03 : Number of Functions codes exceeds 10 in scan time 1, please fill blanks with non proved registers to decrease functions.</source>
+        <translation>کد خطا 03 : تعداد کدهای تابع در زمان پویش 1 از 10 بیشتر است؛ برای کاستن از تابع‌ها، فاصله‌ها را با رجیسترهای بی‌استفاده پر کنید.</translation>
+    </message>
+    <message>
+        <source>Error Code 04 : Number of Functions code exceeds 3 in scan time 2, please fill blanks with non proved registers to decrease functions.</source>
+        <translation>کد خطا 04 : تعداد کدهای تابع در زمان پویش 2 از 3 بیشتر است؛ برای کاستن از تابع‌ها، فاصله‌ها را با رجیسترهای بی‌استفاده پر کنید.</translation>
+    </message>
+</context>
+<context>
     <name>GACIVDownloadDlg</name>
     <message>
         <source>Slot Number: %1</source>
@@ -780,6 +844,177 @@ Do you want to quit and cancel job?</source>
     <message>
         <source>Port Number</source>
         <translation>شماره پورت</translation>
+    </message>
+</context>
+<context>
+    <name>GDeviceSolidifyDlg</name>
+    <message>
+        <source> Device: Serial Port %1</source>
+        <translation> دستگاه: درگاه سریال %1</translation>
+    </message>
+    <message>
+        <source> Device: IP Address %1</source>
+        <translation> دستگاه: نشانی IP %1</translation>
+    </message>
+    <message>
+        <source>Uploading Configuration</source>
+        <translation>خواندن پیکربندی از دستگاه</translation>
+    </message>
+    <message>
+        <source>Upload Configuration File from device</source>
+        <translation>خواندن فایل پیکربندی از دستگاه</translation>
+    </message>
+    <message>
+        <source>Upload DB</source>
+        <translation>خواندن پایگاه داده</translation>
+    </message>
+    <message>
+        <source>Build Cfg</source>
+        <translation>ساخت پیکربندی</translation>
+    </message>
+    <message>
+        <source>Please Build/Select Configuration File</source>
+        <translation>لطفاً فایل پیکربندی را بسازید یا انتخاب کنید</translation>
+    </message>
+    <message>
+        <source>Update Cfg</source>
+        <translation>به‌روزرسانی پیکربندی</translation>
+    </message>
+    <message>
+        <source>Please select your Configuration File</source>
+        <translation>لطفاً فایل پیکربندی خود را انتخاب کنید</translation>
+    </message>
+    <message>
+        <source>Advanced -</source>
+        <translation>پیشرفته -</translation>
+    </message>
+    <message>
+        <source>Advanced +</source>
+        <translation>پیشرفته +</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>راهنما</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Generating...</source>
+        <translation>در حال ساخت...</translation>
+    </message>
+    <message>
+        <source>Updating... Please wait to complete.</source>
+        <translation>در حال به‌روزرسانی... لطفاً تا پایان صبر کنید.</translation>
+    </message>
+    <message>
+        <source>File:%1</source>
+        <translation>فایل:%1</translation>
+    </message>
+    <message>
+        <source>Uploading... Please wait to complete.</source>
+        <translation>در حال خواندن... لطفاً تا پایان صبر کنید.</translation>
+    </message>
+    <message>
+        <source>The configuration image was built, but not all of the project fits in it.</source>
+        <translation>تصویر پیکربندی ساخته شد، اما همهٔ پروژه در آن جا نمی‌گیرد.</translation>
+    </message>
+    <message>
+        <source>Build Success. Are you sure to update?</source>
+        <translation>ساخت موفق بود. آیا از به‌روزرسانی مطمئن هستید؟</translation>
+    </message>
+    <message>
+        <source>Generates the configuration file fails!</source>
+        <translation>ساخت فایل پیکربندی ناموفق بود!</translation>
+    </message>
+    <message>
+        <source>Update is completed successfull.</source>
+        <translation>به‌روزرسانی با موفقیت کامل شد.</translation>
+    </message>
+    <message>
+        <source>Update is failed. Need to re-download!</source>
+        <translation>به‌روزرسانی ناموفق بود. باید دوباره بارگذاری شود!</translation>
+    </message>
+    <message>
+        <source>Configuration update fails, need to re-download!</source>
+        <translation>به‌روزرسانی پیکربندی ناموفق بود، باید دوباره بارگذاری شود!</translation>
+    </message>
+    <message>
+        <source>Upload is failed. Need to re-start!</source>
+        <translation>خواندن ناموفق بود. باید دوباره آغاز شود!</translation>
+    </message>
+    <message>
+        <source>Configuration upload fails, need to re-start!</source>
+        <translation>خواندن پیکربندی ناموفق بود، باید دوباره آغاز شود!</translation>
+    </message>
+    <message>
+        <source>Upload DB is completed successfull.</source>
+        <translation>خواندن پایگاه داده با موفقیت کامل شد.</translation>
+    </message>
+    <message>
+        <source>Upload DB encountered to the Error!!</source>
+        <translation>خواندن پایگاه داده با خطا روبه‌رو شد!!</translation>
+    </message>
+    <message>
+        <source>Upload Database successfull.<byte value="xd" />
+Do you want to open project Now?<byte value="xd" />
+</source>
+        <translation>خواندن پایگاه داده موفق بود.</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>باز کردن پروژه</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
+    </message>
+    <message>
+        <source>File does not exist</source>
+        <translation>فایل وجود ندارد</translation>
+    </message>
+    <message>
+        <source>The file is not a configuration image that can be sent:
+%1</source>
+        <translation>این فایل تصویر پیکربندی قابل ارسال نیست:
+%1</translation>
+    </message>
+    <message>
+        <source>Are you sure to update the configuration?</source>
+        <translation>آیا از به‌روزرسانی پیکربندی مطمئن هستید؟</translation>
+    </message>
+    <message>
+        <source>File:</source>
+        <translation>فایل:</translation>
+    </message>
+    <message>
+        <source>Open the file</source>
+        <translation>باز کردن فایل</translation>
+    </message>
+    <message>
+        <source>Cfg-Files (*.cfg)</source>
+        <translation>فایل‌های پیکربندی (*.cfg)</translation>
+    </message>
+    <message>
+        <source>Save the file</source>
+        <translation>ذخیرهٔ فایل</translation>
+    </message>
+    <message>
+        <source>You are downloading the Database. Do you want to quit and cancel job?</source>
+        <translation>در حال بارگذاری پایگاه داده هستید. آیا می‌خواهید خارج شوید و کار را لغو کنید؟</translation>
+    </message>
+    <message>
+        <source>You are uploading the Database. Do you want to quit and cancel job?</source>
+        <translation>در حال خواندن پایگاه داده هستید. آیا می‌خواهید خارج شوید و کار را لغو کنید؟</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>بله</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>خیر</translation>
     </message>
 </context>
 <context>

@@ -511,6 +511,15 @@ void GMainWindow::dealProjectAction()
     loader.exec();
 }
 
+bool GMainWindow::openProject(int projectId)
+{
+    GOpenProject::open(projectId);
+    closeAllWindows();
+    GProgressDlg loader(this, "progressdlg", false, kLoaderFlags);
+    loader.setMode(GProgressDlg::Load, nullptr);
+    return loader.exec() != 0;
+}
+
 // The saver raises the project's version with a save that goes through;
 // without a project window only the project row takes the new version.
 void GMainWindow::dealSaveAction()

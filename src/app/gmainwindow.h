@@ -52,6 +52,9 @@ public:
     void refreshStatusBar();
     void refreshDeviceTime();
     void closeAllWindows();
+    // Makes the project the open one, closes the project windows and loads
+    // it into a new one; true when the loader completed.
+    bool openProject(int projectId);
     void repaintAllWindows();
     void setDownloading(bool open);
 

@@ -3,6 +3,8 @@
 #include "gacivdownloaddlg.h"
 #include "gcarddevice.h"
 #include "gieddevice.h"
+#include "gimagesource.h"
+#include "gglobal.h"
 #include "gmainwindow.h"
 #include "gpmdownloaddlg.h"
 #include "gproobject.h"
@@ -94,4 +96,29 @@ void GMainWindowServices::projectOpened()
 void GMainWindowServices::setDownloading(bool open)
 {
     m_window->setDownloading(open);
+}
+
+bool GMainWindowServices::gatherImageSource(DdmSource *source, QString *why)
+{
+    return ::gatherImageSource(m_window->activeView(), source, why);
+}
+
+// The text goes through the exchange import like a file's, which refuses
+// what does not read as a project text and writes nothing then.
+int GMainWindowServices::importProjectText(const QString &text, int *newProjectId, QString *why)
+{
+    if (!gGlobal)
+        return 1;
+    gGlobal->exportedProjectText = text;
+    gGlobal->exchangeError.clear();
+    const int result = gGlobal->importProject(QString(), newProjectId, -1);
+    gGlobal->exportedProjectText.clear();
+    if (why)
+        *why = gGlobal->exchangeError;
+    return result;
+}
+
+bool GMainWindowServices::openImportedProject(int projectId)
+{
+    return m_window->openProject(projectId);
 }

@@ -36,6 +36,9 @@ public:
 
     // --- communication dialogs ---
     void setDownloading(bool open) override;
+    bool gatherImageSource(DdmSource *source, QString *why) override;
+    int importProjectText(const QString &text, int *newProjectId, QString *why) override;
+    bool openImportedProject(int projectId) override;
 
 private:
     GMainWindow *m_window;

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+struct DdmSource;
+
 // What the communication dialogs and the real-time monitor need of the
 // program around them (the main window). The main window installs its own
 // implementation for its lifetime; until then (and in tests that install
@@ -17,4 +21,17 @@ public:
     // A download dialog is open (true) or has closed (false); while one is
     // open no second one opens.
     virtual void setDownloading(bool open) {}
+
+    // Fills what the configuration image builder reads from the active
+    // project window (its rack, cards, CPU card, IEDs, the project's pool
+    // and its exchange text). False, with the text for the user, when there
+    // is no rack with a CPU card. The records stay owned by the diagram.
+    virtual bool gatherImageSource(DdmSource *source, QString *why) { return false; }
+    // Imports a project exchange text as a new project, as the import of an
+    // exchange file does: 0 and the new id, or the import's result code with
+    // the reason (nothing is written then).
+    virtual int importProjectText(const QString &text, int *newProjectId, QString *why) { return 1; }
+    // Makes the project the open one and loads it into a new project window;
+    // true when it was loaded.
+    virtual bool openImportedProject(int projectId) { return false; }
 };

@@ -123,6 +123,15 @@ void SimRtu::clearTranscript()
 
 QByteArray SimRtu::image() const { QMutexLocker lock(&m_mutex); return m_image; }
 void SimRtu::setImage(const QByteArray &image) { QMutexLocker lock(&m_mutex); m_image = image.leftJustified(kImageSize, char(0), true); }
+
+bool SimRtu::imageChecksumOk(quint8 addend) const
+{
+    QMutexLocker lock(&m_mutex);
+    quint8 sum = 0;
+    for (int i = 0; i < kImageSize - 1; ++i)
+        sum = quint8(sum + quint8(m_image.at(i)));
+    return quint8(m_image.at(kImageSize - 1)) == quint8(quint8(~sum) + addend);
+}
 QByteArray SimRtu::functionTable() const { QMutexLocker lock(&m_mutex); return m_functionTable; }
 QMap<int, QByteArray> SimRtu::firmwareSections() const { QMutexLocker lock(&m_mutex); return m_firmware; }
 qint64 SimRtu::clockMs() const { QMutexLocker lock(&m_mutex); return clockLocked(); }
@@ -263,6 +272,10 @@ SimRtu::Action SimRtu::handle(const sim::ReceivedFrame &frame)
     }
     case LateReply:
         action.delayMs = m_lateDelay;
+        break;
+    case ShortPayload:
+        if (!refused && !payload.isEmpty())
+            reply = sim::encodeFrame(frame.command, payload.left(payload.size() - 1));
         break;
     default:
         break;

@@ -27,6 +27,7 @@ public:
         OversizedReply,  // sends a frame whose length field is 2400
         DropConnection,  // closes the link instead of answering
         LateReply,       // answers after lateDelay() ms
+        ShortPayload,    // a well-formed reply whose payload lacks its last byte
     };
 
     static constexpr int kImageSize = 41984;
@@ -63,6 +64,9 @@ public:
     // --- device state ---
     QByteArray image() const;
     void setImage(const QByteArray &image);
+    // Whether the stored image's last byte is its check byte: the one's
+    // complement of the 8-bit sum of the other bytes, plus the addend.
+    bool imageChecksumOk(quint8 addend) const;
     QByteArray functionTable() const;
     QMap<int, QByteArray> firmwareSections() const;
     qint64 clockMs() const;              // device clock, ms since 1970 UTC

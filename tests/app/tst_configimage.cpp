@@ -1,0 +1,168 @@
+// A project's configuration image from the main window down to the simulated
+// RTU and back: built from the open project window and downloaded over TCP,
+// uploaded over a pseudo-terminal, imported as a new project and opened.
+
+#include "../project/projectfixture.h"
+
+#include "configimage.h"
+#include "ddm.h"
+#include "gdevicesolidifydlg.h"
+#include "gimagesource.h"
+#include "ginstallsettings.h"
+#include "gmainwindow.h"
+#include "modalcloser.h"
+#include "simrtu.h"
+#include "simserver.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+int rows(const char *table, int projectId)
+{
+    return gGlobal->selectCount(QLatin1String(table), QStringLiteral("ProjectId"), projectId);
+}
+
+QPushButton *button(QWidget *dialog, const char *name)
+{
+    return dialog->findChild<QPushButton *>(QLatin1String(name));
+}
+
+} // namespace
+
+class TestConfigImage : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void sourceOfTheOpenProject();
+    void downloadUploadAndImport();
+
+private:
+    std::unique_ptr<ProjectSession> m_session;
+    std::unique_ptr<SimRtu> m_rtu;
+    std::unique_ptr<SimRtuServer> m_server;
+    GMainWindow *m_window = nullptr;
+    int m_projectId = 0;
+};
+
+void TestConfigImage::initTestCase()
+{
+    m_session = std::make_unique<ProjectSession>();
+    QVERIFY(m_session->isOpen());
+    qApp->setQuitOnLastWindowClosed(false);
+    QVERIFY(gGlobal->loadSystemParam());
+    const int group = Sample::createGroup(QStringLiteral("Substations"));
+    Sample::Layout layout;
+    // The library's IED and meter models read more scattered registers than
+    // the scan lists of an image hold (the builder's own tests cover them).
+    layout.ieds = 0;
+    layout.meters = 0;
+    m_projectId = Sample::buildProject(group, QStringLiteral("Roundtrip"), layout);
+    QVERIFY(m_projectId != 0);
+    m_window = new GMainWindow;
+    gMainWindow = m_window;
+    m_window->show();
+    QVERIFY(m_window->openProject(m_projectId));
+    QVERIFY(m_window->activeView());
+    m_rtu = std::make_unique<SimRtu>();
+    m_server = std::make_unique<SimRtuServer>(m_rtu.get());
+}
+
+void TestConfigImage::cleanupTestCase()
+{
+    delete m_window;
+    gMainWindow = nullptr;
+    m_server.reset();
+    m_rtu.reset();
+    m_session.reset();
+}
+
+// What the builder is handed comes from the window: the rack's records in
+// diagram order, the IEDs by position and the project's exchange text.
+void TestConfigImage::sourceOfTheOpenProject()
+{
+    DdmSource source;
+    QString why;
+    QVERIFY(gatherImageSource(m_window->activeView(), &source, &why));
+    QCOMPARE(source.project, gGlobal->currentProject);
+    QVERIFY(source.rack);
+    QCOMPARE(source.items.first().typeId, 7);
+    QCOMPARE(source.cardKinds.mid(0, 3), (QStringList{"DI8", "AI4", "DO8"}));
+    QVERIFY(source.projectText.startsWith(QLatin1String("Zandrel Database File")));
+    QVERIFY(gGlobal->exportedProjectText.isEmpty());
+
+    DDM ddm(source);
+    QVERIFY2(ddm.build(), qPrintable(ddm.errorText()));
+    QVERIFY2(ddm.warnings().isEmpty(), qPrintable(ddm.warnings().join(QLatin1Char('\n'))));
+    QCOMPARE(quint8(ddm.image().at(2301)), quint8(source.rack->DeviceId));
+
+    QVERIFY(!gatherImageSource(nullptr, &source, &why));
+    QCOMPARE(why, QStringLiteral("There is no Cpu Card In Your Project. Please add it and then Build Cfg."));
+}
+
+void TestConfigImage::downloadUploadAndImport()
+{
+    const quint8 addend = quint8(GInstallSettings::imageChecksumAddend());
+    gGlobal->connectionType = QStringLiteral("Ethernet");
+    gGlobal->ipAddress = QStringLiteral("127.0.0.1");
+    gGlobal->portNo = QString::number(m_server->listenTcp());
+    gGlobal->ethernetTimeout = QStringLiteral("500");
+    {
+        GDeviceSolidifyDlg dialog(m_window);
+        dialog.setParam(1);
+        dialog.show();
+        button(&dialog, "pBtnOk")->click();
+        QTRY_COMPARE(button(&dialog, "pBtnOk")->text(), QStringLiteral("Update Cfg"));
+        button(&dialog, "pBtnOk")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.busyState() != 1, 90000);
+        QVERIFY2(dialog.busyState() == 2, qPrintable(dialog.findChild<QTextEdit *>("textEdit_msg")->toPlainText()));
+        dialog.reject();
+    }
+    QVERIFY(m_rtu->imageChecksumOk(addend));
+    QFile sent(QStringLiteral("tmp/DownloadedRtuImage.cfg"));
+    QVERIFY(sent.open(QIODevice::ReadOnly));
+    QCOMPARE(m_rtu->image(), sent.readAll());
+
+    // Back over a serial line; the project comes back as a new project of
+    // a new name beside the original, and is opened.
+    gGlobal->connectionType = QStringLiteral("serial");
+    gGlobal->comPort = m_server->openPty();
+    gGlobal->baudrate = QStringLiteral("115200");
+    gGlobal->timeout = QStringLiteral("500");
+    gGlobal->retryCount = QStringLiteral("1");
+    QVERIFY(!gGlobal->comPort.isEmpty());
+    ModalCloser closer({QStringLiteral("Create New"), QStringLiteral("Open Project")});
+    closer.dialogHandler = [](QDialog *) {};   // the project loader ends by itself
+    GDeviceSolidifyDlg dialog(m_window);
+    dialog.setParam(2);
+    dialog.show();
+    button(&dialog, "pBtnOk")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.busyState() != 1, 120000);
+    const QString pane = dialog.findChild<QTextEdit *>("textEdit_msg")->toPlainText();
+    QVERIFY2(dialog.busyState() == 2, qPrintable(pane));
+    QVERIFY2(pane.contains(QLatin1String("Upload and import project file successfull.")), qPrintable(pane));
+    QVERIFY(pane.contains(QLatin1String("Project Group Name:Substations")));
+    QVERIFY(pane.contains(QLatin1String("Project Name:UP: Roundtrip")));
+    QCOMPARE(closer.captions, (QStringList{"Importing Project...", "Tips"}));
+    QVERIFY(!dialog.isVisible());
+
+    const int imported = gGlobal->currentProjectId;
+    QVERIFY(imported != m_projectId);
+    QCOMPARE(gGlobal->projectName, QStringLiteral("UP: Roundtrip"));
+    for (const char *table : {"CsDevice", "CsPointAi", "CsPointDi", "CsPointAo", "CsPointDo", "CsPointAcc"})
+        QCOMPARE(rows(table, imported), rows(table, m_projectId));
+    QTRY_COMPARE(m_window->workspace()->subWindowList().size(), 1);
+    QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("uploadParamAction"))->isEnabled());
+}
+
+QTEST_MAIN(TestConfigImage)
+#include "tst_configimage.moc"
