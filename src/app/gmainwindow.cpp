@@ -2,6 +2,7 @@
 
 #include "gaboutdlg.h"
 #include "gbuildinfo.h"
+#include "gconfigdialogs.h"
 #include "gcpudevice.h"
 #include "gcpufunctiondownloaddlg.h"
 #include "gdevicedownkerneldlg.h"
@@ -11,6 +12,7 @@
 #include "glabel.h"
 #include "gmainwindowservices.h"
 #include "gmanudlg.h"
+#include "gmodeldialogs.h"
 #include "gmodelframe.h"
 #include "gmodelview.h"
 #include "gprogressdlg.h"
@@ -101,6 +103,7 @@ GMainWindow::GMainWindow(QWidget *parent, const char *name, Qt::WindowFlags f)
     GProjectServices::install(m_services.get());
     GCommServices::install(m_services.get());
     m_modelFrame->installServices();
+    GConfigDialogs::installModelRunner(this);
 }
 
 GMainWindow::~GMainWindow()
@@ -114,6 +117,7 @@ GMainWindow::~GMainWindow()
         GProjectServices::install(nullptr);
     if (GCommServices::instance() == m_services.get())
         GCommServices::install(nullptr);
+    GModelDialogs::install(nullptr);
     delete m_reportProgress;
 }
 

@@ -1,5 +1,6 @@
 #include "gmainwindowservices.h"
 
+#include "gconfigdialogs.h"
 #include "gmainwindow.h"
 #include "gproobject.h"
 #include "gproperty.h"
@@ -24,6 +25,21 @@ void GMainWindowServices::setSaveEnabled(bool enabled)
 GMeta *GMainWindowServices::currentItem(int mode)
 {
     return m_window->currentItem(mode);
+}
+
+void GMainWindowServices::openCardDialog(GCardDevice *card)
+{
+    GConfigDialogs::runCardDialog(m_window, card);
+}
+
+bool GMainWindowServices::openIedDialog(GIedDevice *device, bool powerMeter)
+{
+    return GConfigDialogs::runIedDialog(m_window, device, powerMeter);
+}
+
+bool GMainWindowServices::openCpuDialog(GCpuDevice *cpu)
+{
+    return GConfigDialogs::runCpuDialog(m_window, cpu);
 }
 
 void GMainWindowServices::downloadConfiguration()
