@@ -36,8 +36,11 @@ protected:
         const QColor colour = m_table->textColour(index.row(), index.column());
         option->palette.setColor(QPalette::Text, colour);
         option->palette.setColor(QPalette::HighlightedText, colour);
-        if (index.column() == 0)
+        if (index.column() == 0) {
             option->backgroundBrush = kColumn0Colour;
+            // Index texts ("30 . 4 . 12") read left to right in either language.
+            option->direction = Qt::LeftToRight;
+        }
     }
 
 private:
@@ -79,6 +82,7 @@ GPointTable::GPointTable(QWidget *parent, const char *name)
     m_tableName = QString::fromLatin1(name ? name : "");
     setObjectName(m_tableName);
     verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Cells change only through the editors below, which check what is typed.

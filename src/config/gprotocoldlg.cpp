@@ -37,6 +37,8 @@ GProtocolSetTable::GProtocolSetTable(QWidget *parent, const char *name)
 {
     setObjectName(QString::fromLatin1(name ? name : ""));
     setItemDelegate(new GProtocolRowDelegate(this));
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
 }
 
 GProtocolDlg::GProtocolDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
@@ -63,7 +65,6 @@ GProtocolDlg::GProtocolDlg(QWidget *parent, const char *name, bool modal, Qt::Wi
     const int widths[5] = {35, 100, 270, 43, 43};
     for (int c = 0; c < 5; ++c)
         m_table->setColumnWidth(c, widths[c]);
-    m_table->verticalHeader()->hide();
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed

@@ -86,6 +86,7 @@ GProtocolTable::GProtocolTable(QWidget *parent, const char *name)
     setColumnWidth(1, 120);
     setColumnWidth(2, 800);
     verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
