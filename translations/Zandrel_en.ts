@@ -898,6 +898,10 @@ Please look at the program log, then save again.</source>
         <source>Warning</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The power meter&apos;s settings do not fit its register map (code %1); the setup registers are left as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GIedDeviceTable</name>

@@ -900,6 +900,10 @@ Please look at the program log, then save again.</source>
         <source>Warning</source>
         <translation>هشدار</translation>
     </message>
+    <message>
+        <source>The power meter's settings do not fit its register map (code %1); the setup registers are left as they were.</source>
+        <translation>تنظیمات کنتور با نقشهٔ ثبات‌های آن سازگار نیست (کد %1)؛ ثبات‌های راه‌اندازی همان‌گونه که بودند می‌مانند.</translation>
+    </message>
 </context>
 <context>
     <name>GIedDeviceTable</name>

@@ -121,6 +121,9 @@ void GIedDeviceSetDlg::load(const QString &suffix)
             m_tabs->addTab(m_protocolPages[2], QString());
             m_protocols[0]->loadDefine(file, QStringLiteral("csPM3DeviceConfig"), values[0]);
             m_protocols[2]->loadDefine(file, QStringLiteral("csPM3DeviceConfig_Setpoints"), values[2]);
+            // Its display settings have no tab but belong to its register map
+            // all the same: kept as loaded, so that the map can be built.
+            m_protocols[1]->loadDefine(file, QStringLiteral("csPM3DeviceConfig_Display"), values[1]);
         }
     }
     languageChange();
@@ -245,8 +248,16 @@ void GIedDeviceSetDlg::onSaveProtocol()
     }
     if (!gGlobal)
         return;
-    gGlobal->loadPmConfigMaps(meterKind(), texts[0], texts[1], texts[2], 37, 23);
-    // The setup registers become the meter's write blocks, in register order.
+    // The setup registers become the meter's write blocks, in register order;
+    // values the meter's map cannot take leave them as they were.
+    const int result = gGlobal->loadPmConfigMaps(meterKind(), texts[0], texts[1], texts[2], 37, 23);
+    if (result != 0) {
+        GConfigMessage::show(this, GConfigMessage::Warning, tr("Warning"),
+                             tr("The power meter's settings do not fit its register map (code %1); "
+                                "the setup registers are left as they were.")
+                                 .arg(result));
+        return;
+    }
     GIedDeviceTable *setup = m_tables[4];
     int k = 0;
     for (auto it = gGlobal->pmConfigWrites.cbegin(); it != gGlobal->pmConfigWrites.cend(); ++it) {

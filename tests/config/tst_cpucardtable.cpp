@@ -109,6 +109,10 @@ void TestCpuCardTable::loadShowsSourcesAndClearsTheRest()
     project->freeAiPoints[0]->PointName = QStringLiteral("Ia");
     project->freeAiPoints[3]->ProvPoint = QStringLiteral("0");
     project->freeAiPoints[3]->PointName = QStringLiteral("gone");
+    // Option indices from the records are bounded: below the list the first
+    // option, beyond it nothing.
+    project->freeAiPoints[1]->Type = -3;
+    project->freeAiPoints[2]->Type = 99;
     GCpuCardTable t(nullptr, "table_ai");
     t.loadTable(nullptr, QStringLiteral("csAi_DNP"), 2000, 1, QStringLiteral("30 . 4 . "));
     QCOMPARE(t.rowCount(), 128);
@@ -116,6 +120,8 @@ void TestCpuCardTable::loadShowsSourcesAndClearsTheRest()
     QCOMPARE(t.cellText(127, 0), QStringLiteral("30 . 4 . 127"));
     QCOMPARE(t.cellText(0, 2), QStringLiteral("Feeder 1"));
     QCOMPARE(t.cellText(0, 3), QStringLiteral("Ia"));
+    QCOMPARE(t.cellText(1, 4), t.columnDefs().at(4).options.first());
+    QCOMPARE(t.cellText(2, 4), QString());
     QCOMPARE(t.textColour(0, 3), QColor(Qt::blue));
     // An own channel without a name shows "Missing" and paints black.
     QCOMPARE(t.cellText(4, 2), QStringLiteral("Missing"));
