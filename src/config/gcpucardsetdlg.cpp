@@ -115,19 +115,12 @@ void GCpuCardSetDlg::onSavePoint(int kind, GCpuCardTable *table)
 {
     if (!table || kind < 1024 || kind > 1033)
         return;
-    const QList<GColumnDef> &columns = table->columnDefs();
-    const auto &rows = table->rowStates();
-    for (int r = 0; r < rows.size(); ++r) {
-        if (!rows.at(r).filled || !rows.at(r).point)
-            continue;
-        for (int c = 0; c < columns.size(); ++c) {
-            if (columns.at(c).key == QLatin1String("ChannelName"))
-                continue;
-            // The setter of the list's class; a key it does not know changes
-            // nothing (column 0's "SeqNum" among them).
-            setPointValue(rows.at(r).point, columns.at(c).key.toLatin1().constData(), table->cellValue(r, c));
-        }
-    }
+    // The setter of the list's class; a key it does not know changes nothing
+    // (column 0's "SeqNum" among them). A source's name is never written.
+    table->writeBack([](CsPoint *point, const GColumnDef &def, const QVariant &value) {
+        if (def.key != QLatin1String("ChannelName"))
+            setPointValue(point, def.key.toLatin1().constData(), value);
+    });
 }
 
 void GCpuCardSetDlg::onSaveProtocol()

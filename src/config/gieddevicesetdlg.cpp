@@ -206,28 +206,20 @@ void GIedDeviceSetDlg::onSavePoint(int kind, GIedDeviceTable *table)
     if (!table || !known.contains(kind))
         return;
     const bool setup = kind == 1037 || kind == 1038;
-    const QList<GColumnDef> &columns = table->columnDefs();
-    const auto &rows = table->rowStates();
-    for (int r = 0; r < rows.size(); ++r) {
-        CsPoint *point = rows.at(r).point;
-        if (!rows.at(r).filled || !point)
-            continue;
-        for (int c = 0; c < columns.size(); ++c) {
-            const QString &key = columns.at(c).key;
-            QVariant value = table->cellValue(r, c);
-            const bool number = key == QLatin1String("IedRegNum");
-            const bool setupValue = setup && key == QLatin1String("IedRegValue");
-            if (number || setupValue) {
-                const char *hexKey = number ? "IsHex" : "IsHexV";
-                const QString text = value.toString();
-                const bool hex = text.contains(QLatin1String("0x"), Qt::CaseInsensitive);
-                if (hex)
-                    value = readAutoBase(text);
-                setPointValue(point, hexKey, hex ? 1 : 0);
-            }
-            setPointValue(point, key.toLatin1().constData(), value);
+    // A register number (or a setup value) typed with "0x" is stored as its
+    // number with the point's hex flag set.
+    table->writeBack([setup](CsPoint *point, const GColumnDef &def, const QVariant &cell) {
+        QVariant value = cell;
+        const bool number = def.key == QLatin1String("IedRegNum");
+        if (number || (setup && def.key == QLatin1String("IedRegValue"))) {
+            const QString text = value.toString();
+            const bool hex = text.contains(QLatin1String("0x"), Qt::CaseInsensitive);
+            if (hex)
+                value = readAutoBase(text);
+            setPointValue(point, number ? "IsHex" : "IsHexV", hex ? 1 : 0);
         }
-    }
+        setPointValue(point, def.key.toLatin1().constData(), value);
+    });
 }
 
 void GIedDeviceSetDlg::onSaveProtocol()

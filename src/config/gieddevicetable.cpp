@@ -55,9 +55,9 @@ QList<CsPoint *> GIedDeviceTable::ownerList() const
     QString kind = m_section.mid(5);   // after "csIed"
     if (model)
         kind.chop(5);
-    if (m_owner->typeId() == GMeta::ModelTileType) {
-        const CsIedModelRecord *record = static_cast<GModelViewItem *>(m_owner)->iedRecord;
-        if (!record || !model)
+    // The model and the device records hold the same five lists.
+    const auto listOf = [&kind](const auto *record) -> QList<CsPoint *> {
+        if (!record)
             return {};
         if (kind == QLatin1String("Ai")) return record->aiPoints;
         if (kind == QLatin1String("Di")) return record->diPoints;
@@ -65,17 +65,11 @@ QList<CsPoint *> GIedDeviceTable::ownerList() const
         if (kind == QLatin1String("Acc")) return record->accPoints;
         if (kind == QLatin1String("Setup")) return record->setupRows;
         return {};
-    }
-    if (m_owner->typeId() == GMeta::IedType || m_owner->typeId() == GMeta::PowerMeterType) {
-        const CsIedDeviceRecord *record = static_cast<GIedDevice *>(m_owner)->getRecord();
-        if (!record || model)
-            return {};
-        if (kind == QLatin1String("Ai")) return record->aiPoints;
-        if (kind == QLatin1String("Di")) return record->diPoints;
-        if (kind == QLatin1String("Do")) return record->doPoints;
-        if (kind == QLatin1String("Acc")) return record->accPoints;
-        if (kind == QLatin1String("Setup")) return record->setupRows;
-    }
+    };
+    if (m_owner->typeId() == GMeta::ModelTileType)
+        return model ? listOf(static_cast<GModelViewItem *>(m_owner)->iedRecord) : QList<CsPoint *>();
+    if (m_owner->typeId() == GMeta::IedType || m_owner->typeId() == GMeta::PowerMeterType)
+        return model ? QList<CsPoint *>() : listOf(static_cast<GIedDevice *>(m_owner)->getRecord());
     return {};
 }
 

@@ -165,18 +165,10 @@ void GIoCardSetDlg::onSavePoint(int kind, GIoCardTable *table)
 {
     if (!table || (kind != 1034 && kind != 1036))
         return;
-    const QList<GColumnDef> &columns = table->columnDefs();
-    const auto &rows = table->rowStates();
-    for (int r = 0; r < rows.size(); ++r) {
-        if (!rows.at(r).filled || !rows.at(r).point)
-            continue;
-        for (int c = 0; c < columns.size(); ++c) {
-            QString value = table->cellValue(r, c).toString();
-            if (value.isEmpty())
-                value = QStringLiteral("-");
-            setPointValue(rows.at(r).point, columns.at(c).key.toLatin1().constData(), value);
-        }
-    }
+    table->writeBack([](CsPoint *point, const GColumnDef &def, const QVariant &value) {
+        const QString text = value.toString();
+        setPointValue(point, def.key.toLatin1().constData(), text.isEmpty() ? QStringLiteral("-") : text);
+    });
     if (kind == 1034 && m_card) {
         m_card->updatePoints();
     } else if (kind == 1036 && m_tile && m_tile->cardRecord && gGlobal && gGlobal->query) {

@@ -235,6 +235,17 @@ void GPointTable::setCellValue(int row, int col, const QVariant &value, const GC
     }
 }
 
+void GPointTable::writeBack(
+    const std::function<void(CsPoint *point, const GColumnDef &def, const QVariant &value)> &write) const
+{
+    for (int r = 0; r < m_rows.size(); ++r) {
+        if (!m_rows.at(r).filled || !m_rows.at(r).point)
+            continue;
+        for (int c = 0; c < m_columns.size(); ++c)
+            write(m_rows.at(r).point, m_columns.at(c), cellValue(r, c));
+    }
+}
+
 void GPointTable::clearRow(int row)
 {
     if (row < 0 || row >= rowCount())

@@ -6,6 +6,8 @@
 #include <QTableWidget>
 #include <QVector>
 
+#include <functional>
+
 class CsPoint;
 class GMeta;
 class GProLineEdit;
@@ -53,6 +55,9 @@ public:
     // Shows a value in a cell by the column's kind: a number format, the
     // option at the index, the ticked or empty box, or the text.
     void setCellValue(int row, int col, const QVariant &value, const GColumnDef &def);
+    // Hands every cell of the rows that were filled from a point to write,
+    // with the cell's value (cellValue), for the dialogs' saves.
+    void writeBack(const std::function<void(CsPoint *point, const GColumnDef &def, const QVariant &value)> &write) const;
     // Empties columns 1 and up of a row.
     virtual void clearRow(int row);
 
