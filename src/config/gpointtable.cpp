@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDrag>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -114,6 +117,8 @@ GPointTable::GPointTable(QWidget *parent, const char *name)
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_V), &GPointTable::dealOnPaste);
 
     connect(this, &QTableWidget::cellClicked, this, &GPointTable::cellClicked);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
 
     m_lineEdit = new GProLineEdit(viewport());
     m_lineEdit->hide();
@@ -514,6 +519,53 @@ void GPointTable::keyPressEvent(QKeyEvent *event)
     default:
         QTableWidget::keyPressEvent(event);
     }
+}
+
+void GPointTable::mouseMoveEvent(QMouseEvent *event)
+{
+    const int col = columnAt(event->position().toPoint().x());
+    const Qt::KeyboardModifiers keys = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier);
+    if (event->buttons() != Qt::LeftButton || col < 0 || isColumnReadOnly(col)
+        || (keys != Qt::ControlModifier && keys != Qt::ShiftModifier)) {
+        QTableWidget::mouseMoveEvent(event);
+        return;
+    }
+    auto *drag = new QDrag(this);
+    auto *data = new QMimeData;
+    data->setText(QString());
+    drag->setMimeData(data);
+    drag->setPixmap(QPixmap(keys == Qt::ControlModifier ? QStringLiteral("./images/system/file_copy.png")
+                                                        : QStringLiteral("./images/system/file_add.png")));
+    drag->exec(Qt::CopyAction | Qt::MoveAction);
+}
+
+void GPointTable::dragEnterEvent(QDragEnterEvent *event)
+{
+    m_dragColumn = columnAt(event->position().toPoint().x());
+    event->acceptProposedAction();
+}
+
+void GPointTable::dragMoveEvent(QDragMoveEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    const int row = rowAt(pos.y());
+    const int last = rowCount() - 1;
+    const int target = row < 0 || row > last - 5 ? last : row + 4;
+    if (target >= 0)
+        scrollTo(model()->index(target, qMax(columnAt(pos.x()), 0)));
+    const bool allowed = columnAt(pos.x()) == m_dragColumn
+                         && (event->proposedAction() == Qt::CopyAction || event->proposedAction() == Qt::MoveAction);
+    if (allowed)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void GPointTable::dropEvent(QDropEvent *event)
+{
+    // A drop changes no cell and is not accepted.
+    event->ignore();
+    m_dragColumn = -1;
 }
 
 void GPointTable::resizeEvent(QResizeEvent *event)

@@ -119,6 +119,12 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // A drag with Control (copy) or Shift (add) held over an editable column
+    // may be dropped in the same column only, where it changes nothing.
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
     QList<GColumnDef> m_columns;
     QVector<RowState> m_rows;
@@ -144,6 +150,7 @@ private:
     QSpinBox *m_spin;
     int m_editRow = -1;
     int m_editCol = -1;
+    int m_dragColumn = -1;
     bool m_hiding = false;
 
 protected:
