@@ -56,6 +56,8 @@ private Q_SLOTS:
     void ioCardRowsAndTitles_data();
     void ioCardRowsAndTitles();
     void acCardScalesFollowConfiguration();
+    void cardScale_data();
+    void cardScale();
     void ioCardSaveStoresChannels();
     void setupRowChecks_data();
     void setupRowChecks();
@@ -245,6 +247,35 @@ void TestConfigDialogs::acCardScalesFollowConfiguration()
     QVERIFY(card->getRecord()->ConfigParam2.contains(QLatin1String("@200@1")));
     QCOMPARE(m_session->services.modifiedCalls, 1);
     delete card;
+}
+
+void TestConfigDialogs::cardScale_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("voltage");
+    QTest::addColumn<int>("range");
+    QTest::addColumn<QString>("scale");
+    QTest::newRow("fault before current") << "ACI4" << "Phase A FAULT Current" << 200.0 << 0.0 << 1 << "0.4";
+    QTest::newRow("current, range 1") << "ACI8" << "Phase A Current" << 200.0 << 0.0 << 1 << "0.02";
+    QTest::newRow("current, range 5") << "ACI12" << "Phase A Current" << 1.0 << 0.0 << 5 << "2e-05";
+    QTest::newRow("frequency") << "ACI4" << "Frequency" << 200.0 << 0.0 << 1 << "0.002";
+    QTest::newRow("voltage, range 5") << "ACV8" << "Phase A Voltage" << 0.0 << 100.0 << 5 << "1";
+    QTest::newRow("voltage card, current") << "ACV4" << "Current" << 0.0 << 100.0 << 1 << "1";
+    QTest::newRow("angle") << "ACV12" << "زاویهٔ فاز A (angle)" << 0.0 << 100.0 << 1 << "0.1";
+    QTest::newRow("plain card") << "AI4" << "Current" << 200.0 << 100.0 << 1 << "1";
+}
+
+void TestConfigDialogs::cardScale()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, function);
+    QFETCH(double, current);
+    QFETCH(double, voltage);
+    QFETCH(int, range);
+    QFETCH(QString, scale);
+    QCOMPARE(GIoCardTable::scaleTextFor(kind, function, current, voltage, range), scale);
 }
 
 void TestConfigDialogs::ioCardSaveStoresChannels()

@@ -47,6 +47,7 @@ private Q_SLOTS:
     void referenceEditChecksPairing();
     void insertAndDeleteMoveCells();
     void iecSectionShowsThePool();
+    void editorsAndKeys();
 
 private:
     // An IED at rack position 1 (reference "2i...") with named DI points.
@@ -282,6 +283,40 @@ void TestCpuCardTable::iecSectionShowsThePool()
     QCOMPARE(iec.cellText(1, 2), dnp.cellText(1, 2));
     QCOMPARE(iec.cellText(1, 3), QStringLiteral("Door open"));
     QVERIFY(iec.columnDefs().at(0).label != dnp.columnDefs().at(0).label);
+}
+
+void TestCpuCardTable::editorsAndKeys()
+{
+    for (int i = 0; i < 20; ++i)
+        m_session->project->freeAiPoints[i]->ChannelName = QStringLiteral("Feeder %1").arg(i + 1);
+    m_session->project->freeAiPoints[12]->Deadband = 40000;   // beyond the column's 32767
+    GCpuCardTable t(nullptr, "table_ai");
+    t.loadTable(nullptr, QStringLiteral("csAi_DNP"), 2000, 1, QString());
+    // Opening the spin box on a value outside its bounds writes the bound.
+    const int deadband = 6;
+    QCOMPARE(t.columnDefs().at(deadband).key, QStringLiteral("Deadband"));
+    QCOMPARE(t.cellText(12, deadband), QStringLiteral("40000"));
+    t.OnClick(12, deadband);
+    QCOMPARE(t.cellText(12, deadband), QStringLiteral("32767"));
+    // Shift+Down in the reference column continues the channel numbers.
+    t.setCellText(13, 1, QString());
+    t.setCurrentCell(12, 1);
+    QTest::keyClick(&t, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(t.cellText(13, 1), QStringLiteral("14"));
+    QCOMPARE(t.currentRow(), 13);
+    // Below an IED reference nothing changes.
+    t.setCellText(15, 1, QStringLiteral("2i5"));
+    t.setCellText(16, 1, QStringLiteral("x"));
+    t.setCurrentCell(15, 1);
+    QTest::keyClick(&t, Qt::Key_Down, Qt::ShiftModifier);
+    QCOMPARE(t.cellText(16, 1), QStringLiteral("x"));
+
+    // A read-only table opens no editor.
+    GCpuCardTable readOnly(nullptr, "table_ai");
+    readOnly.loadTable(nullptr, QStringLiteral("csAi_DNP"), 2000, 0, QString());
+    readOnly.OnClick(0, 3);
+    QVERIFY(readOnly.lineEditor()->isHidden());
+    QVERIFY(readOnly.isColumnReadOnly(3));
 }
 
 QTEST_MAIN(TestCpuCardTable)
