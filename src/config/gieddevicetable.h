@@ -51,6 +51,7 @@ protected:
     CsPoint *pointForRow(int row) const override;
     void fillRow(int row, CsPoint *point) override;
     bool mayEdit(int row, int col) const override;
+    bool commitsOnLeave() const override { return false; }
 
 private:
     void commitText(int row, int col);

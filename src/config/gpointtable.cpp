@@ -372,7 +372,7 @@ bool GPointTable::mayEdit(int, int) const
 void GPointTable::cellClicked(int row, int col)
 {
     // A text left in the open editor is taken before another cell opens.
-    if (!m_lineEdit->isHidden() && m_lineEdit->text() != m_lineEdit->restoreText()
+    if (commitsOnLeave() && !m_lineEdit->isHidden() && m_lineEdit->text() != m_lineEdit->restoreText()
         && (row != m_editRow || col != m_editCol))
         dealChangedVal();
     OnClick(row, col);

@@ -110,6 +110,9 @@ protected:
     virtual bool mayEdit(int row, int col) const;
     // Whether the row actions act (some tables only in their device form).
     virtual bool rowActionsAllowed() const { return true; }
+    // Whether a text left in the editor is taken when another cell is
+    // clicked (else only Return takes it).
+    virtual bool commitsOnLeave() const { return true; }
     // Whether a header click hides the editors.
     virtual bool headerClickHidesEditors() const { return true; }
     // Copies columns 1 and up of a row to another, carrying their values.
