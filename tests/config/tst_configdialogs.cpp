@@ -65,6 +65,7 @@ private Q_SLOTS:
     void powerMeterTabsAndSave();
     void powerMeterMapFailureKeepsSetup();
     void protocolList();
+    void protocolListFailedSave();
 
 private:
     std::unique_ptr<ModelSession> m_session;
@@ -447,6 +448,21 @@ void TestConfigDialogs::protocolList()
     QCOMPARE(query.value(1).toInt(), 1);
     QVERIFY(query.next());
     QCOMPARE(query.value(2).toInt(), 1);
+}
+
+// A failed update is logged with its statement; the dialog stays open.
+void TestConfigDialogs::protocolListFailedSave()
+{
+    GProtocolDlg dialog;
+    QVERIFY(dialog.table()->rowCount() > 0);
+    QVERIFY(gGlobal->query->exec(QStringLiteral("alter table CsProtocol rename to CsProtocolGone")));
+    dialog.dealOnBtnConfirm();
+    QCOMPARE(dialog.result(), 0);
+    QVERIFY(!dialog.isVisible() || dialog.result() == 0);
+    const QByteArray log = m_session->installation().readFile(QStringLiteral("log/Zandrel.log"));
+    QVERIFY2(log.contains("GProtocolDlg  line: "), log.constData());
+    QVERIFY(log.contains("query database : Exec sql failed!"));
+    QVERIFY(gGlobal->query->exec(QStringLiteral("alter table CsProtocolGone rename to CsProtocol")));
 }
 
 QTEST_MAIN(TestConfigDialogs)
