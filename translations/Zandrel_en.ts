@@ -605,6 +605,87 @@ Please remove registers from its scan lists and try again.</source>
     </message>
 </context>
 <context>
+    <name>GConfigSetDlg</name>
+    <message>
+        <source>Parameter Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GCpuCardSetDlg</name>
+    <message>
+        <source>Ai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Di</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ao</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>] Parameter Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GCpuCardTable</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This channel can not be single!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This channel can not be paired</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GCpuDevice</name>
     <message>
         <source>This is a DNP3.0 CPU Card</source>
@@ -1258,6 +1339,124 @@ Please look at the program log, then save again.</source>
     </message>
 </context>
 <context>
+    <name>GIedDeviceSetDlg</name>
+    <message>
+        <source>Ai</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Di</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup Configuartion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setpoints Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>] Parameter Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not add function code without other definitions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not add register name without other definitions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not have blank lines between sequence of your setup registers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power meter&apos;s settings do not fit its register map (code %1); the setup registers are left as they were.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GIedDeviceTable</name>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not add duplicate register number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can not add duplicate register with same scan type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Register Number has been reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This Change need a free register that is not reserved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next register for 32 bit register should be defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This or next register is currently defined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This You can not add duplicate register with same scan type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next register is 32 bit and can not paired with this one</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Can not delete paired register</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Register Not Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GInstallSettings</name>
     <message>
         <source>The file is missing.</source>
@@ -1281,6 +1480,65 @@ Please look at the program log, then save again.</source>
     </message>
     <message>
         <source>The password hash is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GIoCardSetDlg</name>
+    <message>
+        <source>AI Card : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DI Card : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AO Card : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DO Card : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACC Card : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>at Slot #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ] Parameter Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>] Parameter Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACI Card at Slot #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ACV Card at Slot #</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2008,6 +2266,29 @@ Selected: </source>
     </message>
 </context>
 <context>
+    <name>GPointTable</name>
+    <message>
+        <source>Insert  Ctrl+I</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add  Insert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete  Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Covering Paste  Ctrl+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GProGroupListView</name>
     <message>
         <source>Ok</source>
@@ -2441,6 +2722,64 @@ The database refused the project group; nothing was imported.</source>
     </message>
     <message>
         <source>This is the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GProtocolDlg</name>
+    <message>
+        <source>Protocol of the List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol Desc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Multi-unit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GProtocolTable</name>
+    <message>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Input format error!</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

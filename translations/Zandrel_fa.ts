@@ -605,6 +605,87 @@ Please remove registers from its scan lists and try again.</source>
     </message>
 </context>
 <context>
+    <name>GConfigSetDlg</name>
+    <message>
+        <source>Parameter Configuration</source>
+        <translation>پیکربندی پارامترها</translation>
+    </message>
+    <message>
+        <source>Maximized</source>
+        <translation>بیشینه</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>عادی</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>ذخیره</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
+    </message>
+</context>
+<context>
+    <name>GCpuCardSetDlg</name>
+    <message>
+        <source>Ai</source>
+        <translation>Ai</translation>
+    </message>
+    <message>
+        <source>Di</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Ao</source>
+        <translation>Ao</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>پیکربندی</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>ویژگی</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>مقدار</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>توضیح</translation>
+    </message>
+    <message>
+        <source>] Parameter Configuration</source>
+        <translation>] پیکربندی پارامترها</translation>
+    </message>
+</context>
+<context>
+    <name>GCpuCardTable</name>
+    <message>
+        <source>Warning</source>
+        <translation>هشدار</translation>
+    </message>
+    <message>
+        <source>This channel can not be single!</source>
+        <translation>این کانال نمی‌تواند تکی باشد!</translation>
+    </message>
+    <message>
+        <source>This channel can not be paired</source>
+        <translation>این کانال را نمی‌توان جفت کرد</translation>
+    </message>
+</context>
+<context>
     <name>GCpuDevice</name>
     <message>
         <source>This is a DNP3.0 CPU Card</source>
@@ -1269,6 +1350,124 @@ Please look at the program log, then save again.</source>
     </message>
 </context>
 <context>
+    <name>GIedDeviceSetDlg</name>
+    <message>
+        <source>Ai</source>
+        <translation>Ai</translation>
+    </message>
+    <message>
+        <source>Di</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Do</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Acc</source>
+        <translation>Acc</translation>
+    </message>
+    <message>
+        <source>Setup Configuartion</source>
+        <translation>پیکربندی راه‌اندازی</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>پیکربندی</translation>
+    </message>
+    <message>
+        <source>Display Configuration</source>
+        <translation>پیکربندی نمایشگر</translation>
+    </message>
+    <message>
+        <source>Setpoints Configuration</source>
+        <translation>پیکربندی نقاط تنظیم</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>ویژگی</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>مقدار</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>توضیح</translation>
+    </message>
+    <message>
+        <source>] Parameter Configuration</source>
+        <translation>] پیکربندی پارامترها</translation>
+    </message>
+    <message>
+        <source>You can not add function code without other definitions</source>
+        <translation>نمی‌توانید کد تابع را بدون تعریف‌های دیگر اضافه کنید</translation>
+    </message>
+    <message>
+        <source>You can not add register name without other definitions</source>
+        <translation>نمی‌توانید نام ثبات را بدون تعریف‌های دیگر اضافه کنید</translation>
+    </message>
+    <message>
+        <source>You can not have blank lines between sequence of your setup registers</source>
+        <translation>میان ردیف‌های ثبات‌های راه‌اندازی نباید سطر خالی باشد</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>هشدار</translation>
+    </message>
+    <message>
+        <source>The power meter's settings do not fit its register map (code %1); the setup registers are left as they were.</source>
+        <translation>تنظیمات کنتور با نقشهٔ ثبات‌های آن سازگار نیست (کد %1)؛ ثبات‌های راه‌اندازی همان‌گونه که بودند می‌مانند.</translation>
+    </message>
+</context>
+<context>
+    <name>GIedDeviceTable</name>
+    <message>
+        <source>Warning</source>
+        <translation>هشدار</translation>
+    </message>
+    <message>
+        <source>You can not add duplicate register number</source>
+        <translation>نمی‌توانید شمارهٔ ثبات تکراری اضافه کنید</translation>
+    </message>
+    <message>
+        <source>You can not add duplicate register with same scan type</source>
+        <translation>نمی‌توانید ثبات تکراری با همان نوع پویش اضافه کنید</translation>
+    </message>
+    <message>
+        <source>This Register Number has been reserved</source>
+        <translation>این شمارهٔ ثبات رزرو شده است</translation>
+    </message>
+    <message>
+        <source>This Change need a free register that is not reserved</source>
+        <translation>این تغییر به ثبات آزادی نیاز دارد که رزرو نشده باشد</translation>
+    </message>
+    <message>
+        <source>Next register for 32 bit register should be defined</source>
+        <translation>ثبات بعدی برای ثبات 32 بیتی باید تعریف شده باشد</translation>
+    </message>
+    <message>
+        <source>This or next register is currently defined</source>
+        <translation>این ثبات یا ثبات بعدی هم‌اکنون تعریف شده است</translation>
+    </message>
+    <message>
+        <source>This You can not add duplicate register with same scan type</source>
+        <translation>نمی‌توانید ثبات تکراری با همان نوع پویش اضافه کنید</translation>
+    </message>
+    <message>
+        <source>Next register is 32 bit and can not paired with this one</source>
+        <translation>ثبات بعدی 32 بیتی است و نمی‌توان آن را با این ثبات جفت کرد</translation>
+    </message>
+    <message>
+        <source>Can not delete paired register</source>
+        <translation>ثبات جفت‌شده را نمی‌توان حذف کرد</translation>
+    </message>
+    <message>
+        <source>Next Register Not Found</source>
+        <translation>ثبات بعدی پیدا نشد</translation>
+    </message>
+</context>
+<context>
     <name>GInstallSettings</name>
     <message>
         <source>The file is missing.</source>
@@ -1293,6 +1492,65 @@ Please look at the program log, then save again.</source>
     <message>
         <source>The password hash is damaged.</source>
         <translation>درهم‌ساز رمز عبور آسیب دیده است.</translation>
+    </message>
+</context>
+<context>
+    <name>GIoCardSetDlg</name>
+    <message>
+        <source>AI Card : </source>
+        <translation>کارت AI : </translation>
+    </message>
+    <message>
+        <source>DI Card : </source>
+        <translation>کارت DI : </translation>
+    </message>
+    <message>
+        <source>AO Card : </source>
+        <translation>کارت AO : </translation>
+    </message>
+    <message>
+        <source>DO Card : </source>
+        <translation>کارت DO : </translation>
+    </message>
+    <message>
+        <source>ACC Card : </source>
+        <translation>کارت ACC : </translation>
+    </message>
+    <message>
+        <source>Channel Names</source>
+        <translation>نام کانال‌ها</translation>
+    </message>
+    <message>
+        <source>at Slot #</source>
+        <translation>در شیار #</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>ویژگی</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>مقدار</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>توضیح</translation>
+    </message>
+    <message>
+        <source> ] Parameter Configuration</source>
+        <translation> ] پیکربندی پارامترها</translation>
+    </message>
+    <message>
+        <source>] Parameter Configuration</source>
+        <translation>] پیکربندی پارامترها</translation>
+    </message>
+    <message>
+        <source>ACI Card at Slot #</source>
+        <translation>کارت ACI در شیار #</translation>
+    </message>
+    <message>
+        <source>ACV Card at Slot #</source>
+        <translation>کارت ACV در شیار #</translation>
     </message>
 </context>
 <context>
@@ -2025,6 +2283,29 @@ Selected: </source>
     </message>
 </context>
 <context>
+    <name>GPointTable</name>
+    <message>
+        <source>Insert  Ctrl+I</source>
+        <translation>درج  Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Add  Insert</source>
+        <translation>افزودن  Insert</translation>
+    </message>
+    <message>
+        <source>Delete  Delete</source>
+        <translation>حذف  Delete</translation>
+    </message>
+    <message>
+        <source>Delete All</source>
+        <translation>حذف همه</translation>
+    </message>
+    <message>
+        <source>Covering Paste  Ctrl+V</source>
+        <translation>چسباندن روی آن  Ctrl+V</translation>
+    </message>
+</context>
+<context>
     <name>GProGroupListView</name>
     <message>
         <source>Ok</source>
@@ -2461,6 +2742,64 @@ The database refused the project group; nothing was imported.</source>
     <message>
         <source>This is the device</source>
         <translation>این دستگاه است</translation>
+    </message>
+</context>
+<context>
+    <name>GProtocolDlg</name>
+    <message>
+        <source>Protocol of the List</source>
+        <translation>فهرست پروتکل‌ها</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>ذخیره</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message>
+        <source>Id</source>
+        <translation>شناسه</translation>
+    </message>
+    <message>
+        <source>Protocol Name</source>
+        <translation>نام پروتکل</translation>
+    </message>
+    <message>
+        <source>Protocol Desc</source>
+        <translation>توضیح پروتکل</translation>
+    </message>
+    <message>
+        <source>Multi-unit</source>
+        <translation>چندواحدی</translation>
+    </message>
+    <message>
+        <source>Template</source>
+        <translation>الگو</translation>
+    </message>
+</context>
+<context>
+    <name>GProtocolTable</name>
+    <message>
+        <source>Property</source>
+        <translation>ویژگی</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>مقدار</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>توضیح</translation>
+    </message>
+    <message>
+        <source>Tips</source>
+        <translation>راهنما</translation>
+    </message>
+    <message>
+        <source>Input format error!</source>
+        <translation>قالب ورودی نادرست است!</translation>
     </message>
 </context>
 <context>

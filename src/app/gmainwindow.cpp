@@ -2,6 +2,7 @@
 
 #include "gaboutdlg.h"
 #include "gbuildinfo.h"
+#include "gconfigdialogs.h"
 #include "gcpudevice.h"
 #include "gcpufunctiondownloaddlg.h"
 #include "gdevicedownkerneldlg.h"
@@ -13,6 +14,7 @@
 #include "glabel.h"
 #include "gmainwindowservices.h"
 #include "gmanudlg.h"
+#include "gmodeldialogs.h"
 #include "gmodelframe.h"
 #include "gmodelview.h"
 #include "gprogressdlg.h"
@@ -106,6 +108,7 @@ GMainWindow::GMainWindow(QWidget *parent, const char *name, Qt::WindowFlags f)
     GProjectServices::install(m_services.get());
     GCommServices::install(m_services.get());
     m_modelFrame->installServices();
+    GConfigDialogs::installModelRunner(this);
 }
 
 GMainWindow::~GMainWindow()
@@ -119,6 +122,7 @@ GMainWindow::~GMainWindow()
         GProjectServices::install(nullptr);
     if (GCommServices::instance() == m_services.get())
         GCommServices::install(nullptr);
+    GModelDialogs::install(nullptr);
     delete m_reportProgress;
 }
 

@@ -5,6 +5,7 @@
 #include "gieddevice.h"
 #include "gimagesource.h"
 #include "gglobal.h"
+#include "gconfigdialogs.h"
 #include "gmainwindow.h"
 #include "gpmdownloaddlg.h"
 #include "gproobject.h"
@@ -30,6 +31,21 @@ void GMainWindowServices::setSaveEnabled(bool enabled)
 GMeta *GMainWindowServices::currentItem(int mode)
 {
     return m_window->currentItem(mode);
+}
+
+void GMainWindowServices::openCardDialog(GCardDevice *card)
+{
+    GConfigDialogs::runCardDialog(m_window, card);
+}
+
+bool GMainWindowServices::openIedDialog(GIedDevice *device, bool powerMeter)
+{
+    return GConfigDialogs::runIedDialog(m_window, device, powerMeter);
+}
+
+bool GMainWindowServices::openCpuDialog(GCpuDevice *cpu)
+{
+    return GConfigDialogs::runCpuDialog(m_window, cpu);
 }
 
 void GMainWindowServices::downloadConfiguration()

@@ -8,9 +8,7 @@ class GMainWindow;
 
 // What the diagram, the property panel, the project manager and the project
 // loader ask of the program around them, answered by the main window, which
-// installs one for its lifetime. The component library's and the
-// configuration dialogs' services keep their do-nothing defaults until those
-// subsystems provide them.
+// installs one for its lifetime.
 class GMainWindowServices : public GDiagramServices, public GProjectServices,
                             public GCommServices
 {
@@ -26,6 +24,9 @@ public:
     void downloadFunctionTable(int mode) override;
     void openAcDownload(GCardDevice *card) override;
     void openPmDialog(GPMDevice *meter, bool syncTime) override;
+    void openCardDialog(GCardDevice *card) override;
+    bool openIedDialog(GIedDevice *device, bool powerMeter) override;
+    bool openCpuDialog(GCpuDevice *cpu) override;
 
     // --- project manager and loader ---
     QMdiArea *workspace() override;

@@ -179,6 +179,19 @@ void CsCpuParameters::decodeConfigParam2(const QString &text)
     decodeFields(*this, kConfigParam2, text);
 }
 
+QString CsCpuParameters::storedConfigParam2() const
+{
+    return Category == kDnp3Category ? encodeConfigParam2() : IecConfigParam2;
+}
+
+void CsCpuParameters::loadStoredConfigParam2(const QString &text)
+{
+    if (Category == kDnp3Category)
+        decodeConfigParam2(text);
+    else
+        IecConfigParam2 = text;
+}
+
 QString *CsCpuParameters::parameter(const QString &key)
 {
     for (const ParamEntry &entry : kConfigParam1) {
@@ -231,7 +244,7 @@ bool CsCpuModelRecord::load(int id, QSqlQuery &query)
         Description = query.value(3).toString();
         ManuId = query.value(4).toInt();
         decodeConfigParam1(query.value(5).toString());
-        decodeConfigParam2(query.value(6).toString());
+        loadStoredConfigParam2(query.value(6).toString());
     }
     return true;
 }
@@ -253,7 +266,7 @@ int CsCpuModelRecord::insert(QSqlQuery &query)
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":ManuId"), ManuId);
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), encodeConfigParam2());
+    query.bindValue(QStringLiteral(":ConfigParam2"), storedConfigParam2());
     query.bindValue(QStringLiteral(":Description"), Description);
     return GDB_EXEC_PREPARED(query) ? Id : 0;
 }
@@ -267,7 +280,7 @@ bool CsCpuModelRecord::update(QSqlQuery &query)
     query.prepare(GDb::updateStatement(kModelTable, columns, Id));
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), encodeConfigParam2());
+    query.bindValue(QStringLiteral(":ConfigParam2"), storedConfigParam2());
     query.bindValue(QStringLiteral(":Description"), Description);
     return GDB_EXEC_PREPARED(query);
 }
@@ -298,7 +311,7 @@ bool CsCpuDeviceRecord::load(int id, QSqlQuery &query)
         Category = query.value(5).toString();
         // Decoded with the category just read.
         decodeConfigParam1(query.value(6).toString());
-        decodeConfigParam2(query.value(7).toString());
+        loadStoredConfigParam2(query.value(7).toString());
         ConnectionType = query.value(8).toString();
         ModelId = query.value(9).toInt();
     }
@@ -325,7 +338,7 @@ int CsCpuDeviceRecord::insert(QSqlQuery &query)
     query.bindValue(QStringLiteral(":ManuId"), ManuId);
     query.bindValue(QStringLiteral(":Category"), Category.toInt());
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), encodeConfigParam2());
+    query.bindValue(QStringLiteral(":ConfigParam2"), storedConfigParam2());
     query.bindValue(QStringLiteral(":ConnectionType"), ConnectionType);
     query.bindValue(QStringLiteral(":Description"), Description);
     query.bindValue(QStringLiteral(":ModelId"), ModelId);
@@ -342,7 +355,7 @@ bool CsCpuDeviceRecord::update(QSqlQuery &query)
     query.prepare(GDb::updateStatement(kDeviceTable, columns, Id));
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), encodeConfigParam2());
+    query.bindValue(QStringLiteral(":ConfigParam2"), storedConfigParam2());
     query.bindValue(QStringLiteral(":Description"), Description);
     query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
     query.bindValue(QStringLiteral(":ManuId"), ManuId);

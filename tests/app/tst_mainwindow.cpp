@@ -1,6 +1,7 @@
 #include "cscardrecord.h"
 #include "csieddevicerecord.h"
 #include "gacivdownloaddlg.h"
+#include "csiedmodelrecord.h"
 #include "gcarddevice.h"
 #include "gcpudevice.h"
 #include "gieddevice.h"
@@ -15,6 +16,8 @@
 #include "gmainwindow.h"
 #include "gmodelframe.h"
 #include "gmodelview.h"
+#include "gmodelviewitem.h"
+#include "gieddevice.h"
 #include "gproitem.h"
 #include "gprogressdlg.h"
 #include "gprojectframe.h"
@@ -722,6 +725,87 @@ private Q_SLOTS:
 
     // Opening a project: unsaved changes of the open one are saved or dropped
     // first, as on closing; Cancel or a refused save keeps everything.
+    // Every configuration command opens its dialog over the main window: the
+    // diagram's devices through the window's services, the library's tiles
+    // through the runner the window installs.
+    void configurationEntries_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("dialogName");
+        QTest::addColumn<QString>("dialogClass");
+        QTest::addColumn<bool>("marksModified");
+        QTest::newRow("CPU card") << "cpu" << "rtusetdlg" << "GCpuCardSetDlg" << true;
+        QTest::newRow("AC current card") << "ACI8" << "ACICardSetDlg" << "GIoCardSetDlg" << true;
+        QTest::newRow("AC voltage card") << "ACV4" << "ACVCardSetDlg" << "GIoCardSetDlg" << true;
+        QTest::newRow("I/O card") << "DO8" << "IOCardSetDlg" << "GIoCardSetDlg" << false;
+        QTest::newRow("IED") << "ied" << "IedDeviceSetDlg" << "GIedDeviceSetDlg" << true;
+        QTest::newRow("power meter") << "pm" << "PowerMeterSetDlg" << "GIedDeviceSetDlg" << true;
+        QTest::newRow("CPU card model") << "tile:7:7" << "rtusetdlg" << "GCpuCardSetDlg" << false;
+        QTest::newRow("AC card model") << "tile:21:21" << "ACVCardSetDlg" << "GIoCardSetDlg" << false;
+        QTest::newRow("power-meter model") << "tile:28:30" << "PowerMeterSetDlg" << "GIedDeviceSetDlg" << false;
+    }
+
+    void configurationEntries()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, dialogName);
+        QFETCH(QString, dialogClass);
+        QFETCH(bool, marksModified);
+        GGraphView *view = openView(new GGraphView, true, 1);
+        GGraph *graph = view->graph;
+        GMeta *item = nullptr;
+        std::unique_ptr<GModelViewItem> tile;
+        if (device == QLatin1String("cpu")) {
+            item = graph->items.last();
+        } else if (device == QLatin1String("ied") || device == QLatin1String("pm")) {
+            CsIedModelRecord model(device == QLatin1String("pm") ? QStringLiteral("PM1") : QStringLiteral("RS485"));
+            model.Category = device == QLatin1String("pm") ? QStringLiteral("6") : QStringLiteral("1");
+            model.PmFlag = device == QLatin1String("pm") ? 1 : 0;
+            item = device == QLatin1String("pm") ? new GPMDevice(model) : new GIedDevice(model);
+            graph->items << item;
+        } else if (device.startsWith(QLatin1String("tile:"))) {
+            // "tile:" element id ":" model id
+            tile = std::make_unique<GModelViewItem>(device.section(':', 1, 1).toInt(), device.section(':', 2, 2).toInt());
+            item = tile.get();
+        } else {
+            CsCardModelRecord model(device);
+            model.Category = QStringLiteral("2");
+            item = new GCardDevice(model, 0);
+            graph->items << item;
+        }
+        QString seenName;
+        QString seenClass;
+        QWidget *seenParent = nullptr;
+        ModalCloser closer;
+        closer.dialogHandler = [&](QDialog *d) {
+            seenName = d->objectName();
+            seenClass = QString::fromLatin1(d->metaObject()->className());
+            seenParent = d->parentWidget();
+            if (auto *save = d->findChild<QPushButton *>(QStringLiteral("btn_save")))
+                save->click();
+            else
+                d->reject();
+        };
+        view->setModified(false);
+        item->openConfigDialog();
+        QCOMPARE(seenName, dialogName);
+        QCOMPARE(seenClass, dialogClass);
+        QCOMPARE(seenParent, static_cast<QWidget *>(m_window));
+        QCOMPARE(view->isModified(), marksModified);
+    }
+
+    void protocolList()
+    {
+        QString seen;
+        ModalCloser closer;
+        closer.dialogHandler = [&](QDialog *d) {
+            seen = d->objectName() + QLatin1Char(' ') + d->windowTitle();
+            d->reject();
+        };
+        m_window->dealProtocolAction();
+        QCOMPARE(seen, QStringLiteral("protocolDlg Protocol of the List"));
+    }
+
     void openProject_data()
     {
         QTest::addColumn<bool>("modified");

@@ -1,0 +1,431 @@
+#include "gieddevicetable.h"
+
+#include "csieddevicerecord.h"
+#include "csiedmodelrecord.h"
+#include "gconfigmessage.h"
+#include "gieddevice.h"
+#include "gmodelviewitem.h"
+#include "gpointaccess.h"
+#include "gprolineedit.h"
+
+#include <QComboBox>
+#include <QSpinBox>
+
+namespace {
+
+const char kPairedWith[] = "Paired With : %1";
+
+bool containsWide(const QString &text)
+{
+    return text.contains(QLatin1String("32 bit"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+GIedDeviceTable::GIedDeviceTable(QWidget *parent, const char *name)
+    : GPointTable(parent, name)
+{
+    // The text editor commits on Return only.
+    connect(lineEditor(), &QLineEdit::returnPressed, this, &GIedDeviceTable::dealChangedVal);
+}
+
+void GIedDeviceTable::loadTable(GMeta *owner, const QString &section, int, int editable, int)
+{
+    loadColumns(owner, section, editable);
+    markPairs();
+}
+
+int GIedDeviceTable::fixedRowCount() const
+{
+    if (m_tableName == QLatin1String("table_ai") || m_tableName == QLatin1String("table_ao")
+        || m_tableName == QLatin1String("table_acc"))
+        return 64;
+    if (m_tableName == QLatin1String("table_di") || m_tableName == QLatin1String("table_do"))
+        return 128;
+    if (m_tableName == QLatin1String("table_setup"))
+        return 120;
+    return 0;
+}
+
+QList<CsPoint *> GIedDeviceTable::ownerList() const
+{
+    if (!m_owner)
+        return {};
+    const bool model = m_section.endsWith(QLatin1String("Model"));
+    QString kind = m_section.mid(5);   // after "csIed"
+    if (model)
+        kind.chop(5);
+    // The model and the device records hold the same five lists.
+    const auto listOf = [&kind](const auto *record) -> QList<CsPoint *> {
+        if (!record)
+            return {};
+        if (kind == QLatin1String("Ai")) return record->aiPoints;
+        if (kind == QLatin1String("Di")) return record->diPoints;
+        if (kind == QLatin1String("Do")) return record->doPoints;
+        if (kind == QLatin1String("Acc")) return record->accPoints;
+        if (kind == QLatin1String("Setup")) return record->setupRows;
+        return {};
+    };
+    if (m_owner->typeId() == GMeta::ModelTileType)
+        return model ? listOf(static_cast<GModelViewItem *>(m_owner)->iedRecord) : QList<CsPoint *>();
+    if (m_owner->typeId() == GMeta::IedType || m_owner->typeId() == GMeta::PowerMeterType)
+        return model ? QList<CsPoint *>() : listOf(static_cast<GIedDevice *>(m_owner)->getRecord());
+    return {};
+}
+
+CsPoint *GIedDeviceTable::pointForRow(int row) const
+{
+    return ownerList().value(row, nullptr);
+}
+
+void GIedDeviceTable::fillRow(int row, CsPoint *point)
+{
+    const bool setup = m_section.startsWith(QLatin1String("csIedSetup"));
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const GColumnDef &def = m_columns.at(c);
+        QVariant value = pointValue(point, def);
+        if (c == 0) {
+            value = row + 1;
+        } else if (def.key == QLatin1String("IedRegNum")) {
+            value = registerText(value.toInt(), getPointValue(point, "IsHex").toInt() != 0);
+        } else if (setup && def.key == QLatin1String("IedRegValue")) {
+            value = registerText(value.toInt(), getPointValue(point, "IsHexV").toInt() != 0);
+        }
+        if (def.kind == GColumnDef::CheckBox)
+            setTicked(row, c, value.toInt() != 0);
+        else
+            setCellValue(row, c, value, def);
+    }
+}
+
+void GIedDeviceTable::clearRow(int row)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    for (int c = 1; c < m_columns.size(); ++c) {
+        if (m_columns.at(c).kind != GColumnDef::CheckBox)
+            setCellValue(row, c, QString(), m_columns.at(c));
+    }
+}
+
+int GIedDeviceTable::registerNumber(int row) const
+{
+    return readAutoBase(cellText(row, 2));
+}
+
+int GIedDeviceTable::pairOf(int row) const
+{
+    const int next = registerNumber(row) + 1;
+    for (int r = 0; r < rowCount(); ++r) {
+        if (registerNumber(r) == next)
+            return r;
+    }
+    return -1;
+}
+
+bool GIedDeviceTable::isWide(int row) const
+{
+    return containsWide(cellText(row, 3));
+}
+
+void GIedDeviceTable::markPairs()
+{
+    for (int r = 0; r < rowCount(); ++r) {
+        if (!isWide(r))
+            continue;
+        const int p = pairOf(r);
+        if (p < 0)
+            continue;
+        setCellText(p, 3, QString::fromLatin1(kPairedWith).arg(r + 1));
+        setRowReadOnly(p, true);
+    }
+}
+
+bool GIedDeviceTable::isRegisterNotReserved(int number) const
+{
+    for (int r = 0; r < 64 && r < rowCount(); ++r) {
+        if (registerNumber(r) == number - 1 && readAutoBase(cellText(r, 4)) == 1)
+            return false;
+    }
+    return true;
+}
+
+bool GIedDeviceTable::isRegisterUnused(int number) const
+{
+    for (int r = 0; r < 64 && r < rowCount(); ++r) {
+        if (registerNumber(r) == number)
+            return false;
+    }
+    return true;
+}
+
+bool GIedDeviceTable::mayEdit(int row, int col) const
+{
+    if (cellText(row, 3).contains(QLatin1String("paired"), Qt::CaseInsensitive))
+        return col == 1;
+    return true;
+}
+
+void GIedDeviceTable::warn(const QString &text, bool warning, QWidget *parent)
+{
+    GConfigMessage::show(parent ? parent : this, warning ? GConfigMessage::Warning : GConfigMessage::Information,
+                         tr("Warning"), text);
+}
+
+void GIedDeviceTable::dealChangedVal()
+{
+    const int row = editRow();
+    const int col = editColumn();
+    if (row < 0 || row >= rowCount() || col < 0 || col >= m_columns.size())
+        return;
+    switch (m_columns.at(col).kind) {
+    case GColumnDef::Text:
+        commitText(row, col);
+        break;
+    case GColumnDef::Combo:
+        commitCombo(row, col);
+        break;
+    case GColumnDef::SpinBox:
+        setCellText(row, col, QStringLiteral("%1").arg(spinEditor()->value()));
+        Q_EMIT valueChanged(row, col);
+        break;
+    default:
+        break;
+    }
+}
+
+void GIedDeviceTable::commitText(int row, int col)
+{
+    const GColumnDef &def = m_columns.at(col);
+    const QString typed = lineEditor()->text();
+    const QString key = def.key.toLower();
+    const int last = columnCount() - 1;
+    bool typedIsNumber = false;
+    const int n = readAutoBase(typed, &typedIsNumber);
+
+    if (key.contains(QLatin1String("iedregnum")) && m_tableName != QLatin1String("table_di") && typedIsNumber) {
+        for (int r = 0; r < rowCount(); ++r) {
+            if (r == row || registerNumber(r) != n)
+                continue;
+            if (m_tableName == QLatin1String("table_setup")) {
+                warn(tr("You can not add duplicate register number"), false);
+                return;
+            }
+            if (cellText(r, last) == cellText(row, last)) {
+                warn(tr("You can not add duplicate register with same scan type"), false);
+                return;
+            }
+        }
+    }
+
+    if (m_tableName == QLatin1String("table_acc")) {
+        if (def.key == QLatin1String("IedRegNum") && !isRegisterNotReserved(n)) {
+            warn(tr("This Register Number has been reserved"), false);
+            return;
+        }
+        if (def.key == QLatin1String("IedType") && typed.trimmed().toInt() == 1
+            && !isRegisterUnused(registerNumber(row) + 1)) {
+            warn(tr("This Change need a free register that is not reserved"), false);
+            return;
+        }
+    }
+
+    // A 32-bit register moves with its second half; the pair's cell is written
+    // only once the typed text has passed the column's format check.
+    int pair = -1;
+    QString pairText;
+    if (isWide(row) && key.contains(QLatin1String("iedregnum"))) {
+        pair = pairOf(row);
+        if (pair < 0) {
+            warn(tr("Next register for 32 bit register should be defined"), true);
+            return;
+        }
+        for (int r = 0; r < rowCount(); ++r) {
+            if (r == row || r == pair)
+                continue;
+            if (registerNumber(r) == n || registerNumber(r) == n + 1) {
+                warn(tr("This or next register is currently defined"), true, window());
+                return;
+            }
+        }
+        pairText = registerText(n + 1, typed.contains(QLatin1String("0x"), Qt::CaseInsensitive));
+    }
+
+    if (def.checkInput(typed, this)) {
+        setCellText(row, col, typed);
+        if (pair >= 0)
+            setCellText(pair, 2, pairText);
+        Q_EMIT valueChanged(row, col);
+    }
+    hideEditors();
+}
+
+void GIedDeviceTable::commitCombo(int row, int col)
+{
+    const GColumnDef &def = m_columns.at(col);
+    const QString chosen = comboEditor()->currentText();
+    const int last = columnCount() - 1;
+
+    if (def.key.toLower().contains(QLatin1String("scantype"))) {
+        bool valid = false;
+        const int n = readAutoBase(cellText(row, 2), &valid);
+        if (valid) {
+            for (int r = 0; r < rowCount(); ++r) {
+                if (r != row && registerNumber(r) == n && cellText(r, last) == chosen) {
+                    warn(tr("This You can not add duplicate register with same scan type"), false);
+                    return;
+                }
+            }
+        }
+    }
+
+    if (containsWide(chosen) && !isWide(row)) {
+        const int pair = pairOf(row);
+        if (pair < 0) {
+            warn(tr("Next register for 32 bit register should be defined"), true);
+            return;
+        }
+        if (isWide(pair)) {
+            warn(tr("Next register is 32 bit and can not paired with this one"), true);
+            return;
+        }
+        setCellText(pair, col, QString::fromLatin1(kPairedWith).arg(row + 1));
+        setRowReadOnly(pair, true);
+        setCellText(row, col, chosen);
+        Q_EMIT valueChanged(row, col);
+        return;
+    }
+    if (!containsWide(chosen) && isWide(row)) {
+        const int pair = pairOf(row);
+        if (pair < 0) {
+            warn(tr("Next register for 32 bit register should be defined"), true);
+            return;
+        }
+        setCellText(pair, col, chosen);
+        setCellText(row, col, chosen);
+        Q_EMIT valueChanged(row, col);
+        setRowReadOnly(pair, false);
+        return;
+    }
+    setCellText(row, col, chosen);
+    Q_EMIT valueChanged(row, col);
+}
+
+void GIedDeviceTable::dealOnInsert()
+{
+    GPointTable::dealOnInsert();
+    markPairs();
+}
+
+void GIedDeviceTable::dealOnDelete()
+{
+    const int r = currentRow();
+    if (r < 0 || r >= rowCount())
+        return;
+    hideEditors();
+    const QString type = cellText(r, 3);
+    if (type.contains(QLatin1String("pair"), Qt::CaseInsensitive)) {
+        warn(tr("Can not delete paired register"), false);
+        return;
+    }
+    if (containsWide(type)) {
+        const int pair = pairOf(r);
+        if (pair < 0) {
+            warn(tr("Next Register Not Found"), false);
+            return;
+        }
+        clearRow(r);
+        clearRow(pair);
+        return;
+    }
+    clearRow(r);
+}
+
+void GIedDeviceTable::dealOnClear()
+{
+    hideEditors();
+    for (int r = 0; r < fixedRowCount() && r < rowCount(); ++r)
+        clearRow(r);
+}
+
+QString GIedDeviceTable::meterKind() const
+{
+    if (!m_owner)
+        return QString();
+    if (m_owner->typeId() == GMeta::ModelTileType)
+        return static_cast<GModelViewItem *>(m_owner)->connectionType;
+    const CsIedDeviceRecord *record = static_cast<GIedDevice *>(m_owner)->getRecord();
+    return record ? record->ConnectionType : QString();
+}
+
+void GIedDeviceTable::updateScaleColumns(int unitColumn, double current, double voltage, int currentCode,
+                                         int powerCode, double separate)
+{
+    if (unitColumn < 0 || unitColumn + 2 >= columnCount())
+        return;
+    for (int r = 0; r < rowCount(); ++r) {
+        setCellText(r, unitColumn + 1,
+                    scaleText(cellText(r, unitColumn), current, voltage, currentCode, powerCode, separate));
+        setCellText(r, unitColumn + 2, QStringLiteral("0"));
+    }
+}
+
+QString GIedDeviceTable::scaleText(const QString &unit, double current, double voltage, int currentCode,
+                                   int powerCode, double separate) const
+{
+    return scaleTextFor(meterKind(), unit, current, voltage, currentCode, powerCode, separate);
+}
+
+QString GIedDeviceTable::scaleTextFor(const QString &meterKind, const QString &unit, double I, double V, int R,
+                                      int W, double S)
+{
+    // A unit shown with its name in brackets ("<local name> (active power)")
+    // is known by the bracketed name.
+    QString name = unit.toLower().trimmed();
+    const int open = name.lastIndexOf(QLatin1Char('('));
+    const int close = name.lastIndexOf(QLatin1Char(')'));
+    if (open >= 0 && close > open)
+        name = name.mid(open + 1, close - open - 1).trimmed();
+    const bool pm1 = meterKind == QLatin1String("PM1");
+    const bool pm2 = meterKind == QLatin1String("PM2");
+    const bool pm3 = meterKind == QLatin1String("PM3");
+    double factor = 1;
+    if (pm1 || pm2 || pm3) {
+        if (name == QLatin1String("voltage")) {
+            factor = V * 0.01;
+        } else if (name == QLatin1String("current")) {
+            if (pm3)
+                factor = I * 0.001;
+            else if (pm1)
+                factor = (R == 1 ? 0.0001 : R == 2 ? 0.0002 : 0.00002) * I;
+            else
+                factor = (R == 1 ? 0.0002 : 0.00002) * I;
+        } else if (name == QLatin1String("frequency")) {
+            factor = pm3 ? 0.01 : 0.002;
+        } else if (name == QLatin1String("power factor")) {
+            factor = pm3 ? 0.001 : 0.0001;
+        } else if (name == QLatin1String("active power") || name == QLatin1String("reactive power")
+                   || name == QLatin1String("apparent power")) {
+            if (pm3) {
+                factor = I * V * 0.1;
+            } else if (pm1) {
+                const bool low = R == 1 || R == 2;
+                const double kP = W == 1 ? (low ? 0.04 : 0.008) : W == 2 ? (low ? 0.01 : 0.002) : (low ? 0.2 : 0.04);
+                factor = kP * I * V;
+            } else {
+                factor = (R == 1 ? 0.2 : 0.04) * I * V;
+            }
+        } else if (name == QLatin1String("energy")) {
+            factor = pm3 ? 0.1 : I * V;
+        } else if (name == QLatin1String("amperehour")) {
+            factor = I;
+        } else if (name == QLatin1String("angle")) {
+            factor = 0.1;
+        } else if (name == QLatin1String("percent%")) {
+            factor = pm3 ? 0.001 : 0.1;
+        } else if (name == QLatin1String("separatevolt")) {
+            factor = pm1 ? S * 0.01 : 1;
+        }
+    }
+    return QString::asprintf("%g", factor);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "gpointtable.h"
+
+// The register table of the IED and power-meter dialog: one MODBUS register
+// or point of an IED, a power meter or their library model per row (AI, DI,
+// DO, ACC or setup registers). Columns by position: 0 the row number, 1 the
+// name, 2 the register number (key "IedRegNum"), 3 the register type ("32
+// bit" marks a 32-bit register, "Paired With : n" the row holding its second
+// half), 4 in the ACC table the accumulator type (key "IedType"), and the last
+// the scan type. Edits are checked by the register rules before they reach a
+// cell.
+class GIedDeviceTable : public GPointTable
+{
+    Q_OBJECT
+
+public:
+    GIedDeviceTable(QWidget *parent, const char *name);
+
+    void loadTable(GMeta *owner, const QString &section, int unused, int editable, int unused2);
+
+    // The register number of a row (automatic base; 0 when none).
+    int registerNumber(int row) const;
+    // The first row holding the row's register number plus 1; -1 for none.
+    int pairOf(int row) const;
+    void markPairs();
+    bool isRegisterNotReserved(int number) const;
+    bool isRegisterUnused(int number) const;
+
+    void clearRow(int row) override;
+
+    // Power-meter scale factors: column unit + 1 of every row gets the
+    // factor of the unit named in column unit, column unit + 2 "0".
+    void updateScaleColumns(int unitColumn, double current, double voltage, int currentCode, int powerCode,
+                            double separate);
+    QString scaleText(const QString &unit, double current, double voltage, int currentCode, int powerCode,
+                      double separate) const;
+    static QString scaleTextFor(const QString &meterKind, const QString &unit, double current, double voltage,
+                                int currentCode, int powerCode, double separate);
+    // The meter kind of the owner (its connection type).
+    QString meterKind() const;
+
+public Q_SLOTS:
+    void dealChangedVal() override;
+    void dealOnInsert() override;
+    void dealOnDelete() override;
+    void dealOnClear() override;
+
+protected:
+    int fixedRowCount() const override;
+    CsPoint *pointForRow(int row) const override;
+    void fillRow(int row, CsPoint *point) override;
+    bool mayEdit(int row, int col) const override;
+    bool commitsOnLeave() const override { return false; }
+
+private:
+    void commitText(int row, int col);
+    void commitCombo(int row, int col);
+    bool isWide(int row) const;   // column 3 says "32 bit"
+    QList<CsPoint *> ownerList() const;
+    void warn(const QString &text, bool warning, QWidget *parent = nullptr);
+};

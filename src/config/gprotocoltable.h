@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QMap>
+#include <QPair>
+#include <QTableWidget>
+
+class QComboBox;
+class QLineEdit;
+
+// One row of a protocol table, from a define line of a configuration section:
+// name, default value, description, kind specification and shown flag.
+struct GProtocolRowDef
+{
+    QString name;
+    QString description;
+    QString defaultValue;
+    QString pattern;
+    QString errorText;
+    QString format;
+    bool isCount = false;
+    QString groupKey;
+    bool inGroup = false;
+    int groupIndex = -1;
+    int valueType = -1;   // 0 text, 1 integer, 2 real
+    int kind = -1;        // 0 text, 1 combo, 2 textx
+    int comboKind = -1;   // 0 comboStr, 1 comboInt, 2 comboIntStr
+    bool shown = true;
+    QList<QPair<QString, QString>> options;   // key, label
+
+    // The label of the first option with the key; the key itself without.
+    QString labelOf(const QString &key) const;
+    QString keyOf(const QString &label) const;
+};
+
+// The "Property", "Value", "Description" table of a device's protocol and
+// configuration parameters. Its rows come from a section of a definition
+// file; its values travel as one text, the values of the rows in row order
+// joined by "@". A "textx" row counts the repetitions of the group of rows
+// whose names hold its key.
+class GProtocolTable : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    GProtocolTable(QWidget *parent, const char *name);
+    ~GProtocolTable() override;
+
+    void loadDefine(const QString &file, const QString &section, const QString &values);
+    void fillRows(const QString &values);
+    // The cell's text; a comboIntStr label is answered with its key.
+    QString cellValue(int row, int col) const;
+    // cellValue(r, 1) of every row joined by "@".
+    QString joinedValues() const;
+    const QList<GProtocolRowDef *> &rowDefs() const { return m_rows; }
+
+    QComboBox *comboEditor() const { return m_combo; }
+    QLineEdit *lineEditor() const { return m_line; }
+    int editRow() const { return m_editRow; }
+
+public Q_SLOTS:
+    void OnClick(int row, int col);
+    void setComboBoxDataToCell(int index);
+    void OnReturnPressed();
+    void OnLostFocus();
+    void OntextChanged(const QString &text);
+    void OnDealTextx(const QString &oldValue, int row, int col);
+    void OnScroll(int);
+
+Q_SIGNALS:
+    void valueChanged(int row, int col);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void parseSection();
+    void parseKind(GProtocolRowDef *def, const QString &spec);
+    void setText(int row, int col, const QString &text);
+    QString text(int row, int col) const;
+    void hideEditors();
+    void showRefusal(QWidget *parent, const GProtocolRowDef *def);
+
+    QComboBox *m_combo;
+    QLineEdit *m_line;
+    QList<GProtocolRowDef *> m_rows;
+    QList<GProtocolRowDef *> m_templateRows;
+    QList<GProtocolRowDef *> m_owned;
+    QMap<GProtocolRowDef *, QString> m_groupMembers;
+    QMap<QString, int> m_groupSizes;
+    QMap<QString, int> m_groupBases;
+    QString m_defineFile;
+    QString m_section;
+    int m_editRow = -1;
+    bool m_refusedSinceEdit = false;
+};
