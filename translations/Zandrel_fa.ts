@@ -19,8 +19,8 @@
 <context>
     <name>CSDeviceSelect</name>
     <message>
-        <source>Form1</source>
-        <translation>Form1</translation>
+        <source>Device Selection</source>
+        <translation>انتخاب دستگاه</translation>
     </message>
     <message>
         <source>Select</source>
