@@ -14,9 +14,13 @@ struct CsProjectRecord;
 
 // The one application object: settings of csSysParam.conf and csDbConn.conf,
 // the open database with its shared query, the open project and the state that
-// download dialogs share with their timers. Its member functions are spread
-// over the subsystems that own their subjects (settings here, SQL helpers in
-// db, exchange files in project).
+// download dialogs share with their timers.
+//
+// The object lives in the core, but its member functions are defined by the
+// library that owns their subject, block by block below. A library calls only
+// the members of its own blocks and of the blocks of the libraries below it
+// (core < db < model < project < config < doc < app, and comm on db): a
+// member of an upper block is never called from a lower library.
 class GGlobal : public QObject
 {
     Q_OBJECT
@@ -25,7 +29,7 @@ public:
     GGlobal();
     ~GGlobal() override;
 
-    // --- settings (this library) ---
+    // ===== core (gglobal.cpp, gsettingssnapshot.cpp): the system parameters =====
     bool loadSystemParam();
     bool saveSystemParam();   // false when the file could not be written
     static void scaleToIcon(QPixmap &pixmap);
@@ -34,104 +38,12 @@ public:
     QString systemParamFile() const;
     void setSystemParamFile(const QString &path) { m_systemParamFile = path; }
 
-    // --- login (app library) ---
-    // Runs the login dialog; true when the user was let in.
-    bool runLogin();
+    // The real-time thread reads the system parameters only from a copy that
+    // the GUI thread publishes under a lock after loading or saving them.
+    void publishSettings();
+    class GSettingsSnapshot settingsSnapshot() const;
 
-    // --- database (db library) ---
-    bool connectDatabase();
-    bool updateComponentLibrary();
-    void execSql(const QString &statement);
-    QString selectValue(const QString &table, const QString &column,
-                        const QString &keyColumn, int key);
-    int selectIntValueByText(const QString &table, const QString &column,
-                             const QString &keyColumn, const QString &key);
-    int selectIntValue(const QString &table, const QString &column,
-                       const QString &keyColumn, int key);
-    int selectCount(const QString &table, const QString &keyColumn, int key);
-    bool selectRows(QString &out, const QString &columns, const QString &table,
-                    const QString &keyColumn, int key);
-    bool selectRows(QString &out, const QString &columns, const QString &table,
-                    const QString &keyColumn, const QString &key);
-
-    // --- power-meter configuration maps (db library) ---
-    // Joins the register maps of section "cs<kind>DeviceConfig_Map" of the
-    // configuration definitions with a meter's three "@"-joined setting texts
-    // and fills pmConfigWrites with blocks of at most 48 consecutive registers.
-    // A limit of 0 or less takes every item of its line. Returns 0 on success,
-    // otherwise an error code (pmConfigWrites is then empty).
-    int loadPmConfigMaps(const QString &kind, const QString &settings1,
-                         const QString &settings2, const QString &settings3,
-                         int line2Limit, int line4Limit);
-
-    // --- projects (db library) ---
-    // Raises the open project's version and stamps its row (DeviceNum,
-    // CsVersion, ProjectVersion, BuildDate); copies BuildDate and
-    // ProjectVersion into currentProject.
-    void saveProjectNewVersion();
-    // Raises projectVersion "a.b.c" by its last (true) or middle (false)
-    // part; a part reaching 10 carries. Other texts stay unchanged.
-    void incrementProjectVersion(bool lastPart);
-    void renameProject(QSqlQuery &query, int id, const QString &name);
-    // Deletes the project with its devices and points as one change: true
-    // when all of it was deleted, false (nothing deleted) otherwise.
-    bool removeProject(QSqlQuery &query, int id);
-    // Work that writes several rows as one change runs between these two.
-    // Calls nest: only the outermost pair reaches the database, and a failure
-    // reported by an inner end makes the outermost end roll back. end commits
-    // when success is true and returns true when the work stands (or, inside
-    // an outer transaction, may still stand); otherwise it rolls back and
-    // returns false.
-    static bool beginTransaction(QSqlQuery &query);
-    static bool endTransaction(QSqlQuery &query, bool success);
-
-    // --- exchange files (project library) ---
-    // Project and project-group exchange files (UTF-8). An empty file name
-    // means the exchange text, exportedProjectText. exportProject: 0 written,
-    // 1 the file could not be written, 2 the text could not be built.
-    // exportProjectGroup: 0, 1 group id 0, 2 the text could not be built,
-    // 3 the file could not be written. importProject: 0 imported, 1 empty or
-    // unreadable file, 2 group file, 3 library file, 4 no exchange file,
-    // 5 old format, 6 cancelled at the name clash, 7 damaged file refused,
-    // 8 the database refused it. importFile: 0 imported, 1 empty or unreadable
-    // file, 2 one of its projects refused, 3 project file, 4 library file,
-    // 5 no group file, 6 damaged file refused, 7 the database refused it.
-    // A refused import writes nothing; exchangeError says why.
-    int exportProject(const QString &fileName, int projectId);
-    int exportProjectGroup(const QString &fileName, int groupId);
-    int importProject(const QString &fileName, int *newProjectId, int groupId = -1);
-    int importFile(const QString &fileName);
-    QMap<int, int> importedProjectIds;
-    QMap<int, int> importedDeviceIds;
-    QString exchangeError;
-
-    // --- library files (project library) ---
-    // One model of the component library with its points, its manufacturer
-    // and its device type (UTF-8). exportLibrary: 0 written, 1 no such model,
-    // 2 the file could not be written. importLibrary: 0 imported, 1 empty or
-    // unreadable file, 2 project file, 3 project-group file, 4 no library
-    // file, 5 old format, 6 manufacturer, 7 device type, 8 model or point row
-    // not written, 9 damaged file refused; anything but 0 writes nothing.
-    // The row writers give the row's id, 0 on failure.
-    int exportLibrary(const QString &fileName, int modelId);
-    int importLibrary(const QString &fileName, int *manuId, int *modelId);
-    int importManuRow(const QStringList &fields, const QString &manuName);
-    int importElementRow(const QStringList &fields, const QString &typeName, int manuId);
-    int importModelRow(const QStringList &fields, int elementId, int manuId);
-    int importPointRow(const QStringList &fields, int modelId, const QString &table,
-                       const QStringList &columns);
-
-    // --- the open project ---
-    CsProjectRecord *currentProject = nullptr;
-    int currentProjectId = 0;
-    int deviceCount = 0;
-    int runningDeviceCount = 0;
-    QString projectName;
-    QString csVersion = QStringLiteral("V5.0.0");
-    QString projectVersion = QStringLiteral("1.0.0");
-    int transferBlockSize = 0;
-
-    // --- system parameters, in the order of csSysParam.conf ---
+    // System parameters, in the order of csSysParam.conf.
     QString connectionType;
     QString lastComPort;
     QString comPort;
@@ -153,43 +65,136 @@ public:
     QString refreshInterval;
     QString saveSoeLog;
     QString saveSystemLog;
+    int transferBlockSize = 0;
 
-    // --- download job state ---
-    int jobStep = 0;
-    bool downloadDone = false;
-    bool uploadDone = false;
-    bool downloadFailed = false;
-    bool uploadFailed = false;
-    QString exportedProjectText;
+    // ===== db (gglobal_sql.cpp, gglobal_library.cpp): the database =====
+    // The connection values come from csDbConn.conf, which the login dialog
+    // reads (app); connectDatabase opens the database with them.
+    bool connectDatabase();
+    bool updateComponentLibrary();
+    void execSql(const QString &statement);
+    QString selectValue(const QString &table, const QString &column,
+                        const QString &keyColumn, int key);
+    int selectIntValueByText(const QString &table, const QString &column,
+                             const QString &keyColumn, const QString &key);
+    int selectIntValue(const QString &table, const QString &column,
+                       const QString &keyColumn, int key);
+    int selectCount(const QString &table, const QString &keyColumn, int key);
+    bool selectRows(QString &out, const QString &columns, const QString &table,
+                    const QString &keyColumn, int key);
+    bool selectRows(QString &out, const QString &columns, const QString &table,
+                    const QString &keyColumn, const QString &key);
 
-    // --- database connection (csDbConn.conf) ---
+
     GDBManager *dbManager = nullptr;
     QSqlDatabase *database = nullptr;
+    QSqlQuery *query = nullptr;   // the shared query every record runs on
     QString dbDriverType;
     QString odbcDriver;
     QString dbName;
     QString dbHost;
     QString dbUser;
     QString dbPassword;
-    bool useOldAccessWord = false;
-    bool showPmSetupTab = false;
     int dbPort = 0;
+    bool useOldAccessWord = false;   // read by the maintenance link (comm)
+    bool showPmSetupTab = false;     // read by the meter dialogs
 
-    // --- project clipboard of the project manager ---
+    // ===== db (gglobal_project.cpp): the open project's row =====
+    // Raises the open project's version and stamps its row (DeviceNum,
+    // CsVersion, ProjectVersion, BuildDate); copies BuildDate and
+    // ProjectVersion into currentProject.
+    void saveProjectNewVersion();
+    // Raises projectVersion "a.b.c" by its last (true) or middle (false)
+    // part; a part reaching 10 carries. Other texts stay unchanged.
+    void incrementProjectVersion(bool lastPart);
+    void renameProject(QSqlQuery &query, int id, const QString &name);
+    // Deletes the project with its devices and points as one change: true
+    // when all of it was deleted, false (nothing deleted) otherwise.
+    bool removeProject(QSqlQuery &query, int id);
+    // Work that writes several rows as one change runs between these two.
+    // Calls nest: only the outermost pair reaches the database, and a failure
+    // reported by an inner end makes the outermost end roll back. end commits
+    // when success is true and returns true when the work stands (or, inside
+    // an outer transaction, may still stand); otherwise it rolls back and
+    // returns false.
+    static bool beginTransaction(QSqlQuery &query);
+    static bool endTransaction(QSqlQuery &query, bool success);
+
+    CsProjectRecord *currentProject = nullptr;
+    int currentProjectId = 0;
+    int deviceCount = 0;
+    int runningDeviceCount = 0;
+    QString projectName;
+    QString csVersion = QStringLiteral("V5.0.0");
+    QString projectVersion = QStringLiteral("1.0.0");
+
+    // ===== db (gglobal_pmconfig.cpp): power-meter configuration maps =====
+    // Joins the register maps of section "cs<kind>DeviceConfig_Map" of the
+    // configuration definitions with a meter's three "@"-joined setting texts
+    // and fills pmConfigWrites with blocks of at most 48 consecutive registers.
+    // A limit of 0 or less takes every item of its line. Returns 0 on success,
+    // otherwise an error code (pmConfigWrites is then empty).
+    int loadPmConfigMaps(const QString &kind, const QString &settings1,
+                         const QString &settings2, const QString &settings3,
+                         int line2Limit, int line4Limit);
+    QMap<int, QVector<int>> pmConfigWrites;
+
+    // ===== model: the property hub of the property panel =====
+    GProObject *propertyHub = nullptr;   // created by the start-up right after this object
+
+    // ===== project (gglobal_exchange.cpp): exchange files =====
+    // Project and project-group exchange files (UTF-8). An empty file name
+    // means the exchange text, exportedProjectText. exportProject: 0 written,
+    // 1 the file could not be written, 2 the text could not be built.
+    // exportProjectGroup: 0, 1 group id 0, 2 the text could not be built,
+    // 3 the file could not be written. importProject: 0 imported, 1 empty or
+    // unreadable file, 2 group file, 3 library file, 4 no exchange file,
+    // 5 old format, 6 cancelled at the name clash, 7 damaged file refused,
+    // 8 the database refused it. importFile: 0 imported, 1 empty or unreadable
+    // file, 2 one of its projects refused, 3 project file, 4 library file,
+    // 5 no group file, 6 damaged file refused, 7 the database refused it.
+    // A refused import writes nothing; exchangeError says why.
+    int exportProject(const QString &fileName, int projectId);
+    int exportProjectGroup(const QString &fileName, int groupId);
+    int importProject(const QString &fileName, int *newProjectId, int groupId = -1);
+    int importFile(const QString &fileName);
+    QMap<int, int> importedProjectIds;
+    QMap<int, int> importedDeviceIds;
+    QString exchangeError;
+    QString exportedProjectText;
+
+    // ===== project (gglobal_libraryfile.cpp): library files =====
+    // One model of the component library with its points, its manufacturer
+    // and its device type (UTF-8). exportLibrary: 0 written, 1 no such model,
+    // 2 the file could not be written. importLibrary: 0 imported, 1 empty or
+    // unreadable file, 2 project file, 3 project-group file, 4 no library
+    // file, 5 old format, 6 manufacturer, 7 device type, 8 model or point row
+    // not written, 9 damaged file refused; anything but 0 writes nothing.
+    // The row writers give the row's id, 0 on failure.
+    int exportLibrary(const QString &fileName, int modelId);
+    int importLibrary(const QString &fileName, int *manuId, int *modelId);
+    int importManuRow(const QStringList &fields, const QString &manuName);
+    int importElementRow(const QStringList &fields, const QString &typeName, int manuId);
+    int importModelRow(const QStringList &fields, int elementId, int manuId);
+    int importPointRow(const QStringList &fields, int modelId, const QString &table,
+                       const QStringList &columns);
+
+    // ===== project: the project clipboard of the project manager =====
     bool clipboardSet = false;
     int pasteMode = 1;   // 1 copy, 2 move
     int clipboardProjectId = 0;
 
-    QSqlQuery *query = nullptr;
-    GProObject *propertyHub = nullptr;   // created by the start-up right after this object
-    QMap<int, QVector<int>> pmConfigWrites;
+    // ===== comm: state the download dialogs share with their timers =====
+    int jobStep = 0;
+    bool downloadDone = false;
+    bool uploadDone = false;
+    bool downloadFailed = false;
+    bool uploadFailed = false;
 
-    // --- main window and settings snapshot ---
-    // The real-time thread reads the system parameters only from a copy that
-    // the GUI thread publishes under a lock after loading or saving them
-    // (gsettingssnapshot.h, gsettingssnapshot.cpp).
-    void publishSettings();
-    class GSettingsSnapshot settingsSnapshot() const;
+    // ===== app (gglobal_login.cpp): the login =====
+    // Runs the login dialog, which also reads csDbConn.conf into the database
+    // block; true when the user was let in.
+    bool runLogin();
 
 private:
     QString m_systemParamFile;
