@@ -11,7 +11,6 @@ class GInstallSettings
 {
 public:
     static QString filePath();
-    static void setFilePath(const QString &path);   // tests and tools only
 
     // Login: with no password set, only the empty password is accepted.
     static bool hasLoginPassword();
