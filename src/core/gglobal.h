@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gsystemparameters.h"
+
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -21,7 +23,7 @@ struct CsProjectRecord;
 // the members of its own blocks and of the blocks of the libraries below it
 // (core < db < model < project < config < doc < app, and comm on db): a
 // member of an upper block is never called from a lower library.
-class GGlobal : public QObject
+class GGlobal : public QObject, public GSystemParameters
 {
     Q_OBJECT
 
@@ -30,6 +32,7 @@ public:
     ~GGlobal() override;
 
     // ===== core (gglobal.cpp, gsettingssnapshot.cpp): the system parameters =====
+    // The fields of csSysParam.conf come from GSystemParameters.
     bool loadSystemParam();
     bool saveSystemParam();   // false when the file could not be written
     static void scaleToIcon(QPixmap &pixmap);
@@ -43,29 +46,7 @@ public:
     void publishSettings();
     class GSettingsSnapshot settingsSnapshot() const;
 
-    // System parameters, in the order of csSysParam.conf.
-    QString connectionType;
-    QString lastComPort;
-    QString comPort;
-    QString baudrate;
-    QString parity;
-    QString stopbit;
-    QString timeout;
-    QString retryCount;
-    QString ipAddress;
-    QString portNo;
-    QString ethernetTimeout;
-    QString pmConnectionType;
-    QString pmComPort;
-    QString pmBaudrate;
-    QString pmParity;
-    QString pmStopbit;
-    QString pmTimeout;
-    QString pmRetryCount;
-    QString refreshInterval;
-    QString saveSoeLog;
-    QString saveSystemLog;
-    int transferBlockSize = 0;
+    int transferBlockSize = 0;   // bytes per section of the configuration download
 
     // ===== db (gglobal_sql.cpp, gglobal_library.cpp): the database =====
     // The connection values come from csDbConn.conf, which the login dialog
