@@ -1,11 +1,16 @@
 #!/usr/bin/python3
 """Checks that each library of src/ includes only headers of the libraries
-below it.
+below it, and calls only the members of the application object that those
+libraries define.
 
     tools/check_layers.py SRC_DIR
 
 A quoted #include is looked up among the headers of every folder of SRC_DIR;
 one found in a folder that the including folder may not use is a fault.
+core/gglobal.h groups the member functions of GGlobal in blocks headed
+"// ===== <library> ..."; a call of one of them (gGlobal->name( or
+GGlobal::name(, or a bare name( inside the GGlobal members a library defines)
+from a library that may not use the block's library is a fault too.
 Prints each fault and exits 1 when there is any.
 """
 import os
@@ -25,6 +30,37 @@ ALLOWED = {
 }
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
+BLOCK = re.compile(r"^\s*// =+ (\w+)")
+DECLARED = re.compile(r"^\s*(?:static\s+|virtual\s+)?[\w:<>,*& ]+?[\s*&](\w+)\s*\(")
+COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+
+
+def global_members(src):
+    """Maps each member function named in core/gglobal.h to its library."""
+    members = {}
+    library = "core"
+    with open(os.path.join(src, "core", "gglobal.h"), encoding="utf-8") as f:
+        for line in f:
+            block = BLOCK.match(line)
+            if block:
+                library = block.group(1)
+                continue
+            if line.lstrip().startswith("//"):
+                continue
+            declared = DECLARED.match(line)
+            if declared and declared.group(1) != "GGlobal":
+                members[declared.group(1)] = library
+    return members
+
+
+def member_calls(text, members):
+    """Names of the GGlobal member functions the text calls."""
+    text = COMMENT.sub("", text)
+    calls = set(re.findall(r"(?:gGlobal->|GGlobal::)(\w+)\s*\(", text))
+    if re.search(r"\bGGlobal::\w+\s*\([^;{]*\)\s*(?:const\s*)?\{", text):
+        # Inside its own GGlobal members a library calls the others bare.
+        calls |= {name for name in members if re.search(r"(?<![\w.>:])%s\s*\(" % name, text)}
+    return {name for name in calls if name in members}
 
 
 def main():
@@ -35,6 +71,7 @@ def main():
         for name in os.listdir(path) if os.path.isdir(path) else []:
             if name.endswith(".h"):
                 owner.setdefault(name, set()).add(folder)
+    members = global_members(src)
     faults = []
     for folder, allowed in ALLOWED.items():
         path = os.path.join(src, folder)
@@ -52,10 +89,14 @@ def main():
                 if not homes & allowed:
                     faults.append("%s/%s includes %s of %s"
                                   % (folder, name, header, ", ".join(sorted(homes))))
+            for call in sorted(member_calls(text, members)):
+                home = members[call]
+                if home != folder and home not in allowed:
+                    faults.append("%s/%s calls GGlobal::%s of %s" % (folder, name, call, home))
     for fault in faults:
         print(fault)
     if not faults:
-        print("every library includes only the libraries below it")
+        print("every library includes and calls only the libraries below it")
     return 1 if faults else 0
 
 

@@ -77,7 +77,7 @@
 <context>
     <name>CSDeviceSelect</name>
     <message>
-        <source>Form1</source>
+        <source>Device Selection</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "ui_csAboutDlg.h"
+
 #include <QDialog>
 #include <QPixmap>
 
-class QFrame;
-class QLabel;
-class QPushButton;
-
-// Form of the about box: widgets at fixed positions and their texts.
-class CSAboutDlg : public QDialog
+// Form of the about box (csAboutDlg.ui): the logo, the release text over it
+// and the OK button.
+class CSAboutDlg : public QDialog, public Ui::CSAboutDlg
 {
     Q_OBJECT
 
@@ -16,15 +15,13 @@ public:
     explicit CSAboutDlg(QWidget *parent = nullptr, const char *name = nullptr,
                         bool modal = false, Qt::WindowFlags fl = {});
 
-    QLabel *textLabel_img;
-    QLabel *textRelease;
-    QFrame *line2;
-    QPushButton *btn_ok;
-
 public Q_SLOTS:
     virtual void languageChange();
 
 protected:
     void changeEvent(QEvent *event) override;
+    // Shows the release text in full, its right edge where the form puts it.
+    void setReleaseText(const QString &text);
+
     QPixmap image0;
 };

@@ -1,22 +1,18 @@
 #pragma once
 
+#include "ui_csDeviceSelect.h"
+
 #include <QDialog>
 
-class QPushButton;
-class QTableWidget;
-
-// Form of the list of the CPU cards of every project, to pick a network address.
-class CSDeviceSelect : public QDialog
+// Form of the list of the CPU cards of every project, to pick a network
+// address (csDeviceSelect.ui).
+class CSDeviceSelect : public QDialog, public Ui::CSDeviceSelect
 {
     Q_OBJECT
 
 public:
     explicit CSDeviceSelect(QWidget *parent = nullptr, const char *name = nullptr,
                             bool modal = false, Qt::WindowFlags fl = {});
-
-    QTableWidget *table;
-    QPushButton *btn_Select;
-    QPushButton *btn_Close;
 
 public Q_SLOTS:
     virtual void languageChange();

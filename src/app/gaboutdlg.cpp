@@ -22,7 +22,7 @@ void GAboutDlg::languageChange()
     else if (language == QLatin1String("English"))
         textLabel_img->setPixmap(QPixmap(QStringLiteral("./images/system/logo_en.bmp")));
     // The release text always shows this build's date, untranslated.
-    textRelease->setText(QStringLiteral("Released: %1").arg(buildDate()));
+    setReleaseText(QStringLiteral("Released: %1").arg(buildDate()));
 }
 
 void GAboutDlg::dealOnBtnOk()

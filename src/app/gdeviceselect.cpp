@@ -67,6 +67,10 @@ void GDeviceSelect::fillTable()
         setCell(table, row, 2, cpu.SubnetMask);
         setCell(table, row, 3, cpu.S0PortNo);
     }
+    // The first card is the current one, and selected, so that Select takes
+    // the row the user sees highlighted.
+    if (table->rowCount() > 0)
+        table->selectRow(0);
 }
 
 // Only a row that the user selected counts: the table's current cell alone

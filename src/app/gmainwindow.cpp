@@ -88,7 +88,6 @@ GMainWindow::GMainWindow(QWidget *parent, const char *name, Qt::WindowFlags f)
     createToolBar();
     setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     createStatusBar();
-    connect(onlineDevicesLabel, &GLabel::mouseDoubleClick, this, &GMainWindow::dealOnlineDevAction);
 
     languageChange();
     if (hub)
@@ -721,10 +720,6 @@ void GMainWindow::dealProtocolAction()
 {
     GProtocolDlg dialog(this);
     dialog.exec();
-}
-
-void GMainWindow::dealOnlineDevAction()
-{
 }
 
 void GMainWindow::slotLanguageChanged(const QString &)

@@ -112,7 +112,6 @@ public Q_SLOTS:
     void dealAboutAction();
     void dealExitAction();
     void dealProtocolAction();
-    void dealOnlineDevAction();
     void formActivated(QWidget *window);
     void slotLanguageChanged(const QString &language);
     void dealRefreshView(int mode);

@@ -135,7 +135,9 @@ void showSplashMessage(QSplashScreen &splash, const QString &message)
     QApplication::processEvents();
 }
 
-// The splash picture with the release text drawn where the logo leaves room.
+// The splash picture with the release text drawn where the logo leaves room:
+// from x 310 on its baseline at y 126, moved left as far as the text needs to
+// end inside the picture.
 QPixmap splashPixmap()
 {
     const bool persian = gLanguageManager && gLanguageManager->isPersian();
@@ -149,11 +151,30 @@ QPixmap splashPixmap()
     font.setItalic(false);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(310, 126, QStringLiteral("Released: %1").arg(buildDate()));
+    const QString release = QStringLiteral("Released: %1").arg(buildDate());
+    const int margin = 8;
+    const int x = qMin(310, pixmap.width() - margin - painter.fontMetrics().horizontalAdvance(release));
+    painter.drawText(qMax(0, x), 126, release);
     return pixmap;
 }
 
 } // namespace
+
+GSplashScreen::GSplashScreen()
+    : QSplashScreen(splashPixmap())
+{
+}
+
+// The logo's pictures fill its upper part down to about three quarters of its
+// height, and its bottom strip holds a caption: the message goes in between.
+void GSplashScreen::drawContents(QPainter *painter)
+{
+    const QRect area = rect();
+    const QRect band(area.left() + 8, area.top() + area.height() * 185 / 252, area.width() - 16,
+                     area.height() * 45 / 252);
+    painter->setPen(Qt::black);
+    painter->drawText(band, Qt::AlignCenter | Qt::TextWordWrap, message());
+}
 
 void releaseInstanceGuard()
 {
@@ -188,7 +209,7 @@ bool startZandrel(int &exitCode)
     checkLogFile();
     gGlobal->publishSettings();
 
-    QSplashScreen splash(splashPixmap());
+    GSplashScreen splash;
     splash.show();
     showSplashMessage(splash, QObject::tr("Create a database connection..."));
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gsystemparameters.h"
+
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -14,10 +16,14 @@ struct CsProjectRecord;
 
 // The one application object: settings of csSysParam.conf and csDbConn.conf,
 // the open database with its shared query, the open project and the state that
-// download dialogs share with their timers. Its member functions are spread
-// over the subsystems that own their subjects (settings here, SQL helpers in
-// db, exchange files in project).
-class GGlobal : public QObject
+// download dialogs share with their timers.
+//
+// The object lives in the core, but its member functions are defined by the
+// library that owns their subject, block by block below. A library calls only
+// the members of its own blocks and of the blocks of the libraries below it
+// (core < db < model < project < config < doc < app, and comm on db): a
+// member of an upper block is never called from a lower library.
+class GGlobal : public QObject, public GSystemParameters
 {
     Q_OBJECT
 
@@ -25,7 +31,8 @@ public:
     GGlobal();
     ~GGlobal() override;
 
-    // --- settings (this library) ---
+    // ===== core (gglobal.cpp, gsettingssnapshot.cpp): the system parameters =====
+    // The fields of csSysParam.conf come from GSystemParameters.
     bool loadSystemParam();
     bool saveSystemParam();   // false when the file could not be written
     static void scaleToIcon(QPixmap &pixmap);
@@ -34,11 +41,16 @@ public:
     QString systemParamFile() const;
     void setSystemParamFile(const QString &path) { m_systemParamFile = path; }
 
-    // --- login (app library) ---
-    // Runs the login dialog; true when the user was let in.
-    bool runLogin();
+    // The real-time thread reads the system parameters only from a copy that
+    // the GUI thread publishes under a lock after loading or saving them.
+    void publishSettings();
+    class GSettingsSnapshot settingsSnapshot() const;
 
-    // --- database (db library) ---
+    int transferBlockSize = 0;   // bytes per section of the configuration download
+
+    // ===== db (gglobal_sql.cpp, gglobal_library.cpp): the database =====
+    // The connection values come from csDbConn.conf, which the login dialog
+    // reads (app); connectDatabase opens the database with them.
     bool connectDatabase();
     bool updateComponentLibrary();
     void execSql(const QString &statement);
@@ -54,17 +66,21 @@ public:
     bool selectRows(QString &out, const QString &columns, const QString &table,
                     const QString &keyColumn, const QString &key);
 
-    // --- power-meter configuration maps (db library) ---
-    // Joins the register maps of section "cs<kind>DeviceConfig_Map" of the
-    // configuration definitions with a meter's three "@"-joined setting texts
-    // and fills pmConfigWrites with blocks of at most 48 consecutive registers.
-    // A limit of 0 or less takes every item of its line. Returns 0 on success,
-    // otherwise an error code (pmConfigWrites is then empty).
-    int loadPmConfigMaps(const QString &kind, const QString &settings1,
-                         const QString &settings2, const QString &settings3,
-                         int line2Limit, int line4Limit);
 
-    // --- projects (db library) ---
+    GDBManager *dbManager = nullptr;
+    QSqlDatabase *database = nullptr;
+    QSqlQuery *query = nullptr;   // the shared query every record runs on
+    QString dbDriverType;
+    QString odbcDriver;
+    QString dbName;
+    QString dbHost;
+    QString dbUser;
+    QString dbPassword;
+    int dbPort = 0;
+    bool useOldAccessWord = false;   // read by the maintenance link (comm)
+    bool showPmSetupTab = false;     // read by the meter dialogs
+
+    // ===== db (gglobal_project.cpp): the open project's row =====
     // Raises the open project's version and stamps its row (DeviceNum,
     // CsVersion, ProjectVersion, BuildDate); copies BuildDate and
     // ProjectVersion into currentProject.
@@ -85,7 +101,29 @@ public:
     static bool beginTransaction(QSqlQuery &query);
     static bool endTransaction(QSqlQuery &query, bool success);
 
-    // --- exchange files (project library) ---
+    CsProjectRecord *currentProject = nullptr;
+    int currentProjectId = 0;
+    int deviceCount = 0;
+    int runningDeviceCount = 0;
+    QString projectName;
+    QString csVersion = QStringLiteral("V5.0.0");
+    QString projectVersion = QStringLiteral("1.0.0");
+
+    // ===== db (gglobal_pmconfig.cpp): power-meter configuration maps =====
+    // Joins the register maps of section "cs<kind>DeviceConfig_Map" of the
+    // configuration definitions with a meter's three "@"-joined setting texts
+    // and fills pmConfigWrites with blocks of at most 48 consecutive registers.
+    // A limit of 0 or less takes every item of its line. Returns 0 on success,
+    // otherwise an error code (pmConfigWrites is then empty).
+    int loadPmConfigMaps(const QString &kind, const QString &settings1,
+                         const QString &settings2, const QString &settings3,
+                         int line2Limit, int line4Limit);
+    QMap<int, QVector<int>> pmConfigWrites;
+
+    // ===== model: the property hub of the property panel =====
+    GProObject *propertyHub = nullptr;   // created by the start-up right after this object
+
+    // ===== project (gglobal_exchange.cpp): exchange files =====
     // Project and project-group exchange files (UTF-8). An empty file name
     // means the exchange text, exportedProjectText. exportProject: 0 written,
     // 1 the file could not be written, 2 the text could not be built.
@@ -104,8 +142,9 @@ public:
     QMap<int, int> importedProjectIds;
     QMap<int, int> importedDeviceIds;
     QString exchangeError;
+    QString exportedProjectText;
 
-    // --- library files (project library) ---
+    // ===== project (gglobal_libraryfile.cpp): library files =====
     // One model of the component library with its points, its manufacturer
     // and its device type (UTF-8). exportLibrary: 0 written, 1 no such model,
     // 2 the file could not be written. importLibrary: 0 imported, 1 empty or
@@ -123,75 +162,22 @@ public:
     int importPointRow(const QStringList &fields, int modelId, const QString &table,
                        const QStringList &columns);
 
-    // --- the open project ---
-    CsProjectRecord *currentProject = nullptr;
-    int currentProjectId = 0;
-    int deviceCount = 0;
-    int runningDeviceCount = 0;
-    QString projectName;
-    QString csVersion = QStringLiteral("V5.0.0");
-    QString projectVersion = QStringLiteral("1.0.0");
-    int transferBlockSize = 0;
+    // ===== project: the project clipboard of the project manager =====
+    bool clipboardSet = false;
+    int pasteMode = 1;   // 1 copy, 2 move
+    int clipboardProjectId = 0;
 
-    // --- system parameters, in the order of csSysParam.conf ---
-    QString connectionType;
-    QString lastComPort;
-    QString comPort;
-    QString baudrate;
-    QString parity;
-    QString stopbit;
-    QString timeout;
-    QString retryCount;
-    QString ipAddress;
-    QString portNo;
-    QString ethernetTimeout;
-    QString pmConnectionType;
-    QString pmComPort;
-    QString pmBaudrate;
-    QString pmParity;
-    QString pmStopbit;
-    QString pmTimeout;
-    QString pmRetryCount;
-    QString refreshInterval;
-    QString saveSoeLog;
-    QString saveSystemLog;
-
-    // --- download job state ---
+    // ===== comm: state the download dialogs share with their timers =====
     int jobStep = 0;
     bool downloadDone = false;
     bool uploadDone = false;
     bool downloadFailed = false;
     bool uploadFailed = false;
-    QString exportedProjectText;
 
-    // --- database connection (csDbConn.conf) ---
-    GDBManager *dbManager = nullptr;
-    QSqlDatabase *database = nullptr;
-    QString dbDriverType;
-    QString odbcDriver;
-    QString dbName;
-    QString dbHost;
-    QString dbUser;
-    QString dbPassword;
-    bool useOldAccessWord = false;
-    bool showPmSetupTab = false;
-    int dbPort = 0;
-
-    // --- project clipboard of the project manager ---
-    bool clipboardSet = false;
-    int pasteMode = 1;   // 1 copy, 2 move
-    int clipboardProjectId = 0;
-
-    QSqlQuery *query = nullptr;
-    GProObject *propertyHub = nullptr;   // created by the start-up right after this object
-    QMap<int, QVector<int>> pmConfigWrites;
-
-    // --- main window and settings snapshot ---
-    // The real-time thread reads the system parameters only from a copy that
-    // the GUI thread publishes under a lock after loading or saving them
-    // (gsettingssnapshot.h, gsettingssnapshot.cpp).
-    void publishSettings();
-    class GSettingsSnapshot settingsSnapshot() const;
+    // ===== app (gglobal_login.cpp): the login =====
+    // Runs the login dialog, which also reads csDbConn.conf into the database
+    // block; true when the user was let in.
+    bool runLogin();
 
 private:
     QString m_systemParamFile;

@@ -47,7 +47,6 @@ QByteArray fixedLength(const QString &text, const QString &fallback, int length)
 } // namespace
 
 QString GInstallSettings::filePath() { return g_path; }
-void GInstallSettings::setFilePath(const QString &path) { g_path = path; }
 
 QString GInstallSettings::value(const QString &key, const QString &fallback)
 {

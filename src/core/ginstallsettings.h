@@ -12,7 +12,6 @@ class GInstallSettings
 {
 public:
     static QString filePath();
-    static void setFilePath(const QString &path);   // tests and tools only
 
     // What the file says of the login password. Unusable: the file is
     // missing, unreadable, empty or damaged (no [Login] section, a line that

@@ -14,27 +14,7 @@ GSettingsSnapshot g_publishedSettings;
 } // namespace
 
 GSettingsSnapshot::GSettingsSnapshot(const GGlobal &g)
-    : connectionType(g.connectionType)
-    , lastComPort(g.lastComPort)
-    , comPort(g.comPort)
-    , baudrate(g.baudrate)
-    , parity(g.parity)
-    , stopbit(g.stopbit)
-    , timeout(g.timeout)
-    , retryCount(g.retryCount)
-    , ipAddress(g.ipAddress)
-    , portNo(g.portNo)
-    , ethernetTimeout(g.ethernetTimeout)
-    , pmConnectionType(g.pmConnectionType)
-    , pmComPort(g.pmComPort)
-    , pmBaudrate(g.pmBaudrate)
-    , pmParity(g.pmParity)
-    , pmStopbit(g.pmStopbit)
-    , pmTimeout(g.pmTimeout)
-    , pmRetryCount(g.pmRetryCount)
-    , refreshInterval(g.refreshInterval)
-    , saveSoeLog(g.saveSoeLog)
-    , saveSystemLog(g.saveSystemLog)
+    : GSystemParameters(g)
 {
 }
 

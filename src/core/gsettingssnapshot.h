@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include "gsystemparameters.h"
 
 class GGlobal;
 
@@ -9,7 +9,7 @@ class GGlobal;
 // rewrites on Save: the GUI thread publishes a copy of them under a lock
 // whenever it loads or saves them (GGlobal::publishSettings), and the thread
 // takes the last published copy under the same lock (GGlobal::settingsSnapshot).
-class GSettingsSnapshot
+class GSettingsSnapshot : public GSystemParameters
 {
 public:
     GSettingsSnapshot() = default;
@@ -17,26 +17,4 @@ public:
 
     // The maintenance link is the serial port ("serial" in any case), else TCP.
     bool isSerialLink() const;
-
-    QString connectionType;
-    QString lastComPort;
-    QString comPort;
-    QString baudrate;
-    QString parity;
-    QString stopbit;
-    QString timeout;
-    QString retryCount;
-    QString ipAddress;
-    QString portNo;
-    QString ethernetTimeout;
-    QString pmConnectionType;
-    QString pmComPort;
-    QString pmBaudrate;
-    QString pmParity;
-    QString pmStopbit;
-    QString pmTimeout;
-    QString pmRetryCount;
-    QString refreshInterval;
-    QString saveSoeLog;
-    QString saveSystemLog;
 };

@@ -124,14 +124,9 @@ bool CsProjectRecord::load(int id, QSqlQuery &query)
     return true;
 }
 
-int CsProjectRecord::insert(QSqlQuery &query)
+// Every column but Id, for the insert and the update alike.
+void CsProjectRecord::bindColumns(QSqlQuery &query) const
 {
-    const int id = GDB_NEXT_ID(query, kTable);
-    if (id < 0)
-        return -1;
-    Id = id;
-    query.prepare(GDb::insertStatement(kTable, kColumns));
-    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), textValue(Name));
     query.bindValue(QStringLiteral(":ProjectGroupId"), ProjectGroupId);
     query.bindValue(QStringLiteral(":ProjectType"), ProjectType);
@@ -148,6 +143,17 @@ int CsProjectRecord::insert(QSqlQuery &query)
     query.bindValue(QStringLiteral(":UsedPointCount"), textValue(UsedPointCount));
     query.bindValue(QStringLiteral(":Comment"), textValue(Comment));
     query.bindValue(QStringLiteral(":ImagePath"), textValue(ImagePath));
+}
+
+int CsProjectRecord::insert(QSqlQuery &query)
+{
+    const int id = GDB_NEXT_ID(query, kTable);
+    if (id < 0)
+        return -1;
+    Id = id;
+    query.prepare(GDb::insertStatement(kTable, kColumns));
+    query.bindValue(QStringLiteral(":Id"), Id);
+    bindColumns(query);
     if (!GDB_EXEC_PREPARED(query))
         return -1;
     return Id;
@@ -164,22 +170,7 @@ bool CsProjectRecord::update(QSqlQuery &query)
             "LicensedPointCount = :LicensedPointCount, UsedPointCount = :UsedPointCount, "
             "Comment = :Comment, ImagePath=:ImagePath")
                   + QLatin1String(" where id = ") + QString::number(Id));
-    query.bindValue(QStringLiteral(":Name"), textValue(Name));
-    query.bindValue(QStringLiteral(":ProjectGroupId"), ProjectGroupId);
-    query.bindValue(QStringLiteral(":ProjectType"), ProjectType);
-    query.bindValue(QStringLiteral(":Description"), textValue(Description));
-    query.bindValue(QStringLiteral(":DeviceNum"), DeviceNum);
-    query.bindValue(QStringLiteral(":CsVersion"), textValue(CsVersion));
-    query.bindValue(QStringLiteral(":EngineerName"), textValue(EngineerName));
-    query.bindValue(QStringLiteral(":Company"), textValue(Company));
-    query.bindValue(QStringLiteral(":Department"), textValue(Department));
-    query.bindValue(QStringLiteral(":ProjectNumber"), textValue(ProjectNumber));
-    query.bindValue(QStringLiteral(":ProjectVersion"), textValue(ProjectVersion));
-    query.bindValue(QStringLiteral(":BuildDate"), textValue(BuildDate));
-    query.bindValue(QStringLiteral(":LicensedPointCount"), textValue(LicensedPointCount));
-    query.bindValue(QStringLiteral(":UsedPointCount"), textValue(UsedPointCount));
-    query.bindValue(QStringLiteral(":Comment"), textValue(Comment));
-    query.bindValue(QStringLiteral(":ImagePath"), textValue(ImagePath));
+    bindColumns(query);
     return GDB_EXEC_PREPARED(query);
 }
 

@@ -67,4 +67,7 @@ struct CsProjectRecord
     QList<CsPointAoRecord *> freeAoPoints;
     QList<CsPointDoRecord *> freeDoPoints;
     QList<CsPointAccRecord *> freeAccPoints;
+
+private:
+    void bindColumns(QSqlQuery &query) const;
 };

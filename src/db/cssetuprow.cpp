@@ -47,6 +47,18 @@ int numberAt(const QStringList &fields, int index)
     return ok ? value : 0;
 }
 
+// A device's row and a model's row carry the same register write.
+template <class To, class From>
+void copySetupValues(To &to, const From &from)
+{
+    to.RegName = from.RegName;
+    to.IedRegNum = from.IedRegNum;
+    to.IedRegValue = from.IedRegValue;
+    to.IedFuncCode = from.IedFuncCode;
+    to.IsHex = from.IsHex;
+    to.IsHexV = from.IsHexV;
+}
+
 } // namespace
 
 // --- device row -------------------------------------------------------------
@@ -62,13 +74,7 @@ CsIedSetupRecord::CsIedSetupRecord(CsPoint *source)
 {
     if (!source || source->type() != kModelRowType)
         return;
-    const auto *r = static_cast<const CsIedSetupModelRecord *>(source);
-    RegName = r->RegName;
-    IedRegNum = r->IedRegNum;
-    IedRegValue = r->IedRegValue;
-    IedFuncCode = r->IedFuncCode;
-    IsHex = r->IsHex;
-    IsHexV = r->IsHexV;
+    copySetupValues(*this, *static_cast<const CsIedSetupModelRecord *>(source));
 }
 
 bool CsIedSetupRecord::remove(QSqlQuery *, int) { return true; }
@@ -91,13 +97,7 @@ CsIedSetupModelRecord::CsIedSetupModelRecord(CsPoint *source)
 {
     if (!source || source->type() != kDeviceRowType)
         return;
-    const auto *r = static_cast<const CsIedSetupRecord *>(source);
-    RegName = r->RegName;
-    IedRegNum = r->IedRegNum;
-    IedRegValue = r->IedRegValue;
-    IedFuncCode = r->IedFuncCode;
-    IsHex = r->IsHex;
-    IsHexV = r->IsHexV;
+    copySetupValues(*this, *static_cast<const CsIedSetupRecord *>(source));
 }
 
 bool CsIedSetupModelRecord::remove(QSqlQuery *, int) { return true; }

@@ -3,15 +3,10 @@
 #include "gmeta.h"
 #include "gproobject.h"
 
-GGraph::GGraph()
-{
-    connect(&m_flashTimer, &QTimer::timeout, this, &GGraph::onRealFlash);
-    connect(&m_showTimer, &QTimer::timeout, this, &GGraph::onShowFlash);
-}
+GGraph::GGraph() = default;
 
 GGraph::~GGraph()
 {
-    m_flashTimer.stop();
     items.clear();
 }
 
@@ -25,7 +20,6 @@ void GGraph::resetSize()
 void GGraph::setGraphView(GGraphView *view)
 {
     m_view = view;
-    m_flashTimer.start(500);
 }
 
 GMeta *GGraph::itemAt(double x, double y) const

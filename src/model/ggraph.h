@@ -46,14 +46,8 @@ public:
 Q_SIGNALS:
     void sigCurPort(int port);
 
-private Q_SLOTS:
-    void onRealFlash() {}
-    void onShowFlash() {}
-
 private:
     GGraphView *m_view = nullptr;
-    QTimer m_flashTimer;
-    QTimer m_showTimer;
     int m_width = 2048;
     int m_height = 4096;
     QRect m_visibleRect;

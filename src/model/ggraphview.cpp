@@ -15,7 +15,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QVBoxLayout>
@@ -87,78 +86,6 @@ void GViewCanvas::dropEvent(QDropEvent *event)
     m_view->dropComponent(event);
 }
 
-// --- tip window ------------------------------------------------------------
-
-namespace {
-QPointer<GTipLabel> &tipWindow()
-{
-    static QPointer<GTipLabel> tip;
-    return tip;
-}
-} // namespace
-
-GTipLabel::GTipLabel(QWidget *parent)
-    : QLabel(parent, Qt::ToolTip | Qt::FramelessWindowHint)
-    , m_title(new QLabel(this))
-{
-    setFocusPolicy(Qt::NoFocus);
-    setFrameShape(QFrame::Box);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(245, 222, 179));
-    setPalette(pal);
-    m_title->setAutoFillBackground(true);
-    QPalette titlePal = m_title->palette();
-    titlePal.setColor(QPalette::Window, QColor(108, 172, 234));
-    titlePal.setColor(QPalette::WindowText, Qt::white);
-    m_title->setPalette(titlePal);
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &GTipLabel::showTip);
-}
-
-void GTipLabel::setTip(const QString &title, const QString &text)
-{
-    m_title->setText(title);
-    setText(text);
-    adjustSize();
-}
-
-void GTipLabel::showTip()
-{
-    const QPoint pointer = QCursor::pos();
-    int x = pointer.x() + 9;
-    int y = pointer.y() + 21;
-    if (QScreen *screen = QGuiApplication::screenAt(pointer)) {
-        const QRect area = screen->geometry();
-        if (x + width() > area.right())
-            x = area.right() - width();
-        if (y + height() > area.bottom())
-            y = pointer.y() - height();
-    }
-    move(x, y);
-    show();
-    m_active = false;
-}
-
-void GTipLabel::hideTip()
-{
-    if (m_active)
-        m_timer.stop();
-    m_active = false;
-    hide();
-}
-
-GTipLabel *GTipLabel::instance()
-{
-    return tipWindow();
-}
-
-void GTipLabel::renew()
-{
-    delete tipWindow().data();
-    tipWindow() = new GTipLabel;
-}
-
 // --- view ------------------------------------------------------------------
 
 GGraphView::GGraphView(QWidget *parent, const char *name, Qt::WindowFlags f)
@@ -186,7 +113,6 @@ GGraphView::GGraphView(QWidget *parent, const char *name, Qt::WindowFlags f)
     setWindowIcon(QIcon(QStringLiteral("./images/system/anybus.png")));
     setWindowTitle(QStringLiteral("127.0.0.1"));
     resize(600, 450);
-    GTipLabel::renew();
     setAcceptDrops(true);
     layoutChildren();
 }
@@ -406,8 +332,6 @@ void GGraphView::activateView()
 
 void GGraphView::canvasMousePressEvent(QMouseEvent *event)
 {
-    if (GTipLabel *tip = GTipLabel::instance())
-        tip->hideTip();
     if (!graph)
         return;
     const QPointF point = event->position();
@@ -444,8 +368,6 @@ void GGraphView::updateDragCursor(const QPointF &canvasPoint)
 
 void GGraphView::canvasMouseMoveEvent(QMouseEvent *event)
 {
-    if (GTipLabel *tip = GTipLabel::instance())
-        tip->hideTip();
     if (!graph || !m_dragging)
         return;
     m_dragLast = event->position();
@@ -482,8 +404,6 @@ void GGraphView::moveCurrentCardTo(const QPointF &canvasPoint)
 
 void GGraphView::canvasMouseDoubleClickEvent(QMouseEvent *event)
 {
-    if (GTipLabel *tip = GTipLabel::instance())
-        tip->hideTip();
     if (!graph)
         return;
     if (GMeta *item = graph->itemAt(event->position().x(), event->position().y()))
@@ -492,8 +412,6 @@ void GGraphView::canvasMouseDoubleClickEvent(QMouseEvent *event)
 
 void GGraphView::canvasWheelEvent(QWheelEvent *event)
 {
-    if (GTipLabel *tip = GTipLabel::instance())
-        tip->hideTip();
     const bool horizontal = event->angleDelta().x() != 0 && event->angleDelta().y() == 0;
     const int delta = horizontal ? event->angleDelta().x() : event->angleDelta().y();
     QScrollBar *bar = horizontal ? m_hbar : m_vbar;

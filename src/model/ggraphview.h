@@ -42,30 +42,6 @@ private:
     GGraphView *m_view;
 };
 
-// The program's one tip window: a borderless tool window with a title, shown
-// near the pointer when its timer fires.
-class GTipLabel : public QLabel
-{
-    Q_OBJECT
-
-public:
-    explicit GTipLabel(QWidget *parent = nullptr);
-
-    void setTip(const QString &title, const QString &text);
-    void hideTip();
-    static GTipLabel *instance();
-    // Every new project window replaces the global tip window.
-    static void renew();
-
-private Q_SLOTS:
-    void showTip();
-
-private:
-    QLabel *m_title;
-    QTimer m_timer;
-    bool m_active = false;
-};
-
 // The project window: shows one open project as a rack diagram, drawn through
 // an off-screen buffer onto its canvas, scrolled with two scroll bars. The user
 // selects an item, drags I/O and AC cards and modems between rack slots, opens
@@ -115,7 +91,6 @@ public:
     GViewCanvas *canvas() const { return m_canvas; }
     QScrollBar *horizontalBar() const { return m_hbar; }
     QScrollBar *verticalBar() const { return m_vbar; }
-    QRect windowRect() const { return m_windowRect; }
     bool isDragging() const { return m_dragging; }
     // The canvas point as a diagram point.
     QPointF toDiagram(const QPointF &canvasPoint) const;
@@ -139,7 +114,6 @@ public Q_SLOTS:
     void doHorizontalScrollBarResponse(int value = -1);
     void doVerticalScrollBarResponse(int value = -1);
     void doMenu(int id);
-    void doDeleteRealWatch() {}
 
 Q_SIGNALS:
     void sigShowProperty(GProObject *object);

@@ -66,7 +66,6 @@ public:
 
     // The base rectangle, read only by moveTo.
     QRect rect() const { return m_rect; }
-    void setRect(const QRect &rect) { m_rect = rect; }
 
     // Adds a menu entry whose action carries the id; the icon is a picture file.
     static QAction *addMenuEntry(QMenu *menu, int id, const QString &iconFile, const QString &text);

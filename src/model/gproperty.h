@@ -114,7 +114,6 @@ public:
     // The value cell of a row, in viewport coordinates.
     QRect cellRect(QTreeWidgetItem *item) const;
 
-    GProObject *propertyObject() const { return m_object; }
     GProListViewItem *currentRow() const { return m_currentRow; }
     GProListViewItem *row(int index) const;
 

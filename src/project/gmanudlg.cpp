@@ -74,6 +74,18 @@ void informOk(QWidget *parent, const QString &caption, const QString &text)
     box.exec();
 }
 
+// Refuses a deletion when a row of ownerTable (a project or a manufacturer)
+// with the id ownerId still uses the item: tells the user the owner's name.
+// With ownerId 0 or less nothing uses it and the deletion may go on.
+bool refusedAsUsed(QWidget *parent, int ownerId, const QString &ownerTable, const QString &message)
+{
+    if (ownerId <= 0)
+        return false;
+    const QString name = gGlobal->selectValue(ownerTable, QStringLiteral("Name"), QStringLiteral("Id"), ownerId);
+    informOk(parent, GManuListView::tr("Warning"), message + name);
+    return true;
+}
+
 // An item is unique among the items of its level that are not deleted.
 bool uniqueAmongSiblings(const QTreeWidgetItem *self, const QString &name, const QList<QTreeWidgetItem *> &siblings)
 {
@@ -360,23 +372,14 @@ bool GManuListView::dealDelOK(int elementId)
         return true;
     const int manuId = gGlobal->selectIntValue(QStringLiteral("CsModel"), QStringLiteral("ManuId"),
                                                QStringLiteral("DeviceId"), elementId);
-    if (manuId > 0) {
-        const QString name = gGlobal->selectValue(QStringLiteral("CsManu"), QStringLiteral("Name"),
-                                                  QStringLiteral("Id"), manuId);
-        informOk(this, tr("Warning"),
-                 tr("You can not delete this. It has a model in Component Library under Manufacturer: ") + name);
+    if (refusedAsUsed(this, manuId, QStringLiteral("CsManu"),
+                      tr("You can not delete this. It has a model in Component Library under Manufacturer: ")))
         return false;
-    }
     // A project device of the element would lose its device type.
     const int projectId = gGlobal->selectIntValue(QStringLiteral("CsDevice"), QStringLiteral("ProjectId"),
                                                   QStringLiteral("DeviceId"), elementId);
-    if (projectId > 0) {
-        const QString name = gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("Name"),
-                                                  QStringLiteral("Id"), projectId);
-        informOk(this, tr("Warning"), tr("You can not delete this. It is used by a device of the project: ") + name);
-        return false;
-    }
-    return true;
+    return !refusedAsUsed(this, projectId, QStringLiteral("CsProject"),
+                          tr("You can not delete this. It is used by a device of the project: "));
 }
 
 bool GManuListView::manufacturerDeletable(int manuId)
@@ -385,20 +388,12 @@ bool GManuListView::manufacturerDeletable(int manuId)
         return true;
     const int projectId = gGlobal->selectIntValue(QStringLiteral("CsDevice"), QStringLiteral("ProjectId"),
                                                   QStringLiteral("ManuId"), manuId);
-    if (projectId > 0) {
-        const QString name = gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("Name"),
-                                                  QStringLiteral("Id"), projectId);
-        informOk(this, tr("Warning"), tr("You can not delete this. It is used by a device of the project: ") + name);
+    if (refusedAsUsed(this, projectId, QStringLiteral("CsProject"),
+                      tr("You can not delete this. It is used by a device of the project: ")))
         return false;
-    }
-    if (gGlobal->selectCount(QStringLiteral("CsModel"), QStringLiteral("ManuId"), manuId) > 0) {
-        const QString name = gGlobal->selectValue(QStringLiteral("CsManu"), QStringLiteral("Name"),
-                                                  QStringLiteral("Id"), manuId);
-        informOk(this, tr("Warning"),
-                 tr("You can not delete this. It has a model in Component Library under Manufacturer: ") + name);
-        return false;
-    }
-    return true;
+    const bool hasModels = gGlobal->selectCount(QStringLiteral("CsModel"), QStringLiteral("ManuId"), manuId) > 0;
+    return !refusedAsUsed(this, hasModels ? manuId : 0, QStringLiteral("CsManu"),
+                          tr("You can not delete this. It has a model in Component Library under Manufacturer: "));
 }
 
 // --- dialog ------------------------------------------------------------------------------------

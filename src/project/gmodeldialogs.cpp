@@ -15,11 +15,6 @@ void GModelDialogs::install(Runner runner)
     installed() = std::move(runner);
 }
 
-bool GModelDialogs::isInstalled()
-{
-    return bool(installed());
-}
-
 bool GModelDialogs::run(GModelViewItem *tile, const QString &objectName)
 {
     return installed() ? installed()(tile, objectName) : false;

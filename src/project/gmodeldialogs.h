@@ -18,7 +18,6 @@ namespace GModelDialogs {
 using Runner = std::function<bool(GModelViewItem *tile, const QString &objectName)>;
 
 void install(Runner runner);
-bool isInstalled();
 // False, running nothing, without a runner.
 bool run(GModelViewItem *tile, const QString &objectName);
 

@@ -38,20 +38,26 @@ private:
     QStringList m_items;
 };
 
+// Analogue and accumulator rows carry the same register fields.
+template <class Record>
+void fillMeasured(Record *p, const QString &name, const Values &v)
+{
+    p->ChannelName = name;
+    p->IedRegNum = v.integer(0);
+    p->IedType = v.integer(1);
+    p->IedScanType = v.integer(2);
+    p->ValueType = v.integer(3);
+    p->EngFactor = v.real(4);
+    p->EngOffset = v.real(5);
+    p->IsHex = 1;
+}
+
 void fillPoint(CsPoint *point, const QString &kind, const QStringList &line)
 {
     const Values v(line);
     const QString name = line.value(0);
     if (kind == QLatin1String("Ai")) {
-        auto *p = static_cast<CsPointAiModelRecord *>(point);
-        p->ChannelName = name;
-        p->IedRegNum = v.integer(0);
-        p->IedType = v.integer(1);
-        p->IedScanType = v.integer(2);
-        p->ValueType = v.integer(3);
-        p->EngFactor = v.real(4);
-        p->EngOffset = v.real(5);
-        p->IsHex = 1;
+        fillMeasured(static_cast<CsPointAiModelRecord *>(point), name, v);
     } else if (kind == QLatin1String("Di")) {
         auto *p = static_cast<CsPointDiModelRecord *>(point);
         p->ChannelName = name;
@@ -70,15 +76,7 @@ void fillPoint(CsPoint *point, const QString &kind, const QStringList &line)
         p->IedOffData = v.integer(4);
         p->IsHex = 1;
     } else if (kind == QLatin1String("Acc")) {
-        auto *p = static_cast<CsPointAccModelRecord *>(point);
-        p->ChannelName = name;
-        p->IedRegNum = v.integer(0);
-        p->IedType = v.integer(1);
-        p->IedScanType = v.integer(2);
-        p->ValueType = v.integer(3);
-        p->EngFactor = v.real(4);
-        p->EngOffset = v.real(5);
-        p->IsHex = 1;
+        fillMeasured(static_cast<CsPointAccModelRecord *>(point), name, v);
     }
 }
 

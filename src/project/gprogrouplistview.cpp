@@ -58,7 +58,6 @@ GProGroupListView::GProGroupListView(QWidget *parent, const char *name, Qt::Wind
     connect(delAction, &QAction::triggered, this, &GProGroupListView::dealDel);
     connect(renameAction, &QAction::triggered, this, &GProGroupListView::dealRename);
 
-    connect(header(), &QHeaderView::sectionResized, this, &GProGroupListView::dealColumnWidthChanged);
     connect(this, &QWidget::customContextMenuRequested, this, &GProGroupListView::dealContextMenuRequested);
     connect(this, &QTreeWidget::itemDoubleClicked, this, &GProGroupListView::dealDoubleClicked);
     connect(this, &QTreeWidget::itemClicked, this, &GProGroupListView::dealClicked);

@@ -34,7 +34,6 @@ public Q_SLOTS:
     void dealDoubleClicked(QTreeWidgetItem *item, int column);
     void dealClicked(QTreeWidgetItem *item, int column);
     void dealChanged(QTreeWidgetItem *item);
-    void dealColumnWidthChanged(int, int, int) {}
     void dealContextMenuRequested(const QPoint &pos);
     void dealAdd();
     void dealDel();

@@ -158,10 +158,25 @@ void GProjectView::wheelEvent(QWheelEvent *event)
 void GProjectView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    refitScrollBar();
+}
+
+// The content size and the scroll bar after the view or its tiles changed;
+// the next paint draws the buffer again.
+void GProjectView::refitScrollBar()
+{
     computeContentSize();
     placeScrollBar();
     updateScrollBar();
     needsRedraw = true;
+}
+
+// After a tile was added or removed: scroll bar, tile places and a repaint.
+void GProjectView::relayoutTiles()
+{
+    refitScrollBar();
+    arrangeTiles();
+    update();
 }
 
 void GProjectView::arrangeTiles()
@@ -286,12 +301,7 @@ void GProjectView::appendSelectedTile(GProjectViewItem *tile)
     tiles.append(tile);
     selectedTile = tile;
     Q_EMIT sigSelected(true);
-    computeContentSize();
-    placeScrollBar();
-    updateScrollBar();
-    needsRedraw = true;
-    arrangeTiles();
-    update();
+    relayoutTiles();
 }
 
 void GProjectView::addProjectTile(int projectId)
@@ -318,12 +328,7 @@ void GProjectView::removeTile(GProjectViewItem *tile)
     tile->deleteLater();
     selectedTile = nullptr;
     Q_EMIT sigSelected(false);
-    computeContentSize();
-    placeScrollBar();
-    updateScrollBar();
-    needsRedraw = true;
-    arrangeTiles();
-    update();
+    relayoutTiles();
 }
 
 void GProjectView::refresh()

@@ -95,6 +95,8 @@ private:
     void placeScrollBar();
     void updateScrollBar();
     void arrangeTiles();
+    void refitScrollBar();
+    void relayoutTiles();
     void renderBuffer();
     void showContextMenu();
     void clearTiles();

@@ -32,6 +32,10 @@ private Q_SLOTS:
         QCOMPARE(dlg.textLabel_img->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
                  expected.convertToFormat(QImage::Format_RGB32));
         QCOMPARE(dlg.textRelease->text(), QString("Released: 20220822"));
+        // The whole release text shows, inside the logo.
+        QVERIFY(dlg.textRelease->width() >= dlg.textRelease->sizeHint().width());
+        QVERIFY(dlg.textRelease->x() >= 0);
+        QVERIFY(dlg.textRelease->geometry().right() < dlg.textLabel_img->width());
         if (language == "English") {
             QCOMPARE(dlg.windowTitle(), QString("About System"));
             QCOMPARE(dlg.btn_ok->text(), QString("Ok"));

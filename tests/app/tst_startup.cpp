@@ -1,4 +1,5 @@
 #include "gglobal.h"
+#include "glanguagemanager.h"
 #include "glogindlg.h"
 #include "glog.h"
 #include "gmainwindow.h"
@@ -7,6 +8,7 @@
 #include "testinstallation.h"
 
 #include <QDir>
+#include <QImage>
 #include <QLockFile>
 #include <QPushButton>
 #include <QtTest>
@@ -30,6 +32,44 @@ private Q_SLOTS:
         delete gMainWindow;
         gMainWindow = nullptr;
         releaseInstanceGuard();
+    }
+
+    // The release text ends inside the splash picture, and the progress
+    // message stays off the rack picture, in both languages.
+    void splashTexts_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::newRow("English") << QByteArray("English");
+        QTest::newRow("Persian") << QByteArray("Persian");
+    }
+
+    void splashTexts()
+    {
+        QFETCH(QByteArray, language);
+        TestInstallation inst(false);
+        QVERIFY(inst.writeFile("init/language.ini", language));
+        gLanguageManager = new GLanguageManager;
+        GSplashScreen splash;
+        const QImage logo(language == "Persian" ? "images/system/logo_fa.bmp" : "images/system/logo_en.bmp");
+        const QImage drawn = splash.pixmap().toImage().convertToFormat(logo.format());
+        QCOMPARE(drawn.size(), logo.size());
+        const QRect releaseRow(0, 110, logo.width(), 20);
+        int changedRight = -1;
+        for (int y = releaseRow.top(); y <= releaseRow.bottom(); ++y)
+            for (int x = 0; x < logo.width(); ++x)
+                if (drawn.pixel(x, y) != logo.pixel(x, y))
+                    changedRight = qMax(changedRight, x);
+        QVERIFY(changedRight > logo.width() / 2);   // the release text is there
+        QVERIFY(changedRight < logo.width() - 4);   // and ends before the edge
+
+        const QImage quiet = splash.grab().toImage();
+        splash.showMessage(QStringLiteral("Create a database connection..."), Qt::AlignCenter, Qt::black);
+        const QImage busy = splash.grab().toImage();
+        QVERIFY(quiet != busy);
+        const QRect rack(20, 60, 160, 120);   // the rack picture of the logo
+        QCOMPARE(busy.copy(rack), quiet.copy(rack));
+        delete gLanguageManager;
+        gLanguageManager = nullptr;
     }
 
     void secondInstance()

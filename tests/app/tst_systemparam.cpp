@@ -578,17 +578,26 @@ private Q_SLOTS:
         {
             GDeviceSelect select(&page, "rtusetdlg", true);
             QCOMPARE(select.objectName(), QString("rtusetdlg"));
-            QCOMPARE(select.windowTitle(), QString("Form1"));
+            QCOMPARE(select.windowTitle(), QString("Device Selection"));
             QCOMPARE(select.table->rowCount(), 2);
             QCOMPARE(select.table->horizontalHeaderItem(3)->text(), QString("Port Number"));
             QCOMPARE(select.table->item(0, 0)->text(), QString("North"));
             QCOMPARE(select.table->item(1, 1)->text(), QString("10.2.2.6"));
             QCOMPARE(select.table->item(1, 2)->text(), QString("255.255.0.0"));
 
-            // Select without a chosen row closes the list and changes nothing.
+            // The first row is current and selected: Select takes it at once.
+            QCOMPARE(select.table->currentRow(), 0);
+            QVERIFY(select.table->selectionModel()->isRowSelected(0, QModelIndex()));
+            select.btn_Select->click();
+            QCOMPARE(select.result(), int(QDialog::Accepted));
+            QCOMPARE(page.edit_IpAddress->text(), QString("10.1.1.5"));
+            QCOMPARE(page.edit_PortNo->text(), QString("20001"));
+
+            // Without a selected row, Select closes the list and changes nothing.
+            select.table->clearSelection();
             select.btn_Select->click();
             QCOMPARE(select.result(), int(QDialog::Rejected));
-            QCOMPARE(page.edit_IpAddress->text(), QString("1.1.1.1"));
+            QCOMPARE(page.edit_IpAddress->text(), QString("10.1.1.5"));
 
             select.table->selectRow(1);
             select.btn_Select->click();
@@ -601,6 +610,9 @@ private Q_SLOTS:
         QVERIFY(q.exec("alter table CsElement rename to CsElementGone"));
         GDeviceSelect broken(&page, "rtusetdlg", true);
         QCOMPARE(broken.table->rowCount(), 0);
+        broken.btn_Select->click();
+        QCOMPARE(broken.result(), int(QDialog::Rejected));
+        QCOMPARE(page.edit_IpAddress->text(), QString("10.2.2.6"));
         QVERIFY(m_installation->readFile("log/Zandrel.log").contains("GDeviceSelect"));
         QVERIFY(m_installation->readFile("log/Zandrel.log").contains("query database : Exec sql failed!"));
         QVERIFY(q.exec("alter table CsElementGone rename to CsElement"));
