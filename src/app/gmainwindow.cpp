@@ -366,7 +366,7 @@ void GMainWindow::closeAllWindows()
         delete window;
     if (gGlobal && gGlobal->propertyHub)
         gGlobal->propertyHub->clear();
-    m_propertyPanel->listView->clear();
+    m_propertyPanel->listView->clearProperties();
     saveAction->setEnabled(false);
 }
 
@@ -535,7 +535,7 @@ void GMainWindow::dealManuAction()
     GProObject *hub = gGlobal ? gGlobal->propertyHub : nullptr;
     if (hub && hub->mode() == GProObject::LibraryMode) {
         hub->clear();
-        m_propertyPanel->listView->clear();
+        m_propertyPanel->listView->clearProperties();
     }
 }
 

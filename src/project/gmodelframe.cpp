@@ -118,7 +118,7 @@ void GModelFrame::clearLibraryProperties()
         return;
     hub->clear();
     if (auto *panel = qobject_cast<GProperty *>(GProjectServices::instance()->propertyPanel()))
-        panel->listView->clear();
+        panel->listView->clearProperties();
 }
 
 void GModelFrame::dealManuComboActive(int index)

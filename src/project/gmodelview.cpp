@@ -42,7 +42,7 @@ void clearPropertyPanel()
     if (GProObject *hub = propertyHub())
         hub->clear();
     if (auto *panel = qobject_cast<GProperty *>(GProjectServices::instance()->propertyPanel()))
-        panel->listView->clear();
+        panel->listView->clearProperties();
 }
 
 void informOk(QWidget *parent, const QString &caption, const QString &text)

@@ -10,6 +10,7 @@
 #include "gmanucombobox.h"
 #include "gmodelframe.h"
 #include "gmodelview.h"
+#include "gproperty.h"
 #include "modalcloser.h"
 #include "tst_library_fixture.h"
 
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void wheelScrollsOnlyTallContent();
     void tileHitBands();
     void pressSelectsAndShowsProperties();
+    void filterChangeLeavesNoRowBehind();
     void rightPressSelectsWithoutRebinding();
     void popupMenuEntries();
     void modelOfAMissingElement();
@@ -285,6 +287,48 @@ void TestLibraryView::pressSelectsAndShowsProperties()
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, tilePoint(view, 2));
     QCOMPARE(view->currentItem(), tile);
     QCOMPARE(shown.count(), 1);   // already shown: not bound again
+}
+
+// Another combo entry empties the property panel: the panel keeps no row of
+// the list it had, also when it is resized before the next tile is shown.
+void TestLibraryView::filterChangeLeavesNoRowBehind()
+{
+    struct PanelServices : GProjectServices
+    {
+        QWidget *panel = nullptr;
+        QWidget *propertyPanel() override { return panel; }
+    } services;
+    GProperty panel(nullptr, "property");
+    panel.resize(240, 400);
+    panel.show();
+    services.panel = &panel;
+    GProjectServices::install(&services);
+    GModelView *view = frame()->modelView;
+    connect(view, &GModelView::sigShowProperty, &panel, &GProperty::dealShowProperty);
+
+    showEntry(QStringLiteral("Kolbrin"));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, tilePoint(view, 0));
+    GProListView *list = panel.listView;
+    QVERIFY(list->topLevelItemCount() > 0);
+    QVERIFY(list->currentRow());
+    list->setCurrentItem(list->row(1));
+
+    showEntry(QStringLiteral("Ostrale"));
+    QCOMPARE(list->topLevelItemCount(), 0);
+    QVERIFY(!list->currentRow());
+    panel.resize(260, 420);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, tilePoint(view, 0));
+    QVERIFY(list->topLevelItemCount() > 0);
+    panel.resize(240, 400);
+    QCoreApplication::processEvents();
+
+    // A list cleared directly keeps no row either.
+    list->clear();
+    QVERIFY(!list->currentRow());
+    panel.resize(250, 410);
+    QCoreApplication::processEvents();
+    GProjectServices::install(nullptr);
 }
 
 void TestLibraryView::rightPressSelectsWithoutRebinding()
