@@ -465,27 +465,56 @@ bool GMainWindow::runSaver(GGraphView *view)
 // all of them. False when the user cancelled or a save did not go through.
 bool GMainWindow::saveModifiedWindows()
 {
-    enum Answer { NotAsked, Save, Discard, Cancel } answer = NotAsked;
+    bool asked = false;
+    SaveAnswer answer = DiscardChanges;
     const QList<GGraphView *> all = views();
     for (const QPointer<GGraphView> view : all) {
         if (!view || !view->isModified())
             continue;
-        if (answer == NotAsked) {
-            QMessageBox box(QMessageBox::Warning, tr("Tips"), tr("Project file has been modified to save?"),
-                            QMessageBox::NoButton, this);
-            QPushButton *save = box.addButton(tr("Save"), QMessageBox::AcceptRole);
-            QPushButton *discard = box.addButton(tr("Discarded"), QMessageBox::DestructiveRole);
-            QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
-            box.setDefaultButton(save);
-            box.setEscapeButton(cancel);
-            box.exec();
-            answer = box.clickedButton() == save ? Save : box.clickedButton() == discard ? Discard : Cancel;
+        if (!asked) {
+            answer = askToSave();
+            asked = true;
         }
-        if (answer == Cancel)
+        if (answer == CancelClosing)
             return false;
-        if (answer == Save && !runSaver(view))
+        if (answer == SaveChanges && !runSaver(view))
             return false;
     }
+    return true;
+}
+
+GMainWindow::SaveAnswer GMainWindow::askToSave()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Tips"), tr("Project file has been modified to save?"),
+                    QMessageBox::NoButton, this);
+    QPushButton *save = box.addButton(tr("Save"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(tr("Discarded"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == save ? SaveChanges : box.clickedButton() == discard ? DiscardChanges : CancelClosing;
+}
+
+bool GMainWindow::closeProjectWindow(GGraphView *view)
+{
+    if (!view)
+        return true;
+    if (view->isModified()) {
+        const SaveAnswer answer = askToSave();
+        if (answer == CancelClosing)
+            return false;
+        if (answer == SaveChanges && !runSaver(view))
+            return false;
+    }
+    // The panel may show the window's diagram or one of its devices; a
+    // library tile stays.
+    GProObject *hub = gGlobal ? gGlobal->propertyHub : nullptr;
+    if (hub && hub->mode() != GProObject::LibraryMode) {
+        hub->clear();
+        m_propertyPanel->listView->clearProperties();
+    }
+    saveAction->setEnabled(false);
     return true;
 }
 

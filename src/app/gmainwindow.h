@@ -52,6 +52,10 @@ public:
     void refreshStatusBar();
     void refreshDeviceTime();
     void closeAllWindows();
+    // The user closes one project window: asks to save its changes (Save,
+    // Discarded, Cancel) and clears the property panel; false keeps it open.
+    bool closeProjectWindow(GGraphView *view);
+    bool hasProjectWindow() const { return !views().isEmpty(); }
     void repaintAllWindows();
     void setDownloading(bool open);
 
@@ -134,6 +138,8 @@ private:
     void onSubWindowActivated(QMdiSubWindow *window);
     QList<GGraphView *> views() const;
     bool saveModifiedWindows();
+    enum SaveAnswer { SaveChanges, DiscardChanges, CancelClosing };
+    SaveAnswer askToSave();
     bool runSaver(GGraphView *view);
     bool linkBusy();
     void refuse(const QString &text);

@@ -24,6 +24,7 @@ public:
     GMeta *currentItem(int mode) override;
     void downloadConfiguration() override;
     void downloadFunctionTable(int mode) override;
+    bool closeView(GGraphView *view) override;
 
     // --- project manager and loader ---
     QMdiArea *workspace() override;
@@ -31,6 +32,7 @@ public:
     void closeAllWindows() override;
     void refreshStatusBar() override;
     void projectOpened() override;
+    bool hasProjectWindow() override;
 
     // --- communication dialogs ---
     void setDownloading(bool open) override;

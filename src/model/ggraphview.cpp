@@ -9,6 +9,7 @@
 #include "grtudevice.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
@@ -234,6 +235,15 @@ GRtuDevice *GGraphView::rtu() const
 QPointF GGraphView::toDiagram(const QPointF &canvasPoint) const
 {
     return QPointF(canvasPoint.x() + offX, canvasPoint.y() - offY);
+}
+
+void GGraphView::closeEvent(QCloseEvent *event)
+{
+    if (!GDiagramServices::instance()->closeView(this)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void GGraphView::resizeEvent(QResizeEvent *event)

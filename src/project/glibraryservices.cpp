@@ -96,6 +96,12 @@ void GLibraryServices::downloadFunctionTable(int mode)
         services->downloadFunctionTable(mode);
 }
 
+bool GLibraryServices::closeView(GGraphView *view)
+{
+    GDiagramServices *services = inner();
+    return !services || services->closeView(view);
+}
+
 void GLibraryServices::openCardDialog(GCardDevice *card)
 {
     if (GDiagramServices *services = inner())

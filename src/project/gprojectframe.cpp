@@ -140,7 +140,8 @@ void GProjectFrame::onBtnUp()
 void GProjectFrame::onBtnConfirm()
 {
     GProjectViewItem *tile = projectView->selectedTile;
-    if (!tile || tile->projectId == gGlobal->currentProjectId) {
+    if (!tile
+        || (tile->projectId == gGlobal->currentProjectId && GProjectServices::instance()->hasProjectWindow())) {
         reject();
         return;
     }

@@ -732,6 +732,53 @@ private Q_SLOTS:
         }
     }
 
+    // Closing the project window with its close button asks as closing the
+    // program does; the panel lets go of the window's items.
+    void closeProjectWindow_data()
+    {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<bool>("refuseSave");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<int>("saves");
+        QTest::newRow("unchanged") << false << false << QStringList() << true << 0;
+        QTest::newRow("Discarded") << true << false << QStringList({"Discarded"}) << true << 0;
+        QTest::newRow("Cancel") << true << false << QStringList({"Cancel"}) << false << 0;
+        QTest::newRow("Save") << true << false << QStringList({"Save"}) << true << 1;
+        QTest::newRow("save refused") << true << true << QStringList({"Save"}) << false << 1;
+    }
+
+    void closeProjectWindow()
+    {
+        QFETCH(bool, modified);
+        QFETCH(bool, refuseSave);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, closed);
+        QFETCH(int, saves);
+        QPointer<GGraphView> view = modified ? openModifiedView(refuseSave) : openView(new TestView);
+        gGlobal->propertyHub->clear();
+        gGlobal->propertyHub->setMode(GProObject::ItemMode);
+        showOneProperty();
+        const int rows = m_window->propertyPanel()->listView->topLevelItemCount();
+        QVERIFY(GProjectServices::instance()->hasProjectWindow());
+
+        ModalCloser closer(answers);
+        closer.dialogHandler = [](QDialog *) {};
+        QCOMPARE(view->parentWidget()->close(), closed);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QCOMPARE(closer.texts, modified ? QStringList({"Project file has been modified to save?"}) : QStringList());
+        QCOMPARE(TestView::saves, saves);
+        QCOMPARE(view.isNull(), closed);
+        QCOMPARE(GProjectServices::instance()->hasProjectWindow(), !closed);
+        QCOMPARE(m_window->propertyPanel()->listView->topLevelItemCount(), closed ? 0 : rows);
+        QCOMPARE(gGlobal->propertyHub->count(), closed ? 0 : 1);
+        if (closed)
+            QVERIFY(!m_window->saveAction->isEnabled());
+        else
+            QVERIFY(view->isModified());
+    }
+
     void closing_data()
     {
         QTest::addColumn<int>("modifiedWindows");

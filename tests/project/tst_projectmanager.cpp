@@ -30,7 +30,9 @@ public:
     int closed = 0;
     int statusBar = 0;
     int opened = 0;
+    bool window = true;
     void closeAllWindows() override { ++closed; }
+    bool hasProjectWindow() override { return window; }
     void refreshStatusBar() override { ++statusBar; }
     void projectOpened() override { ++opened; }
 };
@@ -123,6 +125,7 @@ private slots:
     void tileHitTestAndPicture();
     void renameInPlace();
     void deleteOpenProject();
+    void refusedDeleteKeepsProjectOpen();
     void propertiesDialog();
     void pictureChoice_data();
     void pictureChoice();
@@ -490,6 +493,30 @@ void TestProjectManager::deleteOpenProject()
     QCOMPARE(gGlobal->projectName, QStringLiteral("Empty Project"));
 }
 
+// A removal that the database refuses leaves the open project open.
+void TestProjectManager::refusedDeleteKeepsProjectOpen()
+{
+    const int project = Sample::buildProject(m_group, QStringLiteral("Kept"), Sample::Layout());
+    QCOMPARE(gGlobal->currentProjectId, project);
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.exec(QStringLiteral("create trigger keep before delete on CsPointAcc "
+                                      "begin select raise(abort, 'kept'); end")));
+    GProjectScrollView host;
+    GProjectView view(&host);
+    view.loadGroup(m_group);
+    view.selectedTile = view.tiles.first();
+    m_services.closed = 0;
+    ModalCloser closer({QStringLiteral("Ok")});
+    view.doMenu(1);
+    QCOMPARE(closer.texts.value(1), QStringLiteral("The project could not be deleted from the database."));
+    QCOMPARE(view.tiles.size(), 1);
+    QCOMPARE(m_services.closed, 0);
+    QCOMPARE(gGlobal->currentProjectId, project);
+    QCOMPARE(gGlobal->projectName, QStringLiteral("Kept"));
+    QCOMPARE(count(QStringLiteral("CsProject where Id = %1").arg(project)), 1);
+    QVERIFY(query.exec(QStringLiteral("drop trigger keep")));
+}
+
 // The dialog writes what it shows; the tile view is rebuilt and the open
 // project follows.
 void TestProjectManager::propertiesDialog()
@@ -571,6 +598,17 @@ void TestProjectManager::openProject()
     again.onBtnConfirm();
     QCOMPARE(again.result(), int(QDialog::Rejected));
     QCOMPARE(m_services.opened, 1);
+
+    // Once its window is closed the project opens again.
+    m_services.window = false;
+    GProjectFrame reopen;
+    reopen.slotDoubleClicked(m_group);
+    reopen.projectView->selectedTile = reopen.projectView->tiles.first();
+    reopen.onBtnConfirm();
+    QCOMPARE(reopen.result(), int(QDialog::Accepted));
+    QCOMPARE(m_services.opened, 2);
+    QCOMPARE(gGlobal->currentProjectId, project);
+    m_services.window = true;
 }
 
 // A name without ".db" gets it; an existing file asks Yes / Retry / Cancel,
