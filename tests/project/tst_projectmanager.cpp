@@ -192,11 +192,10 @@ void TestProjectManager::addGroup_data()
     QTest::newRow("name taken") << QStringLiteral("North")
                                 << QStringList{QStringLiteral("South"), QStringLiteral("North")}
                                 << QStringList{QStringLiteral("Your project group name is exist!!!")};
+    const QStringList noName{QStringLiteral("Please enter a name for the project group.")};
     QTest::newRow("blanks only") << QStringLiteral("   ")
-                                 << QStringList{QString(), QStringLiteral("South"), QStringLiteral("North")}
-                                 << QStringList();
-    QTest::newRow("empty") << QString() << QStringList{QStringLiteral("South"), QStringLiteral("North")}
-                           << QStringList();
+                                 << QStringList{QStringLiteral("South"), QStringLiteral("North")} << noName;
+    QTest::newRow("empty") << QString() << QStringList{QStringLiteral("South"), QStringLiteral("North")} << noName;
 }
 
 void TestProjectManager::addGroup()
@@ -220,6 +219,8 @@ void TestProjectManager::renameGroup_data()
     QTest::newRow("other name") << QStringLiteral("Nord") << QStringLiteral("Nord");
     QTest::newRow("letter case only") << QStringLiteral("NORTH") << QStringLiteral("NORTH");
     QTest::newRow("name of another group") << QStringLiteral("south") << QStringLiteral("North");
+    QTest::newRow("blanks only") << QStringLiteral("  ") << QStringLiteral("North");
+    QTest::newRow("empty") << QString() << QStringLiteral("North");
 }
 
 void TestProjectManager::renameGroup()
