@@ -190,6 +190,22 @@ void GModelFrame::findModel(int modelId, int elementId, int manuId)
         modelView->selectItem(modelView->items().at(index));
 }
 
+void GModelFrame::showSavedModel(int modelId, int manuId)
+{
+    manuCombo->refresh();
+    const int index = manuCombo->manuIds.key(manuId, -1);
+    if (index < 0) {
+        refreshManuCombo();
+    } else {
+        manuCombo->setCurrentIndex(index);
+        dealManuComboActive(index);
+    }
+    const int at = int(modelView->modelIds.indexOf(modelId));
+    if (at >= 0 && at < modelView->items().size())
+        modelView->markCurrent(modelView->items().at(at));
+    modelView->arrangeItems();
+}
+
 bool GModelFrame::isCurRtuType(int id)
 {
     const int index = manuCombo->currentIndex();

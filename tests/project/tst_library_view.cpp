@@ -644,15 +644,28 @@ void TestLibraryView::saveAsModelReachesLibrary()
     QCOMPARE(Db::count(QStringLiteral("CsPointAiModel where ModelId = %1").arg(id)),
              Db::count(QStringLiteral("CsPointAiModel where ModelId = %1").arg(source->modelId)));
 
-    // The library shows it once the device is done.
+    // The library shows it once the device is done, as its current tile.
     QTRY_COMPARE(library->items().size(), 2);
     QCOMPARE(library->items().last()->recordName(), QStringLiteral("Feeder 7 relay"));
+    QCOMPARE(library->currentItem(), library->items().last());
     QCOMPARE(library->items().last()->iedRecord->Address, 12);
     QCOMPARE(library->items().last()->iedRecord->aiPoints.size(), source->iedRecord->aiPoints.size());
 
     showEntry(QStringLiteral("Ostrale"));
     device.menuActivated(4);
     QCOMPARE(library->currentItem()->modelId, id);
+
+    // Saved while another manufacturer is on display: the library turns to
+    // the device's manufacturer and shows the new model current.
+    showEntry(QStringLiteral("Ostrale"));
+    device.getRecord()->Name = QStringLiteral("Feeder 8 relay");
+    device.menuActivated(3);
+    const int second = device.getRecord()->ModelId;
+    QVERIFY(second > id);
+    QTRY_COMPARE(frame()->manuCombo->currentText(), QStringLiteral("Harwick Protection"));
+    QVERIFY(library->currentItem());
+    QCOMPARE(library->currentItem()->modelId, second);
+    QCOMPARE(library->currentItem()->recordName(), QStringLiteral("Feeder 8 relay"));
 }
 
 void TestLibraryView::frameLayout()
