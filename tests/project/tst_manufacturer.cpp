@@ -270,6 +270,12 @@ void TestManufacturer::pageRoundTrip()
     page.saveToItem(manu);
     QCOMPARE(manu->record->Tel, QStringLiteral("  +98 41 555  "));
     QCOMPARE(manu->record->Name, QStringLiteral("Kolbrin"));
+
+    // A new manufacturer shows the default picture, which the installation has.
+    auto *fresh = new GManuItem(&tree, manu, 0);
+    page.loadFromItem(fresh);
+    QCOMPARE(page.imagePath, QStringLiteral("system/substation.png"));
+    QVERIFY(!page.pixmapLabel1->pixmap().isNull());
 }
 
 void TestManufacturer::liveRenameAndExit()
