@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
@@ -252,6 +253,30 @@ private Q_SLOTS:
             QCOMPARE(readBack.encodeConfigParam1(), rack->getRecord()->encodeConfigParam1());
             QCOMPARE(readBack.StationName, QStringLiteral("BRIMEL"));
         }
+    }
+
+    // At the dock's narrowest the list never scrolls sideways: the Property
+    // column stays in view after editing a text.
+    void noSidewaysScroll()
+    {
+        m_panel->resize(m_panel->minimumSize());
+        QCoreApplication::processEvents();
+        show(m_rack.get());
+        GProListView *list = m_panel->listView;
+        for (const QString &key : {QStringLiteral("Description"), QStringLiteral("Name")}) {
+            auto *edit = select<GProLineEdit>(key);
+            QVERIFY(edit);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("A rather long description of the main rack"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClick(edit, Qt::Key_End);
+            list->setCurrentItem(row(QStringLiteral("StationName")));
+            QCoreApplication::processEvents();
+            QCOMPARE(list->horizontalScrollBar()->value(), 0);
+            QCOMPARE(list->header()->sectionViewportPosition(0), 0);
+        }
+        QVERIFY(list->header()->length() <= list->viewport()->width());
     }
 
     void comboAndSpin()
