@@ -35,6 +35,7 @@
 #include <QPixmap>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimeZone>
 #include <QToolBar>
@@ -126,6 +127,8 @@ void GMainWindow::setDockTitles()
 {
     m_libraryDock->setWindowTitle(tr("Device Component Library"));
     m_propertyDock->setWindowTitle(tr("Property Editor"));
+    if (m_monitorDock)
+        m_monitorDock->setWindowTitle(tr("Real Time Monitor"));
 }
 
 void GMainWindow::createDocks()
@@ -232,8 +235,7 @@ void GMainWindow::createStatusBar()
 
     onlineDevicesLabel = new GLabel(bar, "onlineDevicesLabel");
     onlineDevicesLabel->setText(tr(" Online Devices:0"));
-    onlineDevicesLabel->setToolTip(tr("The total number of LAN device Online") + QLatin1Char('\n')
-                                   + tr("Double-click to open"));
+    retranslateOnlineDevices();
     m_projectNameLabel = new QLabel(tr("Project Name:Empty Project"), bar);
     m_projectNameLabel->setObjectName(QStringLiteral("projectNameLabel"));
     m_usedDevicesLabel = new QLabel(tr("Used Devices:0"), bar);
@@ -253,6 +255,21 @@ void GMainWindow::createStatusBar()
     }
 }
 
+// The online-devices label in the current language, keeping the number it
+// shows.
+void GMainWindow::retranslateOnlineDevices()
+{
+    static const QRegularExpression number(QStringLiteral("(\\d+)\\D*$"));
+    const QRegularExpressionMatch match = number.match(onlineDevicesLabel->text());
+    QString text = tr(" Online Devices:0");
+    const qsizetype zero = text.lastIndexOf(QLatin1Char('0'));
+    if (match.hasMatch() && zero >= 0)
+        text.replace(zero, 1, match.captured(1));
+    onlineDevicesLabel->setText(text);
+    onlineDevicesLabel->setToolTip(tr("The total number of LAN device Online") + QLatin1Char('\n')
+                                   + tr("Double-click to open"));
+}
+
 void GMainWindow::languageChange()
 {
     projectAction->setText(tr("Project"));
@@ -267,6 +284,16 @@ void GMainWindow::languageChange()
     realTimeAction->setText(tr("Real Time"));
     aboutAction->setText(tr("About"));
     exitAction->setText(tr("Exit"));
+    // Every text of the frame follows the language: the status bar and the
+    // docks' titles too.
+    if (m_projectNameLabel) {
+        setCaption();
+        if (gGlobal && gGlobal->currentProjectId == 0)
+            gGlobal->projectName = GGlobal::tr("Empty Project");
+        refreshStatusBar();
+        retranslateOnlineDevices();
+        setDockTitles();
+    }
 }
 
 void GMainWindow::changeEvent(QEvent *event)

@@ -135,6 +135,7 @@ private:
     void createStatusBar();
     void setCaption();
     void setDockTitles();
+    void retranslateOnlineDevices();
     void onSubWindowActivated(QMdiSubWindow *window);
     QList<GGraphView *> views() const;
     bool saveModifiedWindows();

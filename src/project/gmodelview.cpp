@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QEvent>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -418,6 +419,13 @@ void GModelView::drawPictureIfNeeded()
         m_redraw = false;
         drawPicture();
     }
+}
+
+void GModelView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        refresh();
+    QWidget::changeEvent(event);
 }
 
 void GModelView::paintEvent(QPaintEvent *)

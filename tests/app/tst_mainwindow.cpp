@@ -299,6 +299,26 @@ private Q_SLOTS:
         QTest::newRow("open project keeps its name") << 5 << "Alpha" << "Alpha";
     }
 
+    // A translator going or coming (as on a live switch back to English)
+    // retranslates the frame by itself, the status bar too.
+    void translatorChangeRetranslates()
+    {
+        gGlobal->currentProjectId = 0;
+        m_window->onlineDevicesLabel->setText(QStringLiteral(" Online Devices:7"));
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_window->projectNameLabel()->text(), QString("<Project Name:><Empty Project>"));
+        QCOMPARE(m_window->libraryDock()->windowTitle(), QString("<Device Component Library>"));
+        QCoreApplication::removeTranslator(&marking);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_window->projectNameLabel()->text(), QString("Project Name:Empty Project"));
+        QCOMPARE(m_window->usedDevicesLabel()->text(), QString("Used Devices:0"));
+        QCOMPARE(m_window->onlineDevicesLabel->text(), QString(" Online Devices:7"));
+        QCOMPARE(m_window->libraryDock()->windowTitle(), QString("Device Component Library"));
+        QCOMPARE(m_window->projectAction->text(), QString("Project"));
+    }
+
     void languageChangeRetranslates()
     {
         QFETCH(int, projectId);
@@ -320,9 +340,10 @@ private Q_SLOTS:
         QCOMPARE(m_window->libraryDock()->windowTitle(), QString("<Device Component Library>"));
         QCOMPARE(m_window->propertyDock()->windowTitle(), QString("<Property Editor>"));
         QCOMPARE(m_window->propertyPanel()->listView->headerItem()->text(0), QString("<Property>"));
-        // The monitor's dock and label keep their texts.
-        QCOMPARE(m_window->monitorDock()->windowTitle(), QString("Real Time Monitor"));
-        QCOMPARE(m_window->onlineDevicesLabel->text(), QString(" Online Devices:0"));
+        QCOMPARE(m_window->monitorDock()->windowTitle(), QString("<Real Time Monitor>"));
+        QCOMPARE(m_window->onlineDevicesLabel->text(), QString("< Online Devices:0>"));
+        QCOMPARE(m_window->onlineDevicesLabel->toolTip(),
+                 QString("<The total number of LAN device Online>\n<Double-click to open>"));
         QVERIFY(!QApplication::overrideCursor());
         gGlobal->currentProjectId = 0;
     }

@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void dragPicture();
     void oneSelectionAcrossLibraryAndDiagram();
     void saveAsModelReachesLibrary();
+    void tilesFollowTheLanguage();
     void frameLayout();
 
 private:
@@ -666,6 +668,29 @@ void TestLibraryView::saveAsModelReachesLibrary()
     QVERIFY(library->currentItem());
     QCOMPARE(library->currentItem()->modelId, second);
     QCOMPARE(library->currentItem()->recordName(), QStringLiteral("Feeder 8 relay"));
+}
+
+// The tiles' texts follow a change of language: the view draws them again.
+void TestLibraryView::tilesFollowTheLanguage()
+{
+    struct Marking : QTranslator
+    {
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *source, const char *, int) const override
+        {
+            return QLatin1Char('<') + QString::fromUtf8(source) + QLatin1Char('>');
+        }
+    } marking;
+    showEntry(QStringLiteral("Kolbrin"));
+    GModelView *view = frame()->modelView;
+    const QImage before = view->grab().toImage();
+    QCoreApplication::installTranslator(&marking);
+    QCoreApplication::processEvents();
+    const QImage marked = view->grab().toImage();
+    QVERIFY(marked != before);
+    QCoreApplication::removeTranslator(&marking);
+    QCoreApplication::processEvents();
+    QCOMPARE(view->grab().toImage(), before);
 }
 
 void TestLibraryView::frameLayout()
