@@ -110,6 +110,8 @@ private slots:
     void cleanup();
 
     void frameOpensOnTheGroupPage();
+    void buttonTextsFit_data();
+    void buttonTextsFit();
     void groupsNewestFirst();
     void addGroup_data();
     void addGroup();
@@ -171,6 +173,40 @@ void TestProjectManager::frameOpensOnTheGroupPage()
     QCOMPARE(frame.groupImportButton->text(), QStringLiteral(" Project Group Import"));
     QVERIFY(!frame.groupExportButton->isEnabled());
     QVERIFY(!frame.openButton->isEnabled());
+}
+
+void TestProjectManager::buttonTextsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("English");
+    QTest::newRow("Persian") << QStringLiteral("Persian");
+}
+
+// Every button is wide enough for its text, and none covers another.
+void TestProjectManager::buttonTextsFit()
+{
+    QFETCH(QString, language);
+    gLanguageManager->setLanguage(language);
+    QCoreApplication::processEvents();
+    GProjectFrame frame;
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    for (const QList<QPushButton *> &page : {QList<QPushButton *>{frame.groupExportButton, frame.groupImportButton,
+                                                                  frame.exitButton},
+                                             QList<QPushButton *>{frame.upButton, frame.exportButton,
+                                                                  frame.importButton, frame.openButton,
+                                                                  frame.exitButton}}) {
+        for (QPushButton *button : page) {
+            if (!button->text().isEmpty())   // the up button shows its picture only
+                QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+            QVERIFY(frame.rect().contains(button->geometry()));
+            for (QPushButton *other : page)
+                QVERIFY2(other == button || !other->geometry().intersects(button->geometry()),
+                         qPrintable(button->text() + QLatin1String(" / ") + other->text()));
+        }
+    }
+    gLanguageManager->setLanguage(QStringLiteral("English"));
+    QCoreApplication::processEvents();
 }
 
 void TestProjectManager::groupsNewestFirst()
