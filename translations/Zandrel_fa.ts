@@ -1,5 +1,4 @@
 <?xml version='1.0' encoding='utf-8'?>
-<!DOCTYPE TS>
 <TS version="2.1" language="fa_IR">
 <context>
     <name>CSAboutDlg</name>
@@ -376,7 +375,7 @@
     <name>GCardDevice</name>
     <message>
         <source>IO #</source>
-        <translation>IO #</translation>
+        <translation>کارت #</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -428,6 +427,10 @@
         <source>Information</source>
         <translation>اطلاعات</translation>
     </message>
+    <message>
+        <source>MODBUS</source>
+        <translation>مدباس</translation>
+    </message>
 </context>
 <context>
     <name>GCpuDevice</name>
@@ -441,7 +444,7 @@
     </message>
     <message>
         <source>CPU</source>
-        <translation>CPU</translation>
+        <translation>پردازنده</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -1253,7 +1256,7 @@ Selected: </source>
     </message>
     <message>
         <source>MDM#</source>
-        <translation>MDM#</translation>
+        <translation>مودم #</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the Modem Card?</source>
@@ -1272,11 +1275,11 @@ Selected: </source>
     </message>
     <message>
         <source>PM Ext.</source>
-        <translation>PM خارجی</translation>
+        <translation>کنتور بیرونی</translation>
     </message>
     <message>
         <source>PM #</source>
-        <translation>PM #</translation>
+        <translation>کنتور #</translation>
     </message>
     <message>
         <source>Configuration</source>
@@ -1407,6 +1410,10 @@ Selected: </source>
         <source>The project group could not be deleted from the database.</source>
         <translation>گروه پروژه از پایگاه داده حذف نشد.</translation>
     </message>
+    <message>
+        <source>Please enter a name for the project group.</source>
+        <translation>لطفاً نامی برای گروه پروژه وارد کنید.</translation>
+    </message>
 </context>
 <context>
     <name>GProListView</name>
@@ -1428,6 +1435,18 @@ Selected: </source>
     <message>
         <source>Data saving...Please wait!</source>
         <translation>در حال ذخیره داده‌ها...لطفاً صبر کنید!</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>هشدار</translation>
+    </message>
+    <message>
+        <source>%1 device(s) of this project do not fit the places stored for them and are not shown.</source>
+        <translation>%1 دستگاه این پروژه در جایگاه‌های ذخیره‌شده‌شان جا نمی‌شوند و نشان داده نمی‌شوند.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
     </message>
 </context>
 <context>
@@ -1701,6 +1720,10 @@ The database refused the project group; nothing was imported.</source>
         <source>The database refused a row; nothing was imported.</source>
         <translation>پایگاه داده یک سطر را نپذیرفت؛ هیچ چیزی وارد نشد.</translation>
     </message>
+    <message>
+        <source>Line %1 (%2) keeps a slot or position that no rack has.</source>
+        <translation>سطر %1 (%2) جایگاه یا موقعیتی دارد که هیچ رکی ندارد.</translation>
+    </message>
 </context>
 <context>
     <name>GProjectView</name>
@@ -1800,15 +1823,15 @@ The database refused the project group; nothing was imported.</source>
     </message>
     <message>
         <source>CPU #</source>
-        <translation>CPU #</translation>
+        <translation>پردازنده #</translation>
     </message>
     <message>
         <source>MDM #</source>
-        <translation>MDM #</translation>
+        <translation>مودم #</translation>
     </message>
     <message>
         <source>I/O #</source>
-        <translation>I/O #</translation>
+        <translation>کارت #</translation>
     </message>
     <message>
         <source>Blank</source>
@@ -1828,7 +1851,7 @@ The database refused the project group; nothing was imported.</source>
     </message>
     <message>
         <source>IED  #</source>
-        <translation>IED  #</translation>
+        <translation>تجهیز #</translation>
     </message>
     <message>
         <source>Delete Device</source>
@@ -1994,11 +2017,11 @@ The database refused the project group; nothing was imported.</source>
     <name>GSocket</name>
     <message>
         <source>TCP Server</source>
-        <translation>TCP Server</translation>
+        <translation>سرور TCP</translation>
     </message>
     <message>
         <source>TCP Client</source>
-        <translation>TCP Client</translation>
+        <translation>کلاینت TCP</translation>
     </message>
     <message>
         <source>UDP</source>
@@ -2039,6 +2062,21 @@ The database refused the project group; nothing was imported.</source>
         <source>Ok</source>
         <translation>تأیید</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>هشدار</translation>
+    </message>
+    <message>
+        <source>The system parameters could not be written to %1.</source>
+        <translation>پارامترهای سیستم در %1 نوشته نشد.</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation>RTL</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -2073,6 +2111,10 @@ The database refused the project group; nothing was imported.</source>
     <message>
         <source>Factory and/or device not found. please select a device from list.</source>
         <translation>سازنده و/یا دستگاه یافت نشد. لطفاً یک دستگاه از فهرست انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>%1: the character "@" cannot be stored. Please enter the text without it.</source>
+        <translation>%1: نویسه «@» ذخیره نمی‌شود. لطفاً متن را بدون آن وارد کنید.</translation>
     </message>
 </context>
 <context>

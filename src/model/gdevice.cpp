@@ -8,6 +8,7 @@
 #include "gvaluehelpers.h"
 
 #include <QMessageBox>
+#include <QFontInfo>
 #include <QPainter>
 #include <QPushButton>
 
@@ -19,6 +20,21 @@ GDevice::GDevice(double width, double height)
     : w(width)
     , h(height)
 {
+}
+
+void GDevice::drawFittedText(QPainter *p, const QRect &box, int flags, const QString &text)
+{
+    const QFont kept = p->font();
+    QFont font = kept;
+    for (int pixels = QFontInfo(kept).pixelSize(); pixels > 6; --pixels) {
+        font.setPixelSize(pixels);
+        p->setFont(font);
+        const QRect needed = p->fontMetrics().boundingRect(box, flags, text);
+        if (needed.width() <= box.width() && needed.height() <= box.height())
+            break;
+    }
+    p->drawText(box, flags, text);
+    p->setFont(kept);
 }
 
 bool GDevice::strictlyInside(const QRect &r, double x, double y)
@@ -100,7 +116,7 @@ void GDevice::drawBody(QPainter *p, double offX, double offY, const QColor &fill
     if (!image.isNull())
         p->drawPixmap(screenRect, image);
     p->setBrush(kept);
-    p->drawText(QRect(left, int(top + 264.6), width, 36), Qt::AlignCenter | Qt::TextWordWrap, caption);
+    drawFittedText(p, QRect(left, int(top + 264.6), width, 36), Qt::AlignCenter | Qt::TextWordWrap, caption);
 }
 
 bool GDevice::confirmAndDelete(const QString &question, const std::function<void()> &beforeRemoval)

@@ -171,6 +171,9 @@ GGraphView::GGraphView(QWidget *parent, const char *name, Qt::WindowFlags f)
     , m_resizer(new QSizeGrip(m_frame))
 {
     setObjectName(QLatin1String(name ? name : "GGraphView"));
+    // The diagram is a picture of the hardware: it is never mirrored, also
+    // not in a right-to-left language.
+    setLayoutDirection(Qt::LeftToRight);
     m_resizer->setObjectName(QStringLiteral("resizer"));
     for (QScrollBar *bar : {m_hbar, m_vbar}) {
         bar->setRange(0, kBarRange);

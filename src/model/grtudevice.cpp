@@ -243,7 +243,7 @@ void GRtuDevice::draw(QPainter *p, double offX, double offY)
     double bx = sx + 73.5;
     auto box = [&](double boxWidth, const QString &label) {
         p->drawRect(int(bx), sy, int(boxWidth), height);
-        p->drawText(QRect(int(bx), labelTop, int(boxWidth), 35), Qt::AlignCenter | Qt::TextWordWrap, label);
+        drawFittedText(p, QRect(int(bx), labelTop, int(boxWidth), 35), Qt::AlignCenter | Qt::TextWordWrap, label);
         bx += boxWidth;
     };
     if (code != QLatin1String("RKB0G")) {
@@ -289,8 +289,8 @@ void GRtuDevice::draw(QPainter *p, double offX, double offY)
             p->drawLine(ix, yb, ix, yb + 15);
             p->drawRect(ix - 35, yb + 15, 70, 40);
             p->drawLine(ix, yb + 15, ix, yb + 55);
-            p->drawText(QRect(QPoint(ix + 5, yb + 15), QPoint(ix + 34, yb + 54)),
-                        Qt::AlignCenter | Qt::TextWordWrap, tr("IED  #") + QString::number(n + 1));
+            drawFittedText(p, QRect(QPoint(ix + 5, yb + 15), QPoint(ix + 34, yb + 54)),
+                           Qt::AlignCenter | Qt::TextWordWrap, tr("IED  #") + QString::number(n + 1));
         }
     }
     p->restore();
