@@ -50,6 +50,10 @@ public:
     static const QColor kLineColor;
     static const QColor kBackground;
 
+    // Draws a caption into its box, in a smaller font where the text would
+    // not fit otherwise (a translated caption may be longer than the box).
+    static void drawFittedText(QPainter *p, const QRect &box, int flags, const QString &text);
+
 protected:
     virtual QVariant recordField(const QString &key) const = 0;
     virtual bool storeRecordField(const QString &key, const QVariant &value) = 0;
@@ -64,9 +68,6 @@ protected:
     void drawBody(QPainter *p, double offX, double offY, const QColor &fill, const QString &caption);
     // The outline one pixel outside a screen rectangle.
     static void drawOutline(QPainter *p, const QRect &r);
-    // Draws a caption into its box, in a smaller font where the text would
-    // not fit otherwise (a translated caption may be longer than the box).
-    static void drawFittedText(QPainter *p, const QRect &box, int flags, const QString &text);
     static bool strictlyInside(const QRect &r, double x, double y);
 
     // The delete entry: asks the question; on "Ok" hands the device to the

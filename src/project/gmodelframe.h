@@ -74,8 +74,10 @@ public Q_SLOTS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void placeChildren();
     void clearLibraryProperties();
 
     std::unique_ptr<GLibraryServices> m_services;
