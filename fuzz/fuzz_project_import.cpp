@@ -10,14 +10,28 @@
 //   mode / 4 % 3: the answer to the name clash (Overwrite, Create New, Cancel).
 //
 // Checked: a project that was imported exports again as a text that reads
-// back with exactly its rows, and the import answers only its result codes.
+// back with exactly its rows, loads into a diagram through the project
+// loader (devices it cannot place are left out, never placed), and the
+// import answers only its result codes.
 
-#include "fuzzdatabase.h"
 #include "gexchangefile.h"
+#include "fuzzdatabase.h"
+#include "ggraphview.h"
+#include "gglobal.h"
+#include "gprogressdlg.h"
+#include "gprojectservices.h"
+#include "gproobject.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -35,6 +49,20 @@ bool run(const QString &statement)
 
 void setUp()
 {
+    static int argc = 1;
+    static char name[] = "fuzz_project_import";
+    static char *argv[] = {name, nullptr};
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(argc, argv);
+    // The loader tells about devices it leaves out in a message box: it is
+    // answered at once.
+    auto *answer = new QTimer;
+    QObject::connect(answer, &QTimer::timeout, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->accept();
+    });
+    answer->start(1);
+
     database = FuzzDatabase::open("fuzz_project_import");
     if (!run(QStringLiteral("insert into CsProjectGroup (Id, Name) values (1, 'Fuzz group')"))
         || !run(QStringLiteral("insert into CsProject (Id, Name, ProjectGroupId, ProjectVersion, BuildDate) "
@@ -42,6 +70,24 @@ void setUp()
         || !run(QStringLiteral("insert into CsDevice (Id, ProjectId, Category) values (1, 1, 3)"))
         || !run(QStringLiteral("insert into CsPointAi (Id, ProjectId, DeviceId) values (1, 1, 1)")))
         fail("seed rows refused");
+
+    gGlobal->propertyHub = new GProObject;
+}
+
+// Opens the project and loads it into a diagram as the program does; the
+// diagram goes again afterwards.
+void loadIntoDiagram(int projectId)
+{
+    GOpenProject::open(projectId);
+    {
+        GProgressDlg loader(nullptr, "progressdlg", false, Qt::FramelessWindowHint);
+        loader.setMode(GProgressDlg::Load, nullptr);
+        if (loader.exec() != QDialog::Accepted)
+            fail("the loader did not finish");
+        delete loader.view();
+    }
+    GOpenProject::close();
+    gGlobal->propertyHub->clear();
 }
 
 } // namespace
@@ -85,6 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             QString reason;
             if (!GExchange::buildProjectText(*gGlobal, projectId, exported, &reason))
                 fail(qPrintable(QStringLiteral("imported project does not export: ") + reason));
+            loadIntoDiagram(projectId);
         }
     }
     GGlobal::endTransaction(query, false);

@@ -27,13 +27,15 @@ inline bool run(QSqlDatabase &database, const QString &statement)
     return query.exec(statement);
 }
 
-// Creates the application object and gGlobal on a new database with every
-// table of the schema; fails the fuzzer when that cannot be done.
+// Creates gGlobal (and the Qt application object unless the fuzzer made its
+// own) on a new database with every table of the schema; fails the fuzzer
+// when that cannot be done.
 inline QSqlDatabase *open(const char *fuzzer)
 {
     static int argc = 1;
     static char *argv[] = {const_cast<char *>(fuzzer), nullptr};
-    new QCoreApplication(argc, argv);
+    if (!QCoreApplication::instance())
+        new QCoreApplication(argc, argv);
 
     auto *database = new QSqlDatabase(QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("fuzz")));
     database->setDatabaseName(QStringLiteral(":memory:"));

@@ -79,6 +79,21 @@ def manu():
     return img
 
 
+def substation():
+    """The default manufacturer picture: a transmission tower over a busbar."""
+    img, d = canvas()
+    d.polygon([(64, 6), (96, 112), (82, 112), (64, 40), (46, 112), (32, 112)], fill=NAVY)
+    for y, half in ((34, 30), (58, 40)):
+        d.rectangle([64 - half, y, 64 + half, y + 6], fill=NAVY)
+        for x in (64 - half, 64 + half):
+            d.line([x, y + 6, x, y + 16], fill=GREY, width=4)
+    d.line([44, 78, 84, 100], fill=NAVY, width=5)
+    d.line([84, 78, 44, 100], fill=NAVY, width=5)
+    d.rectangle([6, 112, 122, 122], fill=TEAL)
+    d.polygon([(70, 64), (56, 88), (66, 88), (58, 108), (80, 80), (68, 80), (76, 64)], fill=AMBER)
+    return img
+
+
 def devicemanage():
     img, d = canvas()
     cx = cy = 64
@@ -251,6 +266,7 @@ PICTURES = {
     "project.png": project,
     "save.png": save,
     "manu.png": manu,
+    "substation.png": substation,
     "devicemanage.png": devicemanage,
     "reports.png": reports,
     "excel.png": excel,

@@ -584,6 +584,10 @@ Please remove registers from its scan lists and try again.</source>
         <source>Information</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>MODBUS</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GConfReader</name>
@@ -2346,6 +2350,10 @@ Selected: </source>
         <source>The project group could not be deleted from the database.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Please enter a name for the project group.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GProListView</name>
@@ -2366,6 +2374,18 @@ Selected: </source>
     </message>
     <message>
         <source>Data saving...Please wait!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 device(s) of this project do not fit the places stored for them and are not shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2636,6 +2656,10 @@ The database refused the project group; nothing was imported.</source>
     </message>
     <message>
         <source>The database refused a row; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) keeps a slot or position that no rack has.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3034,6 +3058,21 @@ The database refused the project group; nothing was imported.</source>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system parameters could not be written to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -3119,6 +3158,10 @@ Take the lock over?</source>
     </message>
     <message>
         <source>The lock file %1 cannot be replaced.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: the character &quot;@&quot; cannot be stored. Please enter the text without it.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -42,6 +42,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTimeZone>
 #include <QToolBar>
@@ -134,6 +135,8 @@ void GMainWindow::setDockTitles()
 {
     m_libraryDock->setWindowTitle(tr("Device Component Library"));
     m_propertyDock->setWindowTitle(tr("Property Editor"));
+    if (m_monitorDock)
+        m_monitorDock->setWindowTitle(tr("Real Time Monitor"));
 }
 
 void GMainWindow::createDocks()
@@ -240,8 +243,7 @@ void GMainWindow::createStatusBar()
 
     onlineDevicesLabel = new GLabel(bar, "onlineDevicesLabel");
     onlineDevicesLabel->setText(tr(" Online Devices:0"));
-    onlineDevicesLabel->setToolTip(tr("The total number of LAN device Online") + QLatin1Char('\n')
-                                   + tr("Double-click to open"));
+    retranslateOnlineDevices();
     m_projectNameLabel = new QLabel(tr("Project Name:Empty Project"), bar);
     m_projectNameLabel->setObjectName(QStringLiteral("projectNameLabel"));
     m_usedDevicesLabel = new QLabel(tr("Used Devices:0"), bar);
@@ -261,6 +263,21 @@ void GMainWindow::createStatusBar()
     }
 }
 
+// The online-devices label in the current language, keeping the number it
+// shows.
+void GMainWindow::retranslateOnlineDevices()
+{
+    static const QRegularExpression number(QStringLiteral("(\\d+)\\D*$"));
+    const QRegularExpressionMatch match = number.match(onlineDevicesLabel->text());
+    QString text = tr(" Online Devices:0");
+    const qsizetype zero = text.lastIndexOf(QLatin1Char('0'));
+    if (match.hasMatch() && zero >= 0)
+        text.replace(zero, 1, match.captured(1));
+    onlineDevicesLabel->setText(text);
+    onlineDevicesLabel->setToolTip(tr("The total number of LAN device Online") + QLatin1Char('\n')
+                                   + tr("Double-click to open"));
+}
+
 void GMainWindow::languageChange()
 {
     projectAction->setText(tr("Project"));
@@ -275,6 +292,16 @@ void GMainWindow::languageChange()
     realTimeAction->setText(tr("Real Time"));
     aboutAction->setText(tr("About"));
     exitAction->setText(tr("Exit"));
+    // Every text of the frame follows the language: the status bar and the
+    // docks' titles too.
+    if (m_projectNameLabel) {
+        setCaption();
+        if (gGlobal && gGlobal->currentProjectId == 0)
+            gGlobal->projectName = GGlobal::tr("Empty Project");
+        refreshStatusBar();
+        retranslateOnlineDevices();
+        setDockTitles();
+    }
 }
 
 void GMainWindow::changeEvent(QEvent *event)
@@ -374,7 +401,7 @@ void GMainWindow::closeAllWindows()
         delete window;
     if (gGlobal && gGlobal->propertyHub)
         gGlobal->propertyHub->clear();
-    m_propertyPanel->listView->clear();
+    m_propertyPanel->listView->clearProperties();
     saveAction->setEnabled(false);
 }
 
@@ -473,27 +500,56 @@ bool GMainWindow::runSaver(GGraphView *view)
 // all of them. False when the user cancelled or a save did not go through.
 bool GMainWindow::saveModifiedWindows()
 {
-    enum Answer { NotAsked, Save, Discard, Cancel } answer = NotAsked;
+    bool asked = false;
+    SaveAnswer answer = DiscardChanges;
     const QList<GGraphView *> all = views();
     for (const QPointer<GGraphView> view : all) {
         if (!view || !view->isModified())
             continue;
-        if (answer == NotAsked) {
-            QMessageBox box(QMessageBox::Warning, tr("Tips"), tr("Project file has been modified to save?"),
-                            QMessageBox::NoButton, this);
-            QPushButton *save = box.addButton(tr("Save"), QMessageBox::AcceptRole);
-            QPushButton *discard = box.addButton(tr("Discarded"), QMessageBox::DestructiveRole);
-            QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
-            box.setDefaultButton(save);
-            box.setEscapeButton(cancel);
-            box.exec();
-            answer = box.clickedButton() == save ? Save : box.clickedButton() == discard ? Discard : Cancel;
+        if (!asked) {
+            answer = askToSave();
+            asked = true;
         }
-        if (answer == Cancel)
+        if (answer == CancelClosing)
             return false;
-        if (answer == Save && !runSaver(view))
+        if (answer == SaveChanges && !runSaver(view))
             return false;
     }
+    return true;
+}
+
+GMainWindow::SaveAnswer GMainWindow::askToSave()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Tips"), tr("Project file has been modified to save?"),
+                    QMessageBox::NoButton, this);
+    QPushButton *save = box.addButton(tr("Save"), QMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(tr("Discarded"), QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    return box.clickedButton() == save ? SaveChanges : box.clickedButton() == discard ? DiscardChanges : CancelClosing;
+}
+
+bool GMainWindow::closeProjectWindow(GGraphView *view)
+{
+    if (!view)
+        return true;
+    if (view->isModified()) {
+        const SaveAnswer answer = askToSave();
+        if (answer == CancelClosing)
+            return false;
+        if (answer == SaveChanges && !runSaver(view))
+            return false;
+    }
+    // The panel may show the window's diagram or one of its devices; a
+    // library tile stays.
+    GProObject *hub = gGlobal ? gGlobal->propertyHub : nullptr;
+    if (hub && hub->mode() != GProObject::LibraryMode) {
+        hub->clear();
+        m_propertyPanel->listView->clearProperties();
+    }
+    saveAction->setEnabled(false);
     return true;
 }
 
@@ -552,7 +608,7 @@ void GMainWindow::dealManuAction()
     GProObject *hub = gGlobal ? gGlobal->propertyHub : nullptr;
     if (hub && hub->mode() == GProObject::LibraryMode) {
         hub->clear();
-        m_propertyPanel->listView->clear();
+        m_propertyPanel->listView->clearProperties();
     }
 }
 

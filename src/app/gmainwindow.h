@@ -55,6 +55,10 @@ public:
     // Makes the project the open one, closes the project windows and loads
     // it into a new one; true when the loader completed.
     bool openProject(int projectId);
+    // The user closes one project window: asks to save its changes (Save,
+    // Discarded, Cancel) and clears the property panel; false keeps it open.
+    bool closeProjectWindow(GGraphView *view);
+    bool hasProjectWindow() const { return !views().isEmpty(); }
     void repaintAllWindows();
     void setDownloading(bool open);
 
@@ -133,9 +137,12 @@ private:
     void createStatusBar();
     void setCaption();
     void setDockTitles();
+    void retranslateOnlineDevices();
     void onSubWindowActivated(QMdiSubWindow *window);
     QList<GGraphView *> views() const;
     bool saveModifiedWindows();
+    enum SaveAnswer { SaveChanges, DiscardChanges, CancelClosing };
+    SaveAnswer askToSave();
     bool runSaver(GGraphView *view);
     bool linkBusy();
     void refuse(const QString &text);

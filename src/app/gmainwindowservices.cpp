@@ -90,6 +90,16 @@ QWidget *GMainWindowServices::propertyPanel()
     return m_window->propertyPanel();
 }
 
+bool GMainWindowServices::closeView(GGraphView *view)
+{
+    return m_window->closeProjectWindow(view);
+}
+
+bool GMainWindowServices::hasProjectWindow()
+{
+    return m_window->hasProjectWindow();
+}
+
 void GMainWindowServices::closeAllWindows()
 {
     m_window->closeAllWindows();

@@ -27,6 +27,7 @@ public:
     void openCardDialog(GCardDevice *card) override;
     bool openIedDialog(GIedDevice *device, bool powerMeter) override;
     bool openCpuDialog(GCpuDevice *cpu) override;
+    bool closeView(GGraphView *view) override;
 
     // --- project manager and loader ---
     QMdiArea *workspace() override;
@@ -34,6 +35,7 @@ public:
     void closeAllWindows() override;
     void refreshStatusBar() override;
     void projectOpened() override;
+    bool hasProjectWindow() override;
 
     // --- communication dialogs ---
     void setDownloading(bool open) override;

@@ -8,6 +8,7 @@
 #include "gserialpropertyedit.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLayout>
@@ -93,13 +94,25 @@ void GSystemParamDlg::dealOnBtnSave()
         box.exec();
         return;
     }
+    const QStringList kept = gGlobal->systemParamValues();
     gGlobal->pmConnectionType = radioButton_RS232->isChecked() ? QStringLiteral("RS232") : QStringLiteral("RS485");
     gGlobal->connectionType = radioButton_Serial->isChecked() ? QStringLiteral("Serial") : QStringLiteral("Ethernet");
     serialPage->saveSettings();
     ethernetPage->saveSettings();
     meterSerialPage->saveSettings();
     realTimePage->saveSettings();
-    gGlobal->saveSystemParam();
+    if (!gGlobal->saveSystemParam()) {
+        // Nothing is taken over that the file does not hold; the dialog
+        // stays open for another try or Cancel.
+        gGlobal->setSystemParamValues(kept);
+        QMessageBox box(QMessageBox::Warning, tr("Warning"),
+                        tr("The system parameters could not be written to %1.")
+                                .arg(QDir::toNativeSeparators(gGlobal->systemParamFile())),
+                        QMessageBox::NoButton, this);
+        box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+        box.exec();
+        return;
+    }
     gGlobal->publishSettings();
 
     const QString chosen = comboBox_language->currentData().toString();

@@ -85,6 +85,25 @@ bool GGlobal::loadSystemParam()
     return true;
 }
 
+QStringList GGlobal::systemParamValues() const
+{
+    QStringList values;
+    for (const SysParamLine &line : kSysParamLines) {
+        if (line.field)
+            values << this->*line.field;
+    }
+    return values;
+}
+
+void GGlobal::setSystemParamValues(const QStringList &values)
+{
+    int i = 0;
+    for (const SysParamLine &line : kSysParamLines) {
+        if (line.field)
+            this->*line.field = values.value(i++);
+    }
+}
+
 bool GGlobal::saveSystemParam()
 {
     QString text;

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class QPixmap;
@@ -35,6 +36,10 @@ public:
     // The fields of csSysParam.conf come from GSystemParameters.
     bool loadSystemParam();
     bool saveSystemParam();   // false when the file could not be written
+    // The values of the system-parameter file, in file order, to put back
+    // when a save did not go through.
+    QStringList systemParamValues() const;
+    void setSystemParamValues(const QStringList &values);
     static void scaleToIcon(QPixmap &pixmap);
 
     // Path of csSysParam.conf; defaults to the language manager's lookup.

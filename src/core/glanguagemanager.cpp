@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QTranslator>
 
 GLanguageManager *gLanguageManager = nullptr;
@@ -24,6 +26,8 @@ GLanguageManager::~GLanguageManager()
 {
     if (m_translator)
         QCoreApplication::removeTranslator(m_translator);
+    if (m_qtTranslator)
+        QCoreApplication::removeTranslator(m_qtTranslator);
 }
 
 QString GLanguageManager::loadLanguage()
@@ -46,14 +50,33 @@ void GLanguageManager::installTranslation()
 {
     m_qmFile = m_language == kEnglish ? QStringLiteral("./qm/Zandrel_en.qm")
                                       : QStringLiteral("./qm/Zandrel_fa.qm");
-    if (m_translator) {
-        QCoreApplication::removeTranslator(m_translator);
-        delete m_translator;
+    for (QTranslator **installed : {&m_translator, &m_qtTranslator}) {
+        if (*installed) {
+            QCoreApplication::removeTranslator(*installed);
+            delete *installed;
+            *installed = nullptr;
+        }
+    }
+    // Qt's translation first: translators installed later are asked first,
+    // so the program's own texts win.
+    if (m_language == kPersian) {
+        m_qtTranslator = new QTranslator(QCoreApplication::instance());
+        if (m_qtTranslator->load(QStringLiteral("qtbase_fa"),
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QCoreApplication::installTranslator(m_qtTranslator);
     }
     m_translator = new QTranslator(QCoreApplication::instance());
     // A translation that cannot be loaded leaves the texts in English.
     if (m_translator->load(m_qmFile))
         QCoreApplication::installTranslator(m_translator);
+
+    // The layout direction that the translations give (Qt's own entry for
+    // it); drawings of hardware keep theirs, set where they are drawn.
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
+        const bool rightToLeft = QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION")
+                == QLatin1String("RTL");
+        QGuiApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    }
 }
 
 void GLanguageManager::setLanguage(const QString &language)

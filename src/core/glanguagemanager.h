@@ -43,6 +43,9 @@ private:
     QString m_language;
     QString m_qmFile;
     QTranslator *m_translator = nullptr;
+    // Qt's own texts (buttons of message boxes, the file dialog) in the
+    // language; it also brings the language's layout direction.
+    QTranslator *m_qtTranslator = nullptr;
 };
 
 extern GLanguageManager *gLanguageManager;

@@ -162,10 +162,10 @@ void CsCpuParameters::decodeConfigParam1(const QString &text)
     decodeFields(*this, kConfigParam1, text);
 }
 
+// The IEC 60870-5-101/104 card keeps its settings in the same two texts as
+// the DNP3 card, so that none of them is lost with a save.
 QString CsCpuParameters::encodeConfigParam2() const
 {
-    if (Category != kDnp3Category)
-        return QString();
     QStringList fields;
     for (const ParamEntry &entry : kConfigParam2)
         fields << this->*entry.field;
@@ -174,7 +174,9 @@ QString CsCpuParameters::encodeConfigParam2() const
 
 void CsCpuParameters::decodeConfigParam2(const QString &text)
 {
-    if (Category != kDnp3Category)
+    // An IEC card stored before this text was kept has it empty: it keeps
+    // the values it has.
+    if (Category != kDnp3Category && text.isEmpty())
         return;
     decodeFields(*this, kConfigParam2, text);
 }

@@ -12,11 +12,9 @@ class QSqlQuery;
 // (ConfigParam2, 56 fields). All are texts as the property panel and the
 // configuration dialog edit them; the field names are the property keys.
 //
-// Category "4" is the DNP3 card, "8" the IEC 60870-5-101/104 card. The DNP3
-// protocol block (ConfigParam2) belongs to category "4" only: for any other
-// category its encoder gives the empty text and its decoder changes nothing.
-// The serial, network and socket block (ConfigParam1) is common to both
-// cards; an IEC card whose stored block is empty keeps its values.
+// Category "4" is the DNP3 card, "8" the IEC 60870-5-101/104 card. Both
+// cards keep both blocks in the same layout; an IEC card whose stored block
+// is empty (stored before it was kept) keeps its values.
 struct CsCpuParameters
 {
     QString Category = QStringLiteral("4");

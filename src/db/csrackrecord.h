@@ -4,6 +4,17 @@
 
 class QSqlQuery;
 
+// The places a rack offers, whatever its subrack model: what a stored slot or
+// position of a device must lie in for any rack to take it. A power meter
+// outside the rack stores a negative position (the diagram stores -10000).
+namespace CsRackPlaces {
+constexpr int kCardSlots = 16;
+constexpr int kIedPositions = 10;
+constexpr int kPowerMeterPositions = 7;
+constexpr int kLowestModemSlot = -1;
+constexpr int kLowestMeterPosition = -10000;
+} // namespace CsRackPlaces
+
 // The fifteen rack parameters that the RTU rack device and the rack model
 // share, kept in ConfigParam1 as one "@"-joined text in this order. All are
 // texts as the property panel edits them; the field names are the property

@@ -134,7 +134,12 @@ bool appendRows(QSqlQuery &query, QString &out, int columnCount)
     while (query.next()) {
         for (int i = 0; i < columnCount; ++i) {
             QString field = query.value(i).toString();
-            field.remove(QLatin1String("\r\n"));
+            // A row stays on one line: CR LF pairs go until none is left
+            // (removing one may join the CR and LF around it), then any
+            // lone LF.
+            while (field.contains(QLatin1String("\r\n")))
+                field.remove(QLatin1String("\r\n"));
+            field.remove(QLatin1Char('\n'));
             out += i == 0 ? QLatin1String("\r\n") : QLatin1String("\x07");
             out += field;
         }

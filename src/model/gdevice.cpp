@@ -8,6 +8,8 @@
 #include "gvaluehelpers.h"
 
 #include <QMessageBox>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 
@@ -19,6 +21,41 @@ GDevice::GDevice(double width, double height)
     : w(width)
     , h(height)
 {
+}
+
+namespace {
+
+// The width of the longest word: a word wider than its box is cut, as the
+// width of the wrapped text does not tell.
+int widestWord(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &word : words)
+        widest = qMax(widest, metrics.horizontalAdvance(word));
+    return widest;
+}
+
+} // namespace
+
+void GDevice::drawFittedText(QPainter *p, const QRect &box, int flags, const QString &text)
+{
+    // A pixel or two of the box's own colour on either side, so that the
+    // captions of neighbouring boxes never run together.
+    const QRect inner = box.width() > 8 ? box.adjusted(2, 0, -2, 0) : box;
+    const QFont kept = p->font();
+    QFont font = kept;
+    for (int pixels = QFontInfo(kept).pixelSize(); pixels > 6; --pixels) {
+        font.setPixelSize(pixels);
+        p->setFont(font);
+        const QRect needed = p->fontMetrics().boundingRect(inner, flags, text);
+        if (p->fontMetrics().horizontalAdvance(text) <= inner.width()
+            || (needed.width() <= inner.width() && needed.height() <= inner.height()
+                && widestWord(p->fontMetrics(), text) <= inner.width()))
+            break;
+    }
+    p->drawText(inner, flags, text);
+    p->setFont(kept);
 }
 
 bool GDevice::strictlyInside(const QRect &r, double x, double y)
@@ -100,7 +137,7 @@ void GDevice::drawBody(QPainter *p, double offX, double offY, const QColor &fill
     if (!image.isNull())
         p->drawPixmap(screenRect, image);
     p->setBrush(kept);
-    p->drawText(QRect(left, int(top + 264.6), width, 36), Qt::AlignCenter | Qt::TextWordWrap, caption);
+    drawFittedText(p, QRect(left, int(top + 264.6), width, 36), Qt::AlignCenter | Qt::TextWordWrap, caption);
 }
 
 bool GDevice::confirmAndDelete(const QString &question, const std::function<void()> &beforeRemoval)

@@ -50,6 +50,10 @@ public:
     static const QColor kLineColor;
     static const QColor kBackground;
 
+    // Draws a caption into its box, in a smaller font where the text would
+    // not fit otherwise (a translated caption may be longer than the box).
+    static void drawFittedText(QPainter *p, const QRect &box, int flags, const QString &text);
+
 protected:
     virtual QVariant recordField(const QString &key) const = 0;
     virtual bool storeRecordField(const QString &key, const QVariant &value) = 0;

@@ -52,6 +52,10 @@ public:
     virtual GMeta *currentItem(int mode) { return nullptr; }
     virtual void downloadConfiguration() {}
     virtual void downloadFunctionTable(int mode) {}
+    // The user closes a project window: unsaved changes are saved or dropped
+    // as the user says, and the property panel lets go of the window's items.
+    // False keeps the window open.
+    virtual bool closeView(GGraphView *view) { return true; }
 
     // --- component library ---
     // Deselects the library's tile, so that a diagram item and a model are

@@ -9,6 +9,7 @@
 #include "grtudevice.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QMenu>
@@ -97,6 +98,9 @@ GGraphView::GGraphView(QWidget *parent, const char *name, Qt::WindowFlags f)
     , m_resizer(new QSizeGrip(m_frame))
 {
     setObjectName(QLatin1String(name ? name : "GGraphView"));
+    // The diagram is a picture of the hardware: it is never mirrored, also
+    // not in a right-to-left language.
+    setLayoutDirection(Qt::LeftToRight);
     m_resizer->setObjectName(QStringLiteral("resizer"));
     for (QScrollBar *bar : {m_hbar, m_vbar}) {
         bar->setRange(0, kBarRange);
@@ -160,6 +164,15 @@ GRtuDevice *GGraphView::rtu() const
 QPointF GGraphView::toDiagram(const QPointF &canvasPoint) const
 {
     return QPointF(canvasPoint.x() + offX, canvasPoint.y() - offY);
+}
+
+void GGraphView::closeEvent(QCloseEvent *event)
+{
+    if (!GDiagramServices::instance()->closeView(this)) {
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 void GGraphView::resizeEvent(QResizeEvent *event)

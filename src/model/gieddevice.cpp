@@ -346,13 +346,13 @@ void GPMDevice::draw(QPainter *p, double offX, double offY)
         p->drawRect(rl, rt, 147, 318);
         if (!image.isNull())
             p->drawPixmap(rackScreenRect, image);
-        p->drawText(QRect(rl, int(rt + 264.6), int(w), 36), Qt::AlignCenter | Qt::TextWordWrap,
-                    tr("Power Meter #") + QString::number(position));
+        drawFittedText(p, QRect(rl, int(rt + 264.6), int(w), 36), Qt::AlignCenter | Qt::TextWordWrap,
+                       tr("Power Meter #") + QString::number(position));
     }
     if (!isRackOnly) {
         p->drawRect(bl, bt, 70, 40);
-        p->drawText(QRect(bl + 40, bt, 30, 40), Qt::AlignCenter | Qt::TextWordWrap,
-                    isExternal ? tr("PM Ext.") : tr("PM #") + QString::number(position));
+        drawFittedText(p, QRect(bl + 40, bt, 30, 40), Qt::AlignCenter | Qt::TextWordWrap,
+                       isExternal ? tr("PM Ext.") : tr("PM #") + QString::number(position));
         if (!image.isNull())
             p->drawPixmap(QRect(bl, bt, 40, 40), image);
     }

@@ -125,7 +125,7 @@ void GComPort::draw(QPainter *p, double offX, double offY)
     caption = lineCaption();
     p->setPen(Qt::black);
     p->drawText(int(left + w + 2), int(top + h * 0.5 - 3), caption);
-    p->drawText(int(left + w + 2), int(top + h + 2), QStringLiteral("MODBUS"));
+    p->drawText(int(left + w + 2), int(top + h + 2), tr("MODBUS"));
     p->setBrush(kept);
 }
 
@@ -208,13 +208,13 @@ void GSocket::draw(QPainter *p, double offX, double offY)
     p->drawRect(left, top, 120, 50);
     p->drawLine(left + 60, top, left + 60, top - 15);
     p->drawLine(left + 60, top - 15, left - 75, top - 15);
-    p->drawText(QRect(QPoint(left, top), QPoint(left + 59, top + 49)), Qt::AlignCenter | Qt::TextWordWrap,
-                tr("Socket #") + QString::number(index));
+    drawFittedText(p, QRect(QPoint(left, top), QPoint(left + 59, top + 49)), Qt::AlignCenter | Qt::TextWordWrap,
+                   tr("Socket #") + QString::number(index));
     p->drawLine(left + 60, top, left + 60, top + 50);
     p->drawLine(left + 60, top + 25, left + 120, top + 25);
-    p->drawText(QRect(QPoint(left + 60, top), QPoint(left + 119, top + 24)), Qt::AlignCenter | Qt::TextWordWrap,
-                protocolText());
-    p->drawText(QRect(QPoint(left + 60, top + 25), QPoint(left + 119, top + 49)), Qt::AlignCenter | Qt::TextWordWrap,
-                portText());
+    drawFittedText(p, QRect(QPoint(left + 60, top), QPoint(left + 119, top + 24)), Qt::AlignCenter | Qt::TextWordWrap,
+                   protocolText());
+    drawFittedText(p, QRect(QPoint(left + 60, top + 25), QPoint(left + 119, top + 49)),
+                   Qt::AlignCenter | Qt::TextWordWrap, portText());
     p->setBrush(kept);
 }

@@ -135,6 +135,16 @@ QString GProItem::optionText(int index) const
 
 bool GProItem::checkValue(const QString &text) const
 {
+    // Device and model settings are stored as "@"-joined texts, which have no
+    // escape: a typed "@" would split its field and shift every later one.
+    if (text.contains(QLatin1Char('@'))) {
+        QMessageBox box(QMessageBox::Information, QObject::tr("Tips"),
+                        QObject::tr("%1: the character \"@\" cannot be stored. Please enter the text without it.")
+                                .arg(label.trimmed()));
+        box.addButton(QObject::tr("Ok"), QMessageBox::AcceptRole);
+        box.exec();
+        return false;
+    }
     if (pattern.isEmpty())
         return true;
     const QRegularExpression re(QRegularExpression::anchoredPattern(pattern));

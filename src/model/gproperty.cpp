@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSignalBlocker>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 
@@ -500,13 +501,25 @@ GProListView::GProListView(QWidget *parent, const char *name)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new GProItemDelegate(this));
-    header()->setStretchLastSection(true);
+    // Section 1 stretches (below); stretching the last section instead keeps
+    // it at least as wide as it first was, wider than a narrow dock.
+    header()->setStretchLastSection(false);
     header()->setSectionsMovable(false);
     header()->setSectionsClickable(false);
     header()->setSectionResizeMode(QHeaderView::Interactive);
+    // The value column takes what the label column leaves, never more: the
+    // list has no horizontal scroll bar, so nothing may lie beside the view.
+    header()->setMinimumSectionSize(20);
+    header()->setSectionResizeMode(1, QHeaderView::Stretch);
     setColumnWidth(0, 120);
     languageChange();
     connect(header(), &QHeaderView::sectionResized, this, &GProListView::dealColumnWidthChanged);
+    // Scrolling an editor's cell into view would otherwise shift the list
+    // sideways, with no bar to bring the Property column back.
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+        if (value != 0)
+            horizontalScrollBar()->setValue(0);
+    });
     connect(this, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem *current, QTreeWidgetItem *) { dealselectionChanged(current); });
     connect(this, &QTreeWidget::itemClicked, this, [](QTreeWidgetItem *item, int) {

@@ -110,6 +110,8 @@ public:
 
     void languageChange();
     void showProperties(GProObject *object);
+    // Empties the list; no row, current or last, is kept.
+    void clearProperties() { showProperties(nullptr); }
     void refreshValues();
     // The value cell of a row, in viewport coordinates.
     QRect cellRect(QTreeWidgetItem *item) const;
@@ -131,8 +133,10 @@ private:
     void placeCurrentEditor();
 
     QPointer<GProObject> m_object;
-    GProListViewItem *m_lastRow = nullptr;
-    GProListViewItem *m_currentRow = nullptr;
+    // Rows go with every clear() of the list (also one that a caller makes
+    // directly): the list never keeps a plain pointer to one.
+    QPointer<GProListViewItem> m_lastRow;
+    QPointer<GProListViewItem> m_currentRow;
     bool m_adjustingColumns = false;
 };
 

@@ -243,7 +243,7 @@ void GRtuDevice::draw(QPainter *p, double offX, double offY)
     double bx = sx + 73.5;
     auto box = [&](double boxWidth, const QString &label) {
         p->drawRect(int(bx), sy, int(boxWidth), height);
-        p->drawText(QRect(int(bx), labelTop, int(boxWidth), 35), Qt::AlignCenter | Qt::TextWordWrap, label);
+        drawFittedText(p, QRect(int(bx), labelTop, int(boxWidth), 35), Qt::AlignCenter | Qt::TextWordWrap, label);
         bx += boxWidth;
     };
     if (code != QLatin1String("RKB0G")) {
@@ -289,8 +289,8 @@ void GRtuDevice::draw(QPainter *p, double offX, double offY)
             p->drawLine(ix, yb, ix, yb + 15);
             p->drawRect(ix - 35, yb + 15, 70, 40);
             p->drawLine(ix, yb + 15, ix, yb + 55);
-            p->drawText(QRect(QPoint(ix + 5, yb + 15), QPoint(ix + 34, yb + 54)),
-                        Qt::AlignCenter | Qt::TextWordWrap, tr("IED  #") + QString::number(n + 1));
+            drawFittedText(p, QRect(QPoint(ix + 5, yb + 15), QPoint(ix + 34, yb + 54)),
+                           Qt::AlignCenter | Qt::TextWordWrap, tr("IED  #") + QString::number(n + 1));
         }
     }
     p->restore();
@@ -383,11 +383,33 @@ int GRtuDevice::slotSpan(const QString &kind)
     return 1;
 }
 
+namespace {
+
+// A position on the drawing as a whole number of pitches (rounded down); a
+// point far off the rack (or not a number) gives a position no rack has.
+int pitchIndex(double offset, double pitch)
+{
+    const double q = std::floor(offset / pitch);
+    if (!(q > -1000.0 && q < 1000.0))
+        return -1000;
+    return int(q);
+}
+
+// The slot rule of the card and modem positions: the quotient cut towards
+// zero, one less left of the first slot.
+int slotIndex(double offset, double pitch)
+{
+    const double q = std::trunc(offset / pitch);
+    if (!(q > -1000.0 && q < 1000.0))
+        return -1000;
+    return offset < 0 ? int(q) - 1 : int(q);
+}
+
+} // namespace
+
 int GRtuDevice::slotAt(double px, double) const
 {
-    const double d = px - base(m_geometry.cardBase);
-    const int q = int(d / kSlotWidth);
-    return d < 0 ? q - 1 : q;
+    return slotIndex(px - base(m_geometry.cardBase), kSlotWidth);
 }
 
 bool GRtuDevice::isInCardArea(double px, double py) const
@@ -406,7 +428,8 @@ bool GRtuDevice::isCardSlotFree(double px, double py) const
 
 bool GRtuDevice::fitsRack(int slot, const QString &kind) const
 {
-    return slot >= 0 && slot + slotSpan(kind) - 1 < slotCount();
+    // Written so that no stored slot, however large, overflows.
+    return slot >= 0 && slot < slotCount() && slotSpan(kind) <= slotCount() - slot;
 }
 
 bool GRtuDevice::cardOfKindAt(int slot, const QStringList &kinds, const GCardDevice *except) const
@@ -475,7 +498,7 @@ bool GRtuDevice::canMoveCardTo(double px, double py, const QString &kind, GCardD
 int GRtuDevice::iedIndexAt(double px, double) const
 {
     const int first = int(x + m_geometry.iedBusBase - 35.0);
-    return int(std::floor((px - first) / kIedPitch));
+    return pitchIndex(px - first, kIedPitch);
 }
 
 bool GRtuDevice::isInIedArea(double px, double py) const
@@ -501,7 +524,7 @@ bool GRtuDevice::isCpuPosition(double px, double) const
 {
     if (m_geometry.cpu < 0)
         return false;
-    const int n = int(std::floor((px - base(m_geometry.cpu)) / kSlotWidth)) + 1;
+    const int n = pitchIndex(px - base(m_geometry.cpu), kSlotWidth) + 1;
     return n == 1 || (subrackCode() == QLatin1String("RKB16") && n == 2);
 }
 
@@ -534,9 +557,7 @@ bool GRtuDevice::isModemPosition(double px, double) const
 {
     if (m_geometry.modemBase < 0)
         return false;
-    const double d = px - base(m_geometry.modemBase);
-    const int q = int(d / kSlotWidth);
-    const int n = (d < 0 ? q - 1 : q) + 1;
+    const int n = slotIndex(px - base(m_geometry.modemBase), kSlotWidth) + 1;
     const int last = subrackCode() == QLatin1String("RKB16") ? 16 : slotCount();
     return n >= 1 && n <= last;
 }
@@ -545,7 +566,7 @@ int GRtuDevice::pmPositionAt(double px, double py) const
 {
     if (m_geometry.firstPowerMeter >= 0 && m_geometry.powerMeterPositions > 0
         && y <= py && py <= y + kHeight) {
-        const int r = int(std::floor((px - base(m_geometry.firstPowerMeter)) / kPowerMeterWidth));
+        const int r = pitchIndex(px - base(m_geometry.firstPowerMeter), kPowerMeterWidth);
         if (r >= 0 && r < m_geometry.powerMeterPositions)
             return r;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "csrackrecord.h"
 #include "gchanneltext.h"
 #include "gdevice.h"
 
@@ -46,8 +47,8 @@ class GRtuDevice : public GDevice, public GRackPlaces
     Q_OBJECT
 
 public:
-    static constexpr int kCardSlots = 16;
-    static constexpr int kIedPositions = 10;
+    static constexpr int kCardSlots = CsRackPlaces::kCardSlots;
+    static constexpr int kIedPositions = CsRackPlaces::kIedPositions;
     static constexpr int kModemEntries = 17;
     static constexpr double kSlotWidth = 49.0;
     static constexpr double kPowerMeterWidth = 147.0;

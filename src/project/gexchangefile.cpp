@@ -4,6 +4,7 @@
 #include "gexchangefile.h"
 
 #include "csprojectgrouprecord.h"
+#include "csrackrecord.h"
 #include "gdbutil.h"
 #include "gglobal.h"
 #include "gsqllog.h"
@@ -113,6 +114,42 @@ void setReason(QString *reason, const QString &text)
         *reason = text;
 }
 
+// Positions in the CsDevice row.
+constexpr int kCategoryField = 5;
+constexpr int kConfigParam1Field = 8;
+
+// A stored number that a record reads as a number is in [lowest, highest];
+// a text that is no number reads as 0 and counts as in range.
+bool numberWithin(const QString &text, qint64 lowest, qint64 highest)
+{
+    bool ok = false;
+    const qint64 value = text.trimmed().toLongLong(&ok);
+    return !ok || (lowest <= value && value <= highest);
+}
+
+// Whether the slot or position a device row keeps is one that some rack has:
+// the loader places each device where its row says, and a value outside
+// every rack could never be placed.
+bool placeWithinRack(const QStringList &device)
+{
+    const QString category = device.at(kCategoryField).trimmed();
+    const QString &param = device.at(kConfigParam1Field);
+    if (category == QLatin1String("2"))
+        return numberWithin(param, 0, CsRackPlaces::kCardSlots - 1);
+    if (category == QLatin1String("7"))
+        return numberWithin(param, CsRackPlaces::kLowestModemSlot, CsRackPlaces::kCardSlots - 1);
+    if (category == QLatin1String("1") || category == QLatin1String("6")) {
+        // IedIndex and PmIndex are fields 7 and 8 of the "@"-joined text.
+        const QStringList fields = GDb::splitParams(param);
+        if (!numberWithin(GDb::paramAt(fields, 6), 0, CsRackPlaces::kIedPositions - 1))
+            return false;
+        return category == QLatin1String("1")
+                || numberWithin(GDb::paramAt(fields, 7), CsRackPlaces::kLowestMeterPosition,
+                                CsRackPlaces::kPowerMeterPositions - 1);
+    }
+    return true;
+}
+
 // A text bound as an empty text, never as NULL.
 QVariant textValue(const QString &text)
 {
@@ -208,8 +245,14 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason)
         if (!ok) {
             setReason(reason, tr("Line %1 (%2) has an id that is not a number.")
                       .arg(lineIndex + 1).arg(layout(table).table));
+            return false;
         }
-        return ok;
+        if (table == Device && !placeWithinRack(fields)) {
+            setReason(reason, tr("Line %1 (%2) keeps a slot or position that no rack has.")
+                      .arg(lineIndex + 1).arg(layout(table).table));
+            return false;
+        }
+        return true;
     };
 
     const QStringList project = splitFields(lines.at(2));

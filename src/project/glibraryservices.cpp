@@ -1,5 +1,6 @@
 #include "glibraryservices.h"
 
+#include "gglobal.h"
 #include "gmodelframe.h"
 #include "gmodelview.h"
 #include "gprojectservices.h"
@@ -49,10 +50,12 @@ int GLibraryServices::saveAsModel(const GModelContent &content)
     tile->saveModel();
     const int modelId = tile->modelId;
     if (modelId > 0) {
+        const int manuId = gGlobal->selectIntValue(QStringLiteral("CsModel"), QStringLiteral("ManuId"),
+                                                   QStringLiteral("Id"), modelId);
         QPointer<GModelFrame> frame(m_frame);
-        QTimer::singleShot(0, m_frame, [frame] {
+        QTimer::singleShot(0, m_frame, [frame, modelId, manuId] {
             if (frame)
-                frame->refreshManuCombo();
+                frame->showSavedModel(modelId, manuId);
         });
     }
     return modelId;
@@ -94,6 +97,12 @@ void GLibraryServices::downloadFunctionTable(int mode)
 {
     if (GDiagramServices *services = inner())
         services->downloadFunctionTable(mode);
+}
+
+bool GLibraryServices::closeView(GGraphView *view)
+{
+    GDiagramServices *services = inner();
+    return !services || services->closeView(view);
 }
 
 void GLibraryServices::openCardDialog(GCardDevice *card)

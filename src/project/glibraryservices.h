@@ -29,6 +29,7 @@ public:
     GMeta *currentItem(int mode) override;
     void downloadConfiguration() override;
     void downloadFunctionTable(int mode) override;
+    bool closeView(GGraphView *view) override;
     void openCardDialog(GCardDevice *card) override;
     bool openIedDialog(GIedDevice *device, bool powerMeter) override;
     bool openCpuDialog(GCpuDevice *cpu) override;

@@ -121,6 +121,7 @@ GManuItem::GManuItem(GManuListView *tree, QTreeWidgetItem *after, int id)
 {
     if (id != 0 && sharedQuery()) {
         record->load(id, *sharedQuery());
+        storedName = record->Name;
         loadElements(id);
     }
     refreshFromRecord();
@@ -159,7 +160,11 @@ bool GManuItem::isValid() const
 {
     if (deleted)
         return true;
-    if (record->Name == CsManuRecord().Name)
+    if (record->Name == CsManuRecord().Name || record->Name.trimmed().isEmpty())
+        return false;
+    // A protected name belongs to the maker it names.
+    auto *list = dynamic_cast<GManuListView *>(treeWidget());
+    if (isNew && list && list->isProtected(record->Name))
         return false;
     QList<QTreeWidgetItem *> siblings;
     if (QTreeWidget *tree = treeWidget())
@@ -190,7 +195,7 @@ bool GRtuTypeItem::isValid() const
 {
     if (deleted)
         return true;
-    if (record->Name == CsElementRecord().Name)
+    if (record->Name == CsElementRecord().Name || record->Name.trimmed().isEmpty())
         return false;
     return uniqueAmongSiblings(this, record->Name, childrenOf(manuItem));
 }
@@ -267,6 +272,11 @@ bool GManuListView::isProtected(const QString &manuName) const
     return protectedNames.contains(manuName);
 }
 
+bool GManuListView::isProtected(const GManuItem *manu) const
+{
+    return manu && !manu->storedName.isEmpty() && isProtected(manu->storedName);
+}
+
 QList<GManuItem *> GManuListView::manufacturers() const
 {
     QList<GManuItem *> list;
@@ -282,13 +292,13 @@ void GManuListView::fillPopupMenu(QTreeWidgetItem *item)
     if (!item) {
         popupMenu->addAction(addManuAction);
     } else if (auto *manu = dynamic_cast<GManuItem *>(item)) {
-        if (!isProtected(manu->text(0))) {
+        if (!isProtected(manu)) {
             popupMenu->addAction(addRtuTypeAction);
             popupMenu->addSeparator();
             popupMenu->addAction(delManuAction);
         }
     } else if (auto *element = dynamic_cast<GRtuTypeItem *>(item)) {
-        if (!isProtected(element->manuItem->text(0)))
+        if (!isProtected(element->manuItem))
             popupMenu->addAction(delRtuTypeAction);
     }
 }
@@ -512,11 +522,11 @@ void GManuDlg::dealSelectChanged(QTreeWidgetItem *item)
     if (auto *manu = dynamic_cast<GManuItem *>(item)) {
         rtuTypeEdit->hide();
         manuEdit->show();
-        manuEdit->setEditable(!listView1->isProtected(manu->text(0)));
+        manuEdit->setEditable(!listView1->isProtected(manu));
         manuEdit->loadFromItem(manu);
     } else if (auto *element = dynamic_cast<GRtuTypeItem *>(item)) {
         rtuTypeEdit->show();
-        const bool locked = listView1->isProtected(element->manuItem->text(0));
+        const bool locked = listView1->isProtected(element->manuItem);
         rtuTypeEdit->setEditable(!locked);
         // Only the makers named as protected supply IEDs.
         if (!locked && !listView1->protectedNames.isEmpty()) {

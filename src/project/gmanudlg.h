@@ -36,6 +36,9 @@ public:
     void refreshFromRecord();
 
     std::unique_ptr<CsManuRecord> record;
+    // The name the manufacturer had when the dialog read it (empty for a new
+    // one): protection goes by it, never by a name being typed.
+    QString storedName;
     QTreeWidgetItem *lastChild = nullptr;
     bool deleted = false;
     bool isNew = false;
@@ -73,6 +76,9 @@ public:
     // file, the names separated by "@" (or ",").
     void loadProtectedNames();
     bool isProtected(const QString &manuName) const;
+    // A manufacturer read from the database under a protected name; a new one
+    // never is, whatever it is called.
+    bool isProtected(const GManuItem *manu) const;
     // Whether the element may be deleted: no library model and no device of
     // a project uses it (the user is told otherwise).
     bool dealDelOK(int elementId);

@@ -10,9 +10,11 @@
 #include "gproobject.h"
 #include "gproperty.h"
 
+#include <QEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 
 namespace {
 
@@ -103,12 +105,28 @@ void GModelFrame::installServices()
 void GModelFrame::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
+    placeChildren();
+}
+
+void GModelFrame::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange)
+        placeChildren();
+    QFrame::changeEvent(event);
+}
+
+void GModelFrame::placeChildren()
+{
     const int w = width();
     const int h = height();
-    manuCombo->setGeometry(0, 0, w - 40, 20);
-    btnAdd->setGeometry(w - 40, 0, 20, 20);
-    btnDel->setGeometry(w - 20, 0, 20, 20);
-    viewFrame->setGeometry(0, 21, w, h - 21);
+    // Mirrored in a right-to-left language.
+    const auto place = [this](QWidget *child, const QRect &r) {
+        child->setGeometry(QStyle::visualRect(layoutDirection(), rect(), r));
+    };
+    place(manuCombo, QRect(0, 0, w - 40, 20));
+    place(btnAdd, QRect(w - 40, 0, 20, 20));
+    place(btnDel, QRect(w - 20, 0, 20, 20));
+    place(viewFrame, QRect(0, 21, w, h - 21));
 }
 
 void GModelFrame::clearLibraryProperties()
@@ -118,7 +136,7 @@ void GModelFrame::clearLibraryProperties()
         return;
     hub->clear();
     if (auto *panel = qobject_cast<GProperty *>(GProjectServices::instance()->propertyPanel()))
-        panel->listView->clear();
+        panel->listView->clearProperties();
 }
 
 void GModelFrame::dealManuComboActive(int index)
@@ -188,6 +206,22 @@ void GModelFrame::findModel(int modelId, int elementId, int manuId)
     const int index = modelView->modelIds.indexOf(modelId);
     if (index >= 0 && index < modelView->items().size())
         modelView->selectItem(modelView->items().at(index));
+}
+
+void GModelFrame::showSavedModel(int modelId, int manuId)
+{
+    manuCombo->refresh();
+    const int index = manuCombo->manuIds.key(manuId, -1);
+    if (index < 0) {
+        refreshManuCombo();
+    } else {
+        manuCombo->setCurrentIndex(index);
+        dealManuComboActive(index);
+    }
+    const int at = int(modelView->modelIds.indexOf(modelId));
+    if (at >= 0 && at < modelView->items().size())
+        modelView->markCurrent(modelView->items().at(at));
+    modelView->arrangeItems();
 }
 
 bool GModelFrame::isCurRtuType(int id)

@@ -52,6 +52,9 @@ public:
     // manufacturer and device type; "Model not Found!" for a model that no
     // longer exists. The combo box keeps its entry.
     void findModel(int modelId, int elementId, int manuId);
+    // Refills the combo box, shows the models of the manufacturer (its entry
+    // chosen in the combo box) and makes the model the current tile.
+    void showSavedModel(int modelId, int manuId);
     // Puts the library's services (current tile, "Save As Model", "Find
     // Model") over the diagram services installed now, for the frame's
     // lifetime.
@@ -71,8 +74,10 @@ public Q_SLOTS:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void placeChildren();
     void clearLibraryProperties();
 
     std::unique_ptr<GLibraryServices> m_services;

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QEvent>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -42,7 +43,7 @@ void clearPropertyPanel()
     if (GProObject *hub = propertyHub())
         hub->clear();
     if (auto *panel = qobject_cast<GProperty *>(GProjectServices::instance()->propertyPanel()))
-        panel->listView->clear();
+        panel->listView->clearProperties();
 }
 
 void informOk(QWidget *parent, const QString &caption, const QString &text)
@@ -424,6 +425,13 @@ void GModelView::drawPictureIfNeeded()
         m_redraw = false;
         drawPicture();
     }
+}
+
+void GModelView::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        refresh();
+    QWidget::changeEvent(event);
 }
 
 void GModelView::paintEvent(QPaintEvent *)

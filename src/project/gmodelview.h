@@ -66,6 +66,13 @@ public:
     // The main window's names for the current tile.
     GModelViewItem *selectedItem() const { return m_current; }
     void setSelectedItem(GModelViewItem *item) { setCurrentItem(item); }
+    // Makes the tile current and nothing else: neither the property panel
+    // nor the project window's selection changes.
+    void markCurrent(GModelViewItem *item)
+    {
+        m_current = item;
+        refresh();
+    }
 
     const QList<GModelViewItem *> &items() const { return m_items; }
     // The CsModel id of each tile of the last load, in load order.
@@ -92,6 +99,8 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // The tiles' texts follow the language: the picture is drawn again.
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QSpacerItem>
 #include <QSqlError>
@@ -206,6 +207,7 @@ void GProgressDlg::loadDevices(int projectId)
         return;
     }
     bool unplaced = false;
+    int skipped = 0;
     while (query.next()) {
         const int id = query.value(0).toInt();
         const QString category = query.value(3).toString();
@@ -223,16 +225,20 @@ void GProgressDlg::loadDevices(int projectId)
             continue;
         }
         bool placed = true;
+        GMeta *device = nullptr;
         if (category == QLatin1String("1")) {
             auto *ied = new GIedDevice(id);
+            device = ied;
             graph->items.append(ied);
             placed = rack->setIedAt(ied, ied->getRecord()->IedIndex);
         } else if (category == QLatin1String("6")) {
             auto *meter = new GPMDevice(id);
+            device = meter;
             graph->items.append(meter);
             placed = rack->setPowerMeterAt(meter->getRecord()->IedIndex, meter->getRecord()->PmIndex, meter);
         } else if (category == QLatin1String("2")) {
             auto *card = new GCardDevice(id);
+            device = card;
             graph->items.append(card);
             placed = rack->setCardAt(card, card->slot());
         } else if (category == QLatin1String("4") || category == QLatin1String("8")) {
@@ -254,15 +260,30 @@ void GProgressDlg::loadDevices(int projectId)
             rack->addPowerSupply(supply);
         } else if (category == QLatin1String("7")) {
             auto *modem = new GModemDevice(id);
+            device = modem;
             graph->items.append(modem);
             placed = rack->setModemAt(modem, modem->slot());
         }
-        if (!placed)
+        if (!placed) {
+            // A device the rack cannot take is left out of the diagram; its
+            // row stays as it is.
             writeLog(QStringLiteral("Project %1: device %2 does not fit the place stored in its row.").arg(projectId).arg(id));
+            graph->items.removeOne(device);
+            delete device;
+            ++skipped;
+        }
         step();
     }
     if (unplaced)
         writeLog(QStringLiteral("Project %1 has devices but no rack; they are not shown.").arg(projectId));
+    if (skipped > 0) {
+        QMessageBox box(QMessageBox::Warning, tr("Warning"),
+                        tr("%1 device(s) of this project do not fit the places stored for them and are not shown.")
+                                .arg(skipped),
+                        QMessageBox::NoButton, this);
+        box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+        box.exec();
+    }
     m_view->redraw();
     cursor.restore();
     step();

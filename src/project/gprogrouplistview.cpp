@@ -143,9 +143,13 @@ void GProGroupListView::dealAdd()
     bool ok = false;
     QString name = QInputDialog::getText(this, tr("New Project Group"), tr("Enter name:"), QLineEdit::Normal,
                                          QString(), &ok);
-    if (!ok || name.isEmpty())
+    if (!ok)
         return;
     name = name.trimmed();
+    if (name.isEmpty()) {
+        tipsBox(this, tr("Tips"), tr("Please enter a name for the project group."));
+        return;
+    }
     if (groupNameCount(name) > 0) {
         tipsBox(this, tr("Tips"), tr("Your project group name is exist!!!"));
         return;
@@ -197,9 +201,13 @@ void GProGroupListView::dealRename()
     const int id = item->text(0).toInt();
     bool ok = false;
     QString name = QInputDialog::getText(this, tr("Rename"), tr("Enter name:"), QLineEdit::Normal, oldName, &ok);
-    if (!ok || name.isEmpty())
+    if (!ok)
         return;
     name = name.trimmed();
+    if (name.isEmpty()) {
+        tipsBox(this, tr("Tips"), tr("Please enter a name for the project group."));
+        return;
+    }
     if (oldName.toUpper() != name.toUpper() && groupNameCount(name) > 0) {
         tipsBox(this, tr("Tips"), tr("Your project group name is exist!!!"));
         return;

@@ -15,6 +15,7 @@
 #include <QIcon>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 
 namespace {
 
@@ -79,12 +80,15 @@ void GProjectFrame::languageChange()
     groupImportButton->setText(tr(" Project Group Import"));
     openButton->setText(tr("Open"));
     exitButton->setText(tr("Exit"));
+    placeChildren();
 }
 
 void GProjectFrame::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)
         languageChange();
+    else if (event->type() == QEvent::LayoutDirectionChange)
+        placeChildren();
     QDialog::changeEvent(event);
 }
 
@@ -92,21 +96,36 @@ void GProjectFrame::changeEvent(QEvent *event)
 void GProjectFrame::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
-    const int w = width();
-    const int h = height();
-    const QRect pages(8, 8, w - 16, h - 47);
-    groupList->setGeometry(pages);
-    tileHost->setGeometry(pages);
-    const int top = h - 32;
-    upButton->setGeometry(8, top, 25, 25);
-    exportButton->setGeometry(40, top, 82, 25);
-    importButton->setGeometry(122, top, 82, 25);
-    groupExportButton->setGeometry(10, top, 132, 25);
-    groupImportButton->setGeometry(152, top, 132, 25);
-    openButton->setGeometry(w - 174, top, 82, 25);
-    exitButton->setGeometry(w - 90, top, 82, 25);
+    placeChildren();
     tileHost->hide();
     groupList->show();
+}
+
+// The buttons keep their places and widths, widened where a text needs more
+// room (in either language); in a right-to-left language the places are
+// mirrored.
+void GProjectFrame::placeChildren()
+{
+    const int w = width();
+    const int h = height();
+    const int top = h - 32;
+    const auto place = [this](QWidget *child, const QRect &r) {
+        child->setGeometry(QStyle::visualRect(layoutDirection(), rect(), r));
+    };
+    const auto wide = [](QPushButton *button, int least) { return qMax(least, button->sizeHint().width()); };
+    const QRect pages(8, 8, w - 16, h - 47);
+    place(groupList, pages);
+    place(tileHost, pages);
+    place(exitButton, QRect(w - 90, top, 82, 25));
+    const int openWidth = wide(openButton, 82);
+    place(openButton, QRect(w - 92 - openWidth, top, openWidth, 25));
+    place(upButton, QRect(8, top, 25, 25));
+    const int exportWidth = wide(exportButton, 82);
+    place(exportButton, QRect(40, top, exportWidth, 25));
+    place(importButton, QRect(40 + exportWidth, top, wide(importButton, 82), 25));
+    const int groupExportWidth = wide(groupExportButton, 132);
+    place(groupExportButton, QRect(10, top, groupExportWidth, 25));
+    place(groupImportButton, QRect(20 + groupExportWidth, top, wide(groupImportButton, 132), 25));
 }
 
 void GProjectFrame::slotDoubleClicked(int groupId)
@@ -140,7 +159,8 @@ void GProjectFrame::onBtnUp()
 void GProjectFrame::onBtnConfirm()
 {
     GProjectViewItem *tile = projectView->selectedTile;
-    if (!tile || tile->projectId == gGlobal->currentProjectId) {
+    if (!tile
+        || (tile->projectId == gGlobal->currentProjectId && GProjectServices::instance()->hasProjectWindow())) {
         reject();
         return;
     }

@@ -49,6 +49,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void placeChildren();
     // Asks for the export file until the user takes a name or cancels; the
     // empty text when cancelled.
     QString askExportFile(const QString &caption, const QString &filter, const QString &suggestedName);

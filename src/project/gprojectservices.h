@@ -29,6 +29,9 @@ public:
     // A project was made the open one: "Report", "ExcelReport" and "Real Time"
     // are enabled, "Upload DB" is withdrawn.
     virtual void projectOpened() {}
+    // Whether the current project has a window open; a project whose window
+    // the user closed opens again from the project dialog.
+    virtual bool hasProjectWindow() { return true; }
 };
 
 // The open project as the application object keeps it.

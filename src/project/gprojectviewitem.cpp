@@ -179,8 +179,8 @@ void GProjectViewItem::deleteProject()
     box.exec();
     if (box.clickedButton() != ok)
         return;
-    if (isOpenProject())
-        GOpenProject::close();
+    // The open project closes only once its rows are gone: a refused
+    // removal leaves it open with its edits.
     if (!gGlobal->removeProject(*gGlobal->query, projectId)) {
         QMessageBox failed(QMessageBox::Warning, tr("Warning"),
                            tr("The project could not be deleted from the database."), QMessageBox::NoButton, nullptr);
@@ -188,6 +188,8 @@ void GProjectViewItem::deleteProject()
         failed.exec();
         return;
     }
+    if (isOpenProject())
+        GOpenProject::close();
     if (m_view)
         m_view->removeTile(this);
 }

@@ -308,6 +308,26 @@ private Q_SLOTS:
         QTest::newRow("open project keeps its name") << 5 << "Alpha" << "Alpha";
     }
 
+    // A translator going or coming (as on a live switch back to English)
+    // retranslates the frame by itself, the status bar too.
+    void translatorChangeRetranslates()
+    {
+        gGlobal->currentProjectId = 0;
+        m_window->onlineDevicesLabel->setText(QStringLiteral(" Online Devices:7"));
+        MarkingTranslator marking;
+        QCoreApplication::installTranslator(&marking);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_window->projectNameLabel()->text(), QString("<Project Name:><Empty Project>"));
+        QCOMPARE(m_window->libraryDock()->windowTitle(), QString("<Device Component Library>"));
+        QCoreApplication::removeTranslator(&marking);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_window->projectNameLabel()->text(), QString("Project Name:Empty Project"));
+        QCOMPARE(m_window->usedDevicesLabel()->text(), QString("Used Devices:0"));
+        QCOMPARE(m_window->onlineDevicesLabel->text(), QString(" Online Devices:7"));
+        QCOMPARE(m_window->libraryDock()->windowTitle(), QString("Device Component Library"));
+        QCOMPARE(m_window->projectAction->text(), QString("Project"));
+    }
+
     void languageChangeRetranslates()
     {
         QFETCH(int, projectId);
@@ -329,9 +349,10 @@ private Q_SLOTS:
         QCOMPARE(m_window->libraryDock()->windowTitle(), QString("<Device Component Library>"));
         QCOMPARE(m_window->propertyDock()->windowTitle(), QString("<Property Editor>"));
         QCOMPARE(m_window->propertyPanel()->listView->headerItem()->text(0), QString("<Property>"));
-        // The monitor's dock and label keep their texts.
-        QCOMPARE(m_window->monitorDock()->windowTitle(), QString("Real Time Monitor"));
-        QCOMPARE(m_window->onlineDevicesLabel->text(), QString(" Online Devices:0"));
+        QCOMPARE(m_window->monitorDock()->windowTitle(), QString("<Real Time Monitor>"));
+        QCOMPARE(m_window->onlineDevicesLabel->text(), QString("< Online Devices:0>"));
+        QCOMPARE(m_window->onlineDevicesLabel->toolTip(),
+                 QString("<The total number of LAN device Online>\n<Double-click to open>"));
         QVERIFY(!QApplication::overrideCursor());
         gGlobal->currentProjectId = 0;
     }
@@ -860,6 +881,53 @@ private Q_SLOTS:
             QCOMPARE(old->isModified(), modified);
             QVERIFY(m_window->uploadParamAction->isEnabled());
         }
+    }
+
+    // Closing the project window with its close button asks as closing the
+    // program does; the panel lets go of the window's items.
+    void closeProjectWindow_data()
+    {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<bool>("refuseSave");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<int>("saves");
+        QTest::newRow("unchanged") << false << false << QStringList() << true << 0;
+        QTest::newRow("Discarded") << true << false << QStringList({"Discarded"}) << true << 0;
+        QTest::newRow("Cancel") << true << false << QStringList({"Cancel"}) << false << 0;
+        QTest::newRow("Save") << true << false << QStringList({"Save"}) << true << 1;
+        QTest::newRow("save refused") << true << true << QStringList({"Save"}) << false << 1;
+    }
+
+    void closeProjectWindow()
+    {
+        QFETCH(bool, modified);
+        QFETCH(bool, refuseSave);
+        QFETCH(QStringList, answers);
+        QFETCH(bool, closed);
+        QFETCH(int, saves);
+        QPointer<GGraphView> view = modified ? openModifiedView(refuseSave) : openView(new TestView);
+        gGlobal->propertyHub->clear();
+        gGlobal->propertyHub->setMode(GProObject::ItemMode);
+        showOneProperty();
+        const int rows = m_window->propertyPanel()->listView->topLevelItemCount();
+        QVERIFY(GProjectServices::instance()->hasProjectWindow());
+
+        ModalCloser closer(answers);
+        closer.dialogHandler = [](QDialog *) {};
+        QCOMPARE(view->parentWidget()->close(), closed);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QCOMPARE(closer.texts, modified ? QStringList({"Project file has been modified to save?"}) : QStringList());
+        QCOMPARE(TestView::saves, saves);
+        QCOMPARE(view.isNull(), closed);
+        QCOMPARE(GProjectServices::instance()->hasProjectWindow(), !closed);
+        QCOMPARE(m_window->propertyPanel()->listView->topLevelItemCount(), closed ? 0 : rows);
+        QCOMPARE(gGlobal->propertyHub->count(), closed ? 0 : 1);
+        if (closed)
+            QVERIFY(!m_window->saveAction->isEnabled());
+        else
+            QVERIFY(view->isModified());
     }
 
     void closing_data()

@@ -438,6 +438,26 @@ private Q_SLOTS:
         QCOMPARE(after, before);
     }
 
+    // A file that cannot be written is told, the dialog stays open, and the
+    // settings in use stay those of the file.
+    void unwritableFileKeepsTheDialogOpen()
+    {
+        gGlobal->setSystemParamFile(QStringLiteral("./nowhere/csSysParam.conf"));
+        const QStringList before = gGlobal->systemParamValues();
+        GSystemParamDlg dialog;
+        dialog.radioButton_Ethernet->click();
+        dialog.ethernetPage->edit_IpAddress->setText(QStringLiteral("10.0.0.8"));
+        ModalCloser closer({"Ok"});
+        dialog.pushButton_save->click();
+        QCOMPARE(closer.captions, QStringList({"Warning"}));
+        QCOMPARE(closer.texts, QStringList({QDir::toNativeSeparators(
+                "The system parameters could not be written to ./nowhere/csSysParam.conf.")}));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(gGlobal->systemParamValues(), before);
+        QVERIFY(gGlobal->settingsSnapshot().ipAddress != QLatin1String("10.0.0.8"));
+        gGlobal->setSystemParamFile(QString());
+    }
+
     void saveStoresEveryPage()
     {
         GSystemParamDlg dialog;

@@ -1,6 +1,7 @@
 #include "glanguagemanager.h"
 #include "testinstallation.h"
 
+#include <QGuiApplication>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -45,6 +46,21 @@ private Q_SLOTS:
         QVERIFY(QCoreApplication::translate("CSLoginDlg", "Login") != QLatin1String("Login"));
         manager.setLanguage("English");
         QCOMPARE(QCoreApplication::translate("CSLoginDlg", "Login"), QString("Login"));
+    }
+
+    // Persian brings Qt's own texts and the right-to-left layout; English
+    // takes both back.
+    void qtTextsAndDirection()
+    {
+        TestInstallation inst(false);
+        QVERIFY(inst.writeFile("init/language.ini", "Persian"));
+        GLanguageManager manager;
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        QVERIFY(QCoreApplication::translate("QPlatformTheme", "Cancel") != QLatin1String("Cancel"));
+        QVERIFY(QCoreApplication::translate("CSLoginDlg", "Login") != QLatin1String("Login"));
+        manager.setLanguage("English");
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("Cancel"));
     }
 
     void sameLanguageDoesNothing()

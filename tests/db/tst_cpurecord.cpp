@@ -50,7 +50,7 @@ private slots:
     void fieldPositions();
     void decode_data();
     void decode();
-    void iecCardKeepsItsProtocolBlockOut();
+    void iecCardKeepsBothBlocks();
     void parameterByKey();
     void deviceRoundTrip();
     void deviceUpdateWritesItsColumnsOnly();
@@ -177,15 +177,17 @@ void TestCpuRecord::decode()
         QCOMPARE(device.encodeConfigParam2(), expected.join('@'));
 }
 
-void TestCpuRecord::iecCardKeepsItsProtocolBlockOut()
+void TestCpuRecord::iecCardKeepsBothBlocks()
 {
     CsCpuDeviceRecord iec;
     iec.Category = QStringLiteral("8");
-    // The DNP3 block is not served for the IEC card.
-    QCOMPARE(iec.encodeConfigParam2(), QString());
-    iec.decodeConfigParam2(numbered(QStringLiteral("b"), 56).join('@'));
-    QCOMPARE(iec.Address, QStringLiteral("1"));
-    QCOMPARE(iec.H2Class0Ai, QStringLiteral("0"));
+    // The IEC card keeps its settings in the second block as the DNP3 card does.
+    const QString param2 = numbered(QStringLiteral("b"), 56).join('@');
+    iec.decodeConfigParam2(param2);
+    QCOMPARE(iec.encodeConfigParam2(), param2);
+    // A block stored empty leaves the values as they are.
+    iec.decodeConfigParam2(QString());
+    QCOMPARE(iec.encodeConfigParam2(), param2);
 
     // The serial and network block is common to both cards.
     const QString param1 = numbered(QStringLiteral("a"), 50).join('@') + '@';
@@ -196,11 +198,6 @@ void TestCpuRecord::iecCardKeepsItsProtocolBlockOut()
     iec.decodeConfigParam1(QString());
     QCOMPARE(iec.SourceIpAddress, QStringLiteral("a15"));
     QCOMPARE(iec.encodeConfigParam1(), param1);
-
-    // Any category other than "4" counts as IEC.
-    CsCpuDeviceRecord other;
-    other.Category = QStringLiteral("04");
-    QCOMPARE(other.encodeConfigParam2(), QString());
 }
 
 void TestCpuRecord::parameterByKey()
@@ -307,13 +304,13 @@ void TestCpuRecord::iecDeviceRoundTrip()
     QVERIFY(card.insert(db.query()) > 0);
     const QString where = QStringLiteral(" from CsDevice where Id = %1").arg(card.Id);
     QCOMPARE(cell("select Category" + where).toInt(), 8);
-    QCOMPARE(cell("select ConfigParam2" + where).toString(), QString());
+    QCOMPARE(cell("select ConfigParam2" + where).toString(), card.encodeConfigParam2());
 
     CsCpuDeviceRecord loaded;
     QVERIFY(loaded.load(card.Id, db.query()));
     QCOMPARE(loaded.Category, QStringLiteral("8"));
     QCOMPARE(loaded.SourceIpAddress, QStringLiteral("172.16.0.9"));   // kept over a save
-    QCOMPARE(loaded.Address, QStringLiteral("1"));                    // the constructor's
+    QCOMPARE(loaded.Address, QStringLiteral("33"));                   // kept over a save
 
     // A card row whose parameter text is empty loads with the constructor's values.
     QVERIFY(DbSession::exec(QStringLiteral("update CsDevice set ConfigParam1 = '' where Id = %1").arg(card.Id)));

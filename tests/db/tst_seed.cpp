@@ -196,7 +196,15 @@ void TestSeed::everyModelDecodes()
             cpu.Category = row.category;
             QVERIFY2(cpu.load(row.id, query), what);
             QVERIFY2(cpu.encodeConfigParam1() == row.configParam1, what);
-            QVERIFY2(cpu.encodeConfigParam2() == row.configParam2, what);
+            if (row.category == QLatin1String("8") && row.configParam2.isEmpty()) {
+                // An IEC model stored without its second block keeps the
+                // constructor's values for it.
+                CsCpuModelRecord fresh(row.connectionType);
+                fresh.Category = row.category;
+                QVERIFY2(cpu.encodeConfigParam2() == fresh.encodeConfigParam2(), what);
+            } else {
+                QVERIFY2(cpu.encodeConfigParam2() == row.configParam2, what);
+            }
             QVERIFY2(!cpu.SourceIpAddress.isEmpty() && !cpu.MaxFrameSize.isEmpty(), what);
             if (row.category == QLatin1String("4"))
                 QVERIFY2(!cpu.H2Class0Ai.isEmpty(), what);

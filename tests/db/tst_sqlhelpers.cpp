@@ -195,8 +195,9 @@ void TestSqlHelpers::selectRowsFormat()
             : gGlobal->selectRows(out, QStringLiteral("Id,Name,Description,Comment"), QStringLiteral("CsProject"),
                                   QStringLiteral("ProjectGroupId"), 2);
     QVERIFY(ok);
-    // Ascending id; fields joined by 0x07; CR LF pairs removed; NULL fields empty.
-    QCOMPARE(out, QStringLiteral("HEAD\r\n7\x07lone\nfeed\x07\x07x\r\n8\x07linebreak\x07\x07"));
+    // Ascending id; fields joined by 0x07; CR LF pairs and lone LFs removed;
+    // NULL fields empty.
+    QCOMPARE(out, QStringLiteral("HEAD\r\n7\x07lonefeed\x07\x07x\r\n8\x07linebreak\x07\x07"));
 }
 
 void TestSqlHelpers::selectRowsNoRowAndFailure()

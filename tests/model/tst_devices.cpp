@@ -309,7 +309,8 @@ private Q_SLOTS:
         QImage reference(withCaption.size(), QImage::Format_RGB32);
         reference.fill(Qt::white);
         QPainter p(&reference);
-        p.drawText(QRect(10, int(5 + 264.6), int(d->w), 36), Qt::AlignCenter | Qt::TextWordWrap, caption);
+        GDevice::drawFittedText(&p, QRect(10, int(5 + 264.6), int(d->w), 36), Qt::AlignCenter | Qt::TextWordWrap,
+                                caption);
         p.end();
         // Every dark pixel of the reference caption is dark in the drawing.
         int inked = 0;
@@ -318,6 +319,38 @@ private Q_SLOTS:
                 if (qGray(reference.pixel(x, y)) < 100) {
                     ++inked;
                     QVERIFY(qGray(withCaption.pixel(x, y)) < 200);
+                }
+        QVERIFY(inked > 10);
+    }
+
+    // A caption too wide for its box is drawn smaller, within the box.
+    void fittedCaptions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::newRow("fits") << "IO #3" << 49;
+        QTest::newRow("one long word") << "MDM#12345" << 49;
+        QTest::newRow("two words") << QString::fromUtf8("کنتور بیرونی") << 30;
+        QTest::newRow("narrow box") << "Power Meter # 7" << 29;
+    }
+
+    void fittedCaptions()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QImage image(200, 80, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setPen(Qt::black);
+        const QRect box(50, 10, width, 40);
+        GDevice::drawFittedText(&p, box, Qt::AlignCenter | Qt::TextWordWrap, text);
+        p.end();
+        int inked = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 160) {
+                    ++inked;
+                    QVERIFY2(box.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
                 }
         QVERIFY(inked > 10);
     }

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
@@ -212,6 +213,100 @@ private Q_SLOTS:
         QCOMPARE(edit->text(), QStringLiteral("BRIMEL"));
         QCOMPARE(m_rack->getRecord()->StationName, QStringLiteral("BRIMEL"));
         QCOMPARE(m_session->services.modifiedCalls, 0);
+    }
+
+    void atSignRefused_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("label");
+        for (const char *device : {"rack", "dnp cpu", "iec cpu", "card", "ied", "meter", "modem", "supply",
+                                   "charger"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 description").arg(QLatin1String(device))))
+                    << QString::fromLatin1(device) << QStringLiteral("Description") << QStringLiteral("Description");
+            QTest::newRow(qPrintable(QStringLiteral("%1 name").arg(QLatin1String(device))))
+                    << QString::fromLatin1(device) << QStringLiteral("Name") << QStringLiteral("Name");
+        }
+    }
+
+    // Settings are kept in "@"-joined texts: a typed "@" is refused with a
+    // message naming the field, and the record keeps its value.
+    void atSignRefused()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, key);
+        QFETCH(QString, label);
+        GGraph diagram;
+        std::unique_ptr<GMeta> item;
+        if (device == QLatin1String("rack"))
+            item.reset(Make::rack(QStringLiteral("RKB8")));
+        else if (device == QLatin1String("dnp cpu"))
+            item.reset(Make::cpu(&diagram));
+        else if (device == QLatin1String("iec cpu"))
+            item.reset(Make::cpu(&diagram, QStringLiteral("8")));
+        else if (device == QLatin1String("card"))
+            item.reset(Make::card(QStringLiteral("DI8")));
+        else if (device == QLatin1String("ied"))
+            item.reset(Make::ied());
+        else if (device == QLatin1String("meter"))
+            item.reset(Make::meter());
+        else if (device == QLatin1String("modem"))
+            item.reset(Make::modem(0));
+        else if (device == QLatin1String("supply"))
+            item.reset(Make::powerSupply());
+        else
+            item.reset(Make::charger());
+        show(item.get());
+        const QVariant before = item->getProperty(key);
+        auto *edit = select<GProLineEdit>(key);
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Main@rack"));
+        ModalCloser closer;
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(closer.texts.value(0),
+                 label + QStringLiteral(": the character \"@\" cannot be stored. Please enter the text without it."));
+        QCOMPARE(item->getProperty(key), before);
+        QCOMPARE(edit->text(), before.toString());
+        QCOMPARE(m_session->services.modifiedCalls, 0);
+
+        // The same text without the sign goes through.
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Main rack"));
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(item->getProperty(key).toString(), QStringLiteral("Main rack"));
+        if (device == QLatin1String("rack")) {
+            auto *rack = static_cast<GRtuDevice *>(item.get());
+            CsRtuDeviceRecord readBack;
+            readBack.decodeConfigParam1(rack->getRecord()->encodeConfigParam1());
+            QCOMPARE(readBack.encodeConfigParam1(), rack->getRecord()->encodeConfigParam1());
+            QCOMPARE(readBack.StationName, QStringLiteral("BRIMEL"));
+        }
+    }
+
+    // At the dock's narrowest the list never scrolls sideways: the Property
+    // column stays in view after editing a text.
+    void noSidewaysScroll()
+    {
+        m_panel->resize(m_panel->minimumSize());
+        QCoreApplication::processEvents();
+        show(m_rack.get());
+        GProListView *list = m_panel->listView;
+        for (const QString &key : {QStringLiteral("Description"), QStringLiteral("Name")}) {
+            auto *edit = select<GProLineEdit>(key);
+            QVERIFY(edit);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClicks(edit, QStringLiteral("A rather long description of the main rack"));
+            QTest::keyClick(edit, Qt::Key_Return);
+            QTest::keyClick(edit, Qt::Key_End);
+            list->setCurrentItem(row(QStringLiteral("StationName")));
+            QCoreApplication::processEvents();
+            QCOMPARE(list->horizontalScrollBar()->value(), 0);
+            QCOMPARE(list->header()->sectionViewportPosition(0), 0);
+        }
+        QVERIFY(list->header()->length() <= list->viewport()->width());
     }
 
     void comboAndSpin()

@@ -7,6 +7,9 @@
 
 #include <QtTest>
 
+#include <climits>
+#include <limits>
+
 namespace {
 
 // A rack of the subrack model with devices standing on it, all owned here.
@@ -294,6 +297,19 @@ private Q_SLOTS:
         QVERIFY(!r3.rack->setPowerMeterAt(10, -1, r3.own(Make::meter())));  // no IED position 10
         QVERIFY(!r3.rack->setPowerMeterAt(9, -1, r3.own(Make::meter())));   // IED position 9 taken
         QVERIFY(!r3.rack->setCardAt(nullptr, 0));
+        // Stored values at the ends of the number range place nothing.
+        for (int slot : {INT_MAX, INT_MAX - 1, INT_MIN}) {
+            QVERIFY(!r3.rack->setCardAt(r3.own(Make::card(QStringLiteral("DI8"))), slot));
+            QVERIFY(!r3.rack->setCardAt(r3.own(Make::card(QStringLiteral("ACI8"))), slot));
+            QVERIFY(!r3.rack->setModemAt(r3.own(Make::modem(0)), slot));
+            QVERIFY(!r3.rack->setIedAt(r3.own(Make::ied()), slot));
+            QVERIFY(!r3.rack->setPowerMeterAt(slot, slot, r3.own(Make::meter())));
+        }
+        for (double px : {1e300, -1e300, std::numeric_limits<double>::quiet_NaN()}) {
+            QVERIFY(!r3.rack->canPlaceCardAt(px, 30, QStringLiteral("DI8")));
+            QVERIFY(!r3.rack->isIedSlotFree(px, 500));
+            QVERIFY(!r3.rack->canPlaceModemAt(px, 30));
+        }
 
         Rack r0(QStringLiteral("RKB0G"));
         for (int slot = 0; slot < 16; ++slot)

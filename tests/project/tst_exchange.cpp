@@ -142,6 +142,8 @@ private slots:
     void failedImportLeavesDatabase();
     void exportFailures_data();
     void exportFailures();
+    void lineBreaksInValues_data();
+    void lineBreaksInValues();
     void groupRoundTrip();
     void groupRefusals_data();
     void groupRefusals();
@@ -326,6 +328,23 @@ void TestExchange::importRefusals_data()
                                                                                     QStringLiteral("1\x07" "1\x07" "z"))})
                        .toUtf8()
             << 7 << QStringLiteral("not a number");
+    // Slots and positions that no rack has, which the loader could never place.
+    auto placedAt = [&](const QString &category, const QString &param) {
+        QStringList values = fields(24, QStringLiteral("5")).split(QChar(0x07));
+        values[5] = category;
+        values[8] = param;
+        return projectText(header(QStringLiteral("1,0,0,0,0,0")), {project, values.join(QChar(0x07))}).toUtf8();
+    };
+    const QString noRack = QStringLiteral("slot or position that no rack has");
+    QTest::newRow("card slot past every rack") << placedAt(QStringLiteral("2"), QStringLiteral("2147483647")) << 7
+                                               << noRack;
+    QTest::newRow("card slot 16") << placedAt(QStringLiteral("2"), QStringLiteral("16")) << 7 << noRack;
+    QTest::newRow("negative card slot") << placedAt(QStringLiteral("2"), QStringLiteral("-1")) << 7 << noRack;
+    QTest::newRow("modem slot") << placedAt(QStringLiteral("7"), QStringLiteral("-2147483648")) << 7 << noRack;
+    QTest::newRow("IED position") << placedAt(QStringLiteral("1"), QStringLiteral("1@1@0@1@2@0@10@0")) << 7
+                                  << noRack;
+    QTest::newRow("meter position") << placedAt(QStringLiteral("6"), QStringLiteral("1@1@0@1@2@1@0@99999999999"))
+                                    << 7 << noRack;
     QByteArray latin1 = projectText(header(), {project}).toUtf8();
     latin1.append("\xE9\xFF");
     QTest::newRow("not UTF-8") << latin1 << 7 << QStringLiteral("UTF-8");
@@ -484,7 +503,6 @@ void TestExchange::exportFailures_data()
     QTest::newRow("folder missing") << QStringLiteral("./nowhere/p.db") << false << QString() << 1;
     QTest::newRow("a folder") << QStringLiteral("./tmp") << false << QString() << 1;
     QTest::newRow("no such project") << QStringLiteral("./tmp/p.db") << true << QString() << 2;
-    QTest::newRow("value breaking the line") << QStringLiteral("./tmp/p.db") << false << QStringLiteral("a\nb") << 2;
     QTest::newRow("value breaking the fields") << QString() << false << QStringLiteral("a\x07" "b") << 2;
 }
 
@@ -509,6 +527,35 @@ void TestExchange::exportFailures()
     QCOMPARE(gGlobal->exportedProjectText, QStringLiteral("previous"));
     if (!fileName.isEmpty() && fileName != QLatin1String("./tmp"))
         QVERIFY(!QFile::exists(fileName));
+}
+
+void TestExchange::lineBreaksInValues_data()
+{
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<QString>("exported");
+    QTest::newRow("CR LF") << QStringLiteral("a\r\nb") << QStringLiteral("ab");
+    QTest::newRow("nested CR CR LF LF") << QStringLiteral("a\r\r\n\nb") << QStringLiteral("ab");
+    QTest::newRow("deeply nested") << QStringLiteral("\r\r\r\n\n\nab") << QStringLiteral("ab");
+    QTest::newRow("lone LF") << QStringLiteral("a\nb") << QStringLiteral("ab");
+    QTest::newRow("LF CR") << QStringLiteral("a\n\rb") << QStringLiteral("a\rb");
+}
+
+// Line breaks typed into a value never break a row: the export goes through
+// and the value reads back without them.
+void TestExchange::lineBreaksInValues()
+{
+    QFETCH(QString, comment);
+    QFETCH(QString, exported);
+    const int project = Sample::createProject(m_group, QStringLiteral("Bay 8"));
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.prepare(QStringLiteral("update CsProject set Comment = :c where Id = %1").arg(project)));
+    query.bindValue(QStringLiteral(":c"), comment);
+    QVERIFY(query.exec());
+    QCOMPARE(gGlobal->exportProject(QStringLiteral("./tmp/p.db"), project), 0);
+    int copy = 0;
+    QCOMPARE(gGlobal->importProject(QStringLiteral("./tmp/p.db"), &copy, m_otherGroup), 0);
+    QCOMPARE(gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("Comment"), QStringLiteral("Id"), copy),
+             exported);
 }
 
 void TestExchange::groupRoundTrip()

@@ -10,6 +10,7 @@
 #include "gmanucombobox.h"
 #include "gmodelframe.h"
 #include "gmodelview.h"
+#include "gproperty.h"
 #include "modalcloser.h"
 #include "tst_library_fixture.h"
 
@@ -21,6 +22,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -71,6 +73,7 @@ private Q_SLOTS:
     void wheelScrollsOnlyTallContent();
     void tileHitBands();
     void pressSelectsAndShowsProperties();
+    void filterChangeLeavesNoRowBehind();
     void rightPressSelectsWithoutRebinding();
     void popupMenuEntries();
     void modelOfAMissingElement();
@@ -89,6 +92,7 @@ private Q_SLOTS:
     void dragPicture();
     void oneSelectionAcrossLibraryAndDiagram();
     void saveAsModelReachesLibrary();
+    void tilesFollowTheLanguage();
     void frameLayout();
 
 private:
@@ -285,6 +289,48 @@ void TestLibraryView::pressSelectsAndShowsProperties()
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, tilePoint(view, 2));
     QCOMPARE(view->currentItem(), tile);
     QCOMPARE(shown.count(), 1);   // already shown: not bound again
+}
+
+// Another combo entry empties the property panel: the panel keeps no row of
+// the list it had, also when it is resized before the next tile is shown.
+void TestLibraryView::filterChangeLeavesNoRowBehind()
+{
+    struct PanelServices : GProjectServices
+    {
+        QWidget *panel = nullptr;
+        QWidget *propertyPanel() override { return panel; }
+    } services;
+    GProperty panel(nullptr, "property");
+    panel.resize(240, 400);
+    panel.show();
+    services.panel = &panel;
+    GProjectServices::install(&services);
+    GModelView *view = frame()->modelView;
+    connect(view, &GModelView::sigShowProperty, &panel, &GProperty::dealShowProperty);
+
+    showEntry(QStringLiteral("Kolbrin"));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, tilePoint(view, 0));
+    GProListView *list = panel.listView;
+    QVERIFY(list->topLevelItemCount() > 0);
+    QVERIFY(list->currentRow());
+    list->setCurrentItem(list->row(1));
+
+    showEntry(QStringLiteral("Ostrale"));
+    QCOMPARE(list->topLevelItemCount(), 0);
+    QVERIFY(!list->currentRow());
+    panel.resize(260, 420);
+    QCoreApplication::processEvents();
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, tilePoint(view, 0));
+    QVERIFY(list->topLevelItemCount() > 0);
+    panel.resize(240, 400);
+    QCoreApplication::processEvents();
+
+    // A list cleared directly keeps no row either.
+    list->clear();
+    QVERIFY(!list->currentRow());
+    panel.resize(250, 410);
+    QCoreApplication::processEvents();
+    GProjectServices::install(nullptr);
 }
 
 void TestLibraryView::rightPressSelectsWithoutRebinding()
@@ -608,15 +654,51 @@ void TestLibraryView::saveAsModelReachesLibrary()
     QCOMPARE(Db::count(QStringLiteral("CsPointAiModel where ModelId = %1").arg(id)),
              Db::count(QStringLiteral("CsPointAiModel where ModelId = %1").arg(source->modelId)));
 
-    // The library shows it once the device is done.
+    // The library shows it once the device is done, as its current tile.
     QTRY_COMPARE(library->items().size(), 2);
     QCOMPARE(library->items().last()->recordName(), QStringLiteral("Feeder 7 relay"));
+    QCOMPARE(library->currentItem(), library->items().last());
     QCOMPARE(library->items().last()->iedRecord->Address, 12);
     QCOMPARE(library->items().last()->iedRecord->aiPoints.size(), source->iedRecord->aiPoints.size());
 
     showEntry(QStringLiteral("Ostrale"));
     device.menuActivated(4);
     QCOMPARE(library->currentItem()->modelId, id);
+
+    // Saved while another manufacturer is on display: the library turns to
+    // the device's manufacturer and shows the new model current.
+    showEntry(QStringLiteral("Ostrale"));
+    device.getRecord()->Name = QStringLiteral("Feeder 8 relay");
+    device.menuActivated(3);
+    const int second = device.getRecord()->ModelId;
+    QVERIFY(second > id);
+    QTRY_COMPARE(frame()->manuCombo->currentText(), QStringLiteral("Harwick Protection"));
+    QVERIFY(library->currentItem());
+    QCOMPARE(library->currentItem()->modelId, second);
+    QCOMPARE(library->currentItem()->recordName(), QStringLiteral("Feeder 8 relay"));
+}
+
+// The tiles' texts follow a change of language: the view draws them again.
+void TestLibraryView::tilesFollowTheLanguage()
+{
+    struct Marking : QTranslator
+    {
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *source, const char *, int) const override
+        {
+            return QLatin1Char('<') + QString::fromUtf8(source) + QLatin1Char('>');
+        }
+    } marking;
+    showEntry(QStringLiteral("Kolbrin"));
+    GModelView *view = frame()->modelView;
+    const QImage before = view->grab().toImage();
+    QCoreApplication::installTranslator(&marking);
+    QCoreApplication::processEvents();
+    const QImage marked = view->grab().toImage();
+    QVERIFY(marked != before);
+    QCoreApplication::removeTranslator(&marking);
+    QCoreApplication::processEvents();
+    QCOMPARE(view->grab().toImage(), before);
 }
 
 void TestLibraryView::frameLayout()

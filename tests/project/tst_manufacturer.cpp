@@ -99,6 +99,8 @@ private Q_SLOTS:
     void treeHoldsManufacturersAndTypes();
     void protectedManufacturers_data();
     void protectedManufacturers();
+    void refusedNameStaysEditable_data();
+    void refusedNameStaysEditable();
     void pageRoundTrip();
     void liveRenameAndExit();
     void saveValidation_data();
@@ -210,6 +212,51 @@ void TestManufacturer::protectedManufacturers()
         QCOMPARE(!ied->isDisabled(), iedTypesOffered);
 }
 
+// A new maker given the name of a protected or an existing one is refused,
+// and stays editable: it can be renamed and saved, or deleted.
+void TestManufacturer::refusedNameStaysEditable_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("thenDelete");
+    QTest::newRow("protected name, renamed") << "Kolbrin" << false;
+    QTest::newRow("existing name, deleted") << "Harwick Protection" << true;
+    QTest::newRow("protected maker not in the library") << "Vantor" << false;
+}
+
+void TestManufacturer::refusedNameStaysEditable()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, thenDelete);
+    QStringList lines = QString::fromUtf8(m_session->installation().readFile(QStringLiteral("init/csDbConn.conf")))
+                                .split(QLatin1Char('\n'));
+    lines[8] = QStringLiteral("ProtectedManufacturers=Kolbrin@Vantor");
+    QVERIFY(m_session->installation().writeFile(QStringLiteral("init/csDbConn.conf"), lines.join('\n').toUtf8()));
+    GManuDlg dialog;
+    dialog.changeMode = true;   // stays open after a save
+    const QList<int> before = Db::libraryCounts();
+    GManuItem *manu = addManufacturer(dialog, name);
+    {
+        ModalCloser closer;
+        dialog.dealBtnSave();
+        QCOMPARE(closer.texts.size(), 1);
+    }
+    QCOMPARE(Db::libraryCounts(), before);
+    dialog.listView1->setCurrentItem(manu);
+    QVERIFY(dialog.manuEdit->lineEdit_Name->isEnabled());
+    QCOMPARE(menuTexts(dialog.listView1, manu),
+             (QStringList{QStringLiteral("Add Model"), QStringLiteral("-"), QStringLiteral("Delete Factory")}));
+    if (thenDelete) {
+        ModalCloser ok({QStringLiteral("Ok")});
+        dialog.listView1->dealDelManuAction();
+    } else {
+        rename(dialog, manu, QStringLiteral("Tessaly"));
+    }
+    ModalCloser closer;
+    dialog.dealBtnSave();
+    QVERIFY(closer.texts.isEmpty());
+    QCOMPARE(Db::count(QStringLiteral("CsManu where Name = 'Tessaly'")), thenDelete ? 0 : 1);
+}
+
 void TestManufacturer::pageRoundTrip()
 {
     GManuListView tree;
@@ -223,6 +270,12 @@ void TestManufacturer::pageRoundTrip()
     page.saveToItem(manu);
     QCOMPARE(manu->record->Tel, QStringLiteral("  +98 41 555  "));
     QCOMPARE(manu->record->Name, QStringLiteral("Kolbrin"));
+
+    // A new manufacturer shows the default picture, which the installation has.
+    auto *fresh = new GManuItem(&tree, manu, 0);
+    page.loadFromItem(fresh);
+    QCOMPARE(page.imagePath, QStringLiteral("system/substation.png"));
+    QVERIFY(!page.pixmapLabel1->pixmap().isNull());
 }
 
 void TestManufacturer::liveRenameAndExit()
@@ -247,6 +300,8 @@ void TestManufacturer::saveValidation_data()
     QTest::newRow("two types of one name") << "same type" << true;
     QTest::newRow("same type name, other maker") << "same type other maker" << false;
     QTest::newRow("new type left unnamed") << "unnamed type" << true;
+    QTest::newRow("maker named by blanks only") << "blank maker" << true;
+    QTest::newRow("type named by blanks only") << "blank type" << true;
 }
 
 void TestManufacturer::saveValidation()
@@ -272,6 +327,10 @@ void TestManufacturer::saveValidation()
         addElement(dialog, manufacturer(dialog, QStringLiteral("Ambrose Controls")), QStringLiteral("AMX-20"));
     } else if (scenario == QLatin1String("same type other maker")) {
         addElement(dialog, manufacturer(dialog, QStringLiteral("Harwick Protection")), QStringLiteral("AMX-20"));
+    } else if (scenario == QLatin1String("blank maker")) {
+        addManufacturer(dialog, QStringLiteral("   "));
+    } else if (scenario == QLatin1String("blank type")) {
+        addElement(dialog, manufacturer(dialog, QStringLiteral("Harwick Protection")), QStringLiteral("  "));
     } else if (scenario == QLatin1String("unnamed type")) {
         dialog.listView1->setCurrentItem(manufacturer(dialog, QStringLiteral("Harwick Protection")));
         dialog.listView1->dealAddRtuTypeAction();

@@ -30,7 +30,9 @@ public:
     int closed = 0;
     int statusBar = 0;
     int opened = 0;
+    bool window = true;
     void closeAllWindows() override { ++closed; }
+    bool hasProjectWindow() override { return window; }
     void refreshStatusBar() override { ++statusBar; }
     void projectOpened() override { ++opened; }
 };
@@ -108,6 +110,8 @@ private slots:
     void cleanup();
 
     void frameOpensOnTheGroupPage();
+    void buttonTextsFit_data();
+    void buttonTextsFit();
     void groupsNewestFirst();
     void addGroup_data();
     void addGroup();
@@ -123,6 +127,7 @@ private slots:
     void tileHitTestAndPicture();
     void renameInPlace();
     void deleteOpenProject();
+    void refusedDeleteKeepsProjectOpen();
     void propertiesDialog();
     void pictureChoice_data();
     void pictureChoice();
@@ -170,6 +175,40 @@ void TestProjectManager::frameOpensOnTheGroupPage()
     QVERIFY(!frame.openButton->isEnabled());
 }
 
+void TestProjectManager::buttonTextsFit_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QStringLiteral("English");
+    QTest::newRow("Persian") << QStringLiteral("Persian");
+}
+
+// Every button is wide enough for its text, and none covers another.
+void TestProjectManager::buttonTextsFit()
+{
+    QFETCH(QString, language);
+    gLanguageManager->setLanguage(language);
+    QCoreApplication::processEvents();
+    GProjectFrame frame;
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    for (const QList<QPushButton *> &page : {QList<QPushButton *>{frame.groupExportButton, frame.groupImportButton,
+                                                                  frame.exitButton},
+                                             QList<QPushButton *>{frame.upButton, frame.exportButton,
+                                                                  frame.importButton, frame.openButton,
+                                                                  frame.exitButton}}) {
+        for (QPushButton *button : page) {
+            if (!button->text().isEmpty())   // the up button shows its picture only
+                QVERIFY2(button->width() >= button->sizeHint().width(), qPrintable(button->text()));
+            QVERIFY(frame.rect().contains(button->geometry()));
+            for (QPushButton *other : page)
+                QVERIFY2(other == button || !other->geometry().intersects(button->geometry()),
+                         qPrintable(button->text() + QLatin1String(" / ") + other->text()));
+        }
+    }
+    gLanguageManager->setLanguage(QStringLiteral("English"));
+    QCoreApplication::processEvents();
+}
+
 void TestProjectManager::groupsNewestFirst()
 {
     GProGroupListView list;
@@ -189,11 +228,10 @@ void TestProjectManager::addGroup_data()
     QTest::newRow("name taken") << QStringLiteral("North")
                                 << QStringList{QStringLiteral("South"), QStringLiteral("North")}
                                 << QStringList{QStringLiteral("Your project group name is exist!!!")};
+    const QStringList noName{QStringLiteral("Please enter a name for the project group.")};
     QTest::newRow("blanks only") << QStringLiteral("   ")
-                                 << QStringList{QString(), QStringLiteral("South"), QStringLiteral("North")}
-                                 << QStringList();
-    QTest::newRow("empty") << QString() << QStringList{QStringLiteral("South"), QStringLiteral("North")}
-                           << QStringList();
+                                 << QStringList{QStringLiteral("South"), QStringLiteral("North")} << noName;
+    QTest::newRow("empty") << QString() << QStringList{QStringLiteral("South"), QStringLiteral("North")} << noName;
 }
 
 void TestProjectManager::addGroup()
@@ -217,6 +255,8 @@ void TestProjectManager::renameGroup_data()
     QTest::newRow("other name") << QStringLiteral("Nord") << QStringLiteral("Nord");
     QTest::newRow("letter case only") << QStringLiteral("NORTH") << QStringLiteral("NORTH");
     QTest::newRow("name of another group") << QStringLiteral("south") << QStringLiteral("North");
+    QTest::newRow("blanks only") << QStringLiteral("  ") << QStringLiteral("North");
+    QTest::newRow("empty") << QString() << QStringLiteral("North");
 }
 
 void TestProjectManager::renameGroup()
@@ -490,6 +530,30 @@ void TestProjectManager::deleteOpenProject()
     QCOMPARE(gGlobal->projectName, QStringLiteral("Empty Project"));
 }
 
+// A removal that the database refuses leaves the open project open.
+void TestProjectManager::refusedDeleteKeepsProjectOpen()
+{
+    const int project = Sample::buildProject(m_group, QStringLiteral("Kept"), Sample::Layout());
+    QCOMPARE(gGlobal->currentProjectId, project);
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.exec(QStringLiteral("create trigger keep before delete on CsPointAcc "
+                                      "begin select raise(abort, 'kept'); end")));
+    GProjectScrollView host;
+    GProjectView view(&host);
+    view.loadGroup(m_group);
+    view.selectedTile = view.tiles.first();
+    m_services.closed = 0;
+    ModalCloser closer({QStringLiteral("Ok")});
+    view.doMenu(1);
+    QCOMPARE(closer.texts.value(1), QStringLiteral("The project could not be deleted from the database."));
+    QCOMPARE(view.tiles.size(), 1);
+    QCOMPARE(m_services.closed, 0);
+    QCOMPARE(gGlobal->currentProjectId, project);
+    QCOMPARE(gGlobal->projectName, QStringLiteral("Kept"));
+    QCOMPARE(count(QStringLiteral("CsProject where Id = %1").arg(project)), 1);
+    QVERIFY(query.exec(QStringLiteral("drop trigger keep")));
+}
+
 // The dialog writes what it shows; the tile view is rebuilt and the open
 // project follows.
 void TestProjectManager::propertiesDialog()
@@ -571,6 +635,17 @@ void TestProjectManager::openProject()
     again.onBtnConfirm();
     QCOMPARE(again.result(), int(QDialog::Rejected));
     QCOMPARE(m_services.opened, 1);
+
+    // Once its window is closed the project opens again.
+    m_services.window = false;
+    GProjectFrame reopen;
+    reopen.slotDoubleClicked(m_group);
+    reopen.projectView->selectedTile = reopen.projectView->tiles.first();
+    reopen.onBtnConfirm();
+    QCOMPARE(reopen.result(), int(QDialog::Accepted));
+    QCOMPARE(m_services.opened, 2);
+    QCOMPARE(gGlobal->currentProjectId, project);
+    m_services.window = true;
 }
 
 // A name without ".db" gets it; an existing file asks Yes / Retry / Cancel,

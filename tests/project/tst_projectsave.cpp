@@ -394,6 +394,28 @@ void TestProjectSave::loaderSkipsWhatItCannotPlace()
     QVERIFY(loaded);
     QCOMPARE(loaded->rtu()->getRecord()->Id, rack);
     QCOMPARE(placements(loaded.get()), before);
+    loaded.reset();
+
+    // Stored places that no rack has: the devices are left out and the user
+    // is told; the rest of the project opens.
+    const QString first = QStringLiteral("(select min(Id) from CsDevice where ProjectId = %1 and Category = %2)");
+    QVERIFY(exec(QStringLiteral("update CsDevice set ConfigParam1 = '2147483647' where Id = ")
+                 + first.arg(m_project).arg(2)));
+    QVERIFY(exec(QStringLiteral("update CsDevice set ConfigParam1 = '1@1@0@1@2@0@2147483647@0' where Id = ")
+                 + first.arg(m_project).arg(1)));
+    QVERIFY(exec(QStringLiteral("update CsDevice set ConfigParam1 = '-2147483648' where Id = ")
+                 + first.arg(m_project).arg(7)));
+    ModalCloser closer;
+    closer.dialogHandler = [](QDialog *) {};
+    loaded.reset(load());
+    QVERIFY(loaded);
+    QCOMPARE(closer.texts, QStringList{QStringLiteral(
+            "3 device(s) of this project do not fit the places stored for them and are not shown.")});
+    QStringList kept = before;
+    kept.removeOne(QStringLiteral("card DI8 0"));
+    kept.removeOne(QStringLiteral("ied 9 0"));
+    kept.removeOne(QStringLiteral("modem 3"));
+    QCOMPARE(placements(loaded.get()), kept);
 }
 
 void TestProjectSave::projectWithoutDevices()
