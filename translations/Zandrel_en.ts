@@ -1261,6 +1261,13 @@ Selected: </source>
     </message>
 </context>
 <context>
+    <name>GOpenProject</name>
+    <message>
+        <source>The project no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GPMDevice</name>
     <message>
         <source>Power Meter #</source>
@@ -1423,6 +1430,19 @@ Selected: </source>
     </message>
     <message>
         <source>Data saving...Please wait!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be read from the database; nothing was opened.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1621,6 +1641,15 @@ The file is damaged and was not imported:<byte value="xd"/>
 The database refused the project group; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be opened:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GProjectPropertyDlg</name>
@@ -1740,6 +1769,15 @@ The database refused the project group; nothing was imported.</source>
     </message>
     <message>
         <source>The project could not be created in the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projects of this group could not be read from the database:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

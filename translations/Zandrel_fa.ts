@@ -1265,6 +1265,13 @@ Selected: </source>
     </message>
 </context>
 <context>
+    <name>GOpenProject</name>
+    <message>
+        <source>The project no longer exists.</source>
+        <translation>این پروژه دیگر وجود ندارد.</translation>
+    </message>
+</context>
+<context>
     <name>GPMDevice</name>
     <message>
         <source>Power Meter #</source>
@@ -1428,6 +1435,20 @@ Selected: </source>
     <message>
         <source>Data saving...Please wait!</source>
         <translation>در حال ذخیره داده‌ها...لطفاً صبر کنید!</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>باز کردن پروژه</translation>
+    </message>
+    <message>
+        <source>The project could not be read from the database; nothing was opened.
+%1</source>
+        <translation>پروژه از پایگاه داده خوانده نشد؛ چیزی باز نشد.
+%1</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
     </message>
 </context>
 <context>
@@ -1627,6 +1648,16 @@ The file is damaged and was not imported:<byte value="xd" />
 The database refused the project group; nothing was imported.</source>
         <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
     </message>
+    <message>
+        <source>Open Project</source>
+        <translation>باز کردن پروژه</translation>
+    </message>
+    <message>
+        <source>The project could not be opened:
+%1</source>
+        <translation>پروژه باز نشد:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>GProjectPropertyDlg</name>
@@ -1747,6 +1778,16 @@ The database refused the project group; nothing was imported.</source>
     <message>
         <source>The project could not be created in the database.</source>
         <translation>پروژه در پایگاه داده ایجاد نشد.</translation>
+    </message>
+    <message>
+        <source>Project Group</source>
+        <translation>گروه پروژه</translation>
+    </message>
+    <message>
+        <source>The projects of this group could not be read from the database:
+%1</source>
+        <translation>پروژه‌های این گروه از پایگاه داده خوانده نشد:
+%1</translation>
     </message>
 </context>
 <context>

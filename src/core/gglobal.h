@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 class QPixmap;
 class QSqlDatabase;
 class QSqlQuery;
@@ -66,9 +68,11 @@ public:
 
     // --- projects (db library) ---
     // Raises the open project's version and stamps its row (DeviceNum,
-    // CsVersion, ProjectVersion, BuildDate); copies BuildDate and
-    // ProjectVersion into currentProject.
-    void saveProjectNewVersion();
+    // CsVersion, ProjectVersion, BuildDate) with one update of that row;
+    // copies BuildDate and ProjectVersion into currentProject. Inside a
+    // transaction it is part of that change. False (the version in memory
+    // left as it was) when the row could not be written.
+    bool saveProjectNewVersion();
     // Raises projectVersion "a.b.c" by its last (true) or middle (false)
     // part; a part reaching 10 carries. Other texts stay unchanged.
     void incrementProjectVersion(bool lastPart);
@@ -84,6 +88,12 @@ public:
     // returns false.
     static bool beginTransaction(QSqlQuery &query);
     static bool endTransaction(QSqlQuery &query, bool success);
+    // Runs work once the change open on the query's connection has been
+    // committed (dropped when it is rolled back); at once when none is open.
+    static void afterCommit(QSqlQuery &query, std::function<void()> work);
+    // Runs work if the change open on the query's connection is rolled back
+    // (dropped when it is committed); never when none is open.
+    static void afterRollback(QSqlQuery &query, std::function<void()> work);
 
     // --- exchange files (project library) ---
     // Project and project-group exchange files (UTF-8). An empty file name

@@ -2,6 +2,7 @@
 
 #include "cspoint.h"
 #include "csprojectrecord.h"
+#include "csprojectrows.h"
 #include "gdbutil.h"
 
 #include <QSqlQuery>
@@ -292,19 +293,20 @@ bool CsCardDeviceRecord::load(int id, QSqlQuery &query)
         QStringLiteral("ConnectionType"), QStringLiteral("Category"), QStringLiteral("ConfigParam2"),
         QStringLiteral("ModelId"),
     };
-    if (!GDB_EXEC(query, GDb::selectStatement(kDeviceTable, columns, id)))
+    CsRowReader row(query, kDeviceTable, columns, id);
+    if (!CS_ROW_EXEC(row))
         return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        DeviceId = query.value(1).toInt();
-        Name = query.value(2).toString();
-        Description = query.value(3).toString();
-        ManuId = query.value(4).toInt();
-        ConfigParam1 = query.value(5).toInt();   // not a number: slot 0
-        ConnectionType = query.value(6).toString();
-        Category = query.value(7).toString();
-        ConfigParam2 = query.value(8).toString();
-        ModelId = query.value(9).toInt();
+    while (row.next()) {
+        Id = row.value(0).toInt();
+        DeviceId = row.value(1).toInt();
+        Name = row.value(2).toString();
+        Description = row.value(3).toString();
+        ManuId = row.value(4).toInt();
+        ConfigParam1 = row.value(5).toInt();   // not a number: slot 0
+        ConnectionType = row.value(6).toString();
+        Category = row.value(7).toString();
+        ConfigParam2 = row.value(8).toString();
+        ModelId = row.value(9).toInt();
     }
     return true;
 }

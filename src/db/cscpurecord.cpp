@@ -1,5 +1,6 @@
 #include "cscpurecord.h"
 
+#include "csprojectrows.h"
 #include "gdbutil.h"
 
 #include <QSqlQuery>
@@ -287,20 +288,21 @@ bool CsCpuDeviceRecord::load(int id, QSqlQuery &query)
         QStringLiteral("ConfigParam1"), QStringLiteral("ConfigParam2"),
         QStringLiteral("ConnectionType"), QStringLiteral("ModelId"),
     };
-    if (!GDB_EXEC(query, GDb::selectStatement(kDeviceTable, columns, id)))
+    CsRowReader row(query, kDeviceTable, columns, id);
+    if (!CS_ROW_EXEC(row))
         return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        DeviceId = query.value(1).toInt();
-        Name = query.value(2).toString();
-        Description = query.value(3).toString();
-        ManuId = query.value(4).toInt();
-        Category = query.value(5).toString();
+    while (row.next()) {
+        Id = row.value(0).toInt();
+        DeviceId = row.value(1).toInt();
+        Name = row.value(2).toString();
+        Description = row.value(3).toString();
+        ManuId = row.value(4).toInt();
+        Category = row.value(5).toString();
         // Decoded with the category just read.
-        decodeConfigParam1(query.value(6).toString());
-        decodeConfigParam2(query.value(7).toString());
-        ConnectionType = query.value(8).toString();
-        ModelId = query.value(9).toInt();
+        decodeConfigParam1(row.value(6).toString());
+        decodeConfigParam2(row.value(7).toString());
+        ConnectionType = row.value(8).toString();
+        ModelId = row.value(9).toInt();
     }
     return true;
 }

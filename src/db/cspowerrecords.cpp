@@ -1,5 +1,6 @@
 #include "cspowerrecords.h"
 
+#include "csprojectrows.h"
 #include "gdbutil.h"
 
 #include <QSqlQuery>
@@ -98,19 +99,20 @@ bool CsAccessoryDeviceRecord::loadRow(int id, QSqlQuery &query, int *slot)
     };
     if (slot)
         columns << kSlotColumn;
-    if (!GDB_EXEC(query, GDb::selectStatement(kDeviceTable, columns, id)))
+    CsRowReader row(query, kDeviceTable, columns, id);
+    if (!CS_ROW_EXEC(row))
         return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        DeviceId = query.value(1).toInt();
-        Name = query.value(2).toString();
-        Description = query.value(3).toString();
-        ManuId = query.value(4).toInt();
-        ConnectionType = query.value(5).toString();
-        Category = query.value(6).toString();
-        ModelId = query.value(7).toInt();
+    while (row.next()) {
+        Id = row.value(0).toInt();
+        DeviceId = row.value(1).toInt();
+        Name = row.value(2).toString();
+        Description = row.value(3).toString();
+        ManuId = row.value(4).toInt();
+        ConnectionType = row.value(5).toString();
+        Category = row.value(6).toString();
+        ModelId = row.value(7).toInt();
         if (slot)
-            *slot = query.value(8).toInt();   // not a number: 0
+            *slot = row.value(8).toInt();   // not a number: 0
     }
     return true;
 }

@@ -1,5 +1,6 @@
 #include "csrackrecord.h"
 
+#include "csprojectrows.h"
 #include "gdbutil.h"
 #include "gsqllog.h"
 
@@ -74,20 +75,21 @@ bool CsRtuDeviceRecord::load(int id, QSqlQuery &query)
         QStringLiteral("ConfigParam1"), QStringLiteral("ConnectionType"), QStringLiteral("Category"),
         QStringLiteral("ModelId"),
     };
-    if (!GDB_EXEC(query, GDb::selectStatement(kDeviceTable, columns, id)))
+    CsRowReader row(query, kDeviceTable, columns, id);
+    if (!CS_ROW_EXEC(row))
         return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        ProjectId = query.value(1).toInt();
-        DeviceId = query.value(2).toInt();
-        Name = query.value(3).toString();
+    while (row.next()) {
+        Id = row.value(0).toInt();
+        ProjectId = row.value(1).toInt();
+        DeviceId = row.value(2).toInt();
+        Name = row.value(3).toString();
         // The Description column plays no part: the description is the
         // first field of ConfigParam1.
-        ManuId = query.value(5).toInt();
-        decodeConfigParam1(query.value(6).toString());
-        ConnectionType = query.value(7).toString();
-        Category = query.value(8).toString();
-        ModelId = query.value(9).toInt();
+        ManuId = row.value(5).toInt();
+        decodeConfigParam1(row.value(6).toString());
+        ConnectionType = row.value(7).toString();
+        Category = row.value(8).toString();
+        ModelId = row.value(9).toInt();
     }
     updateSlotCount();
     return true;

@@ -33,6 +33,16 @@ QString updateStatement(const QString &table, const QStringList &columns, int id
             + QLatin1String(" where id = ") + QString::number(id);
 }
 
+QString updateByIdStatement(const QString &table, const QStringList &columns)
+{
+    QStringList assignments;
+    assignments.reserve(columns.size());
+    for (const QString &column : columns)
+        assignments << column + QLatin1String("=:") + column;
+    return QLatin1String("update ") + table + QLatin1String(" set ") + assignments.join(QLatin1Char(','))
+            + QLatin1String(" where id = :Id");
+}
+
 QString removeStatement(const QString &table, int id)
 {
     return QLatin1String("delete from ") + table + QLatin1String(" where id =") + QString::number(id);

@@ -17,6 +17,9 @@ QString selectStatement(const QString &table, const QStringList &columns, int id
 QString insertStatement(const QString &table, const QStringList &columns);
 QString updateStatement(const QString &table, const QStringList &columns, int id);
 QString removeStatement(const QString &table, int id);
+// "update <table> set <column>=:<column>,... where id = :Id", for statements
+// prepared once and run for many rows.
+QString updateByIdStatement(const QString &table, const QStringList &columns);
 
 // "select max(id) from <table>" plus 1 (1 for an empty table); -1 when the
 // statement fails, after logging it.

@@ -214,27 +214,6 @@ void GIedDevice::openConfigDialog()
     }
 }
 
-// --- save --------------------------------------------------------------------
-
-void GIedDevice::save(int projectId)
-{
-    if (gGlobal && gGlobal->query) {
-        QSqlQuery &query = *gGlobal->query;
-        if (record->Id == 0) {
-            record->ProjectId = projectId;
-            if (record->insert(query) != 0) {
-                // insertPoints rebuilds the setup texts; the row takes them.
-                record->insertPoints(query);
-                record->update(query);
-            }
-        } else if (changed) {
-            record->updatePoints(query);
-            record->update(query);
-        }
-    }
-    changed = false;
-}
-
 namespace {
 
 // The model points of one kind made from the device's first count points,

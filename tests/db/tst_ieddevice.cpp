@@ -199,7 +199,7 @@ void TestIedDevice::loadMissingRowAndFailure()
     QCOMPARE(m_db->failureEntries(), 3);
     QVERIFY(m_db->log().contains(
             "select Id, ProjectId, DeviceId, Name, Description, ManuId,ConnectionType,Category,ConfigParam1,"
-            "ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,ConfigParam5,ModelId from CsDevice where id = 5"));
+            "ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,ConfigParam5,ModelId from CsDevice where id = :Id"));
 }
 
 void TestIedDevice::updateKeepsProjectAndKind()
@@ -435,7 +435,7 @@ void TestIedDevice::loadPointsFailure()
     QVERIFY(!device.loadPoints(q()));
     QCOMPARE(device.aiPoints.size(), 1);
     QVERIFY(device.setupRows.isEmpty());
-    QVERIFY(m_db->log().contains("select Id from CsPointDo where ProjectId = 3 and DeviceId = 5 order by SeqId ASC"));
+    QVERIFY(m_db->log().contains(" from CsPointDo where ProjectId = :ProjectId and DeviceId = :DeviceId order by SeqId ASC"));
 }
 
 void TestIedDevice::updatePoints()

@@ -355,7 +355,7 @@ void TestProjectSave::saveRaisesTheVersion()
                                                 QStringLiteral("Id"), m_project);
     QCOMPARE(stored, gGlobal->projectVersion);
     if (trouble == QLatin1String("database")) {
-        QVERIFY(exec(QStringLiteral("create trigger refuse before update on CsPointDo "
+        QVERIFY(exec(QStringLiteral("create trigger refuse before update on CsDevice "
                                     "begin select raise(abort, 'refused'); end")));
     } else if (trouble == QLatin1String("address")) {
         for (GMeta *item : std::as_const(view->graph->items))
