@@ -37,7 +37,9 @@
 class ProjectSession
 {
 public:
-    explicit ProjectSession(const QString &language = QStringLiteral("English"));
+    // driverType "SQLITE" (QSQLITE) or "ODBC3" (QODBC with the SQLite3 ODBC driver).
+    explicit ProjectSession(const QString &language = QStringLiteral("English"),
+                            const QString &driverType = QStringLiteral("SQLITE"));
     ~ProjectSession();
 
     bool isOpen() const { return m_open; }
@@ -90,7 +92,7 @@ int buildProject(int groupId, const QString &name, const Layout &layout);
 
 // ---------------------------------------------------------------------------
 
-inline ProjectSession::ProjectSession(const QString &language)
+inline ProjectSession::ProjectSession(const QString &language, const QString &driverType)
 {
     if (!m_installation.isValid())
         return;
@@ -98,7 +100,9 @@ inline ProjectSession::ProjectSession(const QString &language)
     gLanguageManager = new GLanguageManager;
     gGlobal = new GGlobal;
     gGlobal->propertyHub = new GProObject;
-    gGlobal->dbDriverType = QStringLiteral("SQLITE");
+    gGlobal->dbDriverType = driverType;
+    if (driverType == QLatin1String("ODBC3"))
+        gGlobal->odbcDriver = QStringLiteral("SQLite3");
     gGlobal->dbName = QStringLiteral("zandrel");
     m_open = gGlobal->connectDatabase();
 }
