@@ -590,6 +590,10 @@ Please select if you want to Overwrite to existing database or not.<byte value="
         <source>Importing...</source>
         <translation>در حال وارد کردن...</translation>
     </message>
+    <message>
+        <source>The file is larger than %1 MB, far larger than any project; it was not read.</source>
+        <translation>این پرونده از %1 مگابایت بزرگ‌تر است، بسیار بزرگ‌تر از هر پروژه‌ای؛ خوانده نشد.</translation>
+    </message>
 </context>
 <context>
     <name>GGraphView</name>

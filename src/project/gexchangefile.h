@@ -32,6 +32,9 @@ inline const QString kRowBreak = QStringLiteral("\r\n");
 // Stands between the group header and each project text of a group text.
 inline const QString kProjectSeparator = QLatin1Char('\n') + QString(30, QLatin1Char(';')) + QLatin1Char('\n');
 inline constexpr int kHeaderFieldCount = 11;
+// The largest exchange file read: the largest project the rack holds is
+// about 0.2 MB, so a larger file is refused before it is read whole.
+inline constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
 // The tables of a project text, in the order of their sections.
 enum Table { Project, Device, PointAi, PointDi, PointAo, PointDo, PointAcc, TableCount };

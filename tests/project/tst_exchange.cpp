@@ -133,6 +133,7 @@ private slots:
     void emptyProjectRoundTrip();
     void importRefusals_data();
     void importRefusals();
+    void oversizedFileIsNotRead();
     void surplusLinesAreIgnored();
     void orphanRowsAreLeftOut();
     void nameClash_data();
@@ -585,6 +586,21 @@ void TestExchange::groupWithEmptyNameField()
             + projectText(header(), {fields(17)});
     QCOMPARE(gGlobal->importFile(writeFile(text.toUtf8())), 0);
     QCOMPARE(count(QStringLiteral("CsProjectGroup where Name = 'Imported of 1'")), 1);
+}
+
+// A file far larger than any project is refused with a message before it is
+// read (a sparse file, so that the test stays cheap).
+void TestExchange::oversizedFileIsNotRead()
+{
+    const QString name = writeFile(GExchange::kProjectKind.toUtf8() + "\r\n");
+    QFile file(name);
+    QVERIFY(file.resize(GExchange::kMaxFileSize + 1));
+    const int projects = count(QStringLiteral("CsProject"));
+    int newId = 0;
+    QCOMPARE(gGlobal->importProject(name, &newId, m_group), int(GProjectText::Malformed));
+    QVERIFY2(gGlobal->exchangeError.contains(QStringLiteral("16 MB")), qPrintable(gGlobal->exchangeError));
+    QCOMPARE(gGlobal->importFile(name), int(GExchange::GroupMalformed));
+    QCOMPARE(count(QStringLiteral("CsProject")), projects);
 }
 
 QTEST_MAIN(TestExchange)
