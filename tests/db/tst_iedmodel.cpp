@@ -426,7 +426,7 @@ void TestIedModel::loadPointsFailure()
     QCOMPARE(model.aiPoints.size(), 1);   // loaded before the failure
     QVERIFY(model.setupRows.isEmpty());
     QCOMPARE(m_db->failureEntries(), 1);
-    QVERIFY(m_db->log().contains("select Id from CsPointDiModel where ModelId = 3 ORDER BY SeqId ASC"));
+    QVERIFY(m_db->log().contains(" from CsPointDiModel where ModelId = :ModelId order by SeqId ASC"));
 }
 
 void TestIedModel::updatePoints()
