@@ -225,7 +225,7 @@ bool CsCardModelRecord::load(int id, QSqlQuery &query)
         QStringLiteral("Description"), QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
         QStringLiteral("ConfigParam2"), QStringLiteral("ConfigChsParam1"),
     };
-    if (!GDB_EXEC(query, GDb::selectStatement(kModelTable, columns, id)))
+    if (!GDB_EXEC_ID(query, GDb::selectStatement(kModelTable, columns), id))
         return false;
     while (query.next()) {
         Id = query.value(0).toInt();
@@ -269,7 +269,8 @@ bool CsCardModelRecord::update(QSqlQuery &query)
         QStringLiteral("Name"), QStringLiteral("Description"), QStringLiteral("ConfigParam1"),
         QStringLiteral("ConfigParam2"), QStringLiteral("ConfigChsParam1"),
     };
-    query.prepare(GDb::updateStatement(kModelTable, columns, Id));
+    query.prepare(GDb::updateStatement(kModelTable, columns));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":Description"), Description);
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
@@ -280,7 +281,7 @@ bool CsCardModelRecord::update(QSqlQuery &query)
 
 bool CsCardModelRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kModelTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kModelTable), id);
 }
 
 // --- device -------------------------------------------------------------
@@ -345,7 +346,8 @@ bool CsCardDeviceRecord::update(QSqlQuery &query)
         QStringLiteral("ConfigParam2"), QStringLiteral("DeviceId"), QStringLiteral("ManuId"),
         QStringLiteral("ModelId"),
     };
-    query.prepare(GDb::updateStatement(kDeviceTable, columns, Id));
+    query.prepare(GDb::updateStatement(kDeviceTable, columns));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":ConfigParam1"), QString::number(ConfigParam1));
     query.bindValue(QStringLiteral(":Description"), Description);
@@ -358,7 +360,7 @@ bool CsCardDeviceRecord::update(QSqlQuery &query)
 
 bool CsCardDeviceRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kDeviceTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kDeviceTable), id);
 }
 
 void CsCardDeviceRecord::collectPoints(const CsProjectRecord &project)

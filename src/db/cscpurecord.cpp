@@ -223,7 +223,7 @@ bool CsCpuModelRecord::load(int id, QSqlQuery &query)
         QStringLiteral("Description"), QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
         QStringLiteral("ConfigParam2"),
     };
-    if (!GDB_EXEC(query, GDb::selectStatement(kModelTable, columns, id)))
+    if (!GDB_EXEC_ID(query, GDb::selectStatement(kModelTable, columns), id))
         return false;
     while (query.next()) {
         Id = query.value(0).toInt();
@@ -265,7 +265,8 @@ bool CsCpuModelRecord::update(QSqlQuery &query)
         QStringLiteral("Name"), QStringLiteral("ConfigParam1"), QStringLiteral("ConfigParam2"),
         QStringLiteral("Description"),
     };
-    query.prepare(GDb::updateStatement(kModelTable, columns, Id));
+    query.prepare(GDb::updateStatement(kModelTable, columns));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
     query.bindValue(QStringLiteral(":ConfigParam2"), encodeConfigParam2());
@@ -275,7 +276,7 @@ bool CsCpuModelRecord::update(QSqlQuery &query)
 
 bool CsCpuModelRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kModelTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kModelTable), id);
 }
 
 // --- device -------------------------------------------------------------
@@ -341,7 +342,8 @@ bool CsCpuDeviceRecord::update(QSqlQuery &query)
         QStringLiteral("Description"), QStringLiteral("DeviceId"), QStringLiteral("ManuId"),
         QStringLiteral("ModelId"),
     };
-    query.prepare(GDb::updateStatement(kDeviceTable, columns, Id));
+    query.prepare(GDb::updateStatement(kDeviceTable, columns));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
     query.bindValue(QStringLiteral(":ConfigParam2"), encodeConfigParam2());
@@ -354,5 +356,5 @@ bool CsCpuDeviceRecord::update(QSqlQuery &query)
 
 bool CsCpuDeviceRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kDeviceTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kDeviceTable), id);
 }

@@ -28,7 +28,7 @@ const QLatin1String kInsert("insert into CsDevice (Id,ProjectId,DeviceId,Name, M
 const QLatin1String kUpdate("update CsDevice set Name=:Name,Description=:Description,ConfigParam1=:ConfigParam1,"
                             "ConfigParam2=:ConfigParam2,ConfigParam3=:ConfigParam3,ConfigParam4=:ConfigParam4,"
                             "ConfigChsParam4=:ConfigChsParam4,ConfigParam5=:ConfigParam5,DeviceId=:DeviceId, "
-                            "ManuId=:ManuId, ModelId=:ModelId where id = ");
+                            "ManuId=:ManuId, ModelId=:ModelId where id = :Id");
 
 constexpr int kConfigParam1Fields = 8;
 
@@ -141,24 +141,26 @@ bool CsIedDeviceRecord::load(int id, QSqlQuery &query)
 
 bool CsIedDeviceRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kTable), id);
 }
 
 void CsIedDeviceRecord::removePoints(QSqlQuery &query)
 {
     static const char *const kStatements[] = {
-        "delete from CsPointAi where projectId =",
-        "delete from CsPointDi where projectId =",
-        "delete from CsPointAo where projectId =",
-        "delete from CsPointDo where projectId =",
-        "delete from CsPointAcc where projectId =",
+        "delete from CsPointAi where projectId = :ProjectId and deviceId = :DeviceId",
+        "delete from CsPointDi where projectId = :ProjectId and deviceId = :DeviceId",
+        "delete from CsPointAo where projectId = :ProjectId and deviceId = :DeviceId",
+        "delete from CsPointDo where projectId = :ProjectId and deviceId = :DeviceId",
+        "delete from CsPointAcc where projectId = :ProjectId and deviceId = :DeviceId",
     };
     if (!GGlobal::beginTransaction(query))
         return;
     bool ok = true;
     for (const char *statement : kStatements) {
-        ok = GDB_EXEC(query, QLatin1String(statement) + QString::number(ProjectId)
-                             + QLatin1String(" and deviceId = ") + QString::number(Id));
+        query.prepare(QLatin1String(statement));
+        query.bindValue(QStringLiteral(":ProjectId"), ProjectId);
+        query.bindValue(QStringLiteral(":DeviceId"), Id);
+        ok = GDB_EXEC_PREPARED(query);
         if (!ok)
             break;
     }
@@ -192,7 +194,8 @@ int CsIedDeviceRecord::insert(QSqlQuery &query)
 
 bool CsIedDeviceRecord::update(QSqlQuery &query)
 {
-    query.prepare(kUpdate + QString::number(Id));
+    query.prepare(kUpdate);
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), textValue(Name));
     query.bindValue(QStringLiteral(":Description"), textValue(Description));
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());

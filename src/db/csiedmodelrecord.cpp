@@ -111,7 +111,7 @@ bool CsIedModelRecord::load(int id, QSqlQuery &query)
 
 bool CsIedModelRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kTable), id);
 }
 
 void CsIedModelRecord::removePoints(QSqlQuery &query)
@@ -157,7 +157,8 @@ int CsIedModelRecord::insert(QSqlQuery &query)
 
 bool CsIedModelRecord::update(QSqlQuery &query)
 {
-    query.prepare(GDb::updateStatement(kTable, kUpdatedColumns, Id));
+    query.prepare(GDb::updateStatement(kTable, kUpdatedColumns));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), textValue(Name));
     query.bindValue(QStringLiteral(":Description"), textValue(Description));
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());

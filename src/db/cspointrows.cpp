@@ -44,7 +44,7 @@ Kind describe()
 
 QString updateStatement(const Kind &kind)
 {
-    return GDb::updateByIdStatement(kind.table, kind.columns.mid(kind.keyCount));
+    return GDb::updateStatement(kind.table, kind.columns.mid(kind.keyCount));
 }
 
 void bindAll(QSqlQuery &query, const QStringList &columns, const QVariantList &values, int from)
@@ -71,11 +71,7 @@ const Kind *kind(int type)
 
 bool removeRow(QSqlQuery *query, const Kind &kind, int id)
 {
-    if (!query)
-        return false;
-    query->prepare(QLatin1String("delete from ") + kind.table + QLatin1String(" where id = :Id"));
-    query->bindValue(QStringLiteral(":Id"), id);
-    return GDB_EXEC_PREPARED(*query);
+    return query && GDB_EXEC_ID(*query, GDb::removeStatement(kind.table), id);
 }
 
 int nextRowId(QSqlQuery *query, const Kind &kind)
@@ -88,10 +84,7 @@ bool loadRow(CsPoint &point, int id, QSqlQuery *query)
     const Kind *k = kind(point.type());
     if (!query || !k)
         return false;
-    query->prepare(QLatin1String("select ") + k->columns.join(QLatin1Char(',')) + QLatin1String(" from ")
-                   + k->table + QLatin1String(" where id = :Id"));
-    query->bindValue(QStringLiteral(":Id"), id);
-    if (!GDB_EXEC_PREPARED(*query))
+    if (!GDB_EXEC_ID(*query, GDb::selectStatement(k->table, k->columns), id))
         return false;
     while (query->next()) {
         k->read(point, *query);

@@ -23,7 +23,7 @@ bool CsAccessoryModelRecord::load(int id, QSqlQuery &query)
         QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
         QStringLiteral("Description"), QStringLiteral("ManuId"),
     };
-    if (!GDB_EXEC(query, GDb::selectStatement(kModelTable, columns, id)))
+    if (!GDB_EXEC_ID(query, GDb::selectStatement(kModelTable, columns), id))
         return false;
     while (query.next()) {
         Id = query.value(0).toInt();
@@ -57,7 +57,8 @@ int CsAccessoryModelRecord::insert(QSqlQuery &query)
 bool CsAccessoryModelRecord::update(QSqlQuery &query)
 {
     static const QStringList columns = { QStringLiteral("Name"), QStringLiteral("Description") };
-    query.prepare(GDb::updateStatement(kModelTable, columns, Id));
+    query.prepare(GDb::updateStatement(kModelTable, columns));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":Description"), Description);
     return GDB_EXEC_PREPARED(query);
@@ -65,7 +66,7 @@ bool CsAccessoryModelRecord::update(QSqlQuery &query)
 
 bool CsAccessoryModelRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kModelTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kModelTable), id);
 }
 
 // --- device -------------------------------------------------------------
@@ -87,7 +88,7 @@ bool CsAccessoryDeviceRecord::update(QSqlQuery &query)
 
 bool CsAccessoryDeviceRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kDeviceTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kDeviceTable), id);
 }
 
 bool CsAccessoryDeviceRecord::loadRow(int id, QSqlQuery &query, int *slot)
@@ -153,7 +154,8 @@ bool CsAccessoryDeviceRecord::updateRow(QSqlQuery &query, const int *slot)
     };
     if (slot)
         columns << kSlotColumn;
-    query.prepare(GDb::updateStatement(kDeviceTable, columns, Id));
+    query.prepare(GDb::updateStatement(kDeviceTable, columns));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":Description"), Description);
     query.bindValue(QStringLiteral(":DeviceId"), DeviceId);

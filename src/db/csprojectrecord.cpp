@@ -81,7 +81,7 @@ CsProjectRecord::~CsProjectRecord()
 
 bool CsProjectRecord::load(int id, QSqlQuery &query)
 {
-    if (!GDB_EXEC(query, GDb::selectStatement(kTable, kColumns, id)))
+    if (!GDB_EXEC_ID(query, GDb::selectStatement(kTable, kColumns), id))
         return false;
     while (query.next()) {
         Id = query.value(0).toInt();
@@ -145,8 +145,8 @@ bool CsProjectRecord::update(QSqlQuery &query)
             "EngineerName = :EngineerName, Company = :Company, Department = :Department, "
             "ProjectNumber = :ProjectNumber, ProjectVersion = :ProjectVersion, BuildDate = :BuildDate, "
             "LicensedPointCount = :LicensedPointCount, UsedPointCount = :UsedPointCount, "
-            "Comment = :Comment, ImagePath=:ImagePath")
-                  + QLatin1String(" where id = ") + QString::number(Id));
+            "Comment = :Comment, ImagePath=:ImagePath where id = :Id"));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), textValue(Name));
     query.bindValue(QStringLiteral(":ProjectGroupId"), ProjectGroupId);
     query.bindValue(QStringLiteral(":ProjectType"), ProjectType);

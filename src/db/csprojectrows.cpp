@@ -143,10 +143,7 @@ bool CsRowReader::exec(const char *sourceFile, int line)
         m_cached = true;
         return true;
     }
-    m_query.prepare(QLatin1String("select ") + m_columns.join(QLatin1Char(',')) + QLatin1String(" from ") + m_table
-                    + QLatin1String(" where id = :Id"));
-    m_query.bindValue(QStringLiteral(":Id"), m_id);
-    return GDb::execPrepared(m_query, sourceFile, line);
+    return GDb::execWithId(m_query, GDb::selectStatement(m_table, m_columns), m_id, sourceFile, line);
 }
 
 bool CsRowReader::next()

@@ -130,7 +130,8 @@ bool CsRtuDeviceRecord::update(QSqlQuery &query)
         QStringLiteral("Name"), QStringLiteral("ConfigParam1"), QStringLiteral("DeviceId"),
         QStringLiteral("ManuId"), QStringLiteral("ModelId"),
     };
-    query.prepare(GDb::updateStatement(kDeviceTable, columns, Id));
+    query.prepare(GDb::updateStatement(kDeviceTable, columns));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
     query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
@@ -141,7 +142,7 @@ bool CsRtuDeviceRecord::update(QSqlQuery &query)
 
 bool CsRtuDeviceRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kDeviceTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kDeviceTable), id);
 }
 
 // --- model --------------------------------------------------------------
@@ -157,7 +158,7 @@ bool CsRtuModelRecord::load(int id, QSqlQuery &query)
         QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
         QStringLiteral("Description"), QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
     };
-    if (!GDB_EXEC(query, GDb::selectStatement(kModelTable, columns, id)))
+    if (!GDB_EXEC_ID(query, GDb::selectStatement(kModelTable, columns), id))
         return false;
     while (query.next()) {
         Id = query.value(0).toInt();
@@ -168,8 +169,8 @@ bool CsRtuModelRecord::load(int id, QSqlQuery &query)
     }
     // The subrack code is the element's; it runs also when no model row was
     // found, with the element the record already had.
-    if (!GDB_EXEC(query, GDb::selectStatement(QStringLiteral("CsElement"),
-                                             { QStringLiteral("ConnectionType") }, DeviceId)))
+    if (!GDB_EXEC_ID(query, GDb::selectStatement(QStringLiteral("CsElement"), {QStringLiteral("ConnectionType")}),
+                     DeviceId))
         return false;
     bool found = false;
     while (query.next()) {
@@ -203,7 +204,8 @@ int CsRtuModelRecord::insert(QSqlQuery &query)
 bool CsRtuModelRecord::update(QSqlQuery &query)
 {
     static const QStringList columns = { QStringLiteral("Name"), QStringLiteral("ConfigParam1") };
-    query.prepare(GDb::updateStatement(kModelTable, columns, Id));
+    query.prepare(GDb::updateStatement(kModelTable, columns));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
     return GDB_EXEC_PREPARED(query);
@@ -211,5 +213,5 @@ bool CsRtuModelRecord::update(QSqlQuery &query)
 
 bool CsRtuModelRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kModelTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kModelTable), id);
 }

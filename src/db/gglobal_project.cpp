@@ -153,8 +153,8 @@ bool GGlobal::saveProjectNewVersion()
 
 void GGlobal::renameProject(QSqlQuery &query, int id, const QString &name)
 {
-    query.prepare(QLatin1String("update CsProject set Name = :Name") + QLatin1String(" where id = ")
-                  + QString::number(id));
+    query.prepare(QStringLiteral("update CsProject set Name = :Name where id = :Id"));
+    query.bindValue(QStringLiteral(":Id"), id);
     query.bindValue(QStringLiteral(":Name"), name.isNull() ? QString(QLatin1String("")) : name);
     GDB_EXEC_PREPARED(query);
 }
@@ -162,19 +162,19 @@ void GGlobal::renameProject(QSqlQuery &query, int id, const QString &name)
 bool GGlobal::removeProject(QSqlQuery &query, int id)
 {
     static const char *const kStatements[] = {
-        "delete from CsProject where id =",
-        "delete from CsDevice where projectid =",
-        "delete from CsPointAi where projectid =",
-        "delete from CsPointDi where projectid =",
-        "delete from CsPointDo where projectid =",
-        "delete from CsPointAo where projectid =",
-        "delete from CsPointAcc where projectid =",
+        "delete from CsProject where id = :Id",
+        "delete from CsDevice where projectid = :Id",
+        "delete from CsPointAi where projectid = :Id",
+        "delete from CsPointDi where projectid = :Id",
+        "delete from CsPointDo where projectid = :Id",
+        "delete from CsPointAo where projectid = :Id",
+        "delete from CsPointAcc where projectid = :Id",
     };
     if (!beginTransaction(query))
         return false;
     bool ok = true;
     for (const char *statement : kStatements) {
-        if (!GDB_EXEC(query, QLatin1String(statement) + QString::number(id))) {
+        if (!GDB_EXEC_ID(query, QLatin1String(statement), id)) {
             ok = false;
             break;
         }
