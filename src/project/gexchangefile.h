@@ -126,7 +126,11 @@ public:
     QString projectVersion;
     QString buildDate;
     QStringList projectRow;
-    QList<QStringList> rows[GExchange::TableCount];   // rows[Project] stays empty
+    // Each row as its line of the text (fields joined by 0x07), so that a
+    // text read keeps its memory close to the text's own size; fields()
+    // splits one. rows[Project] stays empty.
+    QList<QString> rows[GExchange::TableCount];
+    static QStringList fields(const QString &row);
 };
 
 // Writes a project text into the database with new ids for the project, its

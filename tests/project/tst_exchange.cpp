@@ -84,10 +84,11 @@ QStringList normalForm(const QString &text)
     project[0] = project[1] = project[2] = QString();
     out << project.join(QLatin1Char('|'));
     QMap<QString, int> devices;
-    for (const QStringList &row : read.rows[GExchange::Device])
-        devices.insert(row.at(0), int(devices.size()) + 1);
+    for (const QString &line : read.rows[GExchange::Device])
+        devices.insert(GProjectText::fields(line).at(0), int(devices.size()) + 1);
     for (int t = GExchange::Device; t < GExchange::TableCount; ++t) {
-        for (QStringList row : read.rows[t]) {
+        for (const QString &line : read.rows[t]) {
+            QStringList row = GProjectText::fields(line);
             row[0] = row[1] = QString();
             if (t != GExchange::Device && row.at(2) != QLatin1String("0"))
                 row[2] = QStringLiteral("device %1").arg(devices.value(row.at(2)));
