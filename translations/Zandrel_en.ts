@@ -1270,6 +1270,10 @@ Selected: </source>
         <source>The project no longer exists.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Its rows could not be read from the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GPMDevice</name>

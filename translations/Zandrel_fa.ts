@@ -1274,6 +1274,10 @@ Selected: </source>
         <source>The project no longer exists.</source>
         <translation>این پروژه دیگر وجود ندارد.</translation>
     </message>
+    <message>
+        <source>Its rows could not be read from the database.</source>
+        <translation>ردیف‌های آن از پایگاه داده خوانده نشد.</translation>
+    </message>
 </context>
 <context>
     <name>GPMDevice</name>

@@ -155,11 +155,16 @@ bool selectPoints(QSqlQuery &query, const Kind &kind, const QString &condition, 
                   const QString &order, const std::function<void(CsPoint *)> &take)
 {
     query.setForwardOnly(true);
-    query.prepare(QLatin1String("select ") + kind.columns.join(QLatin1Char(',')) + QLatin1String(" from ")
-                  + kind.table + QLatin1String(" where ") + condition + QLatin1String(" order by ") + order);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        query.bindValue(QLatin1Char(':') + it.key(), it.value());
-    const bool ok = GDB_EXEC_PREPARED(query);
+    bool ok = query.prepare(QLatin1String("select ") + kind.columns.join(QLatin1Char(',')) + QLatin1String(" from ")
+                            + kind.table + QLatin1String(" where ") + condition + QLatin1String(" order by ")
+                            + order);
+    if (!ok) {
+        logSqlFailure(__FILE__, __LINE__, query);
+    } else {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            query.bindValue(QLatin1Char(':') + it.key(), it.value());
+        ok = GDB_EXEC_PREPARED(query);
+    }
     if (ok) {
         while (query.next()) {
             CsPoint *point = kind.create();

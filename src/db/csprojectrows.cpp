@@ -35,9 +35,7 @@ CsProjectRows::~CsProjectRows()
 bool CsProjectRows::read(QSqlQuery &query, int projectId)
 {
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("select * from CsDevice where ProjectId = :ProjectId"));
-    query.bindValue(QStringLiteral(":ProjectId"), projectId);
-    if (!GDB_EXEC_PREPARED(query)) {
+    if (!GDB_EXEC_ID(query, QStringLiteral("select * from CsDevice where ProjectId = :Id"), projectId)) {
         query.setForwardOnly(false);
         return false;
     }
@@ -68,10 +66,9 @@ bool CsProjectRows::read(QSqlQuery &query, int projectId)
     }
 
     query.setForwardOnly(true);
-    query.prepare(QStringLiteral("select Id, ImagePath from CsElement where Id in "
-                                 "(select DeviceId from CsDevice where ProjectId = :ProjectId)"));
-    query.bindValue(QStringLiteral(":ProjectId"), projectId);
-    const bool ok = GDB_EXEC_PREPARED(query);
+    const bool ok = GDB_EXEC_ID(query, QStringLiteral("select Id, ImagePath from CsElement where Id in "
+                                                      "(select DeviceId from CsDevice where ProjectId = :Id)"),
+                                projectId);
     while (ok && query.next())
         m_elementImages.insert(query.value(0).toInt(), query.value(1).toString());
     query.finish();

@@ -213,10 +213,11 @@ bool GProgressDlg::readRows(int projectId, ProjectRows &rows, QString *reason)
     QSqlQuery query(*gGlobal->database);
     query.setForwardOnly(true);
     auto run = [&query, projectId, reason](const QString &statement, const char *where) {
-        query.prepare(statement);
-        query.bindValue(QStringLiteral(":ProjectId"), projectId);
-        if (query.exec())
-            return true;
+        if (query.prepare(statement)) {
+            query.bindValue(QStringLiteral(":ProjectId"), projectId);
+            if (query.exec())
+                return true;
+        }
         logLoadFailure(__LINE__, query, where);
         *reason = query.lastError().text();
         return false;

@@ -39,10 +39,13 @@ bool open(int projectId, QString *reason)
     auto *record = new CsProjectRecord;
     if (!record->load(projectId, *gGlobal->query) || record->Id != projectId) {
         if (reason) {
-            const QString error = gGlobal->query->lastError().text();
-            *reason = record->Id != projectId && error.trimmed().isEmpty()
-                    ? QCoreApplication::translate("GOpenProject", "The project no longer exists.")
-                    : error;
+            const QString error = gGlobal->query->lastError().text().trimmed();
+            if (!error.isEmpty())
+                *reason = error;
+            else if (record->Id != projectId)
+                *reason = QCoreApplication::translate("GOpenProject", "The project no longer exists.");
+            else
+                *reason = QCoreApplication::translate("GOpenProject", "Its rows could not be read from the database.");
         }
         delete record;
         return false;
