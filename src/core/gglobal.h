@@ -128,8 +128,6 @@ public:
     int importManuRow(const QStringList &fields, const QString &manuName);
     int importElementRow(const QStringList &fields, const QString &typeName, int manuId);
     int importModelRow(const QStringList &fields, int elementId, int manuId);
-    int importPointRow(const QStringList &fields, int modelId, const QString &table,
-                       const QStringList &columns);
 
     // --- the open project ---
     CsProjectRecord *currentProject = nullptr;

@@ -210,7 +210,7 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason)
         for (int i = 0; i < ids; ++i) {
             const qsizetype end = row.indexOf(kFieldSeparator, start);
             bool ok = false;
-            row.mid(start, end - start).toInt(&ok);
+            static_cast<void>(row.mid(start, end - start).toInt(&ok));
             if (!ok) {
                 setReason(reason, tr("Line %1 (%2) has an id that is not a number.")
                           .arg(lineIndex + 1).arg(layout(table).table));
