@@ -58,6 +58,20 @@ void saveCommand(GGraphView *view)
     saver.runJob();
 }
 
+// Runs the Save command as the timed part of an iteration (entered paused);
+// the statements it sent.
+long long timedSave(benchmark::State &state, GGraphView *view)
+{
+    view->setModified(true);
+    statements->reset();
+    state.ResumeTiming();
+    saveCommand(view);
+    const long long counted = statements->count();
+    if (view->isModified())
+        state.SkipWithError("the save was refused");
+    return counted;
+}
+
 template<typename Point>
 int renamePoints(const QList<Point *> &points, int round)
 {
@@ -124,13 +138,7 @@ void BM_SaveAll(benchmark::State &state)
         changedRows += renamePoints(project->freeAiPoints, round) + renamePoints(project->freeDiPoints, round)
                 + renamePoints(project->freeAoPoints, round) + renamePoints(project->freeDoPoints, round)
                 + renamePoints(project->freeAccPoints, round);
-        view->setModified(true);
-        statements->reset();
-        state.ResumeTiming();
-        saveCommand(view.get());
-        counted += statements->count();
-        if (view->isModified())
-            state.SkipWithError("the save was refused");
+        counted += timedSave(state, view.get());
     }
     reportStatements(state, counted);
     state.counters["changed"] = changedRows;
@@ -153,13 +161,7 @@ void BM_SaveOneIed(benchmark::State &state)
         static_cast<CsPointAiRecord *>(ied->getRecord()->aiPoints.first())->PointName
                 = QStringLiteral("Current %1").arg(round);
         ied->changed = true;
-        view->setModified(true);
-        statements->reset();
-        state.ResumeTiming();
-        saveCommand(view.get());
-        counted += statements->count();
-        if (view->isModified())
-            state.SkipWithError("the save was refused");
+        counted += timedSave(state, view.get());
     }
     reportStatements(state, counted);
     state.counters["changed"] = 3;   // the IED's row, its point, the project row
