@@ -119,7 +119,7 @@ void BM_SaveAll(benchmark::State &state)
 {
     std::unique_ptr<GGraphView> view(openAndLoad(largestProject));
     long long counted = 0;
-    int round = 0;
+    static int round = 0;   // new values in every run, also across runs
     int changedRows = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -153,7 +153,7 @@ void BM_SaveOneIed(benchmark::State &state)
         if (item->typeId() == GMeta::IedType && !ied)
             ied = static_cast<GIedDevice *>(item);
     long long counted = 0;
-    int round = 0;
+    static int round = 0;   // new values in every run, also across runs
     for (auto _ : state) {
         state.PauseTiming();
         ++round;
