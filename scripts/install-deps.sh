@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-serialport-dev qt6-translations-l10n
   libqt6sql6-sqlite libqt6sql6-odbc
   zlib1g-dev libxkbcommon-dev libgl-dev
-  libmodbus-dev unixodbc unixodbc-dev libsqliteodbc socat
+  libmodbus-dev unixodbc unixodbc-dev libsqliteodbc libsqlite3-dev socat
   fonts-dejavu-core fonts-farsiweb
   poppler-utils xvfb xauth imagemagick x11-utils
   python3-openpyxl python3-pil

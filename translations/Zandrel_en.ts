@@ -1181,6 +1181,10 @@ Please select if you want to Overwrite to existing database or not.<byte value="
         <source>Importing...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The file is larger than %1 MB, far larger than any project; it was not read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GGraphView</name>
@@ -2178,6 +2182,17 @@ Selected: </source>
     </message>
 </context>
 <context>
+    <name>GOpenProject</name>
+    <message>
+        <source>The project no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its rows could not be read from the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GPMDevice</name>
     <message>
         <source>Power Meter #</source>
@@ -2388,6 +2403,15 @@ Selected: </source>
         <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be read from the database; nothing was opened.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GProjectFrame</name>
@@ -2584,6 +2608,15 @@ The file is damaged and was not imported:<byte value="xd"/>
 The database refused the project group; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Open Project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be opened:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GProjectPropertyDlg</name>
@@ -2707,6 +2740,15 @@ The database refused the project group; nothing was imported.</source>
     </message>
     <message>
         <source>The project could not be created in the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projects of this group could not be read from the database:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1190,6 +1190,10 @@ Please select if you want to Overwrite to existing database or not.<byte value="
         <source>Importing...</source>
         <translation>در حال وارد کردن...</translation>
     </message>
+    <message>
+        <source>The file is larger than %1 MB, far larger than any project; it was not read.</source>
+        <translation>این پرونده از %1 مگابایت بزرگ‌تر است، بسیار بزرگ‌تر از هر پروژه‌ای؛ خوانده نشد.</translation>
+    </message>
 </context>
 <context>
     <name>GGraphView</name>
@@ -2195,6 +2199,17 @@ Selected: </source>
     </message>
 </context>
 <context>
+    <name>GOpenProject</name>
+    <message>
+        <source>The project no longer exists.</source>
+        <translation>این پروژه دیگر وجود ندارد.</translation>
+    </message>
+    <message>
+        <source>Its rows could not be read from the database.</source>
+        <translation>ردیف‌های آن از پایگاه داده خوانده نشد.</translation>
+    </message>
+</context>
+<context>
     <name>GPMDevice</name>
     <message>
         <source>Power Meter #</source>
@@ -2405,6 +2420,16 @@ Selected: </source>
         <source>Ok</source>
         <translation>تأیید</translation>
     </message>
+    <message>
+        <source>Open Project</source>
+        <translation>باز کردن پروژه</translation>
+    </message>
+    <message>
+        <source>The project could not be read from the database; nothing was opened.
+%1</source>
+        <translation>پروژه از پایگاه داده خوانده نشد؛ چیزی باز نشد.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>GProjectFrame</name>
@@ -2603,6 +2628,16 @@ The file is damaged and was not imported:<byte value="xd" />
 The database refused the project group; nothing was imported.</source>
         <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
     </message>
+    <message>
+        <source>Open Project</source>
+        <translation>باز کردن پروژه</translation>
+    </message>
+    <message>
+        <source>The project could not be opened:
+%1</source>
+        <translation>پروژه باز نشد:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>GProjectPropertyDlg</name>
@@ -2727,6 +2762,16 @@ The database refused the project group; nothing was imported.</source>
     <message>
         <source>The project could not be created in the database.</source>
         <translation>پروژه در پایگاه داده ایجاد نشد.</translation>
+    </message>
+    <message>
+        <source>Project Group</source>
+        <translation>گروه پروژه</translation>
+    </message>
+    <message>
+        <source>The projects of this group could not be read from the database:
+%1</source>
+        <translation>پروژه‌های این گروه از پایگاه داده خوانده نشد:
+%1</translation>
     </message>
 </context>
 <context>

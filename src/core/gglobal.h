@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class QPixmap;
 class QSqlDatabase;
 class QSqlQuery;
@@ -87,9 +89,11 @@ public:
 
     // ===== db (gglobal_project.cpp): the open project's row =====
     // Raises the open project's version and stamps its row (DeviceNum,
-    // CsVersion, ProjectVersion, BuildDate); copies BuildDate and
-    // ProjectVersion into currentProject.
-    void saveProjectNewVersion();
+    // CsVersion, ProjectVersion, BuildDate) with one update of that row;
+    // copies BuildDate and ProjectVersion into currentProject. Inside a
+    // transaction it is part of that change. False (the version in memory
+    // left as it was) when the row could not be written.
+    bool saveProjectNewVersion();
     // Raises projectVersion "a.b.c" by its last (true) or middle (false)
     // part; a part reaching 10 carries. Other texts stay unchanged.
     void incrementProjectVersion(bool lastPart);
@@ -105,6 +109,12 @@ public:
     // returns false.
     static bool beginTransaction(QSqlQuery &query);
     static bool endTransaction(QSqlQuery &query, bool success);
+    // Runs work once the change open on the query's connection has been
+    // committed (dropped when it is rolled back); at once when none is open.
+    static void afterCommit(QSqlQuery &query, std::function<void()> work);
+    // Runs work if the change open on the query's connection is rolled back
+    // (dropped when it is committed); never when none is open.
+    static void afterRollback(QSqlQuery &query, std::function<void()> work);
 
     CsProjectRecord *currentProject = nullptr;
     int currentProjectId = 0;
@@ -164,8 +174,6 @@ public:
     int importManuRow(const QStringList &fields, const QString &manuName);
     int importElementRow(const QStringList &fields, const QString &typeName, int manuId);
     int importModelRow(const QStringList &fields, int elementId, int manuId);
-    int importPointRow(const QStringList &fields, int modelId, const QString &table,
-                       const QStringList &columns);
 
     // ===== project: the project clipboard of the project manager =====
     bool clipboardSet = false;

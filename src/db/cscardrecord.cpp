@@ -2,6 +2,7 @@
 
 #include "cspoint.h"
 #include "csprojectrecord.h"
+#include "csprojectrows.h"
 #include "gdbutil.h"
 
 #include <QSqlQuery>
@@ -224,7 +225,7 @@ bool CsCardModelRecord::load(int id, QSqlQuery &query)
         QStringLiteral("Description"), QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
         QStringLiteral("ConfigParam2"), QStringLiteral("ConfigChsParam1"),
     };
-    if (!GDB_EXEC(query, GDb::selectStatement(kModelTable, columns, id)))
+    if (!GDB_EXEC_ID(query, GDb::selectStatement(kModelTable, columns), id))
         return false;
     while (query.next()) {
         Id = query.value(0).toInt();
@@ -268,7 +269,8 @@ bool CsCardModelRecord::update(QSqlQuery &query)
         QStringLiteral("Name"), QStringLiteral("Description"), QStringLiteral("ConfigParam1"),
         QStringLiteral("ConfigParam2"), QStringLiteral("ConfigChsParam1"),
     };
-    query.prepare(GDb::updateStatement(kModelTable, columns, Id));
+    query.prepare(GDb::updateStatement(kModelTable, columns));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":Description"), Description);
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
@@ -279,7 +281,7 @@ bool CsCardModelRecord::update(QSqlQuery &query)
 
 bool CsCardModelRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kModelTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kModelTable), id);
 }
 
 // --- device -------------------------------------------------------------
@@ -292,19 +294,20 @@ bool CsCardDeviceRecord::load(int id, QSqlQuery &query)
         QStringLiteral("ConnectionType"), QStringLiteral("Category"), QStringLiteral("ConfigParam2"),
         QStringLiteral("ModelId"),
     };
-    if (!GDB_EXEC(query, GDb::selectStatement(kDeviceTable, columns, id)))
+    CsRowReader row(query, kDeviceTable, columns, id);
+    if (!CS_ROW_EXEC(row))
         return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        DeviceId = query.value(1).toInt();
-        Name = query.value(2).toString();
-        Description = query.value(3).toString();
-        ManuId = query.value(4).toInt();
-        ConfigParam1 = query.value(5).toInt();   // not a number: slot 0
-        ConnectionType = query.value(6).toString();
-        Category = query.value(7).toString();
-        ConfigParam2 = query.value(8).toString();
-        ModelId = query.value(9).toInt();
+    while (row.next()) {
+        Id = row.value(0).toInt();
+        DeviceId = row.value(1).toInt();
+        Name = row.value(2).toString();
+        Description = row.value(3).toString();
+        ManuId = row.value(4).toInt();
+        ConfigParam1 = row.value(5).toInt();   // not a number: slot 0
+        ConnectionType = row.value(6).toString();
+        Category = row.value(7).toString();
+        ConfigParam2 = row.value(8).toString();
+        ModelId = row.value(9).toInt();
     }
     return true;
 }
@@ -343,7 +346,8 @@ bool CsCardDeviceRecord::update(QSqlQuery &query)
         QStringLiteral("ConfigParam2"), QStringLiteral("DeviceId"), QStringLiteral("ManuId"),
         QStringLiteral("ModelId"),
     };
-    query.prepare(GDb::updateStatement(kDeviceTable, columns, Id));
+    query.prepare(GDb::updateStatement(kDeviceTable, columns));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":ConfigParam1"), QString::number(ConfigParam1));
     query.bindValue(QStringLiteral(":Description"), Description);
@@ -356,7 +360,7 @@ bool CsCardDeviceRecord::update(QSqlQuery &query)
 
 bool CsCardDeviceRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kDeviceTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kDeviceTable), id);
 }
 
 void CsCardDeviceRecord::collectPoints(const CsProjectRecord &project)

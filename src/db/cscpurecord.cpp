@@ -1,5 +1,6 @@
 #include "cscpurecord.h"
 
+#include "csprojectrows.h"
 #include "gdbutil.h"
 
 #include <QSqlQuery>
@@ -237,7 +238,7 @@ bool CsCpuModelRecord::load(int id, QSqlQuery &query)
         QStringLiteral("Description"), QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
         QStringLiteral("ConfigParam2"),
     };
-    if (!GDB_EXEC(query, GDb::selectStatement(kModelTable, columns, id)))
+    if (!GDB_EXEC_ID(query, GDb::selectStatement(kModelTable, columns), id))
         return false;
     while (query.next()) {
         Id = query.value(0).toInt();
@@ -279,7 +280,8 @@ bool CsCpuModelRecord::update(QSqlQuery &query)
         QStringLiteral("Name"), QStringLiteral("ConfigParam1"), QStringLiteral("ConfigParam2"),
         QStringLiteral("Description"),
     };
-    query.prepare(GDb::updateStatement(kModelTable, columns, Id));
+    query.prepare(GDb::updateStatement(kModelTable, columns));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
     query.bindValue(QStringLiteral(":ConfigParam2"), storedConfigParam2());
@@ -289,7 +291,7 @@ bool CsCpuModelRecord::update(QSqlQuery &query)
 
 bool CsCpuModelRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kModelTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kModelTable), id);
 }
 
 // --- device -------------------------------------------------------------
@@ -302,20 +304,21 @@ bool CsCpuDeviceRecord::load(int id, QSqlQuery &query)
         QStringLiteral("ConfigParam1"), QStringLiteral("ConfigParam2"),
         QStringLiteral("ConnectionType"), QStringLiteral("ModelId"),
     };
-    if (!GDB_EXEC(query, GDb::selectStatement(kDeviceTable, columns, id)))
+    CsRowReader row(query, kDeviceTable, columns, id);
+    if (!CS_ROW_EXEC(row))
         return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        DeviceId = query.value(1).toInt();
-        Name = query.value(2).toString();
-        Description = query.value(3).toString();
-        ManuId = query.value(4).toInt();
-        Category = query.value(5).toString();
+    while (row.next()) {
+        Id = row.value(0).toInt();
+        DeviceId = row.value(1).toInt();
+        Name = row.value(2).toString();
+        Description = row.value(3).toString();
+        ManuId = row.value(4).toInt();
+        Category = row.value(5).toString();
         // Decoded with the category just read.
-        decodeConfigParam1(query.value(6).toString());
-        loadStoredConfigParam2(query.value(7).toString());
-        ConnectionType = query.value(8).toString();
-        ModelId = query.value(9).toInt();
+        decodeConfigParam1(row.value(6).toString());
+        loadStoredConfigParam2(row.value(7).toString());
+        ConnectionType = row.value(8).toString();
+        ModelId = row.value(9).toInt();
     }
     return true;
 }
@@ -354,7 +357,8 @@ bool CsCpuDeviceRecord::update(QSqlQuery &query)
         QStringLiteral("Description"), QStringLiteral("DeviceId"), QStringLiteral("ManuId"),
         QStringLiteral("ModelId"),
     };
-    query.prepare(GDb::updateStatement(kDeviceTable, columns, Id));
+    query.prepare(GDb::updateStatement(kDeviceTable, columns));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
     query.bindValue(QStringLiteral(":ConfigParam2"), storedConfigParam2());
@@ -367,5 +371,5 @@ bool CsCpuDeviceRecord::update(QSqlQuery &query)
 
 bool CsCpuDeviceRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kDeviceTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kDeviceTable), id);
 }

@@ -77,7 +77,8 @@ int CsElementRecord::insert(QSqlQuery &query)
 
 bool CsElementRecord::update(QSqlQuery &query)
 {
-    query.prepare(GDb::updateStatement(kTable, kColumns.mid(1), Id));
+    query.prepare(GDb::updateStatement(kTable, kColumns.mid(1)));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), textValue(Name));
     query.bindValue(QStringLiteral(":Description"), textValue(Description));
     query.bindValue(QStringLiteral(":ManuId"), ManuId);
@@ -91,5 +92,5 @@ bool CsElementRecord::update(QSqlQuery &query)
 
 bool CsElementRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kTable), id);
 }

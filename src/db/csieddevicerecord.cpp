@@ -2,7 +2,9 @@
 #include "csieddevicerecord.h"
 
 #include "cspoint.h"
+#include "cspointrows.h"
 #include "cssetuprow.h"
+#include "csprojectrows.h"
 #include "gdbutil.h"
 #include "gglobal.h"
 
@@ -26,7 +28,7 @@ const QLatin1String kInsert("insert into CsDevice (Id,ProjectId,DeviceId,Name, M
 const QLatin1String kUpdate("update CsDevice set Name=:Name,Description=:Description,ConfigParam1=:ConfigParam1,"
                             "ConfigParam2=:ConfigParam2,ConfigParam3=:ConfigParam3,ConfigParam4=:ConfigParam4,"
                             "ConfigChsParam4=:ConfigChsParam4,ConfigParam5=:ConfigParam5,DeviceId=:DeviceId, "
-                            "ManuId=:ManuId, ModelId=:ModelId where id = ");
+                            "ManuId=:ManuId, ModelId=:ModelId where id = :Id");
 
 constexpr int kConfigParam1Fields = 8;
 
@@ -42,32 +44,22 @@ int decimalField(const QStringList &fields, int index)
     return ok ? value : 0;
 }
 
-// Collects the ids first, then loads each point: every load runs a statement
-// of its own on the shared query.
+// The device's points of one kind, with one statement.
 template <class Point>
-bool loadDevicePoints(QSqlQuery &query, const char *fromTable, int projectId, int deviceId,
-                      QList<CsPoint *> &points)
+bool loadDevicePoints(QSqlQuery &query, int projectId, int deviceId, QList<CsPoint *> &points)
 {
-    if (!GDB_EXEC(query, QLatin1String("select Id") + QLatin1String(fromTable) + QString::number(projectId)
-                         + QLatin1String(" and DeviceId = ") + QString::number(deviceId)
-                         + QLatin1String(" order by SeqId ASC")))
-        return false;
-    QList<int> ids;
-    while (query.next())
-        ids.append(query.value(0).toInt());
-    const int firstNew = points.size();
-    for (int i = 0; i < ids.size(); ++i)
-        points.append(new Point);
-    for (int i = 0; i < ids.size(); ++i)
-        points.at(firstNew + i)->load(ids.at(i), &query);
-    return true;
+    Point probe;
+    return CsPointRows::selectPoints(query, *CsPointRows::kind(probe.type()),
+                                     QStringLiteral("ProjectId = :ProjectId and DeviceId = :DeviceId"),
+                                     {{QStringLiteral("ProjectId"), projectId}, {QStringLiteral("DeviceId"), deviceId}},
+                                     QStringLiteral("SeqId ASC"), [&points](CsPoint *point) { points.append(point); });
 }
 
 // Inserts the points of one kind under consecutive new ids with the device's
 // owner keys. The ids given are noted so that a rollback can restore them.
 template <class Point>
-bool insertDevicePoints(QSqlQuery &query, int projectId, int deviceId, const QList<CsPoint *> &points,
-                        std::vector<std::pair<Point *, int>> &given)
+bool insertDevicePoints(QSqlQuery &query, CsPointRows::Writer &writer, int projectId, int deviceId,
+                        const QList<CsPoint *> &points, std::vector<std::pair<Point *, int>> &given)
 {
     if (points.isEmpty())
         return true;
@@ -82,7 +74,7 @@ bool insertDevicePoints(QSqlQuery &query, int projectId, int deviceId, const QLi
         given.emplace_back(point, point->Id);
         point->ProjectId = projectId;
         point->DeviceId = deviceId;
-        if (!point->insert(id++, &query))
+        if (!writer.insert(*point, id++))
             return false;
     }
     return true;
@@ -93,15 +85,6 @@ void restoreIds(const std::vector<std::pair<Point *, int>> &given)
 {
     for (const auto &entry : given)
         entry.first->Id = entry.second;
-}
-
-bool updateAll(const QList<CsPoint *> &points, QSqlQuery &query)
-{
-    for (CsPoint *point : points) {
-        if (!point->update(&query))
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -133,49 +116,51 @@ CsIedDeviceRecord::~CsIedDeviceRecord()
 
 bool CsIedDeviceRecord::load(int id, QSqlQuery &query)
 {
-    if (!GDB_EXEC(query, QLatin1String("select ") + kLoadColumns + QLatin1String(" from CsDevice where id = ")
-                         + QString::number(id)))
+    CsRowReader row(query, kTable, QString(kLoadColumns).split(QLatin1Char(',')), id);
+    if (!CS_ROW_EXEC(row))
         return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        ProjectId = query.value(1).toInt();
-        DeviceId = query.value(2).toInt();
-        Name = query.value(3).toString();
-        Description = query.value(4).toString();
-        ManuId = query.value(5).toInt();
-        ConnectionType = query.value(6).toString();
-        Category = query.value(7).toString();
-        decodeConfigParam1(query.value(8).toString());
-        ConfigParam2 = query.value(9).toString();
-        ConfigParam3 = query.value(10).toString();
-        ConfigParam4 = query.value(11).toString();
-        ConfigChsParam4 = query.value(12).toString();
-        ConfigParam5 = query.value(13).toString();
-        ModelId = query.value(14).toInt();
+    while (row.next()) {
+        Id = row.value(0).toInt();
+        ProjectId = row.value(1).toInt();
+        DeviceId = row.value(2).toInt();
+        Name = row.value(3).toString();
+        Description = row.value(4).toString();
+        ManuId = row.value(5).toInt();
+        ConnectionType = row.value(6).toString();
+        Category = row.value(7).toString();
+        decodeConfigParam1(row.value(8).toString());
+        ConfigParam2 = row.value(9).toString();
+        ConfigParam3 = row.value(10).toString();
+        ConfigParam4 = row.value(11).toString();
+        ConfigChsParam4 = row.value(12).toString();
+        ConfigParam5 = row.value(13).toString();
+        ModelId = row.value(14).toInt();
     }
     return true;
 }
 
 bool CsIedDeviceRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kTable), id);
 }
 
 void CsIedDeviceRecord::removePoints(QSqlQuery &query)
 {
     static const char *const kStatements[] = {
-        "delete from CsPointAi where projectId =",
-        "delete from CsPointDi where projectId =",
-        "delete from CsPointAo where projectId =",
-        "delete from CsPointDo where projectId =",
-        "delete from CsPointAcc where projectId =",
+        "delete from CsPointAi where projectId = :ProjectId and deviceId = :DeviceId",
+        "delete from CsPointDi where projectId = :ProjectId and deviceId = :DeviceId",
+        "delete from CsPointAo where projectId = :ProjectId and deviceId = :DeviceId",
+        "delete from CsPointDo where projectId = :ProjectId and deviceId = :DeviceId",
+        "delete from CsPointAcc where projectId = :ProjectId and deviceId = :DeviceId",
     };
     if (!GGlobal::beginTransaction(query))
         return;
     bool ok = true;
     for (const char *statement : kStatements) {
-        ok = GDB_EXEC(query, QLatin1String(statement) + QString::number(ProjectId)
-                             + QLatin1String(" and deviceId = ") + QString::number(Id));
+        query.prepare(QLatin1String(statement));
+        query.bindValue(QStringLiteral(":ProjectId"), ProjectId);
+        query.bindValue(QStringLiteral(":DeviceId"), Id);
+        ok = GDB_EXEC_PREPARED(query);
         if (!ok)
             break;
     }
@@ -209,7 +194,8 @@ int CsIedDeviceRecord::insert(QSqlQuery &query)
 
 bool CsIedDeviceRecord::update(QSqlQuery &query)
 {
-    query.prepare(kUpdate + QString::number(Id));
+    query.prepare(kUpdate);
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), textValue(Name));
     query.bindValue(QStringLiteral(":Description"), textValue(Description));
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
@@ -243,12 +229,25 @@ void CsIedDeviceRecord::decodeConfigParam1(const QString &text)
 
 bool CsIedDeviceRecord::loadPoints(QSqlQuery &query)
 {
-    if (!loadDevicePoints<CsPointAiRecord>(query, " from CsPointAi where ProjectId = ", ProjectId, Id, aiPoints)
-        || !loadDevicePoints<CsPointDiRecord>(query, " from CsPointDi where ProjectId = ", ProjectId, Id, diPoints)
-        || !loadDevicePoints<CsPointDoRecord>(query, " from CsPointDo where ProjectId = ", ProjectId, Id, doPoints)
-        || !loadDevicePoints<CsPointAccRecord>(query, " from CsPointAcc where ProjectId = ", ProjectId, Id,
-                                               accPoints))
+    // The loader has read the points of every device already.
+    if (CsProjectRows *rows = CsProjectRows::active()) {
+        if (rows->takePoints(0, Id, aiPoints) && rows->takePoints(1, Id, diPoints)
+            && rows->takePoints(3, Id, doPoints) && rows->takePoints(4, Id, accPoints)) {
+            buildSetupRows();
+            return true;
+        }
+    }
+    if (!loadDevicePoints<CsPointAiRecord>(query, ProjectId, Id, aiPoints)
+        || !loadDevicePoints<CsPointDiRecord>(query, ProjectId, Id, diPoints)
+        || !loadDevicePoints<CsPointDoRecord>(query, ProjectId, Id, doPoints)
+        || !loadDevicePoints<CsPointAccRecord>(query, ProjectId, Id, accPoints))
         return false;
+    buildSetupRows();
+    return true;
+}
+
+void CsIedDeviceRecord::buildSetupRows()
+{
     for (int i = 0; i < CsSetupRows::kRowCount; ++i)
         setupRows.append(new CsIedSetupRecord);
     const int named = CsSetupRows::read(setupRows, ConfigParam4, ConfigChsParam4);
@@ -257,7 +256,6 @@ bool CsIedDeviceRecord::loadPoints(QSqlQuery &query)
         row->ProjectId = ProjectId;
         row->DeviceId = Id;
     }
-    return true;
 }
 
 bool CsIedDeviceRecord::insertPoints(QSqlQuery &query)
@@ -268,10 +266,11 @@ bool CsIedDeviceRecord::insertPoints(QSqlQuery &query)
     std::vector<std::pair<CsPointAccRecord *, int>> acc;
     bool ok = GGlobal::beginTransaction(query);
     if (ok) {
-        ok = insertDevicePoints(query, ProjectId, Id, aiPoints, ai)
-                && insertDevicePoints(query, ProjectId, Id, diPoints, di)
-                && insertDevicePoints(query, ProjectId, Id, doPoints, dout)
-                && insertDevicePoints(query, ProjectId, Id, accPoints, acc);
+        CsPointRows::Writer writer(query);
+        ok = insertDevicePoints(query, writer, ProjectId, Id, aiPoints, ai)
+                && insertDevicePoints(query, writer, ProjectId, Id, diPoints, di)
+                && insertDevicePoints(query, writer, ProjectId, Id, doPoints, dout)
+                && insertDevicePoints(query, writer, ProjectId, Id, accPoints, acc);
         ok = GGlobal::endTransaction(query, ok);
         if (!ok) {
             // Rolled back: the points are not stored under the ids they were given.
@@ -289,8 +288,9 @@ bool CsIedDeviceRecord::updatePoints(QSqlQuery &query)
 {
     bool ok = GGlobal::beginTransaction(query);
     if (ok) {
-        ok = updateAll(aiPoints, query) && updateAll(diPoints, query) && updateAll(doPoints, query)
-                && updateAll(accPoints, query);
+        CsPointRows::Writer writer(query);
+        ok = writer.updateAll(aiPoints) && writer.updateAll(diPoints) && writer.updateAll(doPoints)
+                && writer.updateAll(accPoints);
         ok = GGlobal::endTransaction(query, ok);
     }
     CsSetupRows::write(setupRows, ConfigParam4, ConfigChsParam4);

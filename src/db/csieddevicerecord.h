@@ -47,6 +47,8 @@ struct CsIedDeviceRecord
     // Loads the device's points in SeqId order and builds its 120 setup rows
     // from the setup texts. The lists are expected to be empty.
     bool loadPoints(QSqlQuery &query);
+    // The 120 setup rows from the setup texts.
+    void buildSetupRows();
     // Stores the points of a device just inserted, as one change: each kind
     // takes consecutive new ids, the points the record's ProjectId and Id as
     // owner keys. Then rebuilds the setup texts (written by the next update).

@@ -3,6 +3,7 @@
 
 #include "cspointmodel.h"
 #include "cssetuprow.h"
+#include "cspointrows.h"
 #include "gdbutil.h"
 #include "gglobal.h"
 
@@ -42,7 +43,8 @@ int decimalField(const QStringList &fields, int index)
 // Inserts count new points of one kind for the model, SeqId from 1. The ids
 // start at the table's next id plus 1. Stops at the first failure.
 template <class Point>
-bool insertDefaultPoints(QSqlQuery &query, int modelId, int count, QList<CsPoint *> &points)
+bool insertDefaultPoints(QSqlQuery &query, CsPointRows::Writer &writer, int modelId, int count,
+                         QList<CsPoint *> &points)
 {
     Point first;
     int id = first.newId(&query);
@@ -53,38 +55,20 @@ bool insertDefaultPoints(QSqlQuery &query, int modelId, int count, QList<CsPoint
         point->ModelId = modelId;
         point->SeqId = seq;
         points.append(point);
-        if (!point->insert(++id, &query))
+        if (!writer.insert(*point, ++id))
             return false;
     }
     return true;
 }
 
-// Collects the ids first, then loads each point: every load runs a statement
-// of its own on the shared query.
+// The model's points of one kind, with one statement.
 template <class Point>
-bool loadModelPoints(QSqlQuery &query, const char *fromTable, int modelId, QList<CsPoint *> &points)
+bool loadModelPoints(QSqlQuery &query, int modelId, QList<CsPoint *> &points)
 {
-    if (!GDB_EXEC(query, QLatin1String("select Id") + QLatin1String(fromTable) + QString::number(modelId)
-                         + QLatin1String(" ORDER BY SeqId ASC")))
-        return false;
-    QList<int> ids;
-    while (query.next())
-        ids.append(query.value(0).toInt());
-    const int firstNew = points.size();
-    for (int i = 0; i < ids.size(); ++i)
-        points.append(new Point);
-    for (int i = 0; i < ids.size(); ++i)
-        points.at(firstNew + i)->load(ids.at(i), &query);
-    return true;
-}
-
-bool updateAll(const QList<CsPoint *> &points, QSqlQuery &query)
-{
-    for (CsPoint *point : points) {
-        if (!point->update(&query))
-            return false;
-    }
-    return true;
+    Point probe;
+    return CsPointRows::selectPoints(query, *CsPointRows::kind(probe.type()), QStringLiteral("ModelId = :ModelId"),
+                                     {{QStringLiteral("ModelId"), modelId}}, QStringLiteral("SeqId ASC"),
+                                     [&points](CsPoint *point) { points.append(point); });
 }
 
 } // namespace
@@ -127,7 +111,7 @@ bool CsIedModelRecord::load(int id, QSqlQuery &query)
 
 bool CsIedModelRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kTable), id);
 }
 
 void CsIedModelRecord::removePoints(QSqlQuery &query)
@@ -173,7 +157,8 @@ int CsIedModelRecord::insert(QSqlQuery &query)
 
 bool CsIedModelRecord::update(QSqlQuery &query)
 {
-    query.prepare(GDb::updateStatement(kTable, kUpdatedColumns, Id));
+    query.prepare(GDb::updateStatement(kTable, kUpdatedColumns));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), textValue(Name));
     query.bindValue(QStringLiteral(":Description"), textValue(Description));
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
@@ -206,10 +191,11 @@ bool CsIedModelRecord::createDefaultPoints(QSqlQuery &query)
     if (!GGlobal::beginTransaction(query))
         return false;
     QList<CsPoint *> ai, di, dout, acc;
-    bool ok = insertDefaultPoints<CsPointAiModelRecord>(query, Id, kDefaultAi, ai)
-            && insertDefaultPoints<CsPointDiModelRecord>(query, Id, kDefaultDi, di)
-            && insertDefaultPoints<CsPointDoModelRecord>(query, Id, kDefaultDo, dout)
-            && insertDefaultPoints<CsPointAccModelRecord>(query, Id, kDefaultAcc, acc);
+    CsPointRows::Writer writer(query);
+    bool ok = insertDefaultPoints<CsPointAiModelRecord>(query, writer, Id, kDefaultAi, ai)
+            && insertDefaultPoints<CsPointDiModelRecord>(query, writer, Id, kDefaultDi, di)
+            && insertDefaultPoints<CsPointDoModelRecord>(query, writer, Id, kDefaultDo, dout)
+            && insertDefaultPoints<CsPointAccModelRecord>(query, writer, Id, kDefaultAcc, acc);
     ok = GGlobal::endTransaction(query, ok);
     if (!ok) {
         // Rolled back: the model keeps no point that is not in the table.
@@ -234,10 +220,10 @@ bool CsIedModelRecord::createDefaultPoints(QSqlQuery &query)
 
 bool CsIedModelRecord::loadPoints(QSqlQuery &query)
 {
-    if (!loadModelPoints<CsPointAiModelRecord>(query, " from CsPointAiModel where ModelId = ", Id, aiPoints)
-        || !loadModelPoints<CsPointDiModelRecord>(query, " from CsPointDiModel where ModelId = ", Id, diPoints)
-        || !loadModelPoints<CsPointDoModelRecord>(query, " from CsPointDoModel where ModelId = ", Id, doPoints)
-        || !loadModelPoints<CsPointAccModelRecord>(query, " from CsPointAccModel where ModelId = ", Id, accPoints))
+    if (!loadModelPoints<CsPointAiModelRecord>(query, Id, aiPoints)
+        || !loadModelPoints<CsPointDiModelRecord>(query, Id, diPoints)
+        || !loadModelPoints<CsPointDoModelRecord>(query, Id, doPoints)
+        || !loadModelPoints<CsPointAccModelRecord>(query, Id, accPoints))
         return false;
     for (int i = 0; i < CsSetupRows::kRowCount; ++i)
         setupRows.append(new CsIedSetupModelRecord);
@@ -249,8 +235,9 @@ bool CsIedModelRecord::updatePoints(QSqlQuery &query)
 {
     bool ok = GGlobal::beginTransaction(query);
     if (ok) {
-        ok = updateAll(aiPoints, query) && updateAll(diPoints, query) && updateAll(doPoints, query)
-                && updateAll(accPoints, query);
+        CsPointRows::Writer writer(query);
+        ok = writer.updateAll(aiPoints) && writer.updateAll(diPoints) && writer.updateAll(doPoints)
+                && writer.updateAll(accPoints);
         ok = GGlobal::endTransaction(query, ok);
     }
     CsSetupRows::write(setupRows, ConfigParam4, ConfigChsParam4);

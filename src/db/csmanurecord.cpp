@@ -27,7 +27,7 @@ CsManuRecord::CsManuRecord()
 
 bool CsManuRecord::load(int id, QSqlQuery &query)
 {
-    if (!GDB_EXEC(query, GDb::selectStatement(kTable, kColumns, id)))
+    if (!GDB_EXEC_ID(query, GDb::selectStatement(kTable, kColumns), id))
         return false;
     while (query.next()) {
         Id = query.value(0).toInt();
@@ -66,7 +66,8 @@ int CsManuRecord::insert(QSqlQuery &query)
 
 bool CsManuRecord::update(QSqlQuery &query)
 {
-    query.prepare(GDb::updateStatement(kTable, kColumns.mid(1), Id));
+    query.prepare(GDb::updateStatement(kTable, kColumns.mid(1)));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), textValue(Name));
     query.bindValue(QStringLiteral(":Description"), textValue(Description));
     query.bindValue(QStringLiteral(":User"), textValue(User));
@@ -82,7 +83,7 @@ bool CsManuRecord::remove(QSqlQuery &query, int id)
 {
     if (!GGlobal::beginTransaction(query))
         return false;
-    const bool ok = GDB_EXEC(query, GDb::removeStatement(kTable, id))
+    const bool ok = GDB_EXEC_ID(query, GDb::removeStatement(kTable), id)
             && GDB_EXEC(query, QLatin1String("delete from CsDevice where manuid =") + QString::number(id));
     return GGlobal::endTransaction(query, ok);
 }

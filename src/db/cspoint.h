@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <memory>
+
 class QSqlQuery;
 
 // Base of every point: the project points below, the model points of the
@@ -20,6 +22,14 @@ class CsPoint
 public:
     CsPoint() = default;
     virtual ~CsPoint() = default;
+    // A copy has the same stored row, noted apart from the original's.
+    CsPoint(const CsPoint &other) : Name(other.Name), m_stored(std::make_shared<Stored>(*other.m_stored)) {}
+    CsPoint &operator=(const CsPoint &other)
+    {
+        Name = other.Name;
+        *m_stored = *other.m_stored;
+        return *this;
+    }
 
     // Deletes the row with the given id (not the object's own Id); true when
     // the statement ran, also when no row matched.
@@ -45,6 +55,21 @@ public:
 
     // In memory only; no table has a column for it.
     QString Name;
+
+    // The point as its row was last read or written (committed); null while
+    // it has none. A save writes only the points that differ from it.
+    struct Stored
+    {
+        std::shared_ptr<const CsPoint> row;
+    };
+    const CsPoint *storedRow() const { return m_stored->row.get(); }
+    void setStoredRow(std::shared_ptr<const CsPoint> row) { m_stored->row = std::move(row); }
+    // Lives as long as the point: work that notes the row later (once a
+    // change is committed) holds it weakly.
+    std::weak_ptr<Stored> storedSlot() const { return m_stored; }
+
+private:
+    std::shared_ptr<Stored> m_stored = std::make_shared<Stored>();
 };
 
 // Analogue input point of a project (table CsPointAi).

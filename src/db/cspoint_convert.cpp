@@ -2,29 +2,15 @@
 #include "cspoint.h"
 
 #include "cspointmodel.h"
+#include "cspointtable.h"
+
+using CsPointColumns::Table;
 
 CsPointAiRecord::CsPointAiRecord(CsPoint *source)
     : CsPointAiRecord()
 {
-    if (!source || source->type() != 5)
-        return;
-    const auto *m = static_cast<const CsPointAiModelRecord *>(source);
-    SeqId = m->SeqId;
-    ChannelName = m->ChannelName;
-    ProvPoint = m->ProvPoint;
-    PointName = m->PointName;
-    Class = m->Class;
-    Type = m->Type;
-    Deadband = m->Deadband;
-    IedType = m->IedType;
-    IedReference = m->IedReference;
-    IedMaxEu = m->IedMaxEu;
-    IedRegNum = m->IedRegNum;
-    IedScanType = m->IedScanType;
-    IsHex = m->IsHex;
-    ValueType = m->ValueType;
-    EngFactor = m->EngFactor;
-    EngOffset = m->EngOffset;
+    if (source && source->type() == 5)
+        Table<CsPointAiRecord>::copyColumns(*this, *static_cast<const CsPointAiModelRecord *>(source));
 }
 
 CsPoint *CsPointAiRecord::clone() { return new CsPointAiRecord(this); }
@@ -32,20 +18,8 @@ CsPoint *CsPointAiRecord::clone() { return new CsPointAiRecord(this); }
 CsPointDiRecord::CsPointDiRecord(CsPoint *source)
     : CsPointDiRecord()
 {
-    if (!source || source->type() != 6)
-        return;
-    const auto *m = static_cast<const CsPointDiModelRecord *>(source);
-    SeqId = m->SeqId;
-    ChannelName = m->ChannelName;
-    ProvPoint = m->ProvPoint;
-    PointName = m->PointName;
-    Type = m->Type;
-    Class = m->Class;
-    IedType = m->IedType;
-    IedMask = m->IedMask;
-    IedRegNum = m->IedRegNum;
-    IedScanType = m->IedScanType;
-    IsHex = m->IsHex;
+    if (source && source->type() == 6)
+        Table<CsPointDiRecord>::copyColumns(*this, *static_cast<const CsPointDiModelRecord *>(source));
 }
 
 CsPoint *CsPointDiRecord::clone() { return new CsPointDiRecord(this); }
@@ -59,26 +33,12 @@ CsPointAoRecord::CsPointAoRecord(CsPoint *)
 
 CsPoint *CsPointAoRecord::clone() { return new CsPointAoRecord(this); }
 
+// IsHex has no column and is not carried.
 CsPointDoRecord::CsPointDoRecord(CsPoint *source)
     : CsPointDoRecord()
 {
-    if (!source || source->type() != 8)
-        return;
-    const auto *m = static_cast<const CsPointDoModelRecord *>(source);
-    SeqId = m->SeqId;
-    ChannelName = m->ChannelName;
-    ProvPoint = m->ProvPoint;
-    PointName = m->PointName;
-    Attribute = m->Attribute;
-    TimeTick = m->TimeTick;
-    Type = m->Type;
-    IedDeviceNo = m->IedDeviceNo;
-    IedOpType = m->IedOpType;
-    IedStartAddr = m->IedStartAddr;
-    IedOnData = m->IedOnData;
-    IedOffData = m->IedOffData;
-    IedRegNum = m->IedRegNum;
-    IedInvert = m->IedInvert;
+    if (source && source->type() == 8)
+        Table<CsPointDoRecord>::copyColumns(*this, *static_cast<const CsPointDoModelRecord *>(source));
 }
 
 CsPoint *CsPointDoRecord::clone() { return new CsPointDoRecord(this); }
@@ -88,22 +48,9 @@ CsPointAccRecord::CsPointAccRecord(CsPoint *source)
 {
     if (!source || source->type() != 9)
         return;
-    const auto *m = static_cast<const CsPointAccModelRecord *>(source);
-    SeqId = m->SeqId;
-    ChannelName = m->ChannelName;
-    ProvPoint = m->ProvPoint;
-    PointName = m->PointName;
-    Class = m->Class;
-    FrozenClass = m->FrozenClass;
-    Type = m->Type;
-    Deadband = m->Deadband;
-    IedType = m->IedType;
-    IedRegNum = m->IedRegNum;
-    IedScanType = m->IedScanType;
-    IsHex = m->IsHex;
-    ValueType = m->ValueType;
-    EngFactor = m->EngFactor;
-    EngOffset = m->EngOffset;
+    const auto &model = *static_cast<const CsPointAccModelRecord *>(source);
+    Table<CsPointAccRecord>::copyColumns(*this, model);
+    Class = model.Class;   // memory only, carried all the same
 }
 
 CsPoint *CsPointAccRecord::clone() { return new CsPointAccRecord(this); }

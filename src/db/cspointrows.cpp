@@ -1,64 +1,247 @@
 #include "cspointrows.h"
 
 #include "cspoint.h"
+#include "cspointmodel.h"
+#include "cspointtable.h"
 #include "gdbutil.h"
+#include "gglobal.h"
+#include "gsqllog.h"
 
+#include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlResult>
 
 namespace CsPointRows {
 
-QVariant textValue(const QString &text)
+namespace {
+
+template <class Point>
+Kind describe()
 {
-    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
+    using T = CsPointColumns::Table<Point>;
+    Kind kind;
+    kind.type = CsPointColumns::Kind<Point>::type;
+    kind.table = CsPointColumns::Kind<Point>::table();
+    kind.columns = T::columns();
+    kind.keyCount = T::keyCount();
+    kind.create = []() -> CsPoint * { return new Point; };
+    kind.id = [](const CsPoint &point) { return static_cast<const Point &>(point).Id; };
+    kind.setId = [](CsPoint &point, int id) { static_cast<Point &>(point).Id = id; };
+    kind.deviceOf = [](const CsPoint &point) { return CsPointColumns::deviceOf(static_cast<const Point &>(point), 0); };
+    kind.read = [](CsPoint &point, const QSqlQuery &row) { T::read(static_cast<Point &>(point), row); };
+    kind.values = [](const CsPoint &point) { return T::values(static_cast<const Point &>(point)); };
+    kind.sameColumns = [](const CsPoint &a, const CsPoint &b) {
+        return T::sameColumns(static_cast<const Point &>(a), static_cast<const Point &>(b));
+    };
+    kind.snapshot = [](const CsPoint &point) -> std::shared_ptr<const CsPoint> {
+        auto copy = std::make_shared<Point>(static_cast<const Point &>(point));
+        copy->setStoredRow(nullptr);   // a snapshot holds no snapshot of its own
+        return copy;
+    };
+    return kind;
 }
 
-QVariant intValue(int value) { return QString::number(value); }
-
-QVariant factorValue(double value) { return CsPoint::factorText(value); }
-
-int idValue(const QVariant &value) { return static_cast<int>(value.toLongLong()); }
-
-bool removeRow(QSqlQuery *query, const QString &table, int id)
+QString updateStatement(const Kind &kind)
 {
-    return query && GDB_EXEC(*query, GDb::removeStatement(table, id));
+    return GDb::updateStatement(kind.table, kind.columns.mid(kind.keyCount));
 }
 
-int nextRowId(QSqlQuery *query, const QString &table)
+void bindAll(QSqlQuery &query, const QStringList &columns, const QVariantList &values, int from)
 {
-    return query ? GDB_NEXT_ID(*query, table) : -1;
-}
-
-bool selectRow(QSqlQuery *query, const QString &table, const QStringList &columns, int id)
-{
-    return query && GDB_EXEC(*query, GDb::selectStatement(table, columns, id));
-}
-
-bool insertRow(QSqlQuery *query, const QString &table, const QStringList &columns,
-               const QVariantList &values)
-{
-    if (!query)
-        return false;
-    query->prepare(GDb::insertStatement(table, columns));
-    for (int i = 0; i < columns.size(); ++i)
-        query->bindValue(QLatin1Char(':') + columns.at(i), values.at(i));
-    return GDB_EXEC_PREPARED(*query);
-}
-
-void prepareUpdate(QSqlQuery &query, const QString &table, const QStringList &columns,
-                   const QVariantList &values, int id, int fixedColumns)
-{
-    query.prepare(GDb::updateStatement(table, columns.mid(fixedColumns), id));
-    for (int i = fixedColumns; i < columns.size(); ++i)
+    for (int i = from; i < columns.size(); ++i)
         query.bindValue(QLatin1Char(':') + columns.at(i), values.at(i));
 }
 
-bool updateRow(QSqlQuery *query, const QString &table, const QStringList &columns,
-               const QVariantList &values, int id, int fixedColumns)
+} // namespace
+
+const Kind *kind(int type)
 {
+    static const Kind kinds[] = {
+        describe<CsPointAiRecord>(),      describe<CsPointDiRecord>(),      describe<CsPointAoRecord>(),
+        describe<CsPointDoRecord>(),      describe<CsPointAccRecord>(),     describe<CsPointAiModelRecord>(),
+        describe<CsPointDiModelRecord>(), describe<CsPointDoModelRecord>(), describe<CsPointAccModelRecord>(),
+    };
+    for (const Kind &k : kinds) {
+        if (k.type == type)
+            return &k;
+    }
+    return nullptr;
+}
+
+bool removeRow(QSqlQuery *query, const Kind &kind, int id)
+{
+    return query && GDB_EXEC_ID(*query, GDb::removeStatement(kind.table), id);
+}
+
+int nextRowId(QSqlQuery *query, const Kind &kind)
+{
+    return query ? GDB_NEXT_ID(*query, kind.table) : -1;
+}
+
+bool loadRow(CsPoint &point, int id, QSqlQuery *query)
+{
+    const Kind *k = kind(point.type());
+    if (!query || !k)
+        return false;
+    if (!GDB_EXEC_ID(*query, GDb::selectStatement(k->table, k->columns), id))
+        return false;
+    while (query->next()) {
+        k->read(point, *query);
+        point.setStoredRow(k->snapshot(point));
+    }
+    return true;
+}
+
+bool insertRow(CsPoint &point, int id, QSqlQuery *query)
+{
+    const Kind *k = kind(point.type());
+    if (!k)
+        return false;
+    k->setId(point, id);   // whatever follows
     if (!query)
         return false;
-    prepareUpdate(*query, table, columns, values, id, fixedColumns);
-    return GDB_EXEC_PREPARED(*query);
+    query->prepare(GDb::insertStatement(k->table, k->columns));
+    bindAll(*query, k->columns, k->values(point), 0);
+    if (!GDB_EXEC_PREPARED(*query))
+        return false;
+    markStored(point, *query);
+    return true;
+}
+
+bool isUnchanged(const CsPoint &point)
+{
+    const Kind *k = kind(const_cast<CsPoint &>(point).type());
+    const CsPoint *stored = point.storedRow();
+    return k && stored && k->id(*stored) == k->id(point) && k->sameColumns(point, *stored);
+}
+
+void markStored(CsPoint &point, QSqlQuery &query)
+{
+    const Kind *k = kind(point.type());
+    if (!k)
+        return;
+    std::shared_ptr<const CsPoint> row = k->snapshot(point);
+    std::weak_ptr<CsPoint::Stored> slot = point.storedSlot();
+    GGlobal::afterCommit(query, [slot, row] {
+        if (const std::shared_ptr<CsPoint::Stored> stored = slot.lock())
+            stored->row = row;
+    });
+}
+
+bool updateRow(CsPoint &point, QSqlQuery *query)
+{
+    const Kind *k = kind(point.type());
+    if (!query || !k)
+        return false;
+    const QVariantList values = k->values(point);
+    query->prepare(updateStatement(*k));
+    bindAll(*query, k->columns, values, k->keyCount);
+    query->bindValue(QStringLiteral(":Id"), values.at(0));
+    if (query->exec()) {
+        markStored(point, *query);
+        return true;
+    }
+    // The DO entry also shows the statement as the driver executed it.
+    if (k->type == 3)
+        logSqlFailure(__FILE__, __LINE__, query->lastQuery(),
+                      query->lastError().text() + QLatin1String("\r\n") + query->executedQuery());
+    else
+        logSqlFailure(__FILE__, __LINE__, *query);
+    return false;
+}
+
+bool selectPoints(QSqlQuery &query, const Kind &kind, const QString &condition, const QVariantMap &values,
+                  const QString &order, const std::function<void(CsPoint *)> &take)
+{
+    query.setForwardOnly(true);
+    bool ok = query.prepare(QLatin1String("select ") + kind.columns.join(QLatin1Char(',')) + QLatin1String(" from ")
+                            + kind.table + QLatin1String(" where ") + condition + QLatin1String(" order by ")
+                            + order);
+    if (!ok) {
+        logSqlFailure(__FILE__, __LINE__, query);
+    } else {
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            query.bindValue(QLatin1Char(':') + it.key(), it.value());
+        ok = GDB_EXEC_PREPARED(query);
+    }
+    if (ok) {
+        while (query.next()) {
+            CsPoint *point = kind.create();
+            kind.read(*point, query);
+            point->setStoredRow(kind.snapshot(*point));
+            take(point);
+        }
+    }
+    query.finish();
+    query.setForwardOnly(false);
+    return ok;
+}
+
+// --- Writer -------------------------------------------------------------------
+
+Writer::Writer(QSqlQuery &like)
+    : m_like(like)
+{
+}
+
+Writer::~Writer()
+{
+    qDeleteAll(m_statements);
+}
+
+QSqlQuery *Writer::statement(const Kind &kind, bool insert)
+{
+    const int key = kind.type * 2 + (insert ? 1 : 0);
+    if (QSqlQuery *query = m_statements.value(key))
+        return query;
+    const QSqlDriver *driver = m_like.driver();
+    if (!driver)
+        return nullptr;
+    // A query of its own on the same connection, so that the statement stays
+    // prepared for every row of the table.
+    auto *query = new QSqlQuery(driver->createResult());
+    const QString text = insert ? GDb::insertStatement(kind.table, kind.columns) : updateStatement(kind);
+    if (!query->prepare(text)) {
+        logSqlFailure(__FILE__, __LINE__, *query);
+        delete query;
+        return nullptr;
+    }
+    m_statements.insert(key, query);
+    return query;
+}
+
+bool Writer::update(CsPoint &point)
+{
+    if (isUnchanged(point))
+        return true;
+    const Kind *k = kind(point.type());
+    QSqlQuery *query = k ? statement(*k, false) : nullptr;
+    if (!query)
+        return false;
+    const QVariantList values = k->values(point);
+    bindAll(*query, k->columns, values, k->keyCount);
+    query->bindValue(QStringLiteral(":Id"), values.at(0));
+    if (!GDB_EXEC_PREPARED(*query))
+        return false;
+    ++m_written;
+    markStored(point, m_like);
+    return true;
+}
+
+bool Writer::insert(CsPoint &point, int id)
+{
+    const Kind *k = kind(point.type());
+    QSqlQuery *query = k ? statement(*k, true) : nullptr;
+    if (!query)
+        return false;
+    k->setId(point, id);
+    bindAll(*query, k->columns, k->values(point), 0);
+    if (!GDB_EXEC_PREPARED(*query))
+        return false;
+    ++m_written;
+    markStored(point, m_like);
+    return true;
 }
 
 } // namespace CsPointRows

@@ -1,31 +1,97 @@
 #pragma once
 
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+#include <memory>
+
+class CsPoint;
 class QSqlQuery;
 
-// Row operations shared by the project and model point tables. Every value
-// is written as text: integers as decimal text, texts as they are (an empty
-// text stays empty, never NULL), factors with six significant digits. A null
-// query runs nothing and reports failure.
+// Row operations of the project and model point tables, written once over the
+// tables' shared column description (cspointtable.h) and reached by a point's
+// type number. Every value is written as text: integers as decimal text, texts
+// as they are (never NULL), factors with six significant digits. Ids are bound
+// like every other value. A null query runs nothing and reports failure.
 namespace CsPointRows {
 
-QVariant textValue(const QString &text);
-QVariant intValue(int value);
-QVariant factorValue(double value);
-int idValue(const QVariant &value);
+// What the rows of one point class need, by its type number (0-4 project
+// points, 5, 6, 8, 9 model points); null for any other number.
+struct Kind
+{
+    int type;
+    QString table;
+    QStringList columns;   // keys first, then the kind's columns
+    int keyCount;          // columns that update never writes
+    CsPoint *(*create)();
+    int (*id)(const CsPoint &point);
+    int (*deviceOf)(const CsPoint &point);   // DeviceId of a project point, 0 for a model point
+    void (*setId)(CsPoint &point, int id);
+    void (*read)(CsPoint &point, const QSqlQuery &row);
+    QVariantList (*values)(const CsPoint &point);
+    bool (*sameColumns)(const CsPoint &a, const CsPoint &b);
+    std::shared_ptr<const CsPoint> (*snapshot)(const CsPoint &point);
+};
+const Kind *kind(int type);
 
-bool removeRow(QSqlQuery *query, const QString &table, int id);
-int nextRowId(QSqlQuery *query, const QString &table);
-bool selectRow(QSqlQuery *query, const QString &table, const QStringList &columns, int id);
-bool insertRow(QSqlQuery *query, const QString &table, const QStringList &columns,
-               const QVariantList &values);
-// Prepares and binds the update of every column after the first fixedColumns.
-void prepareUpdate(QSqlQuery &query, const QString &table, const QStringList &columns,
-                   const QVariantList &values, int id, int fixedColumns);
-bool updateRow(QSqlQuery *query, const QString &table, const QStringList &columns,
-               const QVariantList &values, int id, int fixedColumns);
+// The single-row operations of CsPoint, for every point class.
+bool removeRow(QSqlQuery *query, const Kind &kind, int id);
+int nextRowId(QSqlQuery *query, const Kind &kind);
+bool loadRow(CsPoint &point, int id, QSqlQuery *query);
+bool insertRow(CsPoint &point, int id, QSqlQuery *query);
+bool updateRow(CsPoint &point, QSqlQuery *query);
+
+// True when the point has a stored row and differs from it in no column that
+// an update writes.
+bool isUnchanged(const CsPoint &point);
+// Notes the point's values as those of its row; inside a transaction only
+// once it has been committed.
+void markStored(CsPoint &point, QSqlQuery &query);
+
+// Selects the points of one class matching a condition ("ProjectId = :ProjectId
+// and DeviceId = 0", with its values bound by name) in one statement, in the
+// given order, and hands each to take (which owns it). False, after logging,
+// when the statement failed.
+bool selectPoints(QSqlQuery &query, const Kind &kind, const QString &condition, const QVariantMap &values,
+                  const QString &order, const std::function<void(CsPoint *)> &take);
+
+// Writes points with statements prepared once per table and statement, on
+// queries of the connection of the query it is given. Only points that
+// differ from their stored row are updated.
+class Writer
+{
+public:
+    explicit Writer(QSqlQuery &like);
+    ~Writer();
+    Writer(const Writer &) = delete;
+    Writer &operator=(const Writer &) = delete;
+
+    // Updates the point's row when it changed; true when nothing failed.
+    bool update(CsPoint &point);
+    template <class List>
+    bool updateAll(const List &points)
+    {
+        for (CsPoint *point : points) {
+            if (!update(*point))
+                return false;
+        }
+        return true;
+    }
+    // Inserts the point as a new row under id (which becomes its Id).
+    bool insert(CsPoint &point, int id);
+    // Rows written so far (updates and inserts).
+    int written() const { return m_written; }
+
+private:
+    QSqlQuery *statement(const Kind &kind, bool insert);
+
+    QSqlQuery &m_like;
+    QHash<int, QSqlQuery *> m_statements;   // type * 2 + insert
+    int m_written = 0;
+};
 
 } // namespace CsPointRows

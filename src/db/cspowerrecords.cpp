@@ -1,5 +1,6 @@
 #include "cspowerrecords.h"
 
+#include "csprojectrows.h"
 #include "gdbutil.h"
 
 #include <QSqlQuery>
@@ -22,7 +23,7 @@ bool CsAccessoryModelRecord::load(int id, QSqlQuery &query)
         QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
         QStringLiteral("Description"), QStringLiteral("ManuId"),
     };
-    if (!GDB_EXEC(query, GDb::selectStatement(kModelTable, columns, id)))
+    if (!GDB_EXEC_ID(query, GDb::selectStatement(kModelTable, columns), id))
         return false;
     while (query.next()) {
         Id = query.value(0).toInt();
@@ -56,7 +57,8 @@ int CsAccessoryModelRecord::insert(QSqlQuery &query)
 bool CsAccessoryModelRecord::update(QSqlQuery &query)
 {
     static const QStringList columns = { QStringLiteral("Name"), QStringLiteral("Description") };
-    query.prepare(GDb::updateStatement(kModelTable, columns, Id));
+    query.prepare(GDb::updateStatement(kModelTable, columns));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":Description"), Description);
     return GDB_EXEC_PREPARED(query);
@@ -64,7 +66,7 @@ bool CsAccessoryModelRecord::update(QSqlQuery &query)
 
 bool CsAccessoryModelRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kModelTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kModelTable), id);
 }
 
 // --- device -------------------------------------------------------------
@@ -86,7 +88,7 @@ bool CsAccessoryDeviceRecord::update(QSqlQuery &query)
 
 bool CsAccessoryDeviceRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kDeviceTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kDeviceTable), id);
 }
 
 bool CsAccessoryDeviceRecord::loadRow(int id, QSqlQuery &query, int *slot)
@@ -98,19 +100,20 @@ bool CsAccessoryDeviceRecord::loadRow(int id, QSqlQuery &query, int *slot)
     };
     if (slot)
         columns << kSlotColumn;
-    if (!GDB_EXEC(query, GDb::selectStatement(kDeviceTable, columns, id)))
+    CsRowReader row(query, kDeviceTable, columns, id);
+    if (!CS_ROW_EXEC(row))
         return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        DeviceId = query.value(1).toInt();
-        Name = query.value(2).toString();
-        Description = query.value(3).toString();
-        ManuId = query.value(4).toInt();
-        ConnectionType = query.value(5).toString();
-        Category = query.value(6).toString();
-        ModelId = query.value(7).toInt();
+    while (row.next()) {
+        Id = row.value(0).toInt();
+        DeviceId = row.value(1).toInt();
+        Name = row.value(2).toString();
+        Description = row.value(3).toString();
+        ManuId = row.value(4).toInt();
+        ConnectionType = row.value(5).toString();
+        Category = row.value(6).toString();
+        ModelId = row.value(7).toInt();
         if (slot)
-            *slot = query.value(8).toInt();   // not a number: 0
+            *slot = row.value(8).toInt();   // not a number: 0
     }
     return true;
 }
@@ -151,7 +154,8 @@ bool CsAccessoryDeviceRecord::updateRow(QSqlQuery &query, const int *slot)
     };
     if (slot)
         columns << kSlotColumn;
-    query.prepare(GDb::updateStatement(kDeviceTable, columns, Id));
+    query.prepare(GDb::updateStatement(kDeviceTable, columns));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":Description"), Description);
     query.bindValue(QStringLiteral(":DeviceId"), DeviceId);

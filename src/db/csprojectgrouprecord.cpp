@@ -31,7 +31,7 @@ CsProjectGroupRecord::CsProjectGroupRecord()
 
 bool CsProjectGroupRecord::load(int id, QSqlQuery &query)
 {
-    if (!GDB_EXEC(query, GDb::selectStatement(kTable, kColumns, id)))
+    if (!GDB_EXEC_ID(query, GDb::selectStatement(kTable, kColumns), id))
         return false;
     while (query.next()) {
         Id = query.value(0).toInt();
@@ -42,7 +42,7 @@ bool CsProjectGroupRecord::load(int id, QSqlQuery &query)
 
 bool CsProjectGroupRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kTable), id);
 }
 
 bool CsProjectGroupRecord::removeWithProjects(QSqlQuery &query)

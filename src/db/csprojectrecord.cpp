@@ -2,6 +2,7 @@
 #include "csprojectrecord.h"
 
 #include "cspoint.h"
+#include "cspointrows.h"
 #include "gdbutil.h"
 #include "gglobal.h"
 
@@ -32,7 +33,7 @@ void deleteAll(QList<Point *> &points)
 
 // Creates count pool points of one kind, ids from the table's largest id plus 2.
 template <class Point>
-bool createKind(QSqlQuery &query, int projectId, int count, QList<Point *> &created)
+bool createKind(QSqlQuery &query, CsPointRows::Writer &writer, int projectId, int count, QList<Point *> &created)
 {
     Point probe;
     int id = probe.newId(&query);
@@ -43,40 +44,21 @@ bool createKind(QSqlQuery &query, int projectId, int count, QList<Point *> &crea
         point->ProjectId = projectId;
         point->SeqId = seq;
         created.append(point);
-        if (!point->insert(++id, &query))
+        if (!writer.insert(*point, ++id))
             return false;
     }
     return true;
 }
 
-// The pool points of one kind: ids first, then each point by its id, since
-// every load runs a new statement on the same query.
+// The pool points of one kind, with one statement.
 template <class Point>
-bool loadKind(QSqlQuery &query, const QString &table, int projectId, QList<Point *> &points)
+bool loadKind(QSqlQuery &query, int projectId, QList<Point *> &points)
 {
-    if (!GDB_EXEC(query, QLatin1String("select Id from ") + table + QLatin1String(" where ProjectId = ")
-                  + QString::number(projectId) + QLatin1String(" and DeviceId = 0 order by SeqId ASC")))
-        return false;
-    QList<Point *> loaded;
-    while (query.next()) {
-        auto *point = new Point;
-        point->Id = static_cast<int>(query.value(0).toLongLong());
-        loaded.append(point);
-    }
-    for (Point *point : std::as_const(loaded))
-        point->load(point->Id, &query);
-    points += loaded;
-    return true;
-}
-
-template <class Point>
-bool updateAll(QSqlQuery &query, const QList<Point *> &points)
-{
-    for (Point *point : points) {
-        if (!point->update(&query))
-            return false;   // the whole write is rolled back
-    }
-    return true;
+    Point probe;
+    return CsPointRows::selectPoints(query, *CsPointRows::kind(probe.type()),
+                                     QStringLiteral("ProjectId = :ProjectId and DeviceId = 0"),
+                                     {{QStringLiteral("ProjectId"), projectId}}, QStringLiteral("SeqId ASC"),
+                                     [&points](CsPoint *point) { points.append(static_cast<Point *>(point)); });
 }
 
 } // namespace
@@ -99,7 +81,7 @@ CsProjectRecord::~CsProjectRecord()
 
 bool CsProjectRecord::load(int id, QSqlQuery &query)
 {
-    if (!GDB_EXEC(query, GDb::selectStatement(kTable, kColumns, id)))
+    if (!GDB_EXEC_ID(query, GDb::selectStatement(kTable, kColumns), id))
         return false;
     while (query.next()) {
         Id = query.value(0).toInt();
@@ -120,8 +102,9 @@ bool CsProjectRecord::load(int id, QSqlQuery &query)
         Comment = query.value(15).toString();
         ImagePath = query.value(16).toString();
     }
-    loadFreePoints(query);
-    return true;
+    // A pool that cannot be read fails the load: the project would open
+    // without its points.
+    return loadFreePoints(query);
 }
 
 // Every column but Id, for the insert and the update alike.
@@ -168,8 +151,8 @@ bool CsProjectRecord::update(QSqlQuery &query)
             "EngineerName = :EngineerName, Company = :Company, Department = :Department, "
             "ProjectNumber = :ProjectNumber, ProjectVersion = :ProjectVersion, BuildDate = :BuildDate, "
             "LicensedPointCount = :LicensedPointCount, UsedPointCount = :UsedPointCount, "
-            "Comment = :Comment, ImagePath=:ImagePath")
-                  + QLatin1String(" where id = ") + QString::number(Id));
+            "Comment = :Comment, ImagePath=:ImagePath where id = :Id"));
+    query.bindValue(QStringLiteral(":Id"), Id);
     bindColumns(query);
     return GDB_EXEC_PREPARED(query);
 }
@@ -183,11 +166,12 @@ bool CsProjectRecord::createFreePoints(QSqlQuery &query)
     QList<CsPointAoRecord *> ao;
     QList<CsPointDoRecord *> dout;
     QList<CsPointAccRecord *> acc;
-    const bool written = createKind(query, Id, kFreeAiCount, ai)
-            && createKind(query, Id, kFreeDiCount, di)
-            && createKind(query, Id, kFreeAoCount, ao)
-            && createKind(query, Id, kFreeDoCount, dout)
-            && createKind(query, Id, kFreeAccCount, acc);
+    CsPointRows::Writer writer(query);
+    const bool written = createKind(query, writer, Id, kFreeAiCount, ai)
+            && createKind(query, writer, Id, kFreeDiCount, di)
+            && createKind(query, writer, Id, kFreeAoCount, ao)
+            && createKind(query, writer, Id, kFreeDoCount, dout)
+            && createKind(query, writer, Id, kFreeAccCount, acc);
     if (!GGlobal::endTransaction(query, written)) {
         // Rolled back: a pool is created whole or not at all.
         deleteAll(ai);
@@ -207,19 +191,18 @@ bool CsProjectRecord::createFreePoints(QSqlQuery &query)
 
 bool CsProjectRecord::loadFreePoints(QSqlQuery &query)
 {
-    return loadKind(query, QStringLiteral("CsPointAi"), Id, freeAiPoints)
-            && loadKind(query, QStringLiteral("CsPointDi"), Id, freeDiPoints)
-            && loadKind(query, QStringLiteral("CsPointAo"), Id, freeAoPoints)
-            && loadKind(query, QStringLiteral("CsPointDo"), Id, freeDoPoints)
-            && loadKind(query, QStringLiteral("CsPointAcc"), Id, freeAccPoints);
+    return loadKind(query, Id, freeAiPoints) && loadKind(query, Id, freeDiPoints)
+            && loadKind(query, Id, freeAoPoints) && loadKind(query, Id, freeDoPoints)
+            && loadKind(query, Id, freeAccPoints);
 }
 
 bool CsProjectRecord::updateFreePoints(QSqlQuery &query)
 {
     if (!GGlobal::beginTransaction(query))
         return false;
-    const bool ok = updateAll(query, freeAiPoints) && updateAll(query, freeAoPoints)
-            && updateAll(query, freeDiPoints) && updateAll(query, freeDoPoints)
-            && updateAll(query, freeAccPoints);
+    CsPointRows::Writer writer(query);
+    const bool ok = writer.updateAll(freeAiPoints) && writer.updateAll(freeAoPoints)
+            && writer.updateAll(freeDiPoints) && writer.updateAll(freeDoPoints)
+            && writer.updateAll(freeAccPoints);
     return GGlobal::endTransaction(query, ok);
 }

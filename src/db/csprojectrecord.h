@@ -27,8 +27,8 @@ struct CsProjectRecord
     CsProjectRecord(const CsProjectRecord &) = delete;
     CsProjectRecord &operator=(const CsProjectRecord &) = delete;
 
-    // Loads the row and then the pool of Id; false only when the row's
-    // statement failed. Without a row the fields keep their values.
+    // Loads the row and then the pool of Id; false when a statement failed.
+    // Without a row the fields keep their values.
     bool load(int id, QSqlQuery &query);
     // Writes the record as a new row (no points); the new id, -1 on failure.
     int insert(QSqlQuery &query);
@@ -40,7 +40,8 @@ struct CsProjectRecord
     bool createFreePoints(QSqlQuery &query);
     // Reads the pool into the five lists in SeqId order.
     bool loadFreePoints(QSqlQuery &query);
-    // Writes every pool point back as one change; false (nothing written)
+    // Writes the pool points that changed since they were read or written,
+    // as one change; false (nothing written)
     // when a point could not be written.
     bool updateFreePoints(QSqlQuery &query);
 

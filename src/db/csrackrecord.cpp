@@ -1,5 +1,6 @@
 #include "csrackrecord.h"
 
+#include "csprojectrows.h"
 #include "gdbutil.h"
 #include "gsqllog.h"
 
@@ -74,20 +75,21 @@ bool CsRtuDeviceRecord::load(int id, QSqlQuery &query)
         QStringLiteral("ConfigParam1"), QStringLiteral("ConnectionType"), QStringLiteral("Category"),
         QStringLiteral("ModelId"),
     };
-    if (!GDB_EXEC(query, GDb::selectStatement(kDeviceTable, columns, id)))
+    CsRowReader row(query, kDeviceTable, columns, id);
+    if (!CS_ROW_EXEC(row))
         return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        ProjectId = query.value(1).toInt();
-        DeviceId = query.value(2).toInt();
-        Name = query.value(3).toString();
+    while (row.next()) {
+        Id = row.value(0).toInt();
+        ProjectId = row.value(1).toInt();
+        DeviceId = row.value(2).toInt();
+        Name = row.value(3).toString();
         // The Description column plays no part: the description is the
         // first field of ConfigParam1.
-        ManuId = query.value(5).toInt();
-        decodeConfigParam1(query.value(6).toString());
-        ConnectionType = query.value(7).toString();
-        Category = query.value(8).toString();
-        ModelId = query.value(9).toInt();
+        ManuId = row.value(5).toInt();
+        decodeConfigParam1(row.value(6).toString());
+        ConnectionType = row.value(7).toString();
+        Category = row.value(8).toString();
+        ModelId = row.value(9).toInt();
     }
     updateSlotCount();
     return true;
@@ -128,7 +130,8 @@ bool CsRtuDeviceRecord::update(QSqlQuery &query)
         QStringLiteral("Name"), QStringLiteral("ConfigParam1"), QStringLiteral("DeviceId"),
         QStringLiteral("ManuId"), QStringLiteral("ModelId"),
     };
-    query.prepare(GDb::updateStatement(kDeviceTable, columns, Id));
+    query.prepare(GDb::updateStatement(kDeviceTable, columns));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
     query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
@@ -139,7 +142,7 @@ bool CsRtuDeviceRecord::update(QSqlQuery &query)
 
 bool CsRtuDeviceRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kDeviceTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kDeviceTable), id);
 }
 
 // --- model --------------------------------------------------------------
@@ -155,7 +158,7 @@ bool CsRtuModelRecord::load(int id, QSqlQuery &query)
         QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
         QStringLiteral("Description"), QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
     };
-    if (!GDB_EXEC(query, GDb::selectStatement(kModelTable, columns, id)))
+    if (!GDB_EXEC_ID(query, GDb::selectStatement(kModelTable, columns), id))
         return false;
     while (query.next()) {
         Id = query.value(0).toInt();
@@ -166,8 +169,8 @@ bool CsRtuModelRecord::load(int id, QSqlQuery &query)
     }
     // The subrack code is the element's; it runs also when no model row was
     // found, with the element the record already had.
-    if (!GDB_EXEC(query, GDb::selectStatement(QStringLiteral("CsElement"),
-                                             { QStringLiteral("ConnectionType") }, DeviceId)))
+    if (!GDB_EXEC_ID(query, GDb::selectStatement(QStringLiteral("CsElement"), {QStringLiteral("ConnectionType")}),
+                     DeviceId))
         return false;
     bool found = false;
     while (query.next()) {
@@ -201,7 +204,8 @@ int CsRtuModelRecord::insert(QSqlQuery &query)
 bool CsRtuModelRecord::update(QSqlQuery &query)
 {
     static const QStringList columns = { QStringLiteral("Name"), QStringLiteral("ConfigParam1") };
-    query.prepare(GDb::updateStatement(kModelTable, columns, Id));
+    query.prepare(GDb::updateStatement(kModelTable, columns));
+    query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
     return GDB_EXEC_PREPARED(query);
@@ -209,5 +213,5 @@ bool CsRtuModelRecord::update(QSqlQuery &query)
 
 bool CsRtuModelRecord::remove(QSqlQuery &query, int id)
 {
-    return GDB_EXEC(query, GDb::removeStatement(kModelTable, id));
+    return GDB_EXEC_ID(query, GDb::removeStatement(kModelTable), id);
 }

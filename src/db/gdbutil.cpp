@@ -7,10 +7,10 @@
 
 namespace GDb {
 
-QString selectStatement(const QString &table, const QStringList &columns, int id)
+QString selectStatement(const QString &table, const QStringList &columns)
 {
-    return QLatin1String("select ") + columns.join(QLatin1Char(',')) + QLatin1String(" from ")
-            + table + QLatin1String(" where id = ") + QString::number(id);
+    return QLatin1String("select ") + columns.join(QLatin1Char(',')) + QLatin1String(" from ") + table
+            + QLatin1String(" where id = :Id");
 }
 
 QString insertStatement(const QString &table, const QStringList &columns)
@@ -23,19 +23,19 @@ QString insertStatement(const QString &table, const QStringList &columns)
             + QLatin1String(") values (") + placeholders.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
-QString updateStatement(const QString &table, const QStringList &columns, int id)
+QString updateStatement(const QString &table, const QStringList &columns)
 {
     QStringList assignments;
     assignments.reserve(columns.size());
     for (const QString &column : columns)
         assignments << column + QLatin1String("=:") + column;
     return QLatin1String("update ") + table + QLatin1String(" set ") + assignments.join(QLatin1Char(','))
-            + QLatin1String(" where id = ") + QString::number(id);
+            + QLatin1String(" where id = :Id");
 }
 
-QString removeStatement(const QString &table, int id)
+QString removeStatement(const QString &table)
 {
-    return QLatin1String("delete from ") + table + QLatin1String(" where id =") + QString::number(id);
+    return QLatin1String("delete from ") + table + QLatin1String(" where id = :Id");
 }
 
 int nextId(QSqlQuery &query, const QString &table, const char *sourceFile, int line)
@@ -56,6 +56,16 @@ bool exec(QSqlQuery &query, const QString &statement, const char *sourceFile, in
         logSqlFailure(sourceFile, line, query);
         return false;
     }
+    return execPrepared(query, sourceFile, line);
+}
+
+bool execWithId(QSqlQuery &query, const QString &statement, int id, const char *sourceFile, int line)
+{
+    if (!query.prepare(statement)) {
+        logSqlFailure(sourceFile, line, query);
+        return false;
+    }
+    query.bindValue(QStringLiteral(":Id"), id);
     return execPrepared(query, sourceFile, line);
 }
 

@@ -12,11 +12,11 @@ class QSqlQuery;
 namespace GDb {
 
 // The statements of the record rules. Columns are a fixed list from the code,
-// never from outside input.
-QString selectStatement(const QString &table, const QStringList &columns, int id);
+// never from outside input; the row's id is bound as ":Id", never pasted.
+QString selectStatement(const QString &table, const QStringList &columns);
 QString insertStatement(const QString &table, const QStringList &columns);
-QString updateStatement(const QString &table, const QStringList &columns, int id);
-QString removeStatement(const QString &table, int id);
+QString updateStatement(const QString &table, const QStringList &columns);
+QString removeStatement(const QString &table);
 
 // "select max(id) from <table>" plus 1 (1 for an empty table); -1 when the
 // statement fails, after logging it.
@@ -24,6 +24,8 @@ int nextId(QSqlQuery &query, const QString &table, const char *sourceFile, int l
 
 // Prepares and runs a statement without bound values; logs a failure.
 bool exec(QSqlQuery &query, const QString &statement, const char *sourceFile, int line);
+// Prepares a statement that names ":Id", binds the id and runs it; logs a failure.
+bool execWithId(QSqlQuery &query, const QString &statement, int id, const char *sourceFile, int line);
 // Runs an already prepared and bound statement; logs a failure.
 bool execPrepared(QSqlQuery &query, const char *sourceFile, int line);
 
@@ -40,4 +42,5 @@ inline QString joinParams(const QStringList &fields) { return fields.join(QLatin
 
 #define GDB_NEXT_ID(query, table) GDb::nextId((query), (table), __FILE__, __LINE__)
 #define GDB_EXEC(query, statement) GDb::exec((query), (statement), __FILE__, __LINE__)
+#define GDB_EXEC_ID(query, statement, id) GDb::execWithId((query), (statement), (id), __FILE__, __LINE__)
 #define GDB_EXEC_PREPARED(query) GDb::execPrepared((query), __FILE__, __LINE__)

@@ -6,6 +6,7 @@
 #include "gdbutil.h"
 #include "gsqllog.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -18,6 +19,8 @@ struct TransactionState
 {
     int depth = 0;
     bool failed = false;
+    QList<std::function<void()>> afterCommit;
+    QList<std::function<void()>> afterRollback;
 };
 
 QHash<const QSqlDriver *, TransactionState> &transactions()
@@ -59,19 +62,44 @@ bool GGlobal::endTransaction(QSqlQuery &query, bool success)
     if (--it->depth > 0)
         return success;
     const bool commit = !it->failed;
+    const QList<std::function<void()>> afterCommit = std::move(it->afterCommit);
+    const QList<std::function<void()>> afterRollback = std::move(it->afterRollback);
     transactions().erase(it);
 
     // A result set still open on the query would keep SQLite from ending it.
     query.finish();
     auto *driver = const_cast<QSqlDriver *>(key);
     if (commit) {
-        if (driver->commitTransaction())
+        if (driver->commitTransaction()) {
+            for (const std::function<void()> &work : afterCommit)
+                work();
             return true;
+        }
         logSqlFailure(__FILE__, __LINE__, QStringLiteral("COMMIT"), driver->lastError().text());
     }
     if (!driver->rollbackTransaction())
         logSqlFailure(__FILE__, __LINE__, QStringLiteral("ROLLBACK"), driver->lastError().text());
+    // Latest first: each undoes what was done after the ones before it.
+    for (auto work = afterRollback.crbegin(); work != afterRollback.crend(); ++work)
+        (*work)();
     return false;
+}
+
+void GGlobal::afterCommit(QSqlQuery &query, std::function<void()> work)
+{
+    auto it = transactions().find(query.driver());
+    if (it == transactions().end() || it->depth <= 0) {
+        work();
+        return;
+    }
+    it->afterCommit.append(std::move(work));
+}
+
+void GGlobal::afterRollback(QSqlQuery &query, std::function<void()> work)
+{
+    auto it = transactions().find(query.driver());
+    if (it != transactions().end() && it->depth > 0)
+        it->afterRollback.append(std::move(work));
 }
 
 void GGlobal::incrementProjectVersion(bool lastPart)
@@ -97,27 +125,36 @@ void GGlobal::incrementProjectVersion(bool lastPart)
     projectVersion = QStringLiteral("%1.%2.%3").arg(a).arg(b).arg(c);
 }
 
-void GGlobal::saveProjectNewVersion()
+bool GGlobal::saveProjectNewVersion()
 {
-    incrementProjectVersion(true);
     if (!query)
-        return;
-    CsProjectRecord stored;
-    stored.load(currentProjectId, *query);
-    stored.DeviceNum = runningDeviceCount;
-    stored.CsVersion = QStringLiteral("V5.0.0");
-    stored.ProjectVersion = projectVersion;
-    stored.update(*query);
-    if (currentProject) {
-        currentProject->BuildDate = stored.BuildDate;
-        currentProject->ProjectVersion = stored.ProjectVersion;
+        return false;
+    const QString previous = projectVersion;
+    incrementProjectVersion(true);
+    const QString buildDate = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    // Only these four columns change: the row is updated in place.
+    query->prepare(QStringLiteral("update CsProject set DeviceNum = :DeviceNum, CsVersion = :CsVersion, "
+                                  "ProjectVersion = :ProjectVersion, BuildDate = :BuildDate where id = :Id"));
+    query->bindValue(QStringLiteral(":DeviceNum"), runningDeviceCount);
+    query->bindValue(QStringLiteral(":CsVersion"), QStringLiteral("V5.0.0"));
+    query->bindValue(QStringLiteral(":ProjectVersion"), projectVersion);
+    query->bindValue(QStringLiteral(":BuildDate"), buildDate);
+    query->bindValue(QStringLiteral(":Id"), currentProjectId);
+    if (!GDB_EXEC_PREPARED(*query)) {
+        projectVersion = previous;
+        return false;
     }
+    if (currentProject) {
+        currentProject->BuildDate = buildDate;
+        currentProject->ProjectVersion = projectVersion;
+    }
+    return true;
 }
 
 void GGlobal::renameProject(QSqlQuery &query, int id, const QString &name)
 {
-    query.prepare(QLatin1String("update CsProject set Name = :Name") + QLatin1String(" where id = ")
-                  + QString::number(id));
+    query.prepare(QStringLiteral("update CsProject set Name = :Name where id = :Id"));
+    query.bindValue(QStringLiteral(":Id"), id);
     query.bindValue(QStringLiteral(":Name"), name.isNull() ? QString(QLatin1String("")) : name);
     GDB_EXEC_PREPARED(query);
 }
@@ -125,19 +162,19 @@ void GGlobal::renameProject(QSqlQuery &query, int id, const QString &name)
 bool GGlobal::removeProject(QSqlQuery &query, int id)
 {
     static const char *const kStatements[] = {
-        "delete from CsProject where id =",
-        "delete from CsDevice where projectid =",
-        "delete from CsPointAi where projectid =",
-        "delete from CsPointDi where projectid =",
-        "delete from CsPointDo where projectid =",
-        "delete from CsPointAo where projectid =",
-        "delete from CsPointAcc where projectid =",
+        "delete from CsProject where id = :Id",
+        "delete from CsDevice where projectid = :Id",
+        "delete from CsPointAi where projectid = :Id",
+        "delete from CsPointDi where projectid = :Id",
+        "delete from CsPointDo where projectid = :Id",
+        "delete from CsPointAo where projectid = :Id",
+        "delete from CsPointAcc where projectid = :Id",
     };
     if (!beginTransaction(query))
         return false;
     bool ok = true;
     for (const char *statement : kStatements) {
-        if (!GDB_EXEC(query, QLatin1String(statement) + QString::number(id))) {
+        if (!GDB_EXEC_ID(query, QLatin1String(statement), id)) {
             ok = false;
             break;
         }

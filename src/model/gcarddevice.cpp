@@ -311,18 +311,6 @@ void GCardDevice::openConfigDialog()
     GDiagramServices::instance()->openCardDialog(this);
 }
 
-void GCardDevice::save(int projectId)
-{
-    if (gGlobal && gGlobal->query) {
-        if (record->Id == 0) {
-            record->ProjectId = projectId;
-            record->insert(*gGlobal->query);
-        } else if (changed) {
-            record->update(*gGlobal->query);
-        }
-    }
-    changed = false;
-}
 
 void GCardDevice::saveAsModel()
 {

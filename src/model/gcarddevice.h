@@ -60,7 +60,6 @@ public:
     GMeta *clone() override { return new GCardDevice(0); }
     void openConfigDialog() override;
 
-    void save(int projectId);
     void saveAsModel();
 
     CsCardDeviceRecord *record;

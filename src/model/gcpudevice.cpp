@@ -196,18 +196,6 @@ void GCpuDevice::openConfigDialog()
     }
 }
 
-void GCpuDevice::save(int projectId)
-{
-    if (gGlobal && gGlobal->query) {
-        if (record->Id == 0) {
-            record->ProjectId = projectId;
-            record->insert(*gGlobal->query);
-        } else if (changed) {
-            record->update(*gGlobal->query);
-        }
-    }
-    changed = false;
-}
 
 void GCpuDevice::saveAsModel()
 {

@@ -41,7 +41,6 @@ public:
     GMeta *clone() override { return new GCpuDevice(0); }
     void openConfigDialog() override;
 
-    void save(int projectId);
     void saveAsModel();
 
     // The ports and sockets, in the order the card appends them to the diagram.

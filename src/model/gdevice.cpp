@@ -1,5 +1,7 @@
 #include "gdevice.h"
 
+#include "csprojectrows.h"
+
 #include "gdiagramservices.h"
 #include "gfilenames.h"
 #include "gglobal.h"
@@ -10,7 +12,10 @@
 #include <QMessageBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 
 const QColor GDevice::kBodyColor(236, 233, 216);
@@ -112,14 +117,23 @@ void GDevice::setupProperties(GProObject *obj)
 void GDevice::loadImage()
 {
     QString imagePath;
-    if (gGlobal && gGlobal->query)
+    const CsProjectRows *rows = CsProjectRows::active();
+    if ((!rows || !rows->elementImage(elementId(), imagePath)) && gGlobal && gGlobal->query)
         imagePath = gGlobal->selectValue(QStringLiteral("csElement"), QStringLiteral("ImagePath"),
                                          QStringLiteral("id"), elementId());
     QString file = imagePath.isEmpty() ? QStringLiteral("images/system/device.png")
                                        : confinedImagePath(QStringLiteral("images/") + imagePath);
     image = QPixmap();
-    if (!file.isEmpty())
-        image.load(file);
+    if (file.isEmpty())
+        return;
+    // Each picture file is read once while it stays as it is, however many
+    // devices show it.
+    const QFileInfo info(file);
+    const QString key = QLatin1String("zandrel-device:") + info.absoluteFilePath() + QLatin1Char('@')
+            + QString::number(info.lastModified().toMSecsSinceEpoch()) + QLatin1Char('/')
+            + QString::number(info.size());
+    if (!QPixmapCache::find(key, &image) && image.load(file))
+        QPixmapCache::insert(key, image);
 }
 
 void GDevice::drawBody(QPainter *p, double offX, double offY, const QColor &fill, const QString &caption)

@@ -22,6 +22,7 @@
 
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QSqlQuery>
@@ -130,9 +131,10 @@ bool saveRack(GRtuDevice *rack, int projectId, QSqlQuery &query)
     record->ProjectId = projectId;
     if (record->insert(query) == 0)
         return false;
+    // The count shown as "Used Devices" and the one written to DeviceNum.
     ++gGlobal->deviceCount;
-    gGlobal->saveProjectNewVersion();
-    return true;
+    ++gGlobal->runningDeviceCount;
+    return gGlobal->saveProjectNewVersion();
 }
 
 bool saveIed(GIedDevice *ied, int projectId, QSqlQuery &query)
@@ -259,6 +261,16 @@ bool GGraphView::saveProject()
     const int projectId = gGlobal->currentProjectId;
     const SaveState before(graph->items + deletedItems);
     bool ok = GGlobal::beginTransaction(query);
+    // Whoever rolls the change back (this save, or a caller whose change
+    // this save is part of) puts the memory back as it was.
+    if (ok) {
+        QPointer<GGraphView> self(this);
+        GGlobal::afterRollback(query, [self, before] {
+            before.restore();
+            if (self)
+                self->m_modified = true;
+        });
+    }
     int counter = 1;
     for (int i = 0; ok && i < graph->items.size(); ++i) {
         ok = saveItem(graph->items.at(i), projectId, query);
@@ -272,8 +284,6 @@ bool GGraphView::saveProject()
         Q_EMIT sigCurPort(++counter);
     }
     if (!GGlobal::endTransaction(query, ok)) {
-        before.restore();
-        m_modified = true;
         GDiagramServices::instance()->setSaveEnabled(true);
         tellSavingProblem(this, tr("The project could not be written to the database; nothing was saved.\n"
                                    "Please look at the program log, then save again."), false);

@@ -2,6 +2,7 @@
 
 #include "csiedmodelrecord.h"
 #include "csieddevicerecord.h"
+#include "cspointrows.h"
 #include "cspoint.h"
 #include "cspointmodel.h"
 #include "cssetuprow.h"
@@ -214,33 +215,13 @@ void GIedDevice::openConfigDialog()
     }
 }
 
-// --- save --------------------------------------------------------------------
-
-void GIedDevice::save(int projectId)
-{
-    if (gGlobal && gGlobal->query) {
-        QSqlQuery &query = *gGlobal->query;
-        if (record->Id == 0) {
-            record->ProjectId = projectId;
-            if (record->insert(query) != 0) {
-                // insertPoints rebuilds the setup texts; the row takes them.
-                record->insertPoints(query);
-                record->update(query);
-            }
-        } else if (changed) {
-            record->updatePoints(query);
-            record->update(query);
-        }
-    }
-    changed = false;
-}
-
 namespace {
 
 // The model points of one kind made from the device's first count points,
 // numbered from 1 and stored under the model.
 template<typename ModelPoint>
-bool insertModelPoints(const QList<CsPoint *> &devicePoints, int count, int modelId, QSqlQuery &query)
+bool insertModelPoints(const QList<CsPoint *> &devicePoints, int count, int modelId, QSqlQuery &query,
+                       CsPointRows::Writer &writer)
 {
     ModelPoint probe;
     int id = probe.newId(&query);
@@ -250,7 +231,7 @@ bool insertModelPoints(const QList<CsPoint *> &devicePoints, int count, int mode
         ModelPoint point(devicePoints.at(k - 1));
         point.ModelId = modelId;
         point.SeqId = k;
-        if (!point.insert(id++, &query))
+        if (!writer.insert(point, id++))
             return false;
     }
     return true;
@@ -293,10 +274,11 @@ void GIedDevice::saveAsModel()
     if (modelId > 0 && gGlobal && gGlobal->query) {
         QSqlQuery &query = *gGlobal->query;
         GGlobal::beginTransaction(query);
-        const bool ok = insertModelPoints<CsPointAiModelRecord>(record->aiPoints, 64, modelId, query)
-                && insertModelPoints<CsPointDiModelRecord>(record->diPoints, 128, modelId, query)
-                && insertModelPoints<CsPointDoModelRecord>(record->doPoints, 128, modelId, query)
-                && insertModelPoints<CsPointAccModelRecord>(record->accPoints, 64, modelId, query);
+        CsPointRows::Writer writer(query);
+        const bool ok = insertModelPoints<CsPointAiModelRecord>(record->aiPoints, 64, modelId, query, writer)
+                && insertModelPoints<CsPointDiModelRecord>(record->diPoints, 128, modelId, query, writer)
+                && insertModelPoints<CsPointDoModelRecord>(record->doPoints, 128, modelId, query, writer)
+                && insertModelPoints<CsPointAccModelRecord>(record->accPoints, 64, modelId, query, writer);
         GGlobal::endTransaction(query, ok);
     }
     finishSaveAsModel(modelId, &record->ModelId);

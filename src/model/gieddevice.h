@@ -39,7 +39,6 @@ public:
     GMeta *clone() override { return new GIedDevice(0); }
     void openConfigDialog() override;
 
-    void save(int projectId);
     void saveAsModel();
 
     CsIedDeviceRecord *record;

@@ -126,29 +126,6 @@ void GAccessoryDevice::menuActivated(int id)
     }
 }
 
-void GAccessoryDevice::save(int projectId)
-{
-    if (gGlobal && gGlobal->query) {
-        // Each record kind stores itself (the modem its slot too).
-        auto insert = [this](QSqlQuery &q) {
-            if (typeId() == ModemType)
-                return static_cast<CsModemDeviceRecord *>(m_record)->insert(q);
-            return m_record->insert(q);
-        };
-        auto update = [this](QSqlQuery &q) {
-            if (typeId() == ModemType)
-                return static_cast<CsModemDeviceRecord *>(m_record)->update(q);
-            return m_record->update(q);
-        };
-        if (m_record->Id == 0) {
-            m_record->ProjectId = projectId;
-            insert(*gGlobal->query);
-        } else if (changed) {
-            update(*gGlobal->query);
-        }
-    }
-    changed = false;
-}
 
 namespace {
 

@@ -20,7 +20,6 @@ public:
     void buildContextMenu(QMenu *menu) override;
     void menuActivated(int id) override;
 
-    void save(int projectId);
     void saveAsModel();
 
     CsAccessoryDeviceRecord *accessoryRecord() const { return m_record; }

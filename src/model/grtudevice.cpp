@@ -343,30 +343,6 @@ void GRtuDevice::menuActivated(int id)
     }
 }
 
-// --- save ----------------------------------------------------------------------
-
-int GRtuDevice::saveRack(int projectId)
-{
-    if (!gGlobal || !gGlobal->query)
-        return record->Id;
-    const QString version = rackVersionOf(gGlobal->projectVersion);
-    if (version != record->Version) {
-        record->Version = version;
-        changed = true;
-    }
-    if (record->Id != 0) {
-        if (changed)
-            record->update(*gGlobal->query);
-    } else {
-        record->ProjectId = projectId;
-        record->insert(*gGlobal->query);
-        ++gGlobal->deviceCount;
-        gGlobal->saveProjectNewVersion();
-    }
-    changed = false;
-    return record->Id;
-}
-
 // --- lookups ---------------------------------------------------------------------
 
 bool GRtuDevice::isAc7Kind(const QString &kind)

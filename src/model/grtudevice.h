@@ -77,9 +77,6 @@ public:
     int typeId() override { return RtuType; }
     GMeta *clone() override { return new GRtuDevice(0); }
 
-    // Writes the record: updated when changed, inserted when new. The
-    // record's Id.
-    int saveRack(int projectId);
     // Whether any device stands on the rack (the rack cannot be removed then).
     bool holdsDevices() const;
 

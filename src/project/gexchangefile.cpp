@@ -166,34 +166,46 @@ int GProjectText::projectId() const
     return projectRow.isEmpty() ? 0 : projectRow.at(kIdField).toInt();
 }
 
+QStringList GProjectText::fields(const QString &row)
+{
+    return splitFields(row);
+}
+
 GProjectText::Result GProjectText::read(const QString &text, QString *reason)
 {
     *this = GProjectText();
-    QStringList lines;
-    const QStringList rawLines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    lines.reserve(rawLines.size());
-    for (const QString &raw : rawLines) {
-        const QString line = raw.trimmed();
-        if (!line.isEmpty())
-            lines << line;
-    }
-    if (lines.isEmpty())
-        return Ok;
+    // The lines are taken one after another from the text itself: no list
+    // of all lines, and only the rows themselves are kept.
+    qsizetype position = 0;
+    auto nextLine = [&text, &position](QStringView &line) {
+        while (position < text.size()) {
+            qsizetype end = text.indexOf(QLatin1Char('\n'), position);
+            if (end < 0)
+                end = text.size();
+            line = QStringView(text).mid(position, end - position).trimmed();
+            position = end + 1;
+            if (!line.isEmpty())
+                return true;
+        }
+        return false;
+    };
 
-    const QString &kind = lines.at(0);
-    if (!kind.contains(kProjectKind)) {
-        if (kind.contains(kGroupKind))
+    QStringView line;
+    if (!nextLine(line))
+        return Ok;
+    if (!line.contains(kProjectKind)) {
+        if (line.contains(kGroupKind))
             return GroupKind;
-        if (kind.contains(kLibraryKind))
+        if (line.contains(kLibraryKind))
             return LibraryKind;
         return UnknownKind;
     }
-    if (lines.size() < 2) {
+    if (!nextLine(line)) {
         setReason(reason, tr("The file holds no project header."));
         return Malformed;
     }
 
-    const QStringList header = splitFields(lines.at(1));
+    const QStringList header = splitFields(line.toString());
     if (header.at(0) != kFormatVersion)
         return OldFormat;
     if (header.size() != kHeaderFieldCount) {
@@ -215,39 +227,35 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason)
     projectVersion = header.at(9);
     buildDate = header.at(10);
 
-    if (lines.size() < 3) {
+    if (!nextLine(line)) {
         setReason(reason, tr("The file holds no project row."));
-        return Malformed;
-    }
-    const qint64 available = lines.size() - 3;
-    if (available < announced) {
-        setReason(reason, tr("The file holds %1 rows where its header announces %2.")
-                  .arg(available).arg(announced));
         return Malformed;
     }
 
     // Every row has its table's number of fields, and the ids that the import
     // translates are numbers.
-    auto checkRow = [&](Table table, const QStringList &fields, int lineIndex) {
-        const int expected = layout(table).columns.size();
-        if (fields.size() != expected) {
+    auto checkRow = [&](Table table, QStringView row, int lineIndex) {
+        const qsizetype expected = layout(table).columns.size();
+        const qsizetype found = row.count(kFieldSeparator) + 1;
+        if (found != expected) {
             setReason(reason, tr("Line %1 (%2) has %3 fields instead of %4.")
-                      .arg(lineIndex + 1).arg(layout(table).table).arg(fields.size()).arg(expected));
+                      .arg(lineIndex + 1).arg(layout(table).table).arg(found).arg(expected));
             return false;
         }
-        int value = 0;
-        bool ok = readInt(fields.at(kIdField), value);
-        if (table != Project) {
-            ok = ok && readInt(fields.at(kProjectIdField), value);
-            if (isPointTable(table))
-                ok = ok && readInt(fields.at(kDeviceIdField), value);
+        const int ids = table == Project ? 1 : isPointTable(table) ? 3 : 2;
+        qsizetype start = 0;
+        for (int i = 0; i < ids; ++i) {
+            const qsizetype end = row.indexOf(kFieldSeparator, start);
+            bool ok = false;
+            static_cast<void>(row.mid(start, end - start).toInt(&ok));
+            if (!ok) {
+                setReason(reason, tr("Line %1 (%2) has an id that is not a number.")
+                          .arg(lineIndex + 1).arg(layout(table).table));
+                return false;
+            }
+            start = end + 1;
         }
-        if (!ok) {
-            setReason(reason, tr("Line %1 (%2) has an id that is not a number.")
-                      .arg(lineIndex + 1).arg(layout(table).table));
-            return false;
-        }
-        if (table == Device && !placeWithinRack(fields)) {
+        if (table == Device && !placeWithinRack(splitFields(row.toString()))) {
             setReason(reason, tr("Line %1 (%2) keeps a slot or position that no rack has.")
                       .arg(lineIndex + 1).arg(layout(table).table));
             return false;
@@ -255,25 +263,39 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason)
         return true;
     };
 
-    const QStringList project = splitFields(lines.at(2));
-    if (!checkRow(Project, project, 2))
+    if (!checkRow(Project, line, 2))
         return Malformed;
+    const QStringList project = splitFields(line.toString());
 
     int index = 3;
+    qint64 available = 0;
     for (int t = Device; t < TableCount; ++t) {
         rows[t].reserve(counts[t]);
         for (int n = 0; n < counts[t]; ++n, ++index) {
-            QStringList fields = splitFields(lines.at(index));
-            if (!checkRow(Table(t), fields, index)) {
-                for (QList<QStringList> &section : rows)
+            if (!nextLine(line))
+                break;
+            ++available;
+            if (!checkRow(Table(t), line, index)) {
+                for (QList<QString> &section : rows)
                     section.clear();
                 return Malformed;
             }
-            rows[t].append(std::move(fields));
+            rows[t].append(line.toString());
         }
     }
+    if (available < announced) {
+        // Count the rest for the message.
+        while (nextLine(line))
+            ++available;
+        for (QList<QString> &section : rows)
+            section.clear();
+        setReason(reason, tr("The file holds %1 rows where its header announces %2.")
+                  .arg(available).arg(announced));
+        return Malformed;
+    }
+    while (nextLine(line))
+        ++surplusLines;
     projectRow = project;
-    surplusLines = int(lines.size() - index);
     return Ok;
 }
 
@@ -506,7 +528,8 @@ bool GProjectImporter::writeRows(const GProjectText &text, int groupId, const QS
         QStringList placeholders;
         for (const QString &name : names)
             placeholders << QLatin1Char(':') + name;
-        for (const QStringList &fields : text.rows[t]) {
+        for (const QString &row : text.rows[t]) {
+            const QStringList fields = splitFields(row);
             const auto project = projectIds.constFind(fields.at(kProjectIdField).toInt());
             if (project == projectIds.constEnd())
                 continue;

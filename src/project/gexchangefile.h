@@ -32,6 +32,9 @@ inline const QString kRowBreak = QStringLiteral("\r\n");
 // Stands between the group header and each project text of a group text.
 inline const QString kProjectSeparator = QLatin1Char('\n') + QString(30, QLatin1Char(';')) + QLatin1Char('\n');
 inline constexpr int kHeaderFieldCount = 11;
+// The largest exchange file read: the largest project the rack holds is
+// about 0.2 MB, so a larger file is refused before it is read whole.
+inline constexpr qint64 kMaxFileSize = 16 * 1024 * 1024;
 
 // The tables of a project text, in the order of their sections.
 enum Table { Project, Device, PointAi, PointDi, PointAo, PointDo, PointAcc, TableCount };
@@ -123,7 +126,11 @@ public:
     QString projectVersion;
     QString buildDate;
     QStringList projectRow;
-    QList<QStringList> rows[GExchange::TableCount];   // rows[Project] stays empty
+    // Each row as its line of the text (fields joined by 0x07), so that a
+    // text read keeps its memory close to the text's own size; fields()
+    // splits one. rows[Project] stays empty.
+    QList<QString> rows[GExchange::TableCount];
+    static QStringList fields(const QString &row);
 };
 
 // Writes a project text into the database with new ids for the project, its

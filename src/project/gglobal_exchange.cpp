@@ -16,12 +16,15 @@
 namespace {
 
 // The whole file as UTF-8 text. 1 when it is empty or cannot be read,
-// -1 when it is no UTF-8 text, else 0.
+// -1 when it is no UTF-8 text, -2 when it is larger than any exchange file
+// (then it is not read), else 0.
 int readTextFile(const QString &fileName, QString &text)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return 1;
+    if (file.size() > GExchange::kMaxFileSize)
+        return -2;
     const QByteArray bytes = file.readAll();
     if (bytes.isEmpty())
         return 1;
@@ -152,6 +155,11 @@ int GGlobal::importProject(const QString &fileName, int *newProjectId, int group
         const int read = readTextFile(fileName, text);
         if (read == 1)
             return GProjectText::Unreadable;
+        if (read == -2) {
+            exchangeError = tr("The file is larger than %1 MB, far larger than any project; it was not read.")
+                                    .arg(GExchange::kMaxFileSize / (1024 * 1024));
+            return GProjectText::Malformed;
+        }
         if (read < 0) {
             exchangeError = tr("The file is not UTF-8 text.");
             return GProjectText::Malformed;
@@ -176,6 +184,11 @@ int GGlobal::importFile(const QString &fileName)
         const int read = readTextFile(fileName, text);
         if (read == 1)
             return GExchange::GroupUnreadable;
+        if (read == -2) {
+            exchangeError = tr("The file is larger than %1 MB, far larger than any project; it was not read.")
+                                    .arg(GExchange::kMaxFileSize / (1024 * 1024));
+            return GExchange::GroupMalformed;
+        }
         if (read < 0) {
             exchangeError = tr("The file is not UTF-8 text.");
             return GExchange::GroupMalformed;

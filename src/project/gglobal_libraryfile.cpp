@@ -3,6 +3,7 @@
 #include "gglobal.h"
 
 #include "gdbutil.h"
+#include "gexchangefile.h"
 #include "glibraryfile.h"
 #include "glog.h"
 #include "gsqllog.h"
@@ -32,11 +33,6 @@ int insertRow(QSqlQuery &query, const QString &table, const QStringList &columns
     return GDB_EXEC_PREPARED(query) ? id : 0;
 }
 
-QString field(const QStringList &fields, int index)
-{
-    return fields.value(index);
-}
-
 } // namespace
 
 int GGlobal::exportLibrary(const QString &fileName, int modelId)
@@ -64,6 +60,12 @@ int GGlobal::importLibrary(const QString &fileName, int *manuId, int *modelId)
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return GLibraryFile::Unreadable;
+    // A library file holds one model: anything as large as this is no library
+    // file, and it is not read.
+    if (file.size() > GExchange::kMaxFileSize) {
+        writeLog(QStringLiteral("Library file %1 refused: larger than %2 bytes").arg(fileName).arg(GExchange::kMaxFileSize));
+        return GLibraryFile::Malformed;
+    }
     const QByteArray bytes = file.readAll();
     if (bytes.isEmpty())
         return GLibraryFile::Unreadable;
@@ -121,15 +123,4 @@ int GGlobal::importModelRow(const QStringList &fields, int elementId, int manuId
     values[1] = QString::number(elementId);
     values[3] = QString::number(manuId);
     return insertRow(*query, layout.table, layout.columns, values);
-}
-
-int GGlobal::importPointRow(const QStringList &fields, int modelId, const QString &table,
-                            const QStringList &columns)
-{
-    QStringList values;
-    for (int i = 0; i < columns.size(); ++i)
-        values << (columns.at(i).compare(QLatin1String("ModelId"), Qt::CaseInsensitive) == 0
-                           ? QString::number(modelId)
-                           : field(fields, i));
-    return insertRow(*query, table, columns, values);
 }

@@ -2,8 +2,11 @@
 // widget, so that tests drive it without a window.
 #include "glibraryfile.h"
 
+#include "gdbutil.h"
+
 #include "gglobal.h"
 
+#include <QSqlDriver>
 #include <QSqlQuery>
 
 namespace {
@@ -230,13 +233,33 @@ Result importLibraryText(GGlobal &global, const GLibraryText &text, int *manuId,
         if (newModelId == 0)
             result = ModelFailed;
     }
+    // The point rows of each table: one new id and one statement prepared
+    // for all of them, run once per row with its values bound.
     for (int t = 0; t < PointTableCount && result == Ok; ++t) {
         const TableLayout &layout = pointLayout(PointTable(t));
+        if (text.points[t].isEmpty())
+            continue;
+        int id = GDB_NEXT_ID(query, layout.table);
+        QSqlQuery insert(query.driver()->createResult());
+        if (id < 0 || !insert.prepare(GDb::insertStatement(layout.table, layout.columns))) {
+            result = ModelFailed;
+            break;
+        }
         for (const QStringList &row : text.points[t]) {
-            if (global.importPointRow(row, newModelId, layout.table, layout.columns) == 0) {
+            for (int i = 0; i < layout.columns.size(); ++i) {
+                const QString &column = layout.columns.at(i);
+                QString value = i == 0 ? QString::number(id)
+                        : column.compare(QLatin1String("ModelId"), Qt::CaseInsensitive) == 0 ? QString::number(newModelId)
+                                                                                            : row.value(i);
+                if (value.isNull())
+                    value = QLatin1String("");   // an empty field, never NULL
+                insert.bindValue(QLatin1Char(':') + column, value);
+            }
+            if (!GDB_EXEC_PREPARED(insert)) {
                 result = ModelFailed;
                 break;
             }
+            ++id;
         }
     }
     if (!GGlobal::endTransaction(query, result == Ok) && result == Ok)

@@ -1,5 +1,6 @@
 #include "gprogressdlg.h"
 
+#include "csprojectrecord.h"
 #include "gcarddevice.h"
 #include "gcpudevice.h"
 #include "ggraph.h"
@@ -19,6 +20,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -110,9 +112,25 @@ void GProgressDlg::setMode(int mode, GGraphView *view)
     textLabel_msg->setText(mode == Load ? tr("Data loading...Please wait!") : tr("Data saving...Please wait!"));
 }
 
+// The bar repaints at a bounded rate, not once per device: a value that
+// follows the last shown one within the interval waits for the next one or
+// for the end of the job.
 void GProgressDlg::slotCurPort(int n)
 {
+    constexpr int kRepaintInterval = 50;   // ms
+    m_pendingProgress = n;
+    if (m_paintClock.isValid() && m_paintClock.elapsed() < kRepaintInterval && n < progressBar1->maximum())
+        return;
+    m_paintClock.start();
     progressBar1->setValue(n);
+    m_pendingProgress = -1;
+}
+
+void GProgressDlg::flushProgress()
+{
+    if (m_pendingProgress >= 0)
+        progressBar1->setValue(m_pendingProgress);
+    m_pendingProgress = -1;
 }
 
 void GProgressDlg::timerEvent(QTimerEvent *event)
@@ -121,7 +139,13 @@ void GProgressDlg::timerEvent(QTimerEvent *event)
         QDialog::timerEvent(event);
         return;
     }
-    killTimer(m_timerId);
+    runJob();
+}
+
+void GProgressDlg::runJob()
+{
+    if (m_timerId != 0)
+        killTimer(m_timerId);
     m_timerId = 0;
     if (m_mode == Load)
         loadData();
@@ -141,6 +165,20 @@ void GProgressDlg::keyPressEvent(QKeyEvent *event)
 
 void GProgressDlg::loadData()
 {
+    // Every row is read before a window exists: a project that cannot be
+    // read opens nothing, and the user is told why.
+    ProjectRows rows;
+    QString reason;
+    if (!readRows(gGlobal->currentProjectId, rows, &reason)) {
+        QMessageBox box(QMessageBox::Warning, tr("Open Project"),
+                        tr("The project could not be read from the database; nothing was opened.\n%1").arg(reason),
+                        QMessageBox::NoButton, parentWidget());
+        box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+        box.exec();
+        reject();
+        return;
+    }
+
     GProjectServices *services = GProjectServices::instance();
     auto *view = new GGraphView(nullptr, "GGraphView");
     view->setAttribute(Qt::WA_DeleteOnClose);
@@ -164,54 +202,79 @@ void GProgressDlg::loadData()
     }
     view->redraw();
 
-    loadDevices(gGlobal->currentProjectId);
+    loadDevices(gGlobal->currentProjectId, rows);
     accept();
 }
 
-// The rack first (the first row of category 3), then a device object per row
-// in the order the database returns them, each placed through the rack.
-void GProgressDlg::loadDevices(int projectId)
+// The device count, the rack (the first row of category 3), the device rows
+// and, for the records, every row of the project: a fixed number of
+// statements however large the project is.
+bool GProgressDlg::readRows(int projectId, ProjectRows &rows, QString *reason)
+{
+    QSqlQuery query(*gGlobal->database);
+    query.setForwardOnly(true);
+    auto run = [&query, projectId, reason](const QString &statement, const char *where) {
+        if (query.prepare(statement)) {
+            query.bindValue(QStringLiteral(":ProjectId"), projectId);
+            if (query.exec())
+                return true;
+        }
+        logLoadFailure(__LINE__, query, where);
+        *reason = query.lastError().text();
+        return false;
+    };
+    if (!run(QStringLiteral("select count(*) from CsDevice where projectid = :ProjectId"),
+             "GProgressDlg::loadData()-count"))
+        return false;
+    rows.count = query.next() ? query.value(0).toInt() : 0;
+    if (!run(QStringLiteral("select CsDevice.id, DeviceID, CsDevice.Name, CsDevice.Category from CsDevice "
+                            "where projectid = :ProjectId and Category = 3"),
+             "GProgressDlg::loadData()"))
+        return false;
+    rows.rackId = query.next() ? query.value(0).toInt() : 0;
+    if (!run(QStringLiteral("select CsDevice.id, DeviceID, CsDevice.Name, CsDevice.Category, "
+                            "CsDevice.ConnectionType from CsDevice where projectid = :ProjectId"),
+             "GProgressDlg::loadData()"))
+        return false;
+    while (query.next())
+        rows.devices.append({query.value(0).toInt(), query.value(3).toString(), query.value(4).toString()});
+    query.finish();
+    if (!rows.records.read(query, projectId)) {
+        *reason = query.lastError().text();
+        return false;
+    }
+    return true;
+}
+
+// The rack first, then a device object per row in the order the database
+// returned them, each placed through the rack.
+void GProgressDlg::loadDevices(int projectId, ProjectRows &rows)
 {
     JobCursor cursor;
-    QSqlQuery query(*gGlobal->database);
-    const QString project = QString::number(projectId);
-    if (!query.exec(QLatin1String("select count(*) from CsDevice where projectid = ") + project)) {
-        logLoadFailure(__LINE__, query, "GProgressDlg::loadData()-count");
-        return;
-    }
-    progressBar1->setRange(0, (query.next() ? query.value(0).toInt() : 0) + 1);
+    CsProjectRows::Scope recordsFromRows(&rows.records);
+    progressBar1->setRange(0, rows.count + 1);
     int counter = 1;
     auto step = [this, &counter](int by = 1) {
         counter += by;
         slotCurPort(counter);
     };
 
-    if (!query.exec(QLatin1String("select CsDevice.id, DeviceID, CsDevice.Name, CsDevice.Category from CsDevice "
-                                  "where projectid = ") + project + QLatin1String(" and Category = 3"))) {
-        logLoadFailure(__LINE__, query, "GProgressDlg::loadData()");
-        return;
-    }
     cursor.set();
     GGraph *graph = m_view->graph;
     GRtuDevice *rack = nullptr;
-    if (query.next()) {
+    if (rows.rackId != 0) {
         counter = 2;
         slotCurPort(counter);
-        rack = new GRtuDevice(query.value(0).toInt());
+        rack = new GRtuDevice(rows.rackId);
         graph->items.append(rack);
     }
 
-    if (!query.exec(QLatin1String("select CsDevice.id, DeviceID, CsDevice.Name, CsDevice.Category, "
-                                  "CsDevice.ConnectionType from CsDevice where projectid = ") + project)) {
-        logLoadFailure(__LINE__, query, "GProgressDlg::loadData()");
-        return;
-    }
     bool unplaced = false;
     int skipped = 0;
-    while (query.next()) {
-        const int id = query.value(0).toInt();
-        const QString category = query.value(3).toString();
-        const QString connection = query.value(4).toString();
+    for (const DeviceRow &row : std::as_const(rows.devices)) {
+        const int id = row.id;
+        const QString &category = row.category;
+        const QString &connection = row.connection;
         const bool known = category == QLatin1String("1") || category == QLatin1String("6")
                 || category == QLatin1String("2") || category == QLatin1String("4")
                 || category == QLatin1String("8") || category == QLatin1String("7")
@@ -287,6 +350,7 @@ void GProgressDlg::loadDevices(int projectId)
     m_view->redraw();
     cursor.restore();
     step();
+    flushProgress();
 }
 
 // ---------------------------------------------------------------------------
@@ -304,17 +368,30 @@ void GProgressDlg::saveData()
     cursor.set();
     connect(view, &GGraphView::sigCurPort, this, &GProgressDlg::slotCurPort);
     if (m_mode == SaveNewVersion) {
-        // The rack takes the raised version with the save; the project row
-        // takes it only when the save went through.
-        const QString current = gGlobal->projectVersion;
-        gGlobal->incrementProjectVersion(true);
-        const bool saved = view->saveProject();
-        gGlobal->projectVersion = current;
-        if (saved)
-            gGlobal->saveProjectNewVersion();
+        // The project's row takes the raised version first (the rack takes
+        // it with the save), and both are one change: both stand or neither.
+        QSqlQuery &query = *gGlobal->query;
+        const QString version = gGlobal->projectVersion;
+        CsProjectRecord *project = gGlobal->currentProject;
+        const QString recordVersion = project ? project->ProjectVersion : QString();
+        const QString buildDate = project ? project->BuildDate : QString();
+        bool ok = GGlobal::beginTransaction(query);
+        if (ok) {
+            GGlobal::afterRollback(query, [version, project, recordVersion, buildDate] {
+                gGlobal->projectVersion = version;
+                if (project && project == gGlobal->currentProject) {
+                    project->ProjectVersion = recordVersion;
+                    project->BuildDate = buildDate;
+                }
+            });
+            ok = gGlobal->saveProjectNewVersion() && view->saveProject();
+            GGlobal::endTransaction(query, ok);
+        }
     } else {
         view->saveProject();
     }
+    flushProgress();
     cursor.restore();
+    GProjectServices::instance()->refreshStatusBar();
     accept();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 
+#include "csprojectrows.h"
 #include "ggraphview.h"
 
 class QFrame;
@@ -30,6 +32,9 @@ public:
                           Qt::WindowFlags fl = {});
 
     void setMode(int mode, GGraphView *view);
+    // Runs the job at once instead of from the timer; the dialog ends as the
+    // job decides. For callers that need no event loop (the benchmark).
+    void runJob();
     // The window loaded or saved (in load mode, once the job has run).
     GGraphView *view() const { return m_view; }
 
@@ -46,13 +51,33 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    struct DeviceRow
+    {
+        int id;
+        QString category;
+        QString connection;
+    };
+    // What the load reads before it builds the window.
+    struct ProjectRows
+    {
+        int count = 0;
+        int rackId = 0;
+        QList<DeviceRow> devices;
+        CsProjectRows records;
+    };
+
     void loadData();
     void saveData();
-    void loadDevices(int projectId);
+    bool readRows(int projectId, ProjectRows &rows, QString *reason);
+    void loadDevices(int projectId, ProjectRows &rows);
+    // Shows the last progress value that the bounded repaint held back.
+    void flushProgress();
 
     QGridLayout *GProgressDlgLayout;
     QGridLayout *frame3Layout;
     int m_timerId = 0;
     int m_mode = Load;
+    QElapsedTimer m_paintClock;
+    int m_pendingProgress = -1;
     QPointer<GGraphView> m_view;
 };

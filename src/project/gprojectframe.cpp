@@ -164,7 +164,14 @@ void GProjectFrame::onBtnConfirm()
         reject();
         return;
     }
-    GOpenProject::open(tile->projectId);
+    QString reason;
+    if (!GOpenProject::open(tile->projectId, &reason)) {
+        QMessageBox box(QMessageBox::Warning, tr("Open Project"),
+                        tr("The project could not be opened:\n%1").arg(reason), QMessageBox::NoButton, this);
+        box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+        box.exec();
+        return;
+    }
     accept();
 }
 

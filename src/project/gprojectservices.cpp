@@ -4,6 +4,8 @@
 #include "gglobal.h"
 
 #include <QCoreApplication>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 
@@ -29,13 +31,25 @@ void GProjectServices::install(GProjectServices *services)
 
 namespace GOpenProject {
 
-void open(int projectId)
+bool open(int projectId, QString *reason)
 {
     // The record replaced here may still be read by the old project's windows
     // until their owner closes them; it goes with the next replacement.
     static CsProjectRecord *retired = nullptr;
     auto *record = new CsProjectRecord;
-    record->load(projectId, *gGlobal->query);
+    if (!record->load(projectId, *gGlobal->query) || record->Id != projectId) {
+        if (reason) {
+            const QString error = gGlobal->query->lastError().text().trimmed();
+            if (!error.isEmpty())
+                *reason = error;
+            else if (record->Id != projectId)
+                *reason = QCoreApplication::translate("GOpenProject", "The project no longer exists.");
+            else
+                *reason = QCoreApplication::translate("GOpenProject", "Its rows could not be read from the database.");
+        }
+        delete record;
+        return false;
+    }
     delete retired;
     retired = gGlobal->currentProject;
     gGlobal->currentProject = record;
@@ -48,6 +62,7 @@ void open(int projectId)
     GProjectServices *services = GProjectServices::instance();
     services->refreshStatusBar();
     services->projectOpened();
+    return true;
 }
 
 void close()

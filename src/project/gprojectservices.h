@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 class QMdiArea;
 class QWidget;
 
@@ -40,7 +42,9 @@ namespace GOpenProject {
 // Makes a project the open one: its record (with its free points) becomes the
 // application object's current project, with its id, name, device count and
 // version texts; the status bar and the project actions follow.
-void open(int projectId);
+// False, with the reason and nothing changed, when the project's row or its
+// free points cannot be read.
+bool open(int projectId, QString *reason = nullptr);
 
 // Leaves no project open: the project windows are closed and the application
 // object shows the empty project.

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -278,9 +279,15 @@ void GProjectView::loadGroup(int id)
     groupId = id;
     clearTiles();
     QSqlQuery query(*gGlobal->database);
-    if (!query.exec(QLatin1String("select ") + kProjectColumns
-                    + QLatin1String(" from CsProject where projectgroupid = ") + QString::number(id))) {
+    query.prepare(QLatin1String("select ") + kProjectColumns
+                  + QLatin1String(" from CsProject where projectgroupid = :ProjectGroupId"));
+    query.bindValue(QStringLiteral(":ProjectGroupId"), id);
+    if (!query.exec()) {
         LOG_SQL_FAILURE(query);
+        // An empty view would read as a group without projects.
+        informationBox(this, tr("Project Group"),
+                       tr("The projects of this group could not be read from the database:\n%1")
+                               .arg(query.lastError().text()));
     } else {
         while (query.next()) {
             tiles.append(makeTile(query.value(0).toInt(), query.value(kNameColumn).toString(),

@@ -242,8 +242,8 @@ void TestIedModel::updateKeepsOwnerKeys()
     QCOMPARE(q().lastQuery(),
              QStringLiteral("update CsModel set Name=:Name,Description=:Description,ConfigParam1=:ConfigParam1,"
                             "ConfigParam2=:ConfigParam2,ConfigParam3=:ConfigParam3,ConfigParam4=:ConfigParam4,"
-                            "ConfigChsParam4=:ConfigChsParam4,ConfigParam5=:ConfigParam5 where id = %1")
-                     .arg(model.Id));
+                            "ConfigChsParam4=:ConfigChsParam4,ConfigParam5=:ConfigParam5 where id = :Id"));
+    QCOMPARE(q().boundValue(QStringLiteral(":Id")).toInt(), model.Id);   // bound, never pasted
 
     CsIedModelRecord read;
     QVERIFY(read.load(model.Id, q()));
@@ -269,7 +269,8 @@ void TestIedModel::remove()
     QVERIFY(DbSession::exec(QStringLiteral("update CsModel set Id = 12 where Id = %1").arg(b.Id)));
 
     QVERIFY(a.remove(q(), 12));
-    QCOMPARE(q().lastQuery(), QStringLiteral("delete from CsModel where id =12"));
+    QCOMPARE(q().lastQuery(), QStringLiteral("delete from CsModel where id = :Id"));
+    QCOMPARE(q().boundValue(QStringLiteral(":Id")).toInt(), 12);
     QCOMPARE(DbSession::count(QStringLiteral("CsModel")), 1);
     QCOMPARE(DbSession::count(QStringLiteral("CsPointAiModel")), 1);   // only the model row
     QVERIFY(a.remove(q(), 999));
@@ -426,7 +427,7 @@ void TestIedModel::loadPointsFailure()
     QCOMPARE(model.aiPoints.size(), 1);   // loaded before the failure
     QVERIFY(model.setupRows.isEmpty());
     QCOMPARE(m_db->failureEntries(), 1);
-    QVERIFY(m_db->log().contains("select Id from CsPointDiModel where ModelId = 3 ORDER BY SeqId ASC"));
+    QVERIFY(m_db->log().contains(" from CsPointDiModel where ModelId = :ModelId order by SeqId ASC"));
 }
 
 void TestIedModel::updatePoints()

@@ -277,6 +277,7 @@ void TestProjectRecord::updateFreePointsFailure()
     QVERIFY(p.insert(q()) > 0);
     QVERIFY(p.createFreePoints(q()));
     p.freeAiPoints.first()->PointName = QStringLiteral("changed");
+    p.freeAccPoints.first()->PointName = QStringLiteral("changed too");   // only changed points are written
     QVERIFY(DbSession::exec(QStringLiteral("drop table CsPointAcc")));
     QVERIFY(!p.updateFreePoints(q()));
     QCOMPARE(m_db->failureEntries(), 1);

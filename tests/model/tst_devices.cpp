@@ -38,6 +38,27 @@ QImage drawn(GMeta *item, QSize size = QSize(700, 400))
 
 } // namespace
 
+namespace {
+
+// Saves devices through a diagram window's save, the program's one save
+// path, for project 1; the caller keeps the devices.
+bool saveInDiagram(const QList<GMeta *> &devices)
+{
+    GGraphView view(nullptr, "GGraphView");
+    auto *graph = new GGraph;
+    graph->setGraphView(&view);
+    view.setGraph(graph);
+    graph->items = devices;
+    const int previous = gGlobal->currentProjectId;
+    gGlobal->currentProjectId = 1;
+    const bool saved = view.saveProject();
+    gGlobal->currentProjectId = previous;
+    graph->items.clear();
+    return saved;
+}
+
+} // namespace
+
 class TstDevices : public QObject
 {
     Q_OBJECT
@@ -503,7 +524,7 @@ private Q_SLOTS:
         std::unique_ptr<GCardDevice> card(Make::card(QStringLiteral("DO8"), 4));
         card->getRecord()->DeviceId = 11;
         card->setProperty(QStringLiteral("Name"), QStringLiteral("Breakers"));
-        card->save(1);
+        QVERIFY(saveInDiagram({card.get()}));
         QVERIFY(card->getRecord()->Id > 0);
         QVERIFY(!card->changed);
         GCardDevice loaded(card->getRecord()->Id);
@@ -513,28 +534,28 @@ private Q_SLOTS:
         std::unique_ptr<GIedDevice> ied(Make::ied());
         ied->getRecord()->aiPoints << new CsPointAiRecord;
         ied->setProperty(QStringLiteral("Address"), 3);
-        ied->save(1);
+        QVERIFY(saveInDiagram({ied.get()}));
         GIedDevice iedLoaded(ied->deviceId());
         QCOMPARE(iedLoaded.getRecord()->Address, 3);
         QCOMPARE(iedLoaded.getRecord()->aiPoints.size(), 1);
 
         std::unique_ptr<GModemDevice> modem(Make::modem(6));
-        modem->save(1);
+        QVERIFY(saveInDiagram({modem.get()}));
         GModemDevice modemLoaded(modem->getRecord()->Id);
         QCOMPARE(modemLoaded.slot(), 6);
 
         std::unique_ptr<GCpuDevice> cpu(Make::cpu(nullptr));
         cpu->setProperty(QStringLiteral("SourceIpAddress"), QStringLiteral("10.0.0.2"));
-        cpu->save(1);
+        QVERIFY(saveInDiagram({cpu.get()}));
         GCpuDevice cpuLoaded(cpu->getRecord()->Id);
         QCOMPARE(cpuLoaded.getRecord()->SourceIpAddress, QStringLiteral("10.0.0.2"));
         QCOMPARE(DbRows(QStringLiteral("CsDevice")), before + 4);
 
         // Unchanged: no write; changed: one update.
-        loaded.save(1);
+        QVERIFY(saveInDiagram({&loaded}));
         QCOMPARE(DbRows(QStringLiteral("CsDevice")), before + 4);
         QVERIFY(loaded.setProperty(QStringLiteral("Description"), QStringLiteral("feeder")));
-        loaded.save(1);
+        QVERIFY(saveInDiagram({&loaded}));
         GCardDevice again(loaded.getRecord()->Id);
         QCOMPARE(again.getRecord()->Description, QStringLiteral("feeder"));
         Q_UNUSED(query);
@@ -569,7 +590,8 @@ private Q_SLOTS:
     {
         std::unique_ptr<GRtuDevice> rack(Make::rack(QStringLiteral("RKB5D")));
         gGlobal->projectVersion = QStringLiteral("2.1.7");
-        const int id = rack->saveRack(1);
+        QVERIFY(saveInDiagram({rack.get()}));
+        const int id = rack->getRecord()->Id;
         QVERIFY(id > 0);
         QCOMPARE(rack->getRecord()->Version, QStringLiteral("2.17"));
         GRtuDevice loaded(id);

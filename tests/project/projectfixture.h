@@ -37,7 +37,9 @@
 class ProjectSession
 {
 public:
-    explicit ProjectSession(const QString &language = QStringLiteral("English"));
+    // driverType "SQLITE" (QSQLITE) or "ODBC3" (QODBC with the SQLite3 ODBC driver).
+    explicit ProjectSession(const QString &language = QStringLiteral("English"),
+                            const QString &driverType = QStringLiteral("SQLITE"));
     ~ProjectSession();
 
     bool isOpen() const { return m_open; }
@@ -78,9 +80,9 @@ Layout largest();
 // 1, 2, ...
 GGraphView *buildDiagram(const Layout &layout);
 
-// Writes every device of the diagram through its own save, and the free
-// points, as the project's rows.
-void saveThroughDevices(GGraphView *view);
+// Writes the diagram as the project's rows through the window's save, the
+// program's one save path.
+bool saveThroughDevices(GGraphView *view);
 
 // A project of the group with the layout's devices in the database; the
 // project is left open.
@@ -90,7 +92,7 @@ int buildProject(int groupId, const QString &name, const Layout &layout);
 
 // ---------------------------------------------------------------------------
 
-inline ProjectSession::ProjectSession(const QString &language)
+inline ProjectSession::ProjectSession(const QString &language, const QString &driverType)
 {
     if (!m_installation.isValid())
         return;
@@ -98,7 +100,9 @@ inline ProjectSession::ProjectSession(const QString &language)
     gLanguageManager = new GLanguageManager;
     gGlobal = new GGlobal;
     gGlobal->propertyHub = new GProObject;
-    gGlobal->dbDriverType = QStringLiteral("SQLITE");
+    gGlobal->dbDriverType = driverType;
+    if (driverType == QLatin1String("ODBC3"))
+        gGlobal->odbcDriver = QStringLiteral("SQLite3");
     gGlobal->dbName = QStringLiteral("zandrel");
     m_open = gGlobal->connectDatabase();
 }
@@ -294,34 +298,9 @@ inline GGraphView *buildDiagram(const Layout &layout)
     return view;
 }
 
-inline void saveThroughDevices(GGraphView *view)
+inline bool saveThroughDevices(GGraphView *view)
 {
-    const int projectId = gGlobal->currentProjectId;
-    for (GMeta *item : std::as_const(view->graph->items)) {
-        switch (item->typeId()) {
-        case GMeta::RtuType:
-            static_cast<GRtuDevice *>(item)->saveRack(projectId);
-            break;
-        case GMeta::CardType:
-            static_cast<GCardDevice *>(item)->save(projectId);
-            break;
-        case GMeta::CpuType:
-            static_cast<GCpuDevice *>(item)->save(projectId);
-            break;
-        case GMeta::IedType:
-        case GMeta::PowerMeterType:
-            static_cast<GIedDevice *>(item)->save(projectId);
-            break;
-        case GMeta::PowerSupplyType:
-        case GMeta::ChargerType:
-        case GMeta::ModemType:
-            static_cast<GAccessoryDevice *>(item)->save(projectId);
-            break;
-        default:
-            break;
-        }
-    }
-    gGlobal->currentProject->updateFreePoints(*gGlobal->query);
+    return view->saveProject();
 }
 
 inline int buildProject(int groupId, const QString &name, const Layout &layout)
@@ -331,9 +310,9 @@ inline int buildProject(int groupId, const QString &name, const Layout &layout)
         return 0;
     GOpenProject::open(projectId);
     GGraphView *view = buildDiagram(layout);
-    saveThroughDevices(view);
+    const bool saved = saveThroughDevices(view);
     delete view;
-    return projectId;
+    return saved ? projectId : 0;
 }
 
 } // namespace Sample

@@ -84,10 +84,11 @@ QStringList normalForm(const QString &text)
     project[0] = project[1] = project[2] = QString();
     out << project.join(QLatin1Char('|'));
     QMap<QString, int> devices;
-    for (const QStringList &row : read.rows[GExchange::Device])
-        devices.insert(row.at(0), int(devices.size()) + 1);
+    for (const QString &line : read.rows[GExchange::Device])
+        devices.insert(GProjectText::fields(line).at(0), int(devices.size()) + 1);
     for (int t = GExchange::Device; t < GExchange::TableCount; ++t) {
-        for (QStringList row : read.rows[t]) {
+        for (const QString &line : read.rows[t]) {
+            QStringList row = GProjectText::fields(line);
             row[0] = row[1] = QString();
             if (t != GExchange::Device && row.at(2) != QLatin1String("0"))
                 row[2] = QStringLiteral("device %1").arg(devices.value(row.at(2)));
@@ -133,6 +134,7 @@ private slots:
     void emptyProjectRoundTrip();
     void importRefusals_data();
     void importRefusals();
+    void oversizedFileIsNotRead();
     void surplusLinesAreIgnored();
     void orphanRowsAreLeftOut();
     void nameClash_data();
@@ -632,6 +634,21 @@ void TestExchange::groupWithEmptyNameField()
             + projectText(header(), {fields(17)});
     QCOMPARE(gGlobal->importFile(writeFile(text.toUtf8())), 0);
     QCOMPARE(count(QStringLiteral("CsProjectGroup where Name = 'Imported of 1'")), 1);
+}
+
+// A file far larger than any project is refused with a message before it is
+// read (a sparse file, so that the test stays cheap).
+void TestExchange::oversizedFileIsNotRead()
+{
+    const QString name = writeFile(GExchange::kProjectKind.toUtf8() + "\r\n");
+    QFile file(name);
+    QVERIFY(file.resize(GExchange::kMaxFileSize + 1));
+    const int projects = count(QStringLiteral("CsProject"));
+    int newId = 0;
+    QCOMPARE(gGlobal->importProject(name, &newId, m_group), int(GProjectText::Malformed));
+    QVERIFY2(gGlobal->exchangeError.contains(QStringLiteral("16 MB")), qPrintable(gGlobal->exchangeError));
+    QCOMPARE(gGlobal->importFile(name), int(GExchange::GroupMalformed));
+    QCOMPARE(count(QStringLiteral("CsProject")), projects);
 }
 
 QTEST_MAIN(TestExchange)

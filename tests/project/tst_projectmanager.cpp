@@ -132,6 +132,7 @@ private slots:
     void pictureChoice_data();
     void pictureChoice();
     void openProject();
+    void unreadableProjectsAreReported();
     void exportAsksAndAppendsExtension();
     void importProjectShowsTile();
     void importRefusalMessages_data();
@@ -646,6 +647,38 @@ void TestProjectManager::openProject()
     QCOMPARE(m_services.opened, 2);
     QCOMPARE(gGlobal->currentProjectId, project);
     m_services.window = true;
+}
+
+// A project whose points cannot be read is not opened (the open one stays),
+// and a group whose projects cannot be read says so.
+void TestProjectManager::unreadableProjectsAreReported()
+{
+    Sample::buildProject(m_other, QStringLiteral("Chosen"), Sample::Layout());
+    const int open = Sample::buildProject(m_group, QStringLiteral("Open"), Sample::Layout());   // left open
+    QVERIFY(open > 0);
+    gGlobal->query->finish();
+    QSqlQuery(*gGlobal->database).exec(QStringLiteral("alter table CsPointAcc rename to CsPointAccGone"));
+    {
+        ModalCloser closer;
+        GProjectFrame frame;
+        frame.slotDoubleClicked(m_other);
+        frame.projectView->selectedTile = frame.projectView->tiles.first();
+        frame.onBtnConfirm();
+        QCOMPARE(frame.result(), int(QDialog::Rejected));
+        QCOMPARE(gGlobal->currentProjectId, open);
+        QCOMPARE(closer.captions.size(), 1);
+        QVERIFY2(closer.texts.first().contains(QStringLiteral("CsPointAcc")), qPrintable(closer.texts.first()));
+    }
+    QSqlQuery(*gGlobal->database).exec(QStringLiteral("alter table CsPointAccGone rename to CsPointAcc"));
+    QSqlQuery(*gGlobal->database).exec(QStringLiteral("alter table CsProject rename to CsProjectGone"));
+    {
+        ModalCloser closer;
+        GProjectFrame frame;
+        frame.slotDoubleClicked(m_other);
+        QVERIFY(frame.projectView->tiles.isEmpty());
+        QCOMPARE(closer.captions.size(), 1);
+    }
+    QSqlQuery(*gGlobal->database).exec(QStringLiteral("alter table CsProjectGone rename to CsProject"));
 }
 
 // A name without ".db" gets it; an existing file asks Yes / Retry / Cancel,

@@ -50,10 +50,11 @@ QStringList projectRows(int projectId)
         return {QStringLiteral("unreadable")};
     QStringList out;
     QMap<QString, int> devices;
-    for (const QStringList &row : text.rows[GExchange::Device])
-        devices.insert(row.at(0), int(devices.size()) + 1);
+    for (const QString &line : text.rows[GExchange::Device])
+        devices.insert(GProjectText::fields(line).at(0), int(devices.size()) + 1);
     for (int t = GExchange::Device; t < GExchange::TableCount; ++t) {
-        for (QStringList row : text.rows[t]) {
+        for (const QString &line : text.rows[t]) {
+            QStringList row = GProjectText::fields(line);
             row[0] = QString();
             if (t != GExchange::Device && row.at(2) != QLatin1String("0"))
                 row[2] = QString::number(devices.value(row.at(2)));
@@ -355,7 +356,7 @@ void TestProjectSave::saveRaisesTheVersion()
                                                 QStringLiteral("Id"), m_project);
     QCOMPARE(stored, gGlobal->projectVersion);
     if (trouble == QLatin1String("database")) {
-        QVERIFY(exec(QStringLiteral("create trigger refuse before update on CsPointDo "
+        QVERIFY(exec(QStringLiteral("create trigger refuse before update on CsDevice "
                                     "begin select raise(abort, 'refused'); end")));
     } else if (trouble == QLatin1String("address")) {
         for (GMeta *item : std::as_const(view->graph->items))
