@@ -82,7 +82,7 @@ void GCpuCardSetDlg::setDevice(GCpuDevice *device)
     }
     m_protocol->loadDefine(configurationFile(),
                            dnp ? QStringLiteral("csCpuDeviceConfig_DNP") : QStringLiteral("csCpuDeviceConfig_IEC"),
-                           record ? record->storedConfigParam2() : QString());
+                           record ? record->encodeConfigParam2() : QString());
 }
 
 void GCpuCardSetDlg::setModel(GModelViewItem *tile)
@@ -96,7 +96,7 @@ void GCpuCardSetDlg::setModel(GModelViewItem *tile)
     const bool dnp = !record || record->Category == QLatin1String("4");
     m_protocol->loadDefine(configurationFile(),
                            dnp ? QStringLiteral("csCpuDeviceConfig_DNP") : QStringLiteral("csCpuDeviceConfig_IEC"),
-                           record ? record->storedConfigParam2() : QString());
+                           record ? record->encodeConfigParam2() : QString());
 }
 
 void GCpuCardSetDlg::dealOnBtnSave()
@@ -127,5 +127,5 @@ void GCpuCardSetDlg::onSaveProtocol()
 {
     CsCpuParameters *record = parameters();
     if (record)
-        record->loadStoredConfigParam2(m_protocol->joinedValues());
+        record->decodeConfigParam2(m_protocol->joinedValues());
 }

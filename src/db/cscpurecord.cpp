@@ -182,19 +182,6 @@ void CsCpuParameters::decodeConfigParam2(const QString &text)
     decodeFields(*this, kConfigParam2, text);
 }
 
-QString CsCpuParameters::storedConfigParam2() const
-{
-    return Category == kDnp3Category ? encodeConfigParam2() : IecConfigParam2;
-}
-
-void CsCpuParameters::loadStoredConfigParam2(const QString &text)
-{
-    if (Category == kDnp3Category)
-        decodeConfigParam2(text);
-    else
-        IecConfigParam2 = text;
-}
-
 QString *CsCpuParameters::parameter(const QString &key)
 {
     for (const ParamEntry &entry : kConfigParam1) {
@@ -247,7 +234,7 @@ bool CsCpuModelRecord::load(int id, QSqlQuery &query)
         Description = query.value(3).toString();
         ManuId = query.value(4).toInt();
         decodeConfigParam1(query.value(5).toString());
-        loadStoredConfigParam2(query.value(6).toString());
+        decodeConfigParam2(query.value(6).toString());
     }
     return true;
 }
@@ -269,7 +256,7 @@ int CsCpuModelRecord::insert(QSqlQuery &query)
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":ManuId"), ManuId);
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), storedConfigParam2());
+    query.bindValue(QStringLiteral(":ConfigParam2"), encodeConfigParam2());
     query.bindValue(QStringLiteral(":Description"), Description);
     return GDB_EXEC_PREPARED(query) ? Id : 0;
 }
@@ -284,7 +271,7 @@ bool CsCpuModelRecord::update(QSqlQuery &query)
     query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), storedConfigParam2());
+    query.bindValue(QStringLiteral(":ConfigParam2"), encodeConfigParam2());
     query.bindValue(QStringLiteral(":Description"), Description);
     return GDB_EXEC_PREPARED(query);
 }
@@ -316,7 +303,7 @@ bool CsCpuDeviceRecord::load(int id, QSqlQuery &query)
         Category = row.value(5).toString();
         // Decoded with the category just read.
         decodeConfigParam1(row.value(6).toString());
-        loadStoredConfigParam2(row.value(7).toString());
+        decodeConfigParam2(row.value(7).toString());
         ConnectionType = row.value(8).toString();
         ModelId = row.value(9).toInt();
     }
@@ -343,7 +330,7 @@ int CsCpuDeviceRecord::insert(QSqlQuery &query)
     query.bindValue(QStringLiteral(":ManuId"), ManuId);
     query.bindValue(QStringLiteral(":Category"), Category.toInt());
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), storedConfigParam2());
+    query.bindValue(QStringLiteral(":ConfigParam2"), encodeConfigParam2());
     query.bindValue(QStringLiteral(":ConnectionType"), ConnectionType);
     query.bindValue(QStringLiteral(":Description"), Description);
     query.bindValue(QStringLiteral(":ModelId"), ModelId);
@@ -361,7 +348,7 @@ bool CsCpuDeviceRecord::update(QSqlQuery &query)
     query.bindValue(QStringLiteral(":Id"), Id);
     query.bindValue(QStringLiteral(":Name"), Name);
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), storedConfigParam2());
+    query.bindValue(QStringLiteral(":ConfigParam2"), encodeConfigParam2());
     query.bindValue(QStringLiteral(":Description"), Description);
     query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
     query.bindValue(QStringLiteral(":ManuId"), ManuId);

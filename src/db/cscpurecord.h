@@ -133,14 +133,6 @@ struct CsCpuParameters
     QString encodeConfigParam2() const;
     void decodeConfigParam2(const QString &text);
 
-    // The IEC card's protocol values: its configuration table's values joined
-    // by "@", kept in the ConfigParam2 column where a DNP3 card keeps its
-    // block. Empty for a card never edited (its table shows its defaults).
-    QString IecConfigParam2;
-    // What the ConfigParam2 column holds for the card's category, and reading
-    // it back.
-    QString storedConfigParam2() const;
-    void loadStoredConfigParam2(const QString &text);
 
     // The parameter of a property key (its field name), nullptr for any
     // other key.

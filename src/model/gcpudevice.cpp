@@ -66,7 +66,6 @@ GCpuDevice::GCpuDevice(const CsCpuModelRecord &model, GGraph *diagram)
     record->ModelId = model.Id;
     record->decodeConfigParam1(model.encodeConfigParam1());
     record->decodeConfigParam2(model.encodeConfigParam2());
-    record->IecConfigParam2 = model.IecConfigParam2;
     loadImage();
     createPorts(diagram);
 }
@@ -205,7 +204,6 @@ void GCpuDevice::saveAsModel()
     model.Category = record->Category;
     model.decodeConfigParam1(record->encodeConfigParam1());
     model.decodeConfigParam2(record->encodeConfigParam2());
-    model.IecConfigParam2 = record->IecConfigParam2;
     model.Name = record->Name;
     model.Description = record->Description;
     GModelContent content;

@@ -699,7 +699,6 @@ bool GModelViewItem::copyContent(const GModelContent &content)
             cpuRecord->ConnectionType = from.ConnectionType;
         cpuRecord->decodeConfigParam1(from.encodeConfigParam1());
         cpuRecord->decodeConfigParam2(from.encodeConfigParam2());
-        cpuRecord->IecConfigParam2 = from.IecConfigParam2;
         cpuRecord->Name = from.Name;
         cpuRecord->Description = from.Description;
         return true;

@@ -169,13 +169,12 @@ void TestConfigDialogs::iecCardKeepsItsConfiguration()
         dialog.dealOnBtnSave();
     }
     CsCpuDeviceRecord *record = cpu->getRecord();
-    QVERIFY(record->IecConfigParam2.startsWith(QLatin1String("321@")));
-    QCOMPARE(record->encodeConfigParam2(), QString());   // no DNP3 block for this card
+    QVERIFY(record->encodeConfigParam2().startsWith(QLatin1String("321@")));
     QVERIFY(record->insert(*gGlobal->query) > 0);
     CsCpuDeviceRecord loaded;
     QVERIFY(loaded.load(record->Id, *gGlobal->query));
     QCOMPARE(loaded.Category, QStringLiteral("8"));
-    QCOMPARE(loaded.IecConfigParam2, record->IecConfigParam2);
+    QCOMPARE(loaded.encodeConfigParam2(), record->encodeConfigParam2());
     GCpuCardSetDlg again(nullptr, "rtusetdlg", true);
     again.setDevice(cpu);
     QCOMPARE(again.protocolTable()->cellValue(0, 1), QStringLiteral("321"));

@@ -377,7 +377,9 @@ void TestDocumentation::collection()
     GDocData iec;
     QVERIFY(GDocumentation::collect(iec, m_view.get()));
     QCOMPARE(iec.cpuConfig.count(), 1);
-    QCOMPARE(iec.cpuConfig.at(0).value, QStringLiteral("iec"));
+    // It keeps its own stored values, as a DNP3 card does.
+    QCOMPARE(iec.cpuConfig.at(0).value,
+             rtu->cpus.first()->getRecord()->encodeConfigParam2().section(QLatin1Char('@'), 0, 0));
     QCOMPARE(pagesWith(pagesOf(build()), QStringLiteral("DEVICE PROFILE DOCUMENT")).size(), 3);
 }
 
