@@ -36,20 +36,20 @@ LISTS = [
     ("AI List", "ANALOG INPUTS POINT LIST", [
         ("Point Type", 12), ("Index", 7), ("Object", 7), ("Var.", 6), ("Variation Description", 18),
         ("Event Object", 7), ("Var.", 6), ("Event Variation Description", 18), ("Class", 10),
-        ("Signal Name", 28), ("Deadband", 9), ("Type", 9), ("Scaling", 16), ("Slot / Channel", 16)]),
+        ("Signal Name", 28), ("Deadband", 9), ("Type", 9), ("Scaling", 16), ("Slot / Channel", 20)]),
     ("DI List", "BINARY INPUTS POINT LIST", [
         ("Point Type", 12), ("Index", 7), ("Object", 7), ("Var.", 6), ("Variation Description", 18),
         ("Event Object", 7), ("Var.", 6), ("Event Variation Description", 18), ("Class", 10),
-        ("Signal Name", 28), ("Type", 10), ("Slot / Channel", 16)]),
+        ("Signal Name", 28), ("Type", 10), ("Slot / Channel", 20)]),
     ("DO List", "BINARY OUTPUTS POINT LIST", [
         ("Point Type", 12), ("Index", 7), ("Object", 7), ("Var.", 6), ("Variation Description", 18),
         ("Control Object", 8), ("Var.", 6), ("Control Description", 10), ("Attribute", 10),
-        ("Signal Name", 28), ("Time", 9), ("Type", 9), ("Slot / Channel", 16)]),
+        ("Signal Name", 28), ("Time", 9), ("Type", 9), ("Slot / Channel", 20)]),
     ("ACC List", "COUNTERS POINT LIST", [
         ("Point Type", 12), ("Index", 7), ("Object", 7), ("Var.", 6), ("Variation Description", 18),
         ("Frozen Object", 7), ("Var.", 6), ("Frozen Variation Description", 18), ("Class", 10),
         ("Frozen Class", 10), ("Signal Name", 28), ("Deadband", 9), ("Type", 9), ("Scaling", 16),
-        ("Slot / Channel", 16)]),
+        ("Slot / Channel", 20)]),
 ]
 
 
@@ -74,11 +74,13 @@ def plain_rows(ws, rows, columns):
 def title_sheet(ws):
     page_setup(ws, landscape=False)
     for c in range(1, 12):
-        ws.column_dimensions[get_column_letter(c)].width = 9.5
+        ws.column_dimensions[get_column_letter(c)].width = 15 if c >= 10 else 8
     plain_rows(ws, range(1, 50), 11)
     ws.row_dimensions[1].height = 42
+    # Left-aligned also for right-to-left names, which overflow to the right.
     for cell in ("B4", "B5"):
         ws[cell].font = Font(name="DejaVu Sans", size=10, bold=True)
+        ws[cell].alignment = Alignment(horizontal="left")
     ws["A4"] = "Company:"
     ws["A5"] = "Project:"
     for cell in ("J4", "J5"):
@@ -117,9 +119,12 @@ def list_sheet(ws, title, heads):
     columns = len(heads)
     plain_rows(ws, range(1, 9), columns)
     ws.row_dimensions[1].height = 42
-    ws.merge_cells(start_row=6, start_column=1, end_row=6, end_column=columns)
+    # Two lines of the table's font: the slot cell shows its channel below.
+    ws.sheet_format.defaultRowHeight = 24
+    ws.sheet_format.customHeight = True
+    # Not merged: a merged cell without a format of its own would show the
+    # column's table format.
     ws.cell(row=6, column=1, value=title).font = TITLE_FONT
-    ws.cell(row=6, column=1).alignment = Alignment(horizontal="center")
     ws.row_dimensions[8].height = 36
     for c, (head, width) in enumerate(heads, start=1):
         letter = get_column_letter(c)
