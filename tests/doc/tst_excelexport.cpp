@@ -59,6 +59,9 @@ private Q_SLOTS:
     void logo_data();
     void logo();
     void libreOfficeOpens();
+    void copyFile_data();
+    void copyFile();
+    void copyFileFailures();
 
 private:
     QString exportNow(QList<Report> *reports = nullptr)
@@ -341,6 +344,52 @@ void TestExcelExport::libreOfficeOpens()
                                  "BINARY INPUTS POINT LIST", "Signal 3", "DNP3.0 Detail CPU Configuration List",
                                  "Description 20", "Page 1 of"})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
+}
+
+void TestExcelExport::copyFile_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("empty") << 0;
+    QTest::newRow("one block") << 16000;
+    QTest::newRow("two blocks") << 16001;
+    QTest::newRow("many blocks") << 100000;
+}
+
+void TestExcelExport::copyFile()
+{
+    QFETCH(int, size);
+    QTemporaryDir dir;
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * 7 + i / 256);
+    const QString from = dir.filePath(QStringLiteral("from"));
+    const QString to = dir.filePath(QStringLiteral("to"));
+    QFile source(from);
+    QVERIFY(source.open(QIODevice::WriteOnly) && source.write(bytes) == size);
+    source.close();
+    QFile old(to);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(QByteArray(200000, 'x')) == 200000);   // truncated
+    old.close();
+    QVERIFY(GExcelExport::copyFile(from, to));
+    QFile target(to);
+    QVERIFY(target.open(QIODevice::ReadOnly));
+    QCOMPARE(target.readAll(), bytes);
+    // The same path leaves the file as it is.
+    QVERIFY(GExcelExport::copyFile(from, from));
+    QCOMPARE(QFileInfo(from).size(), qint64(size));
+}
+
+void TestExcelExport::copyFileFailures()
+{
+    QTemporaryDir dir;
+    const QString from = dir.filePath(QStringLiteral("from"));
+    QFile source(from);
+    QVERIFY(source.open(QIODevice::WriteOnly) && source.write("data") == 4);
+    source.close();
+    QVERIFY(!GExcelExport::copyFile(dir.filePath(QStringLiteral("missing")), dir.filePath(QStringLiteral("to"))));
+    QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("to"))));
+    QVERIFY(!GExcelExport::copyFile(from, dir.filePath(QStringLiteral("no/folder/to"))));
+    QVERIFY(!GExcelExport::copyFile(from, dir.path()));   // a folder is no file
 }
 
 QTEST_MAIN(TestExcelExport)
