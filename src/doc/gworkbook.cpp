@@ -66,24 +66,15 @@ const QString kRelTypeBase = kRelNs + QLatin1Char('/');
 constexpr double kEmuPerPoint = 12700.0;
 
 // The order of a worksheet's children that the schema fixes.
-const QStringList kSheetOrder = {
-    QStringLiteral("sheetPr"), QStringLiteral("dimension"), QStringLiteral("sheetViews"),
-    QStringLiteral("sheetFormatPr"), QStringLiteral("cols"), QStringLiteral("sheetData"),
-    QStringLiteral("sheetCalcPr"), QStringLiteral("sheetProtection"), QStringLiteral("protectedRanges"),
-    QStringLiteral("scenarios"), QStringLiteral("autoFilter"), QStringLiteral("sortState"),
-    QStringLiteral("dataConsolidate"), QStringLiteral("customSheetViews"), QStringLiteral("mergeCells"),
-    QStringLiteral("phoneticPr"), QStringLiteral("conditionalFormatting"), QStringLiteral("dataValidations"),
-    QStringLiteral("hyperlinks"), QStringLiteral("printOptions"), QStringLiteral("pageMargins"),
-    QStringLiteral("pageSetup"), QStringLiteral("headerFooter"), QStringLiteral("rowBreaks"),
-    QStringLiteral("colBreaks"), QStringLiteral("customProperties"), QStringLiteral("cellWatches"),
-    QStringLiteral("ignoredErrors"), QStringLiteral("smartTags"), QStringLiteral("drawing"),
-    QStringLiteral("legacyDrawing"), QStringLiteral("legacyDrawingHF"), QStringLiteral("drawingHF"),
-    QStringLiteral("picture"), QStringLiteral("oleObjects"), QStringLiteral("controls"),
-    QStringLiteral("webPublishItems"), QStringLiteral("tableParts"), QStringLiteral("extLst")};
+const QStringList kSheetOrder = QStringLiteral(
+    "sheetPr dimension sheetViews sheetFormatPr cols sheetData sheetCalcPr sheetProtection protectedRanges "
+    "scenarios autoFilter sortState dataConsolidate customSheetViews mergeCells phoneticPr conditionalFormatting "
+    "dataValidations hyperlinks printOptions pageMargins pageSetup headerFooter rowBreaks colBreaks "
+    "customProperties cellWatches ignoredErrors smartTags drawing legacyDrawing legacyDrawingHF drawingHF "
+    "picture oleObjects controls webPublishItems tableParts extLst").split(QLatin1Char(' '));
 
-const QStringList kFooterOrder = {QStringLiteral("oddHeader"), QStringLiteral("oddFooter"),
-                                  QStringLiteral("evenHeader"), QStringLiteral("evenFooter"),
-                                  QStringLiteral("firstHeader"), QStringLiteral("firstFooter")};
+const QStringList kFooterOrder =
+    QStringLiteral("oddHeader oddFooter evenHeader evenFooter firstHeader firstFooter").split(QLatin1Char(' '));
 
 // The child of that name, made at its place in the schema's order when the
 // parent has none.
@@ -235,6 +226,19 @@ QString relativeTarget(const QString &from, const QString &part)
     for (int i = common; i < base.size(); ++i)
         target << QStringLiteral("..");
     return (target + path.mid(common)).join(QLatin1Char('/'));
+}
+
+zip_t *openArchive(const QString &path, int flags, QString *error)
+{
+    int code = 0;
+    zip_t *archive = zip_open(QFile::encodeName(path).constData(), flags, &code);
+    if (!archive) {
+        zip_error_t zipError;
+        zip_error_init_with_code(&zipError, code);
+        *error = QString::fromLocal8Bit(zip_error_strerror(&zipError));
+        zip_error_fini(&zipError);
+    }
+    return archive;
 }
 
 QString relsPartOf(const QString &part)
@@ -552,15 +556,9 @@ bool GWorkbook::open(const QString &path)
     m_rels.clear();
     m_sheets.clear();
     m_error.clear();
-    int code = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &code);
-    if (!archive) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        m_error = QString::fromLocal8Bit(zip_error_strerror(&error));
-        zip_error_fini(&error);
+    zip_t *archive = openArchive(path, ZIP_RDONLY, &m_error);
+    if (!archive)
         return false;
-    }
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     bool ok = true;
     for (zip_int64_t i = 0; i < count && ok; ++i) {
@@ -781,15 +779,9 @@ bool GWorkbook::save(const QString &path)
 
     // libzip writes a temporary file beside the target and renames it over
     // the target only when the archive is complete.
-    int code = 0;
-    zip_t *archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    if (!archive) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        m_error = QString::fromLocal8Bit(zip_error_strerror(&error));
-        zip_error_fini(&error);
+    zip_t *archive = openArchive(path, ZIP_CREATE | ZIP_TRUNCATE, &m_error);
+    if (!archive)
         return false;
-    }
     for (const auto &p : std::as_const(parts)) {
         zip_source_t *source = zip_source_buffer(archive, p.second.constData(), zip_uint64_t(p.second.size()), 0);
         const zip_int64_t index = source ? zip_file_add(archive, p.first.toUtf8().constData(), source,
