@@ -97,8 +97,9 @@ def title_sheet(ws):
         27: (None, Font(name="DejaVu Sans", size=16, bold=True, color="AA0000")),
         32: ("For project of:", Font(name="DejaVu Sans", size=10, underline="single")),
         34: (None, Font(name="DejaVu Sans", size=14, bold=True, color="005500")),
-        35: (None, Font(name="DejaVu Sans", size=11, italic=True)),
-        36: (None, Font(name="DejaVu Sans", size=11, italic=True)),
+        # Upright: the oblique face has no Arabic script for Persian texts.
+        35: (None, Font(name="DejaVu Sans", size=11, color="404040")),
+        36: (None, Font(name="DejaVu Sans", size=11, color="404040")),
         41: ("Developed by:", CELL_FONT),
         43: (None, Font(name="DejaVu Sans", size=12, bold=True, color="00007F")),
         45: ("Department:", CELL_FONT),
