@@ -269,20 +269,20 @@ QString exportExcel(const CsProjectRecord &project, const QString &baseName, GGr
     report(progress, 2, 10);
     report(progress, 2, 20);
     report(progress, 2, 30);
+    // The template is copied beside the workbook and filled there; the
+    // workbook itself is replaced only by a complete save, so that a failed
+    // export leaves an earlier workbook of the project as it was.
     const QString file = workbookFile(baseName);
+    const QString working = file + QStringLiteral(".part");
     const QString templateFile = QDir::currentPath() + QStringLiteral("/init/csExcel_en.conf");
     GWorkbook book;
-    // A copy that failed or holds no workbook is not left under the
-    // project's name, where it would pass for the export.
-    if (!copyFile(templateFile, file) || !book.open(file)) {
-        QFile::remove(file);
+    const bool opened = copyFile(templateFile, working) && book.open(working);
+    QFile::remove(working);
+    if (!opened)
         return TemplateFailed;
-    }
     report(progress, 2, 50);
-    if (book.sheetNames().isEmpty()) {
-        QFile::remove(file);
+    if (book.sheetNames().isEmpty())
         return NoSheets;
-    }
     report(progress, 2, 60);
     report(progress, 2, 100);
 
@@ -297,10 +297,8 @@ QString exportExcel(const CsProjectRecord &project, const QString &baseName, GGr
     report(progress, 10, 100);
     const bool saved = book.save(file);
     report(progress, 11, 30);
-    if (!saved) {
-        QFile::remove(file);
+    if (!saved)
         return SaveFailed;
-    }
     report(progress, 11, 30);
     report(progress, 11, 30);
     report(progress, 11, 100);

@@ -27,7 +27,8 @@ QString workbookFile(const QString &baseName);
 
 // Exports the project drawn in view (the active project window when null)
 // into baseName + ".xlsx", reporting (stage 1 to 11, percent) on the way;
-// returns baseName on success or one of the results above.
+// returns baseName on success or one of the results above. An earlier file
+// of that name is replaced only by a complete workbook.
 QString exportExcel(const CsProjectRecord &project, const QString &baseName, GGraphView *view = nullptr,
                     const GDocumentation::Progress &progress = GDocumentation::Progress());
 

@@ -53,6 +53,7 @@ private Q_SLOTS:
     void workbook();
     void progress();
     void nothingToExport();
+    void missingTemplate_data();
     void missingTemplate();
     void fileNameStaysInTmp_data();
     void fileNameStaysInTmp();
@@ -250,14 +251,36 @@ void TestExcelExport::nothingToExport()
     QVERIFY(!QFile::exists(GExcelExport::workbookFile(m_base)));
 }
 
+void TestExcelExport::missingTemplate_data()
+{
+    QTest::addColumn<QByteArray>("replacement");   // empty: no template at all
+    QTest::newRow("missing") << QByteArray();
+    QTest::newRow("no workbook") << QByteArray("PK but not a zip");
+}
+
+// The failure is reported; an earlier workbook of the project and the
+// template stay as they were, and no half-made file is left.
 void TestExcelExport::missingTemplate()
 {
+    QFETCH(QByteArray, replacement);
     const QString templateFile = QStringLiteral("init/csExcel_en.conf");
     QVERIFY(QFile::rename(templateFile, templateFile + QStringLiteral(".away")));
+    if (!replacement.isEmpty()) {
+        QFile broken(templateFile);
+        QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write(replacement) == replacement.size());
+    }
+    const QString earlier = GExcelExport::workbookFile(GExcelExport::baseName(*gGlobal->currentProject));
+    QFile old(earlier);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("earlier") == 7);
+    old.close();
     const QString result = exportNow();
+    QFile::remove(templateFile);
     QVERIFY(QFile::rename(templateFile + QStringLiteral(".away"), templateFile));
     QCOMPARE(result, GExcelExport::TemplateFailed);
-    QVERIFY(!QFile::exists(GExcelExport::workbookFile(m_base)));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("earlier"));
+    QCOMPARE(QDir(QStringLiteral("tmp")).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
+    QFile::remove(earlier);
 }
 
 void TestExcelExport::fileNameStaysInTmp_data()
