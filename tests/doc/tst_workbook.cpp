@@ -199,15 +199,14 @@ void TestWorkbook::failures()
     QVERIFY(!book.errorString().isEmpty());
     QVERIFY(!book.open(m_dir->filePath(QStringLiteral("missing.xlsx"))));
 
-    // A save that cannot be written says so and leaves the earlier file.
+    // A save that cannot be written says so and leaves what was there.
     QVERIFY(book.open(kTemplate));
     QVERIFY(!book.save(m_dir->filePath(QStringLiteral("no/such/folder/out.xlsx"))));
     QVERIFY(!book.errorString().isEmpty());
-    const QString existing = m_dir->filePath(QStringLiteral("existing.xlsx"));
-    QVERIFY(QFile::copy(kTemplate, existing));
-    QVERIFY(QDir().mkpath(existing + QStringLiteral(".d")));
-    QVERIFY(!book.save(m_dir->path()));   // a folder is no file
-    QCOMPARE(QFileInfo(existing).size(), QFileInfo(kTemplate).size());
+    const QString folder = m_dir->filePath(QStringLiteral("folder.xlsx"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(!book.save(folder));   // a folder is no file
+    QVERIFY(QFileInfo(folder).isDir());
 }
 
 QTEST_MAIN(TestWorkbook)
