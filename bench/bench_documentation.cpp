@@ -1,13 +1,16 @@
 // Documenting the largest project the rack allows (see bench_project.cpp)
-// with every pool point assigned: building the documentation text, and the
-// whole report to PDF (text, data file, layout and painting of every page).
+// with every pool point assigned: building the documentation text, the
+// whole report to PDF (text, data file, layout and painting of every page),
+// and the Excel workbook (template copy, every sheet, save).
 //
-//   bench_documentation [--language=Persian] [--pdf=FILE] [--benchmark_filter=...]
+//   bench_documentation [--language=Persian] [--pdf=FILE] [--xlsx=FILE] [--benchmark_filter=...]
 //
-// --pdf writes the report of the project to FILE once, for a look at it.
+// --pdf writes the report of the project to FILE once, --xlsx its workbook,
+// for a look at them.
 // Runs in a temporary installation with the definition sections of the tests.
 #include "docfixture.h"
 #include "gdocumentation.h"
+#include "gexcelexport.h"
 #include "gprogressdlg.h"
 #include "greportengine.h"
 #include "projectfixture.h"
@@ -110,8 +113,20 @@ void BM_DocumentToPdf(benchmark::State &state)
     state.counters["pdf_bytes"] = double(QFile(QStringLiteral("tmp/bench.pdf")).size());
 }
 
+void BM_ExportExcel(benchmark::State &state)
+{
+    const CsProjectRecord &project = *gGlobal->currentProject;
+    const QString base = GExcelExport::baseName(project);
+    for (auto _ : state) {
+        if (GExcelExport::exportExcel(project, base, view.get()) != base)
+            state.SkipWithError("the workbook was not written");
+    }
+    state.counters["xlsx_bytes"] = double(QFile(GExcelExport::workbookFile(base)).size());
+}
+
 BENCHMARK(BM_BuildDocumentation)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DocumentToPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportExcel)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -120,6 +135,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QString language = QStringLiteral("English");
     QString pdf;
+    QString xlsx;
     std::vector<char *> rest;
     for (int i = 0; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
@@ -127,6 +143,8 @@ int main(int argc, char **argv)
             language = arg.mid(11);
         else if (arg.startsWith(QLatin1String("--pdf=")))
             pdf = QFileInfo(arg.mid(6)).absoluteFilePath();
+        else if (arg.startsWith(QLatin1String("--xlsx=")))
+            xlsx = QFileInfo(arg.mid(7)).absoluteFilePath();
         else
             rest.push_back(argv[i]);
     }
@@ -148,6 +166,7 @@ int main(int argc, char **argv)
     GOpenProject::open(project);
     CsProjectRecord *record = gGlobal->currentProject;
     if (language == QLatin1String("Persian")) {
+        record->Name = QStringLiteral("پست شمال");
         record->Company = QStringLiteral("شرکت برق منطقه‌ای");
         record->Description = QStringLiteral("پست ۶۳ کیلوولت شمال");
         record->EngineerName = QStringLiteral("مهندس رضایی");
@@ -171,6 +190,17 @@ int main(int argc, char **argv)
     }
     nameIedPoints(view->rtu());
 
+    if (!xlsx.isEmpty()) {
+        const QString base = GExcelExport::baseName(*record);
+        const bool written = GExcelExport::exportExcel(*record, base, view.get()) == base
+                             && (!QFile::exists(xlsx) || QFile::remove(xlsx))
+                             && QFile::copy(GExcelExport::workbookFile(base), xlsx);
+        view.reset();
+        if (!written)
+            return 1;
+        std::printf("%s written\n", qPrintable(xlsx));
+        return 0;
+    }
     if (!pdf.isEmpty()) {
         int sheets = 0;
         const bool written = writeReport(pdf, &sheets);

@@ -11,7 +11,7 @@ PACKAGES=(
   libmodbus-dev unixodbc unixodbc-dev libsqliteodbc libsqlite3-dev socat
   fonts-dejavu-core fonts-farsiweb
   poppler-utils xvfb xauth imagemagick x11-utils
-  python3-openpyxl python3-pil
+  python3-openpyxl python3-pil libzip-dev libreoffice-calc-nogui
   clang libbenchmark-dev ccache
 )
 

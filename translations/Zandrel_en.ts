@@ -1816,6 +1816,34 @@ Then you can start download database.</source>
         <source>Sorry! The report data file [%1] could not be written.&lt;br&gt;%2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Zandrel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file [%1] exists already.&lt;br&gt;Do you want to replace it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry! The file [%1] is exist and could not continue.&lt;br&gt;Please remove that and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry! Your configuration file in the &quot;init/csExce_en.conf&quot; missed or currupted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry! Your configuration file in the &quot;init/csExce_en.conf&quot; is currupted.&lt;br&gt;Repair file and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry! The Excel file [%1] could not be written.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Microsoft Excel file [ %1 ] created successfull in ./tmp directory.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GManuDlg</name>

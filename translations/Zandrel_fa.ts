@@ -1828,6 +1828,34 @@ Then you can start download database.</source>
         <source>Sorry! The report data file [%1] could not be written.&lt;br&gt;%2</source>
         <translation>متأسفیم! پرونده داده گزارش [%1] نوشته نشد.&lt;br&gt;%2</translation>
     </message>
+    <message>
+        <source>Zandrel</source>
+        <translation>Zandrel</translation>
+    </message>
+    <message>
+        <source>The file [%1] exists already.&lt;br&gt;Do you want to replace it?</source>
+        <translation>فایل [%1] از قبل وجود دارد.&lt;br&gt;آیا می‌خواهید آن را جایگزین کنید؟</translation>
+    </message>
+    <message>
+        <source>Sorry! The file [%1] is exist and could not continue.&lt;br&gt;Please remove that and try again.</source>
+        <translation>متأسفیم! فایل [%1] وجود دارد و ادامه ممکن نیست.&lt;br&gt;لطفاً آن را حذف کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <source>Sorry! Your configuration file in the "init/csExce_en.conf" missed or currupted.</source>
+        <translation>متأسفیم! فایل پیکربندی "init/csExce_en.conf" وجود ندارد یا خراب است.</translation>
+    </message>
+    <message>
+        <source>Sorry! Your configuration file in the "init/csExce_en.conf" is currupted.&lt;br&gt;Repair file and try again.</source>
+        <translation>متأسفیم! فایل پیکربندی "init/csExce_en.conf" خراب است.&lt;br&gt;فایل را ترمیم کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <source>Sorry! The Excel file [%1] could not be written.</source>
+        <translation>متأسفیم! فایل اکسل [%1] نوشته نشد.</translation>
+    </message>
+    <message>
+        <source>Microsoft Excel file [ %1 ] created successfull in ./tmp directory.</source>
+        <translation>فایل اکسل [ %1 ] با موفقیت در پوشه ./tmp ساخته شد.</translation>
+    </message>
 </context>
 <context>
     <name>GManuDlg</name>

@@ -9,6 +9,8 @@
 #include "gdevicesolidifydlg.h"
 #include "csprojectrecord.h"
 #include "gdocumentation.h"
+#include "gexcelexport.h"
+#include "gfilenames.h"
 #include "gglobal.h"
 #include "ggraphview.h"
 #include "glabel.h"
@@ -33,6 +35,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QEvent>
+#include <QFileInfo>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -681,6 +684,53 @@ void GMainWindow::runReport()
 
 void GMainWindow::dealExcelAction()
 {
+    excelAction->setEnabled(false);
+    QCoreApplication::processEvents();
+    runExcelExport();
+    m_reportProgress->cancel();
+    excelAction->setEnabled(true);
+}
+
+void GMainWindow::runExcelExport()
+{
+    const CsProjectRecord *project = gGlobal ? gGlobal->currentProject : nullptr;
+    if (!project) {
+        QMessageBox::information(this, tr("Warning"), tr("Sorry! You do not have any RTU or CPU Protocol definition yet."));
+        return;
+    }
+    const QString base = GExcelExport::baseName(*project);
+    const QString file = GExcelExport::workbookFile(base);
+    // An earlier workbook of the project is replaced only when the user
+    // agrees, and only when it can be written over.
+    if (QFileInfo::exists(file)) {
+        if (QMessageBox::question(this, tr("Zandrel"),
+                                  tr("The file [%1] exists already.<br>Do you want to replace it?").arg(shownPath(file)))
+            != QMessageBox::Yes)
+            return;
+        if (!QFileInfo(file).isWritable()) {
+            QMessageBox::critical(this, tr("Error"),
+                                  tr("Sorry! The file [%1] is exist and could not continue.<br>Please remove that and try again.")
+                                      .arg(shownPath(base)));
+            return;
+        }
+    }
+    dealExcelActionTotal(11, 100);
+    const QString result = GExcelExport::exportExcel(*project, base, activeView(),
+                                                     [this](int stage, int step) { dealExcelActionOnProcess(stage, step); });
+    m_reportProgress->cancel();
+    if (result == GExcelExport::NothingToExport)
+        QMessageBox::information(this, tr("Warning"), tr("Sorry! You do not have any RTU or CPU Protocol definition yet."));
+    else if (result == GExcelExport::TemplateFailed)
+        QMessageBox::critical(this, tr("Error"),
+                              tr("Sorry! Your configuration file in the \"init/csExce_en.conf\" missed or currupted."));
+    else if (result == GExcelExport::NoSheets)
+        QMessageBox::critical(this, tr("Error"),
+                              tr("Sorry! Your configuration file in the \"init/csExce_en.conf\" is currupted.<br>Repair file and try again."));
+    else if (result == GExcelExport::SaveFailed)
+        QMessageBox::critical(this, tr("Error"), tr("Sorry! The Excel file [%1] could not be written.").arg(shownPath(file)));
+    else
+        QMessageBox::information(this, tr("Zandrel"),
+                                 tr("Microsoft Excel file [ %1 ] created successfull in ./tmp directory.").arg(shownPath(result)));
 }
 
 void GMainWindow::dealRealWatchAction()

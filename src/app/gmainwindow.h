@@ -147,6 +147,7 @@ private:
     bool linkBusy();
     void refuse(const QString &text);
     void runReport();
+    void runExcelExport();
 
     QToolBar *m_toolBar = nullptr;
     GModelFrame *m_modelFrame = nullptr;

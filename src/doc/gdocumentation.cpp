@@ -128,6 +128,14 @@ bool saveDiagramPicture(GGraph *graph)
 
 bool collect(GDocData &data, GGraphView *view, const Progress &progress)
 {
+    if (!collectDiagram(data, view, progress))
+        return false;
+    collectDocumentationData(data, progress);
+    return true;
+}
+
+bool collectDiagram(GDocData &data, GGraphView *view, const Progress &progress)
+{
     const QString work = QDir::currentPath();
     data.checkBoxNoPath = work + QStringLiteral("/images/system/checkboxno.png");
     data.checkBoxYesPath = work + QStringLiteral("/images/system/checkbox.png");
@@ -141,7 +149,6 @@ bool collect(GDocData &data, GGraphView *view, const Progress &progress)
     if (!saveDiagramPicture(view->graph))
         return false;
     report(progress, 1, 100);
-    collectDocumentationData(data, progress);
     return true;
 }
 

@@ -41,6 +41,8 @@ bool saveDiagramPicture(GGraph *graph);
 // then the settings. False (nothing to document) without a rack, without a
 // CPU card or when the picture cannot be saved.
 bool collect(GDocData &data, GGraphView *view, const Progress &progress = Progress());
+// The first half of collect: rtu, cpu, the picture paths and the picture.
+bool collectDiagram(GDocData &data, GGraphView *view, const Progress &progress = Progress());
 // The five settings collections of the data's rtu and cpu.
 void collectDocumentationData(GDocData &data, const Progress &progress = Progress());
 

@@ -1,4 +1,5 @@
 #include "cscardrecord.h"
+#include "csprojectrecord.h"
 #include "csieddevicerecord.h"
 #include "gacivdownloaddlg.h"
 #include "csiedmodelrecord.h"
@@ -516,6 +517,60 @@ private Q_SLOTS:
         }
         QCOMPARE(progress->value(), -1);   // reached the total: reset and closed
         QVERIFY(!progress->isVisible());
+    }
+
+    // "ExcelReport": a warning without a CPU card, the workbook in tmp/
+    // otherwise; an earlier workbook is replaced only when the user agrees.
+    void excelReport_data()
+    {
+        QTest::addColumn<bool>("cpu");
+        QTest::addColumn<bool>("earlier");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<bool>("written");
+        const QString created = QStringLiteral("Microsoft Excel file [ ");
+        const QString exists = QStringLiteral("The file [");
+        QTest::newRow("no CPU card") << false << false << QStringList()
+                                     << QStringList({"Sorry! You do not have any RTU or CPU Protocol definition yet."}) << false;
+        QTest::newRow("created") << true << false << QStringList() << QStringList({created}) << true;
+        QTest::newRow("earlier kept") << true << true << QStringList({"&No"}) << QStringList({exists}) << false;
+        QTest::newRow("earlier replaced") << true << true << QStringList({"&Yes"}) << QStringList({exists, created}) << true;
+    }
+
+    void excelReport()
+    {
+        QFETCH(bool, cpu);
+        QFETCH(bool, earlier);
+        QFETCH(QStringList, answers);
+        QFETCH(QStringList, texts);
+        QFETCH(bool, written);
+        CsProjectRecord project;
+        project.Name = QStringLiteral("../Excel Test");
+        gGlobal->currentProject = &project;
+        openView(new GGraphView, true, cpu ? 1 : 0);
+        const QString file = QDir::current().absoluteFilePath(QStringLiteral("tmp/___Excel Test.xlsx"));
+        QFile::remove(file);
+        if (earlier) {
+            QFile old(file);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("earlier") == 7);
+        }
+        ModalCloser closer(answers);
+        m_window->excelAction->setEnabled(true);
+        m_window->excelAction->trigger();
+        gGlobal->currentProject = nullptr;
+
+        QCOMPARE(closer.texts.size(), texts.size());
+        for (int i = 0; i < texts.size(); ++i)
+            QVERIFY2(closer.texts.at(i).startsWith(texts.at(i)), qPrintable(closer.texts.at(i)));
+        QVERIFY(m_window->excelAction->isEnabled());
+        QVERIFY(!m_window->reportProgress()->isVisible());
+        QFile result(file);
+        QCOMPARE(result.exists(), written || earlier);
+        if (result.exists()) {
+            QVERIFY(result.open(QIODevice::ReadOnly));
+            QCOMPARE(result.read(2) == "PK", written);   // a zip archive, or the earlier file
+        }
+        QFile::remove(file);
     }
 
     void refreshView()
