@@ -230,10 +230,15 @@ def file_copy():
     return img
 
 
-def file_paste():
+def clipboard():
     img, d = canvas()
     d.rectangle([16, 18, 100, 120], fill=(170, 120, 70, 255))
     d.rectangle([40, 8, 76, 28], fill=GREY)
+    return img, d
+
+
+def file_paste():
+    img, d = clipboard()
     d.rectangle([50, 44, 114, 124], fill=WHITE, outline=BLUE, width=4)
     for y in (64, 80, 96):
         d.line([(60, y), (104, y)], fill=BLUE, width=4)
@@ -243,9 +248,7 @@ def file_paste():
 def paste():
     """Covering paste of the point tables: a clipboard whose sheet is a grid
     of cells."""
-    img, d = canvas()
-    d.rectangle([16, 18, 100, 120], fill=(170, 120, 70, 255))
-    d.rectangle([40, 8, 76, 28], fill=GREY)
+    img, d = clipboard()
     d.rectangle([44, 40, 116, 124], fill=WHITE, outline=BLUE, width=4)
     for y in (60, 80, 100):
         d.line([(44, y), (116, y)], fill=BLUE, width=3)

@@ -4,13 +4,13 @@
 
 #include "../db/dbcore_fixture.h"
 
+#include "cscpurecord.h"
 #include "csieddevicerecord.h"
 #include "csiedmodelrecord.h"
 #include "cspoint.h"
 #include "cspointmodel.h"
 #include "csprojectrecord.h"
 #include "csrackrecord.h"
-#include "cscpurecord.h"
 #include "ddm.h"
 
 #include <QtTest>
@@ -45,18 +45,39 @@ std::unique_ptr<CsIedDeviceRecord> deviceFromModel(const CsIedModelRecord &model
     return device;
 }
 
-// The row read as the second register of row i: the row with the next
-// register number in the same scan list.
-template <class Point>
-const Point *secondRegister(const QList<CsPoint *> &rows, int i)
+// Gives every 32-bit row (IedType wide1 or wide2) of device k to a pool point
+// of its own, from pool point next on; the next pool point left free.
+template <class Point, class Pool>
+int linkWideRows(const QList<CsPoint *> &rows, int wide1, int wide2, int k, QList<Pool *> &pool, int next)
 {
-    const auto *wide = static_cast<const Point *>(rows.at(i));
+    for (int i = 0; i < rows.size(); ++i) {
+        const int type = static_cast<const Point *>(rows.at(i))->IedType;
+        if (type == wide1 || type == wide2)
+            pool[next++]->ProvPoint = QStringLiteral("%1i%2").arg(k + 1).arg(i + 1);
+    }
+    return next;
+}
+
+// Every row of the list has a map position; a 32-bit row (IedType wide1 or
+// wide2) is followed in the map by the row of its second register, the row
+// with the next register number in the same scan list.
+template <class Point>
+void checkMapPositions(const DDM &ddm, const QList<CsPoint *> &rows, int wide1, int wide2, const QString &device)
+{
     for (CsPoint *base : rows) {
         const auto *p = static_cast<const Point *>(base);
-        if (p->IedRegNum == wide->IedRegNum + 1 && p->IedScanType == wide->IedScanType)
-            return p;
+        const QByteArray what = (device + QLatin1Char(' ') + p->ChannelName).toUtf8();
+        QVERIFY2(ddm.mapPosition(p) > 0, what);
+        if (p->IedType != wide1 && p->IedType != wide2)
+            continue;
+        const Point *second = nullptr;
+        for (CsPoint *other : rows) {
+            const auto *o = static_cast<const Point *>(other);
+            if (o->IedRegNum == p->IedRegNum + 1 && o->IedScanType == p->IedScanType)
+                second = o;
+        }
+        QVERIFY2(second && ddm.mapPosition(second) == ddm.mapPosition(p) + 1, what);
     }
-    return nullptr;
 }
 
 } // namespace
@@ -121,16 +142,8 @@ void TestLibraryModelImage::everyIedAndMeterModelBuilds()
         devices.push_back(deviceFromModel(model, k));
         source.ieds[k] = devices.back().get();
         const CsIedDeviceRecord &d = *devices.back();
-        for (int i = 0; i < d.aiPoints.size(); ++i) {
-            const int type = static_cast<CsPointAiRecord *>(d.aiPoints.at(i))->IedType;
-            if (type == 3 || type == 4)
-                project.freeAiPoints[aiLinks++]->ProvPoint = QStringLiteral("%1i%2").arg(k + 1).arg(i + 1);
-        }
-        for (int i = 0; i < d.accPoints.size(); ++i) {
-            const int type = static_cast<CsPointAccRecord *>(d.accPoints.at(i))->IedType;
-            if (type == 1 || type == 2)
-                project.freeAccPoints[accLinks++]->ProvPoint = QStringLiteral("%1i%2").arg(k + 1).arg(i + 1);
-        }
+        aiLinks = linkWideRows<CsPointAiRecord>(d.aiPoints, 3, 4, k, project.freeAiPoints, aiLinks);
+        accLinks = linkWideRows<CsPointAccRecord>(d.accPoints, 1, 2, k, project.freeAccPoints, accLinks);
     }
     QCOMPARE(int(devices.size()), 5);
     QVERIFY(aiLinks > 0 && accLinks > 0);
@@ -140,23 +153,10 @@ void TestLibraryModelImage::everyIedAndMeterModelBuilds()
     QVERIFY2(ddm.warnings().isEmpty(), qPrintable(ddm.warnings().join(QLatin1Char('\n'))));
 
     for (const auto &device : devices) {
-        const QByteArray what = device->Name.toUtf8();
-        for (int i = 0; i < device->aiPoints.size(); ++i) {
-            const auto *p = static_cast<CsPointAiRecord *>(device->aiPoints.at(i));
-            QVERIFY2(ddm.mapPosition(p) > 0, what + " " + p->ChannelName.toUtf8());
-            if (p->IedType != 3 && p->IedType != 4)
-                continue;
-            const auto *second = secondRegister<CsPointAiRecord>(device->aiPoints, i);
-            QVERIFY2(second && ddm.mapPosition(second) == ddm.mapPosition(p) + 1, what + " " + p->ChannelName.toUtf8());
-        }
-        for (int i = 0; i < device->accPoints.size(); ++i) {
-            const auto *p = static_cast<CsPointAccRecord *>(device->accPoints.at(i));
-            QVERIFY2(ddm.mapPosition(p) > 0, what + " " + p->ChannelName.toUtf8());
-            if (p->IedType != 1 && p->IedType != 2)
-                continue;
-            const auto *second = secondRegister<CsPointAccRecord>(device->accPoints, i);
-            QVERIFY2(second && ddm.mapPosition(second) == ddm.mapPosition(p) + 1, what + " " + p->ChannelName.toUtf8());
-        }
+        checkMapPositions<CsPointAiRecord>(ddm, device->aiPoints, 3, 4, device->Name);
+        checkMapPositions<CsPointAccRecord>(ddm, device->accPoints, 1, 2, device->Name);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
