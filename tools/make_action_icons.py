@@ -245,13 +245,40 @@ def file_copy():
     return img
 
 
-def file_paste():
+def clipboard():
     img, d = canvas()
     d.rectangle([16, 18, 100, 120], fill=(170, 120, 70, 255))
     d.rectangle([40, 8, 76, 28], fill=GREY)
+    return img, d
+
+
+def file_paste():
+    img, d = clipboard()
     d.rectangle([50, 44, 114, 124], fill=WHITE, outline=BLUE, width=4)
     for y in (64, 80, 96):
         d.line([(60, y), (104, y)], fill=BLUE, width=4)
+    return img
+
+
+def paste():
+    """Covering paste of the point tables: a clipboard whose sheet is a grid
+    of cells."""
+    img, d = clipboard()
+    d.rectangle([44, 40, 116, 124], fill=WHITE, outline=BLUE, width=4)
+    for y in (60, 80, 100):
+        d.line([(44, y), (116, y)], fill=BLUE, width=3)
+    d.line([(72, 40), (72, 124)], fill=BLUE, width=3)
+    d.rectangle([74, 62, 114, 78], fill=(150, 190, 240, 255))
+    return img
+
+
+def file_add():
+    """Drag picture of the point tables' add drag: a sheet with a plus."""
+    img, d = canvas()
+    sheet(d)
+    d.ellipse([60, 60, 122, 122], fill=GREEN)
+    d.rectangle([86, 70, 96, 112], fill=WHITE)
+    d.rectangle([70, 86, 112, 96], fill=WHITE)
     return img
 
 
@@ -284,6 +311,8 @@ PICTURES = {
     "file_copy.png": file_copy,
     "file_paste.png": file_paste,
     "check.png": check,
+    "paste.png": paste,
+    "file_add.png": file_add,
 }
 
 

@@ -62,10 +62,9 @@ void TestConfigImage::initTestCase()
     QVERIFY(gGlobal->loadSystemParam());
     const int group = Sample::createGroup(QStringLiteral("Substations"));
     Sample::Layout layout;
-    // The library's IED and meter models read more scattered registers than
-    // the scan lists of an image hold (the builder's own tests cover them).
-    layout.ieds = 0;
-    layout.meters = 0;
+    // A device of each of the library's IED and power-meter models.
+    layout.ieds = 2;
+    layout.meters = 3;
     m_projectId = Sample::buildProject(group, QStringLiteral("Roundtrip"), layout);
     QVERIFY(m_projectId != 0);
     m_window = new GMainWindow;
