@@ -7,8 +7,12 @@
 #include "gpmdownloaddlg.h"
 #include "gproobject.h"
 #include "gproperty.h"
+#include "grtudevice.h"
+#include "glabel.h"
+#include "grealtimewindow.h"
 
 #include <QAction>
+#include <QTimeZone>
 
 GGraphView *GMainWindowServices::activeView()
 {
@@ -94,4 +98,29 @@ void GMainWindowServices::projectOpened()
 void GMainWindowServices::setDownloading(bool open)
 {
     m_window->setDownloading(open);
+}
+
+QWidget *GMainWindowServices::realTimeWindow()
+{
+    return m_window->realTimeWindow();
+}
+
+void GMainWindowServices::setDeviceTime(quint32 seconds)
+{
+    m_window->deviceTime = QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
+    m_window->refreshDeviceTime();
+}
+
+void GMainWindowServices::setOnline(bool online)
+{
+    m_window->onlineDevicesLabel->setText(online ? QStringLiteral(" Online Devices:1") : QStringLiteral(" Online Devices:0"));
+}
+
+QList<CsIedDeviceRecord *> GMainWindowServices::rackIeds()
+{
+    QList<CsIedDeviceRecord *> records;
+    if (GRtuDevice *rtu = m_window->currentRtu())
+        for (GIedDevice *ied : rtu->ieds)
+            records << (ied ? ied->getRecord() : nullptr);
+    return records;
 }

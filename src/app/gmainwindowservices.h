@@ -33,9 +33,13 @@ public:
     void closeAllWindows() override;
     void refreshStatusBar() override;
     void projectOpened() override;
+    QWidget *realTimeWindow() override;
 
     // --- communication dialogs ---
     void setDownloading(bool open) override;
+    void setDeviceTime(quint32 seconds) override;
+    void setOnline(bool online) override;
+    QList<CsIedDeviceRecord *> rackIeds() override;
 
 private:
     GMainWindow *m_window;

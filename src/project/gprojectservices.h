@@ -29,6 +29,9 @@ public:
     // A project was made the open one: "Report", "ExcelReport" and "Real Time"
     // are enabled, "Upload DB" is withdrawn.
     virtual void projectOpened() {}
+    // The real-time monitor window that a project window is linked to; null
+    // without one.
+    virtual QWidget *realTimeWindow() { return nullptr; }
 };
 
 // The open project as the application object keeps it.
