@@ -18,6 +18,12 @@ GRealTimeSetting::GRealTimeSetting(GRealTimeWindow *owner, QWidget *parent, cons
     connect(btn_AckLan, &QPushButton::pressed, this, &GRealTimeSetting::onAckLANAlarms);
     connect(btn_Cancel, &QPushButton::clicked, this, &GRealTimeSetting::onCancel);
     connect(btn_ClearDatabase, &QPushButton::clicked, this, &GRealTimeSetting::onClearDatabase);
+    // The button of the pending command stays down after the mouse lets go.
+    for (QPushButton *button : commandButtons())
+        connect(button, &QPushButton::released, this, [this, button] {
+            if (button == m_pending)
+                button->setDown(true);
+        });
 }
 
 void GRealTimeSetting::languageChange()
@@ -47,6 +53,7 @@ void GRealTimeSetting::resetButtons()
             button->setChecked(false);
         button->setEnabled(true);
     }
+    m_pending = nullptr;
     btn_Cancel->setEnabled(false);
 }
 
@@ -57,6 +64,7 @@ void GRealTimeSetting::issue(QPushButton *button, const QString &text, int reque
         return;
     }
     button->setDown(true);
+    m_pending = button;
     if (button->isCheckable())
         button->setChecked(true);
     for (QPushButton *other : commandButtons())

@@ -39,4 +39,5 @@ private:
     static void setColour(QPushButton *button, const QColor &colour);
 
     GRealTimeWindow *m_owner;
+    QPushButton *m_pending = nullptr;
 };

@@ -89,7 +89,11 @@ GRealTimeWindow::GRealTimeWindow(QWidget *parent, const char *name) : QFrame(par
                                   {60, 70, 75, 60, 60, 500});
     pageLayout(soe, "TabPage_EventsLayout")->addWidget(List_View_Events, 0, 0, 1, 3);
 
+    // The command page takes the room its buttons need in either language.
     setting = new GRealTimeSetting(this, settingPage, "setting");
+    auto *settingLayout = new QGridLayout(settingPage);
+    settingLayout->setContentsMargins(0, 0, 0, 0);
+    settingLayout->addWidget(setting, 0, 0);
 
     table1_4 = new GRealStatusTable(status, "table1_4");
     table1_4->loadDefine(confFile, QStringLiteral("csRealTimeStatus"), QString());
@@ -365,6 +369,13 @@ void GRealTimeWindow::insertEventRows(QTableWidget *table, const QList<QStringLi
                                                                                             : QColor(255, 0, 0))));
             table->setItem(0, c, cell);
         }
+    }
+    // The widths are the least a column gets; dates and times in the font
+    // of the system may need more.
+    for (int c = 0; c < table->columnCount(); ++c) {
+        const int least = table->columnWidth(c);
+        table->resizeColumnToContents(c);
+        table->setColumnWidth(c, qMax(least, table->columnWidth(c)));
     }
     table->setUpdatesEnabled(true);
 }
