@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPixmap>
-#include <QPointer>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVariant>
@@ -83,5 +82,5 @@ private:
     int m_mode = 0;
     QList<GRealColumnDef> m_columns;
     QList<CsPoint *> m_rows;
-    QPointer<GDoManualCommandDlg> m_doDialog;
+    GDoManualCommandDlg *m_doDialog = nullptr;   // not owned; outlives the table
 };
