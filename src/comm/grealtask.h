@@ -166,6 +166,12 @@ private:
     void readAi();
     void readDi();
     void readAcc();
+    void readValues(int table);
+    // A refusal, or a reply shorter than minLength, fails the exchange (-1).
+    int checked(int result, int minLength);
+    // A failed poll: online state 0 and the line (its %1 the error text),
+    // unless the stop ended the exchange.
+    void pollFailed(const QString &text, int result);
     bool readRange(const QList<GRealDecode::MemoryRequest> &plan, QByteArray *buffer, const char *what);
     void appendLog(const QString &kind, const QStringList &lines);
 

@@ -209,11 +209,7 @@ void GRealTask::sendLocalCommand()
     if (result != MaintenanceOk)
         return fail("Error2", result, false);
     sleepMs(100);
-    result = receive();
-    if (result == MaintenanceOk && (m_refusedReply || m_frame->replyLength < 2)) {
-        m_shortReply = !m_refusedReply;
-        result = -1;
-    }
+    result = checked(receive(), 2);
     if (result != MaintenanceOk)
         return fail("Error1", result, true);
     m_rtuAddress = quint16(m_frame->replyData[0] | (m_frame->replyData[1] << 8));

@@ -23,8 +23,6 @@ constexpr quint8 kReadMemory = 23;
 constexpr int kAiChunk = 504;
 constexpr int kAccChunk = 496;
 
-QString joined(const QStringList &values, QChar separator) { return values.join(separator); }
-
 } // namespace
 
 void GRealTask::serve(int r)
@@ -51,20 +49,28 @@ void GRealTask::serve(int r)
     flushMessages();
 }
 
+int GRealTask::checked(int result, int minLength)
+{
+    if (result == MaintenanceOk && (m_refusedReply || m_frame->replyLength < minLength)) {
+        m_shortReply = !m_refusedReply;
+        return -1;
+    }
+    return result;
+}
+
+void GRealTask::pollFailed(const QString &text, int result)
+{
+    if (stopping())
+        return;   // the stop ended the exchange; nothing failed
+    online(false);
+    message(text.arg(errorText(qMax(result, 0))));
+}
+
 void GRealTask::readTime()
 {
-    int result = exchange(kReadTime);
-    if (result == MaintenanceOk && (m_refusedReply || m_frame->replyLength < kTimeReplySize)) {
-        m_shortReply = !m_refusedReply;
-        result = -1;
-    }
-    if (result != MaintenanceOk) {
-        if (stopping())
-            return;
-        online(false);
-        message(QStringLiteral("<font color=red>Error in connection time!  Error=%1</font>").arg(errorText(qMax(result, 0))));
-        return;
-    }
+    const int result = checked(exchange(kReadTime), kTimeReplySize);
+    if (result != MaintenanceOk)
+        return pollFailed(QStringLiteral("<font color=red>Error in connection time!  Error=%1</font>"), result);
     m_lastDeviceTime = deviceSeconds(m_frame->replyData + 7);
     deviceTime(m_lastDeviceTime);
     online(true);
@@ -72,51 +78,28 @@ void GRealTask::readTime()
 
 void GRealTask::readStatus()
 {
-    int result = exchange(kReadStatusText);
-    if (result == MaintenanceOk && m_refusedReply)
-        result = -1;
-    if (result != MaintenanceOk) {
-        if (!stopping()) {
-            online(false);
-            message(QStringLiteral("<font color=red>Error in connection status!  Error=%1</font>").arg(errorText(qMax(result, 0))));
-        }
-        return;
-    }
+    int result = checked(exchange(kReadStatusText), 0);
+    if (result != MaintenanceOk)
+        return pollFailed(QStringLiteral("<font color=red>Error in connection status!  Error=%1</font>"), result);
     const QString text = fixedText(m_frame->replyData, qMin<int>(48, m_frame->replyLength));
-    result = exchange(kReadStatus);
-    if (result == MaintenanceOk && (m_refusedReply || m_frame->replyLength < kStatusReplySize)) {
-        m_shortReply = !m_refusedReply;
-        result = -1;
-    }
-    if (result != MaintenanceOk) {
-        if (!stopping()) {
-            online(false);
-            message(QStringLiteral("<font color=red>Error in connection status!!  Error=%1</font>").arg(errorText(qMax(result, 0))));
-        }
-        return;
-    }
+    result = checked(exchange(kReadStatus), kStatusReplySize);
+    if (result != MaintenanceOk)
+        return pollFailed(QStringLiteral("<font color=red>Error in connection status!!  Error=%1</font>"), result);
     const QStringList values = statusValues(text, m_frame->replyData);
     m_lastDeviceTime = deviceSeconds(m_frame->replyData + 45);
     deviceTime(m_lastDeviceTime);
     online(true);
     auto *event = new GRealTaskEvent(GRealTaskEvent::TableValues);
     event->table = GRealTaskEvent::StatusTable;
-    event->text = joined(values, QLatin1Char('@'));
+    event->text = values.join(QLatin1Char('@'));
     post(event);
 }
 
 void GRealTask::readLanStatus()
 {
-    int result = exchange(kReadLan);
-    if (result == MaintenanceOk && m_refusedReply)
-        result = -1;
-    if (result != MaintenanceOk) {
-        if (!stopping()) {
-            online(false);
-            message(QStringLiteral("<font color=red>Error in connection lan status!!  Error=%1</font>").arg(errorText(qMax(result, 0))));
-        }
-        return;
-    }
+    const int result = checked(exchange(kReadLan), 0);
+    if (result != MaintenanceOk)
+        return pollFailed(QStringLiteral("<font color=red>Error in connection lan status!!  Error=%1</font>"), result);
     QStringList values;
     if (m_frame->replyLength < kLanReplySize) {
         message(QStringLiteral("<font color=red>Warning: Get LAN Status from device returned none or invalid data</font>"));
@@ -127,26 +110,17 @@ void GRealTask::readLanStatus()
     }
     auto *event = new GRealTaskEvent(GRealTaskEvent::TableValues);
     event->table = GRealTaskEvent::LanTable;
-    event->text = joined(values, QLatin1Char('@'));
+    event->text = values.join(QLatin1Char('@'));
     post(event);
 }
 
 void GRealTask::readProtocolStatus()
 {
-    int result = exchange(kReadStatus);
     // A reply too short for the traffic records fails the pass: nothing is
     // read past its end, and the grid keeps what it showed.
-    if (result == MaintenanceOk && m_frame->replyLength < kProtocolReplySize) {
-        m_shortReply = true;
-        result = -1;
-    }
-    if (result != MaintenanceOk) {
-        if (!stopping()) {
-            online(false);
-            message(QStringLiteral("<font color=red>Error in connection status!!  Error=%1</font>").arg(errorText(qMax(result, 0))));
-        }
-        return;
-    }
+    const int result = checked(exchange(kReadStatus), kProtocolReplySize);
+    if (result != MaintenanceOk)
+        return pollFailed(QStringLiteral("<font color=red>Error in connection status!!  Error=%1</font>"), result);
     m_lastDeviceTime = deviceSeconds(m_frame->replyData + 45);
     deviceTime(m_lastDeviceTime);
     online(true);
@@ -166,16 +140,9 @@ QString logLine(const QStringList &cells)
 
 void GRealTask::readSoe()
 {
-    int result = exchange(kReadSoe);
-    if (result == MaintenanceOk && m_refusedReply)
-        result = -1;
-    if (result != MaintenanceOk) {
-        if (!stopping()) {
-            online(false);
-            message(QStringLiteral("<font color=red>Error in read soe!  Error=%1</font>").arg(errorText(qMax(result, 0))));
-        }
-        return;
-    }
+    const int result = checked(exchange(kReadSoe), 0);
+    if (result != MaintenanceOk)
+        return pollFailed(QStringLiteral("<font color=red>Error in read soe!  Error=%1</font>"), result);
     const int count = m_frame->replyLength / kEventRecordSize;
     if (count == 0)
         return;
@@ -196,16 +163,9 @@ void GRealTask::readSoe()
 
 void GRealTask::readSystemEvents()
 {
-    int result = exchange(kReadSystemEvents);
-    if (result == MaintenanceOk && m_refusedReply)
-        result = -1;
-    if (result != MaintenanceOk) {
-        if (!stopping()) {
-            online(false);
-            message(QStringLiteral("<font color=red>Error in read system event!  Error=%1</font>").arg(errorText(qMax(result, 0))));
-        }
-        return;
-    }
+    const int result = checked(exchange(kReadSystemEvents), 0);
+    if (result != MaintenanceOk)
+        return pollFailed(QStringLiteral("<font color=red>Error in read system event!  Error=%1</font>"), result);
     const int count = m_frame->replyLength / kEventRecordSize;
     if (count == 0)
         return;
@@ -238,27 +198,18 @@ bool GRealTask::readRange(const QList<MemoryRequest> &plan, QByteArray *buffer, 
         payload[1] = char(request.address & 0xFF);
         payload[2] = char((request.address >> 8) & 0xFF);
         payload[3] = char((request.bytes / 2) & 0xFF);
+        const QString counter = QString::number(request.counter);
         int result = send(kReadMemory, payload);
         if (result != MaintenanceOk) {
-            if (!stopping()) {
-                online(false);
-                message(QStringLiteral("<font color=red>Error in send read %1!  Error=%2.%3</font>")
-                                .arg(QLatin1String(what), errorText(result)).arg(request.counter));
-            }
+            pollFailed(QStringLiteral("<font color=red>Error in send read %1!  Error=%3.%2</font>")
+                               .arg(QLatin1String(what), counter), result);
             return false;
         }
         sleepMs(request.bytes * 10000 / m_linkSettings.baudrate);
-        result = receive();
-        if (result == MaintenanceOk && (m_refusedReply || m_frame->replyLength < request.bytes)) {
-            m_shortReply = !m_refusedReply;
-            result = -1;
-        }
+        result = checked(receive(), request.bytes);
         if (result != MaintenanceOk) {
-            if (!stopping()) {
-                online(false);
-                message(QStringLiteral("<font color=red>Error in read %1!  Error=%2.%3</font>")
-                                .arg(QLatin1String(what), errorText(qMax(result, 0))).arg(request.counter));
-            }
+            pollFailed(QStringLiteral("<font color=red>Error in read %1!  Error=%3.%2</font>")
+                               .arg(QLatin1String(what), counter), result);
             return false;
         }
         buffer->replace(request.offset, request.bytes,
@@ -286,50 +237,38 @@ void indexRange(const QList<PointRow> &rows, int *first, int *last)
 
 } // namespace
 
-void GRealTask::readAi()
+void GRealTask::readAi() { readValues(GRealTaskEvent::AiTable); }
+
+void GRealTask::readAcc() { readValues(GRealTaskEvent::AccTable); }
+
+// The AI and ACC polls: the records of the table's index range, then the
+// raw and the scaled column.
+void GRealTask::readValues(int table)
 {
-    if (m_setup.aiRows.isEmpty())
+    const bool ai = table == GRealTaskEvent::AiTable;
+    const QList<PointRow> &rows = ai ? m_setup.aiRows : m_setup.accRows;
+    if (rows.isEmpty())
         return;
     int first, last;
-    indexRange(m_setup.aiRows, &first, &last);
+    indexRange(rows, &first, &last);
     // The requests cover the whole range, so every row of the table gets its
     // record in each pass.
-    const QList<MemoryRequest> plan = memoryPlan(kAiArea, kAiRecord, first, last, kAiChunk, 6);
+    const QList<MemoryRequest> plan = ai ? memoryPlan(kAiArea, kAiRecord, first, last, kAiChunk, 6)
+                                         : memoryPlan(kAccArea, kAccRecord, first, last, kAccChunk, 4);
     QByteArray buffer;
     for (const MemoryRequest &r : plan)
         buffer.resize(qMax<int>(buffer.size(), r.offset + r.bytes));
     buffer.fill(char(0));
-    if (!readRange(plan, &buffer, "ai"))
+    if (!readRange(plan, &buffer, ai ? "ai" : "acc"))
         return;
     QStringList raw, value;
-    aiTexts(m_setup.aiRows, first, buffer, &raw, &value);
+    if (ai)
+        aiTexts(rows, first, buffer, &raw, &value);
+    else
+        accTexts(rows, first, buffer, &raw, &value);
     for (int column : {3, 4}) {
         auto *event = new GRealTaskEvent(GRealTaskEvent::PointColumn);
-        event->table = GRealTaskEvent::AiTable;
-        event->column = column;
-        event->text = (column == 3 ? raw : value).join(QChar(0x07));
-        post(event);
-    }
-}
-
-void GRealTask::readAcc()
-{
-    if (m_setup.accRows.isEmpty())
-        return;
-    int first, last;
-    indexRange(m_setup.accRows, &first, &last);
-    const QList<MemoryRequest> plan = memoryPlan(kAccArea, kAccRecord, first, last, kAccChunk, 4);
-    QByteArray buffer;
-    for (const MemoryRequest &r : plan)
-        buffer.resize(qMax<int>(buffer.size(), r.offset + r.bytes));
-    buffer.fill(char(0));
-    if (!readRange(plan, &buffer, "acc"))
-        return;
-    QStringList raw, value;
-    accTexts(m_setup.accRows, first, buffer, &raw, &value);
-    for (int column : {3, 4}) {
-        auto *event = new GRealTaskEvent(GRealTaskEvent::PointColumn);
-        event->table = GRealTaskEvent::AccTable;
+        event->table = table;
         event->column = column;
         event->text = (column == 3 ? raw : value).join(QChar(0x07));
         post(event);
@@ -347,19 +286,10 @@ void GRealTask::readDi()
     int result = send(kReadMemory, payload);
     if (result == MaintenanceOk) {
         sleepMs(5120000 / m_linkSettings.baudrate);
-        result = receive();
-        if (result == MaintenanceOk && (m_refusedReply || m_frame->replyLength < kDiAreaBytes)) {
-            m_shortReply = !m_refusedReply;
-            result = -1;
-        }
+        result = checked(receive(), kDiAreaBytes);
     }
-    if (result != MaintenanceOk) {
-        if (!stopping()) {
-            online(false);
-            message(QStringLiteral("<font color=red>Error in read di!  Error=%1</font>").arg(errorText(qMax(result, 0))));
-        }
-        return;
-    }
+    if (result != MaintenanceOk)
+        return pollFailed(QStringLiteral("<font color=red>Error in read di!  Error=%1</font>"), result);
     const QByteArray area(reinterpret_cast<const char *>(m_frame->replyData), kDiAreaBytes);
     auto *event = new GRealTaskEvent(GRealTaskEvent::PointColumn);
     event->table = GRealTaskEvent::DiTable;
