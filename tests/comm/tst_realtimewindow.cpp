@@ -19,6 +19,8 @@
 #include "testinstallation.h"
 
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -42,6 +44,7 @@ private slots:
     void commandPage();
     void cancelDropsAPendingCommand();
     void manualDoCommand();
+    void messagePaneIsBounded();
 
 private:
     void showTab(const QString &page);
@@ -333,6 +336,22 @@ void TestRealTimeWindow::manualDoCommand()
     m_window->stopEngine();
     QCOMPARE(m_rtu->doCommands().size(), 0);
     QCOMPARE(m_rtu->received(82), 1);
+}
+
+void TestRealTimeWindow::messagePaneIsBounded()
+{
+    // A monitor left running for days keeps the latest lines only, pending
+    // and shown.
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < GRealTimeWindow::kMaxPendingLines + 100; ++i)
+            m_window->appendMessage(QStringLiteral("line %1-%2").arg(round).arg(i));
+        m_window->flushMessages();
+    }
+    QTextDocument *pane = m_window->messagePane()->document();
+    QVERIFY(pane->blockCount() <= GRealTimeWindow::kMaxPaneLines);
+    QVERIFY(pane->lastBlock().text().endsWith(QStringLiteral("line 3-2099")));
+    QVERIFY(!pane->toPlainText().contains(QStringLiteral("line 0-0\n")));
+    QVERIFY(!pane->toPlainText().contains(QStringLiteral("line 3-99\n")));
 }
 
 QTEST_MAIN(TestRealTimeWindow)
