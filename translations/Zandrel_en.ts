@@ -125,6 +125,65 @@
     </message>
 </context>
 <context>
+    <name>CSDoManualCommandDlg</name>
+    <message>
+        <source>DoManualCommand</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Point Information: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Index Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Control Attributes: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On Time Pulse (ms) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Off Time pulse (ms) :</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote Control Messages: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remote control did not choose ......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSEthernetPropertyEdit</name>
     <message>
         <source>IP Address :</source>
@@ -327,6 +386,41 @@
     </message>
     <message>
         <source>Save Log file of SYSTEM Events in log directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSRealTimeSetting</name>
+    <message>
+        <source>GRealTimeSetting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warm Reset RTU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Local Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sync CPU Time with PC</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge LAN Alarms</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear RTU Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1090,6 +1184,29 @@ Do you want to open project Now?<byte value="xd"/>
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GDoManualCommandDlg</name>
+    <message>
+        <source>&lt;font color=red&gt;The index number must be 0 to 255.&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Command Canceled by user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local Command Issued, waiting for reply ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Local Command Bad Response, check configuration or Enable Local Commands.&lt;/font&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;font color=blue&gt;Local Command Succesfull, Please check output.&lt;/font&gt;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2874,6 +2991,207 @@ The database refused the project group; nothing was imported.</source>
     </message>
     <message>
         <source>Input format error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GRealStatusTable</name>
+    <message>
+        <source>Property</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GRealTimeSetting</name>
+    <message>
+        <source>Reset RTU Command succseefull.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Database RTU Command succseefull.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Databse of RTU Command return error, retrying ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Local Command return error, retrying ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Local Command succseefull, now you can send commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Local Command succseefull, you will not able to send commands.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTU Time Syncronization Command return error, retrying ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTU Time Syncronization to &quot; %1 &quot;is successfull.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Aknowledges Command return error, retrying ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>RTU Alarms acknowledged, check Statuses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN Ports Alarm Aknowledges Command return error, retrying ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN Ports Alarms acknowledged, check LAN-Statuses.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GRealTimeSetting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warm Reset RTU Command has been issued, please wait ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable DO Local Command has been issued, please wait ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable DO Local Command has been issued, please wait ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Syncronization of RTU Time with your PC Time has been started, please wait ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge of local Alarms of RTU has been issued, please wait ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acknowledge of LAN Alarms of RTU has been issued, please wait ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Database of RTU command has been issued, please wait ...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Issued instruction seeting has been canceled by user.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disable Local Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Local Command</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GRealTimeWindow</name>
+    <message>
+        <source>Sequence</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Event#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Channel#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host_1: Master-&gt;RTU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host_1: RTU-&gt;Master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host_2: Master-&gt;RTU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Host_2: RTU-&gt;Master</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next FCB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function Code Seq#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Function Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transport Seq#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comm. Port Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AP Control Seq#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AP Control</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>AP Function</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

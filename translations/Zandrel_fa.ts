@@ -125,6 +125,65 @@
     </message>
 </context>
 <context>
+    <name>CSDoManualCommandDlg</name>
+    <message>
+        <source>DoManualCommand</source>
+        <translation>فرمان دستی DO</translation>
+    </message>
+    <message>
+        <source>Control Point Information: </source>
+        <translation>اطلاعات نقطه کنترل: </translation>
+    </message>
+    <message>
+        <source>Index Number:</source>
+        <translation>شماره شاخص:</translation>
+    </message>
+    <message>
+        <source>Channel Name:</source>
+        <translation>نام کانال:</translation>
+    </message>
+    <message>
+        <source>Control Attributes: </source>
+        <translation>ویژگی‌های کنترل: </translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>خاموش</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>روشن</translation>
+    </message>
+    <message>
+        <source>On Time Pulse (ms) :</source>
+        <translation>پالس زمان روشن (ms) :</translation>
+    </message>
+    <message>
+        <source>Off Time pulse (ms) :</source>
+        <translation>پالس زمان خاموش (ms) :</translation>
+    </message>
+    <message>
+        <source>Remote Control Messages: </source>
+        <translation>پیام‌های کنترل از دور: </translation>
+    </message>
+    <message>
+        <source>Remote control did not choose ......</source>
+        <translation>کنترل از دور انتخاب نشده است ......</translation>
+    </message>
+    <message>
+        <source>Exec</source>
+        <translation>اجرا</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+</context>
+<context>
     <name>CSEthernetPropertyEdit</name>
     <message>
         <source>IP Address :</source>
@@ -328,6 +387,41 @@
     <message>
         <source>Save Log file of SYSTEM Events in log directory</source>
         <translation>ذخیره فایل گزارش رویدادهای سیستم در پوشه گزارش‌ها</translation>
+    </message>
+</context>
+<context>
+    <name>CSRealTimeSetting</name>
+    <message>
+        <source>GRealTimeSetting</source>
+        <translation>تنظیم بی‌درنگ</translation>
+    </message>
+    <message>
+        <source>Warm Reset RTU</source>
+        <translation>راه‌اندازی گرم RTU</translation>
+    </message>
+    <message>
+        <source>Enable Local Command</source>
+        <translation>فعال کردن فرمان محلی</translation>
+    </message>
+    <message>
+        <source>Sync CPU Time with PC</source>
+        <translation>همزمانی ساعت CPU با رایانه</translation>
+    </message>
+    <message>
+        <source>Acknowledge Alarms</source>
+        <translation>تأیید هشدارها</translation>
+    </message>
+    <message>
+        <source>Acknowledge LAN Alarms</source>
+        <translation>تأیید هشدارهای شبکه</translation>
+    </message>
+    <message>
+        <source>Clear RTU Database</source>
+        <translation>پاک کردن پایگاه داده RTU</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
     </message>
 </context>
 <context>
@@ -1100,6 +1194,29 @@ Do you want to open project Now?<byte value="xd" />
     <message>
         <source>No</source>
         <translation>خیر</translation>
+    </message>
+</context>
+<context>
+    <name>GDoManualCommandDlg</name>
+    <message>
+        <source>&lt;font color=red&gt;The index number must be 0 to 255.&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;شماره شاخص باید از 0 تا 255 باشد.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Local Command Canceled by user.</source>
+        <translation>فرمان محلی به دست کاربر لغو شد.</translation>
+    </message>
+    <message>
+        <source>Local Command Issued, waiting for reply ...</source>
+        <translation>فرمان محلی فرستاده شد، در انتظار پاسخ ...</translation>
+    </message>
+    <message>
+        <source>&lt;font color=red&gt;Local Command Bad Response, check configuration or Enable Local Commands.&lt;/font&gt;</source>
+        <translation>&lt;font color=red&gt;پاسخ نادرست به فرمان محلی؛ پیکربندی را بررسی کنید یا فرمان‌های محلی را فعال کنید.&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;font color=blue&gt;Local Command Succesfull, Please check output.&lt;/font&gt;</source>
+        <translation>&lt;font color=blue&gt;فرمان محلی موفق بود، لطفاً خروجی را بررسی کنید.&lt;/font&gt;</translation>
     </message>
 </context>
 <context>
@@ -2897,6 +3014,207 @@ The database refused the project group; nothing was imported.</source>
     <message>
         <source>Input format error!</source>
         <translation>قالب ورودی نادرست است!</translation>
+    </message>
+</context>
+<context>
+    <name>GRealStatusTable</name>
+    <message>
+        <source>Property</source>
+        <translation>ویژگی</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>مقدار</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>شرح</translation>
+    </message>
+</context>
+<context>
+    <name>GRealTimeSetting</name>
+    <message>
+        <source>Reset RTU Command succseefull.</source>
+        <translation>فرمان راه‌اندازی RTU موفق بود.</translation>
+    </message>
+    <message>
+        <source>Clear Database RTU Command succseefull.</source>
+        <translation>فرمان پاک کردن پایگاه داده RTU موفق بود.</translation>
+    </message>
+    <message>
+        <source>Clear Databse of RTU Command return error, retrying ...</source>
+        <translation>فرمان پاک کردن پایگاه داده RTU خطا داد، تلاش دوباره ...</translation>
+    </message>
+    <message>
+        <source>Enable Local Command return error, retrying ...</source>
+        <translation>فرمان فعال کردن فرمان محلی خطا داد، تلاش دوباره ...</translation>
+    </message>
+    <message>
+        <source>Enable Local Command succseefull, now you can send commands.</source>
+        <translation>فعال کردن فرمان محلی موفق بود، اکنون می‌توانید فرمان بفرستید.</translation>
+    </message>
+    <message>
+        <source>Disable Local Command succseefull, you will not able to send commands.</source>
+        <translation>غیرفعال کردن فرمان محلی موفق بود، دیگر نمی‌توانید فرمان بفرستید.</translation>
+    </message>
+    <message>
+        <source>RTU Time Syncronization Command return error, retrying ...</source>
+        <translation>فرمان همزمانی ساعت RTU خطا داد، تلاش دوباره ...</translation>
+    </message>
+    <message>
+        <source>RTU Time Syncronization to " %1 "is successfull.</source>
+        <translation>همزمانی ساعت RTU با " %1 " موفق بود.</translation>
+    </message>
+    <message>
+        <source>Alarm Aknowledges Command return error, retrying ...</source>
+        <translation>فرمان تأیید هشدارها خطا داد، تلاش دوباره ...</translation>
+    </message>
+    <message>
+        <source>RTU Alarms acknowledged, check Statuses.</source>
+        <translation>هشدارهای RTU تأیید شد، وضعیت‌ها را بررسی کنید.</translation>
+    </message>
+    <message>
+        <source>LAN Ports Alarm Aknowledges Command return error, retrying ...</source>
+        <translation>فرمان تأیید هشدارهای درگاه‌های شبکه خطا داد، تلاش دوباره ...</translation>
+    </message>
+    <message>
+        <source>LAN Ports Alarms acknowledged, check LAN-Statuses.</source>
+        <translation>هشدارهای درگاه‌های شبکه تأیید شد، وضعیت شبکه را بررسی کنید.</translation>
+    </message>
+    <message>
+        <source>GRealTimeSetting</source>
+        <translation>تنظیم بی‌درنگ</translation>
+    </message>
+    <message>
+        <source>Warm Reset RTU Command has been issued, please wait ...</source>
+        <translation>فرمان راه‌اندازی گرم RTU فرستاده شد، لطفاً صبر کنید ...</translation>
+    </message>
+    <message>
+        <source>Disable DO Local Command has been issued, please wait ...</source>
+        <translation>فرمان غیرفعال کردن فرمان محلی DO فرستاده شد، لطفاً صبر کنید ...</translation>
+    </message>
+    <message>
+        <source>Enable DO Local Command has been issued, please wait ...</source>
+        <translation>فرمان فعال کردن فرمان محلی DO فرستاده شد، لطفاً صبر کنید ...</translation>
+    </message>
+    <message>
+        <source>Syncronization of RTU Time with your PC Time has been started, please wait ...</source>
+        <translation>همزمانی ساعت RTU با ساعت رایانه آغاز شد، لطفاً صبر کنید ...</translation>
+    </message>
+    <message>
+        <source>Acknowledge of local Alarms of RTU has been issued, please wait ...</source>
+        <translation>فرمان تأیید هشدارهای محلی RTU فرستاده شد، لطفاً صبر کنید ...</translation>
+    </message>
+    <message>
+        <source>Acknowledge of LAN Alarms of RTU has been issued, please wait ...</source>
+        <translation>فرمان تأیید هشدارهای شبکه RTU فرستاده شد، لطفاً صبر کنید ...</translation>
+    </message>
+    <message>
+        <source>Clear Database of RTU command has been issued, please wait ...</source>
+        <translation>فرمان پاک کردن پایگاه داده RTU فرستاده شد، لطفاً صبر کنید ...</translation>
+    </message>
+    <message>
+        <source>Issued instruction seeting has been canceled by user.</source>
+        <translation>فرمان فرستاده‌شده به دست کاربر لغو شد.</translation>
+    </message>
+    <message>
+        <source>Disable Local Command</source>
+        <translation>غیرفعال کردن فرمان محلی</translation>
+    </message>
+    <message>
+        <source>Enable Local Command</source>
+        <translation>فعال کردن فرمان محلی</translation>
+    </message>
+</context>
+<context>
+    <name>GRealTimeWindow</name>
+    <message>
+        <source>Sequence</source>
+        <translation>ردیف</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>تاریخ</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>زمان</translation>
+    </message>
+    <message>
+        <source>Event#</source>
+        <translation>رویداد#</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>شرح</translation>
+    </message>
+    <message>
+        <source>Channel#</source>
+        <translation>کانال#</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>وضعیت</translation>
+    </message>
+    <message>
+        <source>Item</source>
+        <translation>مورد</translation>
+    </message>
+    <message>
+        <source>Host_1: Master-&gt;RTU</source>
+        <translation>میزبان ۱: مرکز-&gt;RTU</translation>
+    </message>
+    <message>
+        <source>Host_1: RTU-&gt;Master</source>
+        <translation>میزبان ۱: RTU-&gt;مرکز</translation>
+    </message>
+    <message>
+        <source>Host_2: Master-&gt;RTU</source>
+        <translation>میزبان ۲: مرکز-&gt;RTU</translation>
+    </message>
+    <message>
+        <source>Host_2: RTU-&gt;Master</source>
+        <translation>میزبان ۲: RTU-&gt;مرکز</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>نشانی</translation>
+    </message>
+    <message>
+        <source>Next FCB</source>
+        <translation>FCB بعدی</translation>
+    </message>
+    <message>
+        <source>Function Code Seq#</source>
+        <translation>ردیف کد تابع#</translation>
+    </message>
+    <message>
+        <source>Function Code</source>
+        <translation>کد تابع</translation>
+    </message>
+    <message>
+        <source>Function Name</source>
+        <translation>نام تابع</translation>
+    </message>
+    <message>
+        <source>Transport Seq#</source>
+        <translation>ردیف انتقال#</translation>
+    </message>
+    <message>
+        <source>Comm. Port Name</source>
+        <translation>نام درگاه ارتباطی</translation>
+    </message>
+    <message>
+        <source>AP Control Seq#</source>
+        <translation>ردیف کنترل AP#</translation>
+    </message>
+    <message>
+        <source>AP Control</source>
+        <translation>کنترل AP</translation>
+    </message>
+    <message>
+        <source>AP Function</source>
+        <translation>تابع AP</translation>
     </message>
 </context>
 <context>

@@ -10,8 +10,12 @@
 #include "gpmdownloaddlg.h"
 #include "gproobject.h"
 #include "gproperty.h"
+#include "grtudevice.h"
+#include "glabel.h"
+#include "grealtimewindow.h"
 
 #include <QAction>
+#include <QTimeZone>
 
 GGraphView *GMainWindowServices::activeView()
 {
@@ -147,4 +151,29 @@ int GMainWindowServices::importProjectText(const QString &text, int *newProjectI
 bool GMainWindowServices::openImportedProject(int projectId)
 {
     return m_window->openProject(projectId);
+}
+
+QWidget *GMainWindowServices::realTimeWindow()
+{
+    return m_window->realTimeWindow();
+}
+
+void GMainWindowServices::setDeviceTime(quint32 seconds)
+{
+    m_window->deviceTime = QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
+    m_window->refreshDeviceTime();
+}
+
+void GMainWindowServices::setOnline(bool online)
+{
+    m_window->onlineDevicesLabel->setText(online ? QStringLiteral(" Online Devices:1") : QStringLiteral(" Online Devices:0"));
+}
+
+QList<CsIedDeviceRecord *> GMainWindowServices::rackIeds()
+{
+    QList<CsIedDeviceRecord *> records;
+    if (GRtuDevice *rtu = m_window->currentRtu())
+        for (GIedDevice *ied : rtu->ieds)
+            records << (ied ? ied->getRecord() : nullptr);
+    return records;
 }

@@ -36,12 +36,16 @@ public:
     void refreshStatusBar() override;
     void projectOpened() override;
     bool hasProjectWindow() override;
+    QWidget *realTimeWindow() override;
 
     // --- communication dialogs ---
     void setDownloading(bool open) override;
     bool gatherImageSource(DdmSource *source, QString *why) override;
     int importProjectText(const QString &text, int *newProjectId, QString *why) override;
     bool openImportedProject(int projectId) override;
+    void setDeviceTime(quint32 seconds) override;
+    void setOnline(bool online) override;
+    QList<CsIedDeviceRecord *> rackIeds() override;
 
 private:
     GMainWindow *m_window;

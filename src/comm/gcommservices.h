@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QtGlobal>
 
+class CsIedDeviceRecord;
 struct DdmSource;
 
 // What the communication dialogs and the real-time monitor need of the
@@ -34,4 +37,13 @@ public:
     // Makes the project the open one and loads it into a new project window;
     // true when it was loaded.
     virtual bool openImportedProject(int projectId) { return false; }
+
+    // --- real-time monitor ---
+    // The main window's device time (seconds since 1970, UTC) and its
+    // " Online Devices:" label.
+    virtual void setDeviceTime(quint32 seconds) {}
+    virtual void setOnline(bool online) {}
+    // The records of the open project's IEDs in rack order (position 0
+    // first; an empty position is null).
+    virtual QList<CsIedDeviceRecord *> rackIeds() { return {}; }
 };

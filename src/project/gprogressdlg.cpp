@@ -183,6 +183,7 @@ void GProgressDlg::loadData()
     auto *view = new GGraphView(nullptr, "GGraphView");
     view->setAttribute(Qt::WA_DeleteOnClose);
     view->setWindowTitle(gGlobal->projectName);
+    view->realTimeWindow = services->realTimeWindow();
     if (auto *panel = qobject_cast<GProperty *>(services->propertyPanel()))
         connect(view, &GGraphView::sigShowProperty, panel, &GProperty::dealShowProperty);
     m_view = view;

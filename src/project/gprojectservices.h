@@ -34,6 +34,9 @@ public:
     // Whether the current project has a window open; a project whose window
     // the user closed opens again from the project dialog.
     virtual bool hasProjectWindow() { return true; }
+    // The real-time monitor window that a project window is linked to; null
+    // without one.
+    virtual QWidget *realTimeWindow() { return nullptr; }
 };
 
 // The open project as the application object keeps it.

@@ -14,6 +14,8 @@
 #include "ggraphview.h"
 #include "glabel.h"
 #include "glanguagemanager.h"
+#include "gcommservices.h"
+#include "grealtimewindow.h"
 #include "gmainwindow.h"
 #include "gmodelframe.h"
 #include "gmodelview.h"
@@ -359,6 +361,19 @@ private Q_SLOTS:
     }
 
     // --- services ---
+
+    // What the real-time monitor shows in the status bar.
+    void monitorResults()
+    {
+        GCommServices::instance()->setOnline(true);
+        QCOMPARE(m_window->onlineDevicesLabel->text(), QString(" Online Devices:1"));
+        GCommServices::instance()->setDeviceTime(1700000000);
+        QCOMPARE(m_window->deviceTimeLabel()->text(), QString("Device Time: 2023-11-14 22:13:20"));
+        GCommServices::instance()->setOnline(false);
+        GCommServices::instance()->setDeviceTime(0);
+        QCOMPARE(m_window->onlineDevicesLabel->text(), QString(" Online Devices:0"));
+        QVERIFY(GCommServices::instance()->rackIeds().isEmpty());
+    }
 
     void servicesWithoutProject()
     {
@@ -931,6 +946,7 @@ private Q_SLOTS:
             QVERIFY(!m_window->uploadParamAction->isEnabled());
             QVERIFY(m_window->realTimeAction->isEnabled());
             QVERIFY(!m_window->saveAction->isEnabled());
+            QCOMPARE(m_window->activeView()->realTimeWindow.data(), static_cast<QWidget *>(m_window->realTimeWindow()));
         } else {
             QCOMPARE(m_window->activeView(), old.data());
             QCOMPARE(old->isModified(), modified);

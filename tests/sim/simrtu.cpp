@@ -47,6 +47,12 @@ SimRtu::SimRtu()
     m_lanBlock.replace(0, general.size(), general);
     for (int socket = 0; socket < 4; ++socket)
         m_lanBlock[23 + 38 * socket] = char(socket == 0 ? 23 : 20);
+    // Host 1: a read from master 3 on port 1 and the RTU's response; host 2
+    // has sent nothing (address 0xFFFF).
+    m_traffic = bytesOf({3, 0, 0x20, 7, 0xC4, 12, 1, 0xC3, 1,
+                         4, 0, 0x00, 7, 0x44, 12, 1, 0xC3, 129,
+                         0xFF, 0xFF, 0, 0, 0, 0, 0, 0, 0,
+                         0, 0, 0, 0, 0, 0, 0, 0, 0});
 }
 
 // --- configuration ---
@@ -200,9 +206,16 @@ QByteArray SimRtu::statusBlockLocked() const
     for (int slot = 2; slot < 16; ++slot)
         block[25 + slot] = char(0xFF);
     putLe(block, 45, static_cast<quint64>(clock), 6);
+    block.replace(51, 36, m_traffic);
     block.replace(87, 6, QByteArrayLiteral("SIMCPU"));
     block.replace(93, 4, QByteArrayLiteral("V5.0"));
     return block;
+}
+
+void SimRtu::setTrafficRecords(const QByteArray &records)
+{
+    QMutexLocker lock(&m_mutex);
+    m_traffic = records.leftJustified(36, char(0), true);
 }
 
 bool SimRtu::wordOk(const QByteArray &payload) const

@@ -78,6 +78,9 @@ public:
     QByteArray memory(int address, int length) const;
     void setStatusText(const QByteArray &text);
     QByteArray statusBlock() const;      // reply of command 19
+    // The four DNP3 traffic records (36 bytes) at offsets 51..86 of the
+    // status block; by default host 1 shows a read and host 2 is silent.
+    void setTrafficRecords(const QByteArray &records);
     QByteArray lanBlock() const;         // reply of command 78
     void setLanBlock(const QByteArray &block);
     QList<QByteArray> doCommands() const;
@@ -123,6 +126,7 @@ private:
     QByteArray m_memory;
     QByteArray m_statusText;
     QByteArray m_lanBlock;
+    QByteArray m_traffic;
     QList<QByteArray> m_doCommands;
 
     bool m_established = false;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QTableWidget>
+
+// A status table of the real-time monitor: "Property", "Value" and
+// "Description" rows from a section of the configuration definitions
+// (name@default@description@kind@shown), whose values the status and LAN
+// polls replace as one text joined by "@".
+class GRealStatusTable : public QTableWidget
+{
+    Q_OBJECT
+
+public:
+    GRealStatusTable(QWidget *parent, const char *name);
+
+    void loadDefine(const QString &file, const QString &section, const QString &values);
+    // Value r of the joined text goes into row r; further values are
+    // ignored, rows without a value keep theirs.
+    void fillRows(const QString &values);
+    QString value(int row) const;
+};

@@ -1,0 +1,358 @@
+// The real-time monitor window against the simulated RTU: its tabs and
+// tables, the tab shown as the thread's request, the results shown in the
+// tables and the message pane, the command page and the manual DO dialog.
+
+#include "gdomanualcommanddlg.h"
+#include "gglobal.h"
+#include "glanguagemanager.h"
+#include "grealstatustable.h"
+#include "grealtable.h"
+#include "grealtask.h"
+#include "grealtimesetting.h"
+#include "grealtimewindow.h"
+
+#include "cspoint.h"
+#include "csprojectrecord.h"
+
+#include "simrtu.h"
+#include "simserver.h"
+#include "testinstallation.h"
+
+#include <QTabWidget>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+class TestRealTimeWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void builtWindow();
+    void systemEventTexts();
+    void tabsSetTheRequest_data();
+    void tabsSetTheRequest();
+    void monitorShowsTheRtu();
+    void commandPage();
+    void cancelDropsAPendingCommand();
+    void manualDoCommand();
+    void messagePaneIsBounded();
+
+private:
+    void showTab(const QString &page);
+    template <class F>
+    bool waitFor(F condition, int ms = 10000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition() && timer.elapsed() < ms)
+            QTest::qWait(20);
+        return condition();
+    }
+
+    TestInstallation *m_inst = nullptr;
+    std::unique_ptr<SimRtu> m_rtu;
+    std::unique_ptr<SimRtuServer> m_server;
+    std::unique_ptr<GRealTimeWindow> m_window;
+};
+
+void TestRealTimeWindow::initTestCase()
+{
+    m_inst = new TestInstallation(false);
+    QVERIFY(m_inst->isValid());
+    gLanguageManager = new GLanguageManager;
+    gLanguageManager->setLanguage(QStringLiteral("English"));
+    gGlobal = new GGlobal;
+    auto *project = new CsProjectRecord;
+    for (int i = 0; i < 4; ++i) {
+        auto *ai = new CsPointAiRecord;
+        ai->SeqId = i;
+        ai->ChannelName = QStringLiteral("AI %1").arg(i + 1);
+        ai->EngFactor = 1;
+        ai->ProvPoint = i < 2 ? QString::number(i + 1) : QString();
+        project->freeAiPoints << ai;
+        auto *di = new CsPointDiRecord;
+        di->SeqId = i;
+        di->ChannelName = QStringLiteral("Breaker %1").arg(i + 1);
+        di->ProvPoint = QString::number(i + 1);
+        project->freeDiPoints << di;
+        auto *d = new CsPointDoRecord;
+        d->SeqId = i;
+        d->ChannelName = QStringLiteral("Trip %1").arg(i + 1);
+        d->ProvPoint = i == 3 ? QString() : QString::number(i + 1);
+        d->Attribute = i == 0 ? 0 : 1;
+        d->Type = 1;
+        project->freeDoPoints << d;
+    }
+    gGlobal->currentProject = project;
+    gGlobal->projectName = QStringLiteral("Station");
+}
+
+void TestRealTimeWindow::cleanupTestCase()
+{
+    delete gGlobal;
+    gGlobal = nullptr;
+    delete gLanguageManager;
+    gLanguageManager = nullptr;
+    delete m_inst;
+}
+
+void TestRealTimeWindow::init()
+{
+    m_rtu = std::make_unique<SimRtu>();
+    m_server = std::make_unique<SimRtuServer>(m_rtu.get());
+    gGlobal->connectionType = QStringLiteral("TCP");
+    gGlobal->ipAddress = QStringLiteral("127.0.0.1");
+    gGlobal->portNo = QString::number(m_server->listenTcp());
+    gGlobal->ethernetTimeout = QStringLiteral("300");
+    gGlobal->timeout = QStringLiteral("100");
+    gGlobal->baudrate = QStringLiteral("19200");
+    gGlobal->refreshInterval = QStringLiteral("1");
+    gGlobal->publishSettings();
+    m_window = std::make_unique<GRealTimeWindow>(nullptr, "Real Time Frame");
+    m_window->resize(1000, 500);
+}
+
+void TestRealTimeWindow::cleanup()
+{
+    m_window.reset();
+    m_server.reset();
+    m_rtu.reset();
+}
+
+void TestRealTimeWindow::showTab(const QString &page)
+{
+    m_window->tabWidget()->setCurrentWidget(m_window->page(page));
+}
+
+void TestRealTimeWindow::builtWindow()
+{
+    QTabWidget *tabs = m_window->tabWidget();
+    QStringList labels;
+    for (int i = 0; i < tabs->count(); ++i)
+        labels << tabs->tabText(i);
+    QCOMPARE(labels, QStringList({"Messages", "Status", "Protocol Status", "LAN Status", "System Events", "SOE Events",
+                                  "Ai List", "Di List", "Do List", "Acc List", "Setting"}));
+    QCOMPARE(m_window->statusTable()->rowCount(), 85);
+    QCOMPARE(m_window->lanStatusTable()->rowCount(), 76);
+    QCOMPARE(m_window->soeTable()->rowCount(), 1);
+    QCOMPARE(m_window->soeTable()->columnCount(), 6);
+    QCOMPARE(m_window->systemEventTable()->columnCount(), 5);
+    QVERIFY(!m_window->protocolStatusTable());
+    QVERIFY(!m_window->pointTable(QStringLiteral("table_ai")));
+    m_window->show();
+    m_window->resize(640, 300);
+    QTest::qWait(10);
+    QCOMPARE(tabs->geometry(), QRect(0, 0, 640, 300));
+
+    GRealTimeSetting *page = m_window->commandPage();
+    QCOMPARE(page->objectName(), QStringLiteral("setting"));
+    QVERIFY(!page->btn_Cancel->isEnabled());
+    QCOMPARE(page->btn_LocalCommand->palette().color(QPalette::Button), QColor(255, 0, 0));
+    QCOMPARE(page->btn_ClearDatabase->palette().color(QPalette::Button), QColor(255, 0, 255));
+
+    GDoManualCommandDlg *dialog = m_window->manualCommandDialog();
+    QVERIFY(dialog->radioButton_setOff->isChecked());
+    QCOMPARE(dialog->spin_OnTime->value(), 2000);
+    QCOMPARE(dialog->spin_OffTime->maximum(), 10000);
+    QVERIFY(!dialog->pushButton_cancel->isEnabled());
+    QVERIFY(!dialog->lineEdit_Index->isEnabled());
+    QCOMPARE(dialog->textLabel_result->text(), QStringLiteral("Remote control did not choose ......"));
+}
+
+void TestRealTimeWindow::systemEventTexts()
+{
+    QCOMPARE(m_window->eventTexts().value(1), QStringLiteral("Power up"));
+    m_inst->writeFile(QStringLiteral("init/events.conf"),
+                      "[csRealTimeSystemEvents]\ndefine: Twelve @ 12\n[other]\ndefine: Not this @ 99\n"
+                      "[csRealTimeSystemEvents]\ndefine: Alone\n");
+    GRealTimeWindow window(nullptr, "w");
+    QVERIFY(window.parseDefineFile(m_inst->filePath(QStringLiteral("init/events.conf")),
+                                   QStringLiteral("csRealTimeSystemEvents"), QString()));
+    QCOMPARE(window.eventTexts().value(12), QStringLiteral("Twelve"));
+    QCOMPARE(window.eventTexts().value(0), QStringLiteral("Alone"));
+    QVERIFY(!window.eventTexts().contains(99));
+}
+
+void TestRealTimeWindow::tabsSetTheRequest_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("request");
+    QTest::newRow("ai") << "tabPage_Ai" << 6;
+    QTest::newRow("do") << "tabPage_Do" << 9;
+    QTest::newRow("setting") << "tabPage_Setting" << 11;
+    QTest::newRow("status") << "tabPage_Status" << 1;
+    QTest::newRow("soe") << "tabPage_Events" << 4;
+}
+
+void TestRealTimeWindow::tabsSetTheRequest()
+{
+    QFETCH(QString, page);
+    QFETCH(int, request);
+    showTab(page);   // the monitor is off: nothing to set
+    m_window->startEngine();
+    QCOMPARE(m_window->realTask()->request(), 11);
+    showTab(QStringLiteral("tabPage_Messages"));
+    showTab(page);
+    QCOMPARE(m_window->realTask()->request(), request);
+    m_window->stopEngine();
+    m_window->stopEngine();
+    QVERIFY(!m_window->realTask());
+}
+
+void TestRealTimeWindow::monitorShowsTheRtu()
+{
+    m_rtu->addSoeRecord(QByteArray::fromHex("1231235980000000"));
+    QByteArray ai(24, 0);
+    ai[0] = 1;
+    ai[4] = 2;
+    ai[5] = char(0x10);
+    m_rtu->setMemory(5999, ai);
+    m_window->startEngine();
+    GRealTable *aiTable = m_window->pointTable(QStringLiteral("table_ai"));
+    QVERIFY(aiTable);
+    QCOMPARE(aiTable->rowCount(), 2);
+    QCOMPARE(aiTable->text(0, 2), QStringLiteral("AI 1"));
+    QCOMPARE(m_window->pointTable(QStringLiteral("table_do"))->rowCount(), 3);
+
+    showTab(QStringLiteral("tabPage_Status"));
+    QVERIFY(waitFor([&] { return m_window->statusTable()->value(0) == QLatin1String("SIM RTU CPU"); }));
+    showTab(QStringLiteral("tabPage_ProtocolStatus"));
+    QVERIFY(waitFor([&] {
+        QTableWidgetItem *cell = m_window->protocolStatusTable()->item(0, 3);
+        return cell && cell->text() == QLatin1String("No Request......");
+    }));
+    showTab(QStringLiteral("tabPage_LANStatus"));
+    QVERIFY(waitFor([&] { return m_window->lanStatusTable()->value(0) == QLatin1String("192.168.1.100"); }));
+    showTab(QStringLiteral("tabPage_Events"));
+    QVERIFY(waitFor([&] { return m_window->soeTable()->rowCount() == 2; }));
+    QCOMPARE(m_window->soeTable()->item(0, 0)->text(), QStringLiteral("1"));
+    QCOMPARE(m_window->soeTable()->item(0, 5)->text(), QStringLiteral("Breaker 1"));
+    showTab(QStringLiteral("tabPage_Ai"));
+    QVERIFY(waitFor([&] { return aiTable->text(0, 3) == QLatin1String("16"); }));
+    QCOMPARE(aiTable->text(1, 3), QStringLiteral("-"));
+
+    showTab(QStringLiteral("tabPage_Messages"));
+    QVERIFY(waitFor([&] { return m_window->messagePane()->toPlainText().contains(QLatin1String("Real Time Window Opened.")); }));
+    const QString pane = m_window->messagePane()->toPlainText();
+    QVERIFY(pane.startsWith(QLatin1String("Zandrel - Real Time Window Engine Initiated.")));
+    QVERIFY(pane.contains(QLatin1String("Connection Successfull.")));
+
+    m_window->stopEngine();
+    QVERIFY(!m_window->pointTable(QStringLiteral("table_ai")));
+    QVERIFY(!m_window->protocolStatusTable());
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!m_window->messagePane()->toPlainText().contains(QLatin1String("Real Time Window Closed.")));
+    // The stop's lines show after the next start.
+    m_window->startEngine();
+    QVERIFY(waitFor([&] { return m_window->messagePane()->toPlainText().contains(QLatin1String("Real Time Window Closed.")); }));
+    m_window->stopEngine();
+}
+
+void TestRealTimeWindow::commandPage()
+{
+    GRealTimeSetting *page = m_window->commandPage();
+    m_window->startEngine();
+    showTab(QStringLiteral("tabPage_Setting"));
+    emit page->btn_Sync->pressed();
+    QCOMPARE(m_window->realTask()->request(), 202);
+    QVERIFY(page->btn_Sync->isDown());
+    QVERIFY(!page->btn_Ack->isEnabled());
+    QVERIFY(page->btn_Cancel->isEnabled());
+    QCOMPARE(page->txt_Label->text(),
+             QStringLiteral("Syncronization of RTU Time with your PC Time has been started, please wait ..."));
+    showTab(QStringLiteral("tabPage_Status"));
+    QCOMPARE(m_window->tabWidget()->currentWidget()->objectName(), QStringLiteral("tabPage_Setting"));
+    QCOMPARE(m_window->realTask()->request(), 202);
+    QVERIFY(waitFor([&] { return !page->btn_Cancel->isEnabled(); }));
+    QVERIFY(page->txt_Label->text().startsWith(QLatin1String("RTU Time Syncronization to \" ")));
+    QVERIFY(page->btn_Ack->isEnabled());
+    QCOMPARE(m_window->realTask()->request(), 11);
+
+    emit page->btn_LocalCommand->pressed();
+    QVERIFY(waitFor([&] { return page->btn_LocalCommand->text() == QLatin1String("Disable Local Command"); }));
+    QCOMPARE(page->btn_LocalCommand->palette().color(QPalette::Button), QColor(0, 255, 0));
+    QVERIFY(m_rtu->localCommandsEnabled());
+    m_window->stopEngine();
+}
+
+void TestRealTimeWindow::cancelDropsAPendingCommand()
+{
+    GRealTimeSetting *page = m_window->commandPage();
+    m_rtu->setFault(46, SimRtu::Refuse, -1);
+    m_window->startEngine();
+    // A reset that went out and waits for the link: Cancel drops it.
+    page->commandState.resetIssued = true;
+    m_rtu->setFault(20, SimRtu::Refuse, -1);
+    emit page->btn_Ack->pressed();
+    QVERIFY(waitFor([&] { return page->txt_Label->text().contains(QLatin1String("retrying")); }));
+    QVERIFY(page->btn_Cancel->isEnabled());
+    page->btn_Cancel->click();
+    QCOMPARE(m_window->realTask()->request(), 11);
+    QVERIFY(!page->btn_Cancel->isEnabled());
+    QVERIFY(page->btn_Ack->isEnabled());
+    QVERIFY(!page->commandState.resetIssued);
+    QCOMPARE(page->txt_Label->text(), QStringLiteral("Issued instruction seeting has been canceled by user."));
+    m_window->stopEngine();
+    QCOMPARE(m_rtu->alarmAcks(), 0);
+}
+
+void TestRealTimeWindow::manualDoCommand()
+{
+    GDoManualCommandDlg *dialog = m_window->manualCommandDialog();
+    m_window->startEngine();
+    GRealTable *doTable = m_window->pointTable(QStringLiteral("table_do"));
+    QCOMPARE(doTable->text(0, 3), QStringLiteral("S:Single"));
+    dialog->prepare(doTable->text(0, 0), doTable->text(0, 2), true, doTable->text(0, 5).contains(QLatin1String("Variable")));
+    QVERIFY(dialog->radioButton_setOn->isChecked());
+    QVERIFY(dialog->radioButton_setOff->isHidden());
+
+    // Indices a byte cannot carry are refused before anything is sent.
+    for (const QString &index : {QString(), QStringLiteral("256"), QStringLiteral("-1")}) {
+        dialog->lineEdit_Index->setText(index);
+        dialog->dealOnBtnExec();
+        QVERIFY(dialog->pushButton_exec->isEnabled());
+        QVERIFY(m_window->realTask()->request() != 205);
+    }
+    QVERIFY(dialog->textLabel_result->text().contains(QLatin1String("0 to 255")));
+
+    // Local commands are off in the RTU: it refuses the operation.
+    dialog->lineEdit_Index->setText(QStringLiteral("2"));
+    dialog->dealOnBtnExec();
+    QVERIFY(!dialog->pushButton_exec->isEnabled());
+    QVERIFY(dialog->pushButton_cancel->isEnabled());
+    QCOMPARE(dialog->textLabel_result->text(), QStringLiteral("Local Command Issued, waiting for reply ..."));
+    QVERIFY(waitFor([&] { return dialog->textLabel_result->text().contains(QLatin1String("Bad Response")); }));
+    QVERIFY(dialog->pushButton_exec->isEnabled());
+    QVERIFY(!dialog->pushButton_cancel->isEnabled());
+    m_window->stopEngine();
+    QCOMPARE(m_rtu->doCommands().size(), 0);
+    QCOMPARE(m_rtu->received(82), 1);
+}
+
+void TestRealTimeWindow::messagePaneIsBounded()
+{
+    // A monitor left running for days keeps the latest lines only, pending
+    // and shown.
+    for (int round = 0; round < 4; ++round) {
+        for (int i = 0; i < GRealTimeWindow::kMaxPendingLines + 100; ++i)
+            m_window->appendMessage(QStringLiteral("line %1-%2").arg(round).arg(i));
+        m_window->flushMessages();
+    }
+    QTextDocument *pane = m_window->messagePane()->document();
+    QVERIFY(pane->blockCount() <= GRealTimeWindow::kMaxPaneLines);
+    QVERIFY(pane->lastBlock().text().endsWith(QStringLiteral("line 3-2099")));
+    QVERIFY(!pane->toPlainText().contains(QStringLiteral("line 0-0\n")));
+    QVERIFY(!pane->toPlainText().contains(QStringLiteral("line 3-99\n")));
+}
+
+QTEST_MAIN(TestRealTimeWindow)
+#include "tst_realtimewindow.moc"
