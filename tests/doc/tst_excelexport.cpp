@@ -22,17 +22,26 @@ void assign(const QList<Point *> &pool, int count)
     }
 }
 
-// The protocol rows of an IEC CPU card, which shows the definition's values,
-// with default variations as "number=text" where the sheets split them.
-QString configurationSections()
+// The protocol values of an IEC CPU card, with default variations as
+// "number=text" where the sheets split them.
+QStringList iecValues()
 {
-    QString text = QStringLiteral("\n[csCpuDeviceConfig_IEC]\n");
     const QMap<int, QString> values = {{11, "1=Packed Format"}, {12, "2=With Time"}, {13, "2=Output Status"},
                                        {14, "1=32-Bit With Flag"}, {15, "no variation"}, {18, "1=32-Bit=Flag"},
                                        {19, "=odd"}};
+    QStringList list;
     for (int r = 0; r < 21; ++r)
-        text += QStringLiteral("define: Row %1 @ %2 @ Description %1 @ text!%s\n")
-                    .arg(r).arg(values.value(r, QStringLiteral("v%1").arg(r)));
+        list << values.value(r, QStringLiteral("v%1").arg(r));
+    return list;
+}
+
+// The protocol rows of an IEC CPU card, the values above as their defaults.
+QString configurationSections()
+{
+    QString text = QStringLiteral("\n[csCpuDeviceConfig_IEC]\n");
+    const QStringList values = iecValues();
+    for (int r = 0; r < values.size(); ++r)
+        text += QStringLiteral("define: Row %1 @ %2 @ Description %1 @ text!%s\n").arg(r).arg(values.at(r));
     return text;
 }
 
@@ -140,8 +149,11 @@ void TestExcelExport::workbook()
     project->freeDoPoints[0]->TimeTick = 4;
     assign(project->freeAccPoints, 1);
     project->freeAccPoints[0]->FrozenClass = 1;                       // "Class 2 (frozen)"
-    // Its rows still fill the sheet named "DNP3.0 Protocol".
-    m_view->rtu()->cpus.first()->getRecord()->Category = QStringLiteral("8");
+    // Its rows still fill the sheet named "DNP3.0 Protocol"; the card keeps
+    // its own values as a DNP3 card does.
+    CsCpuDeviceRecord *cpu = m_view->rtu()->cpus.first()->getRecord();
+    cpu->Category = QStringLiteral("8");
+    cpu->decodeConfigParam2(iecValues().join(QLatin1Char('@')));
 
     const QString result = exportNow();
     QCOMPARE(result, QDir::currentPath() + QStringLiteral("/tmp/") + project->Name);
