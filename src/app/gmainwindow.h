@@ -126,6 +126,10 @@ public Q_SLOTS:
     virtual void dealExcelActionOnProcess(int stage, int step);
     virtual void languageChange();
 
+    // The online-devices label in the current language, keeping the number
+    // its text shows.
+    void retranslateOnlineDevices();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -137,7 +141,6 @@ private:
     void createStatusBar();
     void setCaption();
     void setDockTitles();
-    void retranslateOnlineDevices();
     void onSubWindowActivated(QMdiSubWindow *window);
     QList<GGraphView *> views() const;
     bool saveModifiedWindows();

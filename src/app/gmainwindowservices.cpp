@@ -167,6 +167,7 @@ void GMainWindowServices::setDeviceTime(quint32 seconds)
 void GMainWindowServices::setOnline(bool online)
 {
     m_window->onlineDevicesLabel->setText(online ? QStringLiteral(" Online Devices:1") : QStringLiteral(" Online Devices:0"));
+    m_window->retranslateOnlineDevices();
 }
 
 QList<CsIedDeviceRecord *> GMainWindowServices::rackIeds()
