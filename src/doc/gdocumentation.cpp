@@ -155,7 +155,7 @@ void collectDocumentationData(GDocData &data, const Progress &progress)
     GDocProtocolTable protocol;
     protocol.loadDefine(configurationFile(),
                         dnp ? QStringLiteral("csCpuDeviceConfig_DNP") : QStringLiteral("csCpuDeviceConfig_IEC"),
-                        cpuRecord ? cpuRecord->encodeConfigParam2() : QString());
+                        cpuRecord ? cpuRecord->storedConfigParam2() : QString());
     for (int r = 0; r < protocol.numRows(); ++r)
         data.cpuConfig.append({protocol.cellValue(r, 0), protocol.text(r, 1), protocol.cellValue(r, 2)});
     report(progress, 3, 10);
