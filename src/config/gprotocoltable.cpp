@@ -176,6 +176,13 @@ void GProtocolTable::parseKind(GProtocolRowDef *def, const QString &spec)
 
 void GProtocolTable::parseSection()
 {
+    // A table loaded again starts from the new section alone; the rows parsed
+    // before stay owned until the table goes.
+    m_rows.clear();
+    m_templateRows.clear();
+    m_groupMembers.clear();
+    m_groupSizes.clear();
+    m_groupBases.clear();
     const QStringList lines = GDefinitionFile::sectionLines(m_defineFile, m_section);
     for (const QString &line : lines) {
         const QStringList fields = GDefinitionFile::lineFields(line);

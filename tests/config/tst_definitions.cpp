@@ -221,6 +221,10 @@ void TestDefinitions::protocolValues()
     QCOMPARE(table.cellValue(1, 1), QStringLiteral("5"));
     table.fillRows(QString());
     QCOMPARE(table.cellValue(0, 1), QStringLiteral("b"));
+    // Loaded again, the table holds the section's rows once.
+    table.loadDefine(QStringLiteral("init/p.conf"), QStringLiteral("csP"), QStringLiteral("c@2@1@h@t"));
+    QCOMPARE(table.rowCount(), 5);
+    QCOMPARE(table.joinedValues(), QStringLiteral("c@2@1@h@t"));
 }
 
 void TestDefinitions::protocolGroups()

@@ -7,6 +7,10 @@
 #include "gdocdata.h"
 #include "gdocprotocoltable.h"
 #include "gdocumentation.h"
+#include "gdocpointtable.h"
+#include "gpointaccess.h"
+#include "gprotocoltable.h"
+#include "gconfreader.h"
 
 #include <QFile>
 #include <QtTest>
@@ -68,6 +72,12 @@ private Q_SLOTS:
     void collection();
     void iedPages();
     void protocolTable();
+    void protocolTableReadsAsEditor_data();
+    void protocolTableReadsAsEditor();
+    void iecCardConfiguration();
+    void pointFieldsReadAsEditor_data();
+    void pointFieldsReadAsEditor();
+    void profileSettings();
     void projectLogo_data();
     void projectLogo();
 
@@ -462,6 +472,133 @@ void TestDocumentation::protocolTable()
 
     table.loadDefine(file, QStringLiteral("missing"), QStringLiteral("1@2"));
     QCOMPARE(table.numRows(), 0);
+}
+
+// The shipped configuration sections read the same in the documentation as
+// in the CPU card's protocol table: names, shown values and stored values.
+void TestDocumentation::protocolTableReadsAsEditor_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<bool>("edited");
+    for (const char *language : {"en", "fa"}) {
+        const QString file = TestInstallation::sourceDir() + QStringLiteral("/data/init/csConfiguration_%1.conf").arg(QLatin1String(language));
+        for (const char *section : {"csCpuDeviceConfig_DNP", "csCpuDeviceConfig_IEC"}) {
+            QTest::addRow("%s %s defaults", section, language) << file << QString::fromLatin1(section) << false;
+            QTest::addRow("%s %s edited", section, language) << file << QString::fromLatin1(section) << true;
+        }
+    }
+}
+
+void TestDocumentation::protocolTableReadsAsEditor()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, section);
+    QFETCH(bool, edited);
+    GProtocolTable editor(nullptr, "protocol");
+    editor.loadDefine(file, section, QString());
+    QVERIFY(editor.rowCount() > 20 || section.endsWith(QLatin1String("IEC")));
+    QString values = editor.joinedValues();
+    if (edited) {
+        // Every list row takes its last option, every text row a new number.
+        QStringList list = values.split(QLatin1Char('@'));
+        for (int r = 0; r < list.size(); ++r) {
+            const GProtocolRowDef *def = editor.rowDefs().at(r);
+            list[r] = def->options.isEmpty() ? QString::number(r + 3) : def->options.last().first;
+        }
+        values = list.join(QLatin1Char('@'));
+        editor.loadDefine(file, section, values);
+        QCOMPARE(editor.joinedValues(), values);
+    }
+    GDocProtocolTable doc;
+    doc.loadDefine(file, section, values);
+    QCOMPARE(doc.numRows(), editor.rowCount());
+    for (int r = 0; r < doc.numRows(); ++r) {
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(doc.text(r, c), editor.item(r, c)->text());
+        QCOMPARE(doc.cellValue(r, 1), editor.cellValue(r, 1));
+    }
+}
+
+// Every column of the shipped point sections that the documentation prints
+// reads the same point field as the editors' tables.
+void TestDocumentation::pointFieldsReadAsEditor_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QStringList>("printed");   // the keys the point list prints, by column; "" not printed
+    const QStringList head = {"SeqNum", "ProvPoint", "ChannelName"};
+    QTest::newRow("realAi_DNP") << int(GDocPointTable::Ai) << "realAi_DNP"
+                                << head + QStringList{"", "", "Class", "Type", "Deadband", "EngFactor", "EngOffset", "SlotDesc"};
+    QTest::newRow("realDi_DNP") << int(GDocPointTable::Di) << "realDi_DNP" << head + QStringList{"", "Class", "Type", "SlotDesc"};
+    QTest::newRow("realDo_DNP") << int(GDocPointTable::Do) << "realDo_DNP"
+                                << head + QStringList{"Attribute", "TimeTick", "Type", "SlotDesc"};
+    QTest::newRow("realAcc_DNP") << int(GDocPointTable::Acc) << "realAcc_DNP"
+                                 << head + QStringList{"", "", "Class", "FrozenClass", "Type", "Deadband", "EngFactor", "EngOffset", "SlotDesc"};
+    QTest::newRow("realAo_DNP") << int(GDocPointTable::Ao) << "realAo_DNP"
+                                << head + QStringList{"", "Device1", "Device2", "Offset", "SlotDesc"};
+    for (const auto &section : QList<QPair<int, const char *>>{{GDocPointTable::Ai, "csIedAi"}, {GDocPointTable::Di, "csIedDi"},
+                                                               {GDocPointTable::Do, "csIedDo"}, {GDocPointTable::Acc, "csIedAcc"}})
+        QTest::newRow(section.second) << section.first << QString::fromLatin1(section.second) << QStringList();
+}
+
+void TestDocumentation::pointFieldsReadAsEditor()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, section);
+    QFETCH(QStringList, printed);
+    QList<QStringList> lines;
+    for (const char *language : {"fa", "en"}) {
+        lines.clear();
+        QVERIFY(readConfSection(TestInstallation::sourceDir() + QStringLiteral("/data/init/csTable_%1.conf").arg(QLatin1String(language)),
+                                section, lines));
+        for (int c = 0; c < printed.size(); ++c)
+            if (!printed.at(c).isEmpty())
+                QCOMPARE(lines.value(c).value(0), printed.at(c));
+    }
+    std::unique_ptr<CsPoint> point;
+    switch (kind) {
+    case GDocPointTable::Ai: point = std::make_unique<CsPointAiRecord>(); break;
+    case GDocPointTable::Di: point = std::make_unique<CsPointDiRecord>(); break;
+    case GDocPointTable::Ao: point = std::make_unique<CsPointAoRecord>(); break;
+    case GDocPointTable::Do: point = std::make_unique<CsPointDoRecord>(); break;
+    default: point = std::make_unique<CsPointAccRecord>(); break;
+    }
+    for (int i = 0; i < lines.size(); ++i)
+        setPointValue(point.get(), lines.at(i).value(0).toLatin1().constData(), QVariant(i + 2));
+    for (const QStringList &fields : std::as_const(lines)) {
+        const QByteArray key = fields.value(0).toLatin1();
+        const QVariant shown = getPointValue(point.get(), key.constData());
+        if (key == "RawValue" || key == "Value" || key == "State")
+            continue;   // live values of the real-time table, not point fields
+        QVERIFY2(shown.isValid(), key.constData());
+        QCOMPARE(GDocPointTable::pointValue(GDocPointTable::Kind(kind), point.get(), fields.value(0)).toString(),
+                 shown.toString());
+    }
+}
+
+// An IEC 60870-5 card is documented with its own settings, not the DNP3 ones.
+void TestDocumentation::iecCardConfiguration()
+{
+    CsCpuDeviceRecord *record = m_view->rtu()->cpus.first()->getRecord();
+    record->Category = QStringLiteral("8");
+    record->decodeConfigParam2(QStringLiteral("iec value"));
+    GDocData data;
+    QVERIFY(GDocumentation::collect(data, m_view.get()));
+    QCOMPARE(data.cpuConfig.count(), 1);
+    QCOMPARE(data.cpuConfig.at(0).value, QStringLiteral("iec value"));
+}
+
+// The device profile shows the card's frame size and application retries.
+void TestDocumentation::profileSettings()
+{
+    CsCpuDeviceRecord *record = m_view->rtu()->cpus.first()->getRecord();
+    record->MaxFrameSize = QStringLiteral("250");
+    record->AppRetry = QStringLiteral("7");
+    const QString page = pagesOf(build()).value(2);
+    QVERIFY(page.contains(QLatin1String("Trasnmitted: setting=250<br>")));
+    QVERIFY(page.contains(QLatin1String("Received: setting=250</span>")));
+    QVERIFY(page.contains(QLatin1String("Configurable, range 0 to 10 <b>(setting=7)</b>")));
 }
 
 void TestDocumentation::projectLogo_data()
