@@ -8,18 +8,15 @@
 // --pdf writes the report of the project to FILE once, --xlsx its workbook,
 // for a look at them.
 // Runs in a temporary installation with the definition sections of the tests.
+#include "benchproject.h"
 #include "docfixture.h"
 #include "gdocumentation.h"
 #include "gexcelexport.h"
-#include "gprogressdlg.h"
 #include "greportengine.h"
-#include "projectfixture.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QSaveFile>
-
-#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <memory>
@@ -57,14 +54,6 @@ void nameIedPoints(GRtuDevice *rtu)
         nameRegisters<CsPointDoRecord>(record->doPoints, QStringLiteral("Command "));
         nameRegisters<CsPointAccRecord>(record->accPoints, QStringLiteral("Counter "));
     }
-}
-
-GGraphView *loadProject()
-{
-    GProgressDlg loader(nullptr, "progressdlg", false, Qt::FramelessWindowHint);
-    loader.setMode(GProgressDlg::Load, nullptr);
-    loader.exec();
-    return loader.view();
 }
 
 // The report as the Report command makes it: text, data file, engine.
@@ -159,8 +148,7 @@ int main(int argc, char **argv)
         || !DocFixture::install(session.installation(), QStringLiteral("init/csConfiguration_%1.conf").arg(suffix),
                                 DocFixture::configurationSections()))
         return 1;
-    const int group = Sample::createGroup(QStringLiteral("Benchmark"));
-    const int project = Sample::buildProject(group, QStringLiteral("Largest"), Sample::largest());
+    const int project = Bench::buildLargestProject();
     if (project == 0)
         return 1;
     GOpenProject::open(project);
@@ -183,7 +171,7 @@ int main(int argc, char **argv)
     assignAll(record->freeAoPoints);
     assignAll(record->freeDoPoints);
     assignAll(record->freeAccPoints);
-    view.reset(loadProject());
+    view.reset(Bench::loadOpenProject());
     if (!view || !view->rtu()) {
         view.reset();
         return 1;
@@ -210,9 +198,7 @@ int main(int argc, char **argv)
         std::printf("%s: %d sheets\n", qPrintable(pdf), sheets);
         return 0;
     }
-    benchmark::Initialize(&restCount, rest.data());
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    Bench::runBenchmarks(&restCount, rest.data());
     view.reset();
     return 0;
 }

@@ -5,22 +5,19 @@
 // a download cannot take less than about 8.3 s).
 //
 //   bench_image [--benchmark_filter=...]   (runs in a temporary installation)
+#include "benchproject.h"
 #include "configtransfer.h"
 #include "csieddevicerecord.h"
 #include "cspoint.h"
 #include "ddm.h"
 #include "gieddevice.h"
 #include "gimagesource.h"
-#include "gprogressdlg.h"
 #include "grtudevice.h"
-#include "projectfixture.h"
 #include "simrtu.h"
 #include "simserver.h"
 
 #include <QApplication>
 #include <QFile>
-
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -31,14 +28,6 @@ constexpr int kTcpSpacingMs = 50;
 constexpr int kDownloadExchanges = 2 + DDM::kSections;
 
 GGraphView *view = nullptr;
-
-GGraphView *loadProject()
-{
-    GProgressDlg loader(nullptr, "progressdlg", false, Qt::FramelessWindowHint);
-    loader.setMode(GProgressDlg::Load, nullptr);
-    loader.exec();
-    return loader.view();
-}
 
 // The IEDs of the largest project read far more registers than the 64 rows
 // an image block maps; the image takes the first register runs of each
@@ -142,16 +131,12 @@ int main(int argc, char **argv)
     ProjectSession session;
     if (!session.isOpen())
         return 1;
-    const int group = Sample::createGroup(QStringLiteral("Benchmark"));
-    if (Sample::buildProject(group, QStringLiteral("Largest"), Sample::largest()) == 0)
+    if (Bench::buildLargestProject() == 0)
         return 1;
-    std::unique_ptr<GGraphView> loaded(loadProject());
+    std::unique_ptr<GGraphView> loaded(Bench::loadOpenProject());
     view = loaded.get();
     if (!view)
         return 1;
     fitScanLists();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::runBenchmarks(&argc, argv);
 }

@@ -8,14 +8,11 @@
 // table, in the same run, as the yardstick for the load.
 //
 //   bench_project [--benchmark_filter=...]   (runs in a temporary installation)
+#include "benchproject.h"
 #include "gexchangefile.h"
-#include "gprogressdlg.h"
-#include "projectfixture.h"
 #include "sqlstatementcounter.h"
 
 #include <QApplication>
-
-#include <benchmark/benchmark.h>
 
 #include <memory>
 
@@ -44,10 +41,7 @@ void reportStatements(benchmark::State &state, long long counted)
 GGraphView *openAndLoad(int projectId)
 {
     GOpenProject::open(projectId);
-    GProgressDlg loader(nullptr, "progressdlg", false, Qt::FramelessWindowHint);
-    loader.setMode(GProgressDlg::Load, nullptr);
-    loader.runJob();
-    return loader.view();
+    return Bench::loadOpenProject();
 }
 
 // The Save command on the window.
@@ -259,17 +253,13 @@ int main(int argc, char **argv)
     ProjectSession session;
     if (!session.isOpen())
         return 1;
-    const int group = Sample::createGroup(QStringLiteral("Benchmark"));
+    largestProject = Bench::buildLargestProject();
     receivingGroup = Sample::createGroup(QStringLiteral("Imported"));
-    largestProject = Sample::buildProject(group, QStringLiteral("Largest"), Sample::largest());
     if (largestProject == 0)
         return 1;
     SqlStatementCounter counter(*gGlobal->database);
     if (!counter.attached())
         return 1;
     statements = &counter;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return Bench::runBenchmarks(&argc, argv);
 }

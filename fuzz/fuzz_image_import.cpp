@@ -19,7 +19,6 @@
 #include "configimage.h"
 #include "ddm.h"
 #include "fuzzdatabase.h"
-#include "gexchangefile.h"
 
 #include <QSqlQuery>
 
@@ -100,16 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!GGlobal::beginTransaction(query))
         fail("no transaction");
     GProjectImporter importer(*gGlobal);
-    int projectId = 0;
-    const GProjectText::Result result = importer.import(text, -1, &projectId);
-    if (result < GProjectText::Ok || result > GProjectText::WriteFailed)
-        fail("unknown import result");
-    if (result == GProjectText::Ok && projectId != 0) {
-        QString exported;
-        QString reason;
-        if (!GExchange::buildProjectText(*gGlobal, projectId, exported, &reason))
-            fail(qPrintable(QStringLiteral("imported project does not export: ") + reason));
-    }
+    FuzzDatabase::importProject("fuzz_image_import", importer, text, -1);
     GGlobal::endTransaction(query, false);
     return 0;
 }

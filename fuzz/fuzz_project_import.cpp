@@ -122,17 +122,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } else {
         GProjectImporter importer(*gGlobal);
         importer.setClashQuestion([answer](const GProjectImporter::Clash &) { return answer; });
-        int projectId = 0;
-        const GProjectText::Result result = importer.import(text, mode == 0 ? -1 : 1, &projectId);
-        if (result < GProjectText::Ok || result > GProjectText::WriteFailed)
-            fail("unknown import result");
-        if (result == GProjectText::Ok && projectId != 0) {
-            QString exported;
-            QString reason;
-            if (!GExchange::buildProjectText(*gGlobal, projectId, exported, &reason))
-                fail(qPrintable(QStringLiteral("imported project does not export: ") + reason));
+        const int projectId = FuzzDatabase::importProject("fuzz_project_import", importer, text, mode == 0 ? -1 : 1);
+        if (projectId != 0)
             loadIntoDiagram(projectId);
-        }
     }
     GGlobal::endTransaction(query, false);
     return 0;

@@ -3,6 +3,7 @@
 // The in-memory database of the import fuzzers: the application object on a
 // SQLite database built from the program's schema (ZANDREL_SCHEMA).
 
+#include "gexchangefile.h"
 #include "gglobal.h"
 
 #include <QCoreApplication>
@@ -56,6 +57,24 @@ inline QSqlDatabase *open(const char *fuzzer)
     gGlobal->database = database;
     gGlobal->query = new QSqlQuery(*database);
     return database;
+}
+
+// Imports the text as a project of the group (-1: the group its header
+// names): the import answers only its result codes, and a project it writes
+// exports again. The id of the imported project, 0 when there is none.
+inline int importProject(const char *fuzzer, GProjectImporter &importer, const QString &text, int groupId)
+{
+    int projectId = 0;
+    const GProjectText::Result result = importer.import(text, groupId, &projectId);
+    if (result < GProjectText::Ok || result > GProjectText::WriteFailed)
+        fail(fuzzer, "unknown import result");
+    if (result != GProjectText::Ok || projectId == 0)
+        return 0;
+    QString exported;
+    QString reason;
+    if (!GExchange::buildProjectText(*gGlobal, projectId, exported, &reason))
+        fail(fuzzer, qPrintable(QStringLiteral("imported project does not export: ") + reason));
+    return projectId;
 }
 
 } // namespace FuzzDatabase

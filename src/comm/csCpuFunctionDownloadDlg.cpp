@@ -1,16 +1,8 @@
 #include "csCpuFunctionDownloadDlg.h"
 
-#include "gcommresources.h"
-
-#include <QEvent>
-
-CSCpuFunctionDownloadDlg::CSCpuFunctionDownloadDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
-    : QDialog(parent, fl)
+CSCpuFunctionDownloadDlg::CSCpuFunctionDownloadDlg(QWidget *parent, const char *name, bool /*modal*/, Qt::WindowFlags fl)
+    : GCommFormDialog(parent, name, true, fl)
 {
-    initCommResources();
-    if (name)
-        setObjectName(QLatin1String(name));
-    setModal(true);
     setupUi(this);
     languageChange();
     resize(QSize(421, 390).expandedTo(minimumSizeHint()));
@@ -19,11 +11,4 @@ CSCpuFunctionDownloadDlg::CSCpuFunctionDownloadDlg(QWidget *parent, const char *
 void CSCpuFunctionDownloadDlg::languageChange()
 {
     retranslateUi(this);
-}
-
-void CSCpuFunctionDownloadDlg::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        languageChange();
-    QDialog::changeEvent(event);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "gcommformdialog.h"
 #include "ui_csCpuFunctionDownloadDlg.h"
 
-#include <QDialog>
-
 // Form of the function-table download: the widgets of csCpuFunctionDownloadDlg.ui and their texts.
-class CSCpuFunctionDownloadDlg : public QDialog, public Ui::CSCpuFunctionDownloadDlg
+class CSCpuFunctionDownloadDlg : public GCommFormDialog, public Ui::CSCpuFunctionDownloadDlg
 {
     Q_OBJECT
 
@@ -14,8 +13,5 @@ public:
                   bool modal = false, Qt::WindowFlags fl = {});
 
 public Q_SLOTS:
-    virtual void languageChange();
-
-protected:
-    void changeEvent(QEvent *event) override;
+    void languageChange() override;
 };

@@ -1,16 +1,8 @@
 #include "csDeviceDownKernelDlg.h"
 
-#include "gcommresources.h"
-
-#include <QEvent>
-
-CSDeviceDownKernelDlg::CSDeviceDownKernelDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
-    : QDialog(parent, fl)
+CSDeviceDownKernelDlg::CSDeviceDownKernelDlg(QWidget *parent, const char *name, bool /*modal*/, Qt::WindowFlags fl)
+    : GCommFormDialog(parent, name, true, fl)
 {
-    initCommResources();
-    if (name)
-        setObjectName(QLatin1String(name));
-    setModal(true);
     setupUi(this);
     languageChange();
     resize(QSize(421, 390).expandedTo(minimumSizeHint()));
@@ -19,11 +11,4 @@ CSDeviceDownKernelDlg::CSDeviceDownKernelDlg(QWidget *parent, const char *name, 
 void CSDeviceDownKernelDlg::languageChange()
 {
     retranslateUi(this);
-}
-
-void CSDeviceDownKernelDlg::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        languageChange();
-    QDialog::changeEvent(event);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "gcommformdialog.h"
 #include "ui_csDeviceDownKernelDlg.h"
 
-#include <QDialog>
-
 // Form of the firmware flash: the widgets of csDeviceDownKernelDlg.ui and their texts.
-class CSDeviceDownKernelDlg : public QDialog, public Ui::CSDeviceDownKernelDlg
+class CSDeviceDownKernelDlg : public GCommFormDialog, public Ui::CSDeviceDownKernelDlg
 {
     Q_OBJECT
 
@@ -14,8 +13,5 @@ public:
                   bool modal = false, Qt::WindowFlags fl = {});
 
 public Q_SLOTS:
-    virtual void languageChange();
-
-protected:
-    void changeEvent(QEvent *event) override;
+    void languageChange() override;
 };

@@ -1,16 +1,8 @@
 #include "csPMDownloadDlg.h"
 
-#include "gcommresources.h"
-
-#include <QEvent>
-
 CSPMDownloadDlg::CSPMDownloadDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
-    : QDialog(parent, fl)
+    : GCommFormDialog(parent, name, modal, fl)
 {
-    initCommResources();
-    if (name)
-        setObjectName(QLatin1String(name));
-    setModal(modal);
     setupUi(this);
     languageChange();
     resize(QSize(421, 390).expandedTo(minimumSizeHint()));
@@ -19,11 +11,4 @@ CSPMDownloadDlg::CSPMDownloadDlg(QWidget *parent, const char *name, bool modal, 
 void CSPMDownloadDlg::languageChange()
 {
     retranslateUi(this);
-}
-
-void CSPMDownloadDlg::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        languageChange();
-    QDialog::changeEvent(event);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "gcommformdialog.h"
 #include "ui_csPMDownloadDlg.h"
 
-#include <QDialog>
-
 // Form of the power-meter and AC-card MODBUS downloads: the widgets of csPMDownloadDlg.ui and their texts.
-class CSPMDownloadDlg : public QDialog, public Ui::CSPMDownloadDlg
+class CSPMDownloadDlg : public GCommFormDialog, public Ui::CSPMDownloadDlg
 {
     Q_OBJECT
 
@@ -14,8 +13,5 @@ public:
                   bool modal = false, Qt::WindowFlags fl = {});
 
 public Q_SLOTS:
-    virtual void languageChange();
-
-protected:
-    void changeEvent(QEvent *event) override;
+    void languageChange() override;
 };

@@ -445,13 +445,7 @@ void GCpuCardTable::keyPressEvent(QKeyEvent *event)
 
 void GCpuCardTable::shiftStep(int row, int col, bool up)
 {
-    int target = row;
-    for (int r = up ? row - 1 : row + 1; r >= 0 && r < rowCount(); r += up ? -1 : 1) {
-        if (!isRowHidden(r)) {
-            target = r;
-            break;
-        }
-    }
+    const int target = shownNeighbour(row, up);
     const int neighbour = up ? target + 1 : target - 1;
     if (neighbour < 0 || neighbour >= rowCount())
         return;

@@ -486,15 +486,18 @@ void GPointTable::dealContextMenuRequested(const QPoint &pos)
     m_menu->exec(viewport()->mapToGlobal(pos));
 }
 
+int GPointTable::shownNeighbour(int row, bool up) const
+{
+    for (int r = up ? row - 1 : row + 1; r >= 0 && r < rowCount(); r += up ? -1 : 1) {
+        if (!isRowHidden(r))
+            return r;
+    }
+    return row;
+}
+
 void GPointTable::stepRow(int row, int col, bool up)
 {
-    int target = row;
-    for (int r = up ? row - 1 : row + 1; r >= 0 && r < rowCount(); r += up ? -1 : 1) {
-        if (!isRowHidden(r)) {
-            target = r;
-            break;
-        }
-    }
+    const int target = shownNeighbour(row, up);
     setCurrentCell(target, col);
     OnClick(target, col);
 }

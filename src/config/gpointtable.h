@@ -117,6 +117,9 @@ protected:
     virtual bool headerClickHidesEditors() const { return true; }
     // Copies columns 1 and up of a row to another, carrying their values.
     void copyRow(int from, int to);
+    // The nearest shown row above or below a row; the row itself when there
+    // is none.
+    int shownNeighbour(int row, bool up) const;
     // Moves the current cell one row up or down and opens its editor.
     void stepRow(int row, int col, bool up);
 

@@ -36,12 +36,19 @@ void modelKeys(V &&v, P &...p)
     v("SeqId", p.SeqId...);
 }
 
+// The columns every kind begins with.
 template <class V, class... P>
-void aiColumns(V &&v, P &...p)
+void leadColumns(V &&v, P &...p)
 {
     v("ChannelName", p.ChannelName...);
     v("ProvPoint", p.ProvPoint...);
     v("PointName", p.PointName...);
+}
+
+template <class V, class... P>
+void aiColumns(V &&v, P &...p)
+{
+    leadColumns(v, p...);
     v("Class", p.Class...);
     v("Type", p.Type...);
     v("Deadband", p.Deadband...);
@@ -59,9 +66,7 @@ void aiColumns(V &&v, P &...p)
 template <class V, class... P>
 void diColumns(V &&v, P &...p)
 {
-    v("ChannelName", p.ChannelName...);
-    v("ProvPoint", p.ProvPoint...);
-    v("PointName", p.PointName...);
+    leadColumns(v, p...);
     v("Class", p.Class...);
     v("Type", p.Type...);
     v("IedType", p.IedType...);
@@ -74,9 +79,7 @@ void diColumns(V &&v, P &...p)
 template <class V, class... P>
 void aoColumns(V &&v, P &...p)
 {
-    v("ChannelName", p.ChannelName...);
-    v("ProvPoint", p.ProvPoint...);
-    v("PointName", p.PointName...);
+    leadColumns(v, p...);
     v("Device1", p.Device1...);
     v("Device2", p.Device2...);
     v("Offset", p.Offset...);
@@ -85,9 +88,7 @@ void aoColumns(V &&v, P &...p)
 template <class V, class... P>
 void doColumns(V &&v, P &...p)
 {
-    v("ChannelName", p.ChannelName...);
-    v("ProvPoint", p.ProvPoint...);
-    v("PointName", p.PointName...);
+    leadColumns(v, p...);
     v("Attribute", p.Attribute...);
     v("TimeTick", p.TimeTick...);
     v("Type", p.Type...);
@@ -103,9 +104,7 @@ void doColumns(V &&v, P &...p)
 template <class V, class... P>
 void accColumns(V &&v, P &...p)
 {
-    v("ChannelName", p.ChannelName...);
-    v("ProvPoint", p.ProvPoint...);
-    v("PointName", p.PointName...);
+    leadColumns(v, p...);
     v("FrozenClass", p.FrozenClass...);
     v("Type", p.Type...);
     v("Deadband", p.Deadband...);

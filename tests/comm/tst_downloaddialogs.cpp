@@ -12,7 +12,7 @@
 #include "glanguagemanager.h"
 #include "gpmdownloaddlg.h"
 #include "maintenancelink.h"
-#include "testinstallation.h"
+#include "globalsession.h"
 
 #include "modbusslave.h"
 #include "simrtu.h"
@@ -58,7 +58,7 @@ private:
     void useSimTcp();
     QStringList paneLines(QTextEdit *pane) const { return pane->toPlainText().split(QLatin1Char('\n')); }
 
-    TestInstallation *m_inst = nullptr;
+    std::unique_ptr<GlobalSession> m_session;
     std::unique_ptr<SimRtu> m_rtu;
     std::unique_ptr<SimRtuServer> m_server;
     MaintenanceLinkSettings m_linkSettings;
@@ -68,11 +68,8 @@ private:
 
 void TestDownloadDialogs::initTestCase()
 {
-    m_inst = new TestInstallation(false);
-    QVERIFY(m_inst->isValid());
-    gLanguageManager = new GLanguageManager;
-    gLanguageManager->setLanguage(QStringLiteral("English"));
-    gGlobal = new GGlobal;
+    m_session = std::make_unique<GlobalSession>();
+    QVERIFY(m_session->isValid());
     GDownloadDialog::setAskHook([this](const QString &title, const QString &text) {
         m_asked << title + QLatin1Char('|') + text;
         return m_answer;
@@ -82,11 +79,7 @@ void TestDownloadDialogs::initTestCase()
 void TestDownloadDialogs::cleanupTestCase()
 {
     GDownloadDialog::setAskHook({});
-    delete gGlobal;
-    gGlobal = nullptr;
-    delete gLanguageManager;
-    gLanguageManager = nullptr;
-    delete m_inst;
+    m_session.reset();
 }
 
 void TestDownloadDialogs::init()
@@ -209,9 +202,9 @@ void TestDownloadDialogs::cancelQuestion()
 void TestDownloadDialogs::firmwareFileChecks()
 {
     useSimTcp();
-    QVERIFY(m_inst->writeFile("tmp/short.K", firmwareFile(65535, "QRXA7M3T.K")));
-    QVERIFY(m_inst->writeFile("tmp/foreign.K", firmwareFile(65536, "QRXA7M3T.X")));
-    QVERIFY(m_inst->writeFile("tmp/good.K", firmwareFile(65536, "QRXB7M3T.K42")));
+    QVERIFY(m_session->installation().writeFile("tmp/short.K", firmwareFile(65535, "QRXA7M3T.K")));
+    QVERIFY(m_session->installation().writeFile("tmp/foreign.K", firmwareFile(65536, "QRXA7M3T.X")));
+    QVERIFY(m_session->installation().writeFile("tmp/good.K", firmwareFile(65536, "QRXB7M3T.K42")));
     GDeviceDownKernelDlg dialog;
     QVERIFY(!dialog.pBtnOk->isEnabled());
 
@@ -244,7 +237,7 @@ void TestDownloadDialogs::firmwareFileChecks()
 void TestDownloadDialogs::firmwareRefusedSection()
 {
     useSimTcp();
-    QVERIFY(m_inst->writeFile("tmp/good.K", firmwareFile(65536, "QRXA7M3T.K")));
+    QVERIFY(m_session->installation().writeFile("tmp/good.K", firmwareFile(65536, "QRXA7M3T.K")));
     m_rtu->setFault(47, SimRtu::Refuse, 1);
     GDeviceDownKernelDlg dialog;
     dialog.job().setLinkSettings(&m_linkSettings);

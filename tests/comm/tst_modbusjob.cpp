@@ -8,7 +8,7 @@
 #include "maintenanceclock.h"
 #include "maintenanceio.h"
 #include "modbusrtu.h"
-#include "testinstallation.h"
+#include "globalsession.h"
 
 #include "modbusslave.h"
 
@@ -75,7 +75,7 @@ private:
     void useFake();
     void run();
 
-    TestInstallation *m_inst = nullptr;
+    std::unique_ptr<GlobalSession> m_session;
     std::unique_ptr<GModbusJob> m_job;
     std::unique_ptr<MaintenanceManualClock> m_clock;
     std::unique_ptr<MaintenanceMemoryIo> m_fake;
@@ -87,21 +87,14 @@ private:
 
 void TestModbusJob::initTestCase()
 {
-    m_inst = new TestInstallation(false);
-    QVERIFY(m_inst->isValid());
-    gLanguageManager = new GLanguageManager;
-    gLanguageManager->setLanguage(QStringLiteral("English"));
-    gGlobal = new GGlobal;
+    m_session = std::make_unique<GlobalSession>();
+    QVERIFY(m_session->isValid());
 }
 
 void TestModbusJob::cleanupTestCase()
 {
     m_job.reset();
-    delete gGlobal;
-    gGlobal = nullptr;
-    delete gLanguageManager;
-    gLanguageManager = nullptr;
-    delete m_inst;
+    m_session.reset();
 }
 
 void TestModbusJob::init()
@@ -336,14 +329,14 @@ void TestModbusJob::unsupportedMeter()
 void TestModbusJob::emptyPlanSendsNothing()
 {
     const QString conf = QStringLiteral("init/csConfiguration_en.conf");
-    const QByteArray original = m_inst->readFile(conf);
-    QVERIFY(m_inst->writeFile(conf, "[csPM2DeviceConfig_Map]\ndefine: ConfigMap @\ndefine: map @\n"
+    const QByteArray original = m_session->installation().readFile(conf);
+    QVERIFY(m_session->installation().writeFile(conf, "[csPM2DeviceConfig_Map]\ndefine: ConfigMap @\ndefine: map @\n"
                                     "define: DispMap @\ndefine: ConstMap @\ndefine: SetpointMap @\n\n" + original));
     makeJob(GModbusJob::PmUpdate, QStringLiteral("/dev/null"));
     useFake();
     m_job->setMeter(3, QStringLiteral("PM2"), QString(), QString(), QString());
     run();
-    QVERIFY(m_inst->writeFile(conf, original));
+    QVERIFY(m_session->installation().writeFile(conf, original));
     QVERIFY2(m_done, qPrintable(m_lines.join('\n')));
     QCOMPARE(m_fake->writeCount(), 0);
     QVERIFY(m_lines.contains(QStringLiteral("Port successfully openned.")));

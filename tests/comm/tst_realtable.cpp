@@ -11,9 +11,11 @@
 #include "csieddevicerecord.h"
 #include "csprojectrecord.h"
 
-#include "testinstallation.h"
+#include "globalsession.h"
 
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -45,17 +47,15 @@ private slots:
 private:
     void setReference(int aiIndex, const QString &reference);
 
-    TestInstallation *m_inst = nullptr;
+    std::unique_ptr<GlobalSession> m_session;
     IedServices m_services;
     CsIedDeviceRecord *m_ied = nullptr;
 };
 
 void TestRealTable::initTestCase()
 {
-    m_inst = new TestInstallation(false);
-    gLanguageManager = new GLanguageManager;
-    gLanguageManager->setLanguage(QStringLiteral("English"));
-    gGlobal = new GGlobal;
+    m_session = std::make_unique<GlobalSession>();
+    QVERIFY(m_session->isValid());
     auto *project = new CsProjectRecord;
     for (int i = 0; i < 128; ++i) {
         auto *ai = new CsPointAiRecord;
@@ -88,11 +88,7 @@ void TestRealTable::initTestCase()
 void TestRealTable::cleanupTestCase()
 {
     GCommServices::install(nullptr);
-    delete gGlobal;
-    gGlobal = nullptr;
-    delete gLanguageManager;
-    gLanguageManager = nullptr;
-    delete m_inst;
+    m_session.reset();
 }
 
 void TestRealTable::init()

@@ -16,7 +16,7 @@
 
 #include "simrtu.h"
 #include "simserver.h"
-#include "testinstallation.h"
+#include "globalsession.h"
 
 #include <QTabWidget>
 #include <QTextBlock>
@@ -58,7 +58,7 @@ private:
         return condition();
     }
 
-    TestInstallation *m_inst = nullptr;
+    std::unique_ptr<GlobalSession> m_session;
     std::unique_ptr<SimRtu> m_rtu;
     std::unique_ptr<SimRtuServer> m_server;
     std::unique_ptr<GRealTimeWindow> m_window;
@@ -66,11 +66,8 @@ private:
 
 void TestRealTimeWindow::initTestCase()
 {
-    m_inst = new TestInstallation(false);
-    QVERIFY(m_inst->isValid());
-    gLanguageManager = new GLanguageManager;
-    gLanguageManager->setLanguage(QStringLiteral("English"));
-    gGlobal = new GGlobal;
+    m_session = std::make_unique<GlobalSession>();
+    QVERIFY(m_session->isValid());
     auto *project = new CsProjectRecord;
     for (int i = 0; i < 4; ++i) {
         auto *ai = new CsPointAiRecord;
@@ -98,11 +95,7 @@ void TestRealTimeWindow::initTestCase()
 
 void TestRealTimeWindow::cleanupTestCase()
 {
-    delete gGlobal;
-    gGlobal = nullptr;
-    delete gLanguageManager;
-    gLanguageManager = nullptr;
-    delete m_inst;
+    m_session.reset();
 }
 
 void TestRealTimeWindow::init()
@@ -171,11 +164,11 @@ void TestRealTimeWindow::builtWindow()
 void TestRealTimeWindow::systemEventTexts()
 {
     QCOMPARE(m_window->eventTexts().value(1), QStringLiteral("Power up"));
-    m_inst->writeFile(QStringLiteral("init/events.conf"),
+    m_session->installation().writeFile(QStringLiteral("init/events.conf"),
                       "[csRealTimeSystemEvents]\ndefine: Twelve @ 12\n[other]\ndefine: Not this @ 99\n"
                       "[csRealTimeSystemEvents]\ndefine: Alone\n");
     GRealTimeWindow window(nullptr, "w");
-    QVERIFY(window.parseDefineFile(m_inst->filePath(QStringLiteral("init/events.conf")),
+    QVERIFY(window.parseDefineFile(m_session->installation().filePath(QStringLiteral("init/events.conf")),
                                    QStringLiteral("csRealTimeSystemEvents"), QString()));
     QCOMPARE(window.eventTexts().value(12), QStringLiteral("Twelve"));
     QCOMPARE(window.eventTexts().value(0), QStringLiteral("Alone"));

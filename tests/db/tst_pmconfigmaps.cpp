@@ -1,9 +1,11 @@
 #include "gglobal.h"
 #include "glanguagemanager.h"
-#include "testinstallation.h"
+#include "globalsession.h"
 
 #include <QFile>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 
@@ -79,25 +81,18 @@ private Q_SLOTS:
     void installedMaps();
 
 private:
-    TestInstallation *m_inst = nullptr;
+    std::unique_ptr<GlobalSession> m_session;
 };
 
 void TestPmConfigMaps::initTestCase()
 {
-    m_inst = new TestInstallation(false);
-    QVERIFY(m_inst->isValid());
-    gLanguageManager = new GLanguageManager;
-    gLanguageManager->setLanguage(QStringLiteral("English"));
-    gGlobal = new GGlobal;
+    m_session = std::make_unique<GlobalSession>();
+    QVERIFY(m_session->isValid());
 }
 
 void TestPmConfigMaps::cleanupTestCase()
 {
-    delete gGlobal;
-    gGlobal = nullptr;
-    delete gLanguageManager;
-    gLanguageManager = nullptr;
-    delete m_inst;
+    m_session.reset();
 }
 
 void TestPmConfigMaps::loadPmConfigMaps_data()
@@ -263,9 +258,9 @@ void TestPmConfigMaps::loadPmConfigMaps()
     QFETCH(int, code);
     QFETCH(QString, plan);
 
-    QFile::remove(m_inst->filePath(QLatin1String(kConfFile)));
+    QFile::remove(m_session->installation().filePath(QLatin1String(kConfFile)));
     if (!conf.isNull())
-        QVERIFY(m_inst->writeFile(QLatin1String(kConfFile), conf));
+        QVERIFY(m_session->installation().writeFile(QLatin1String(kConfFile), conf));
     gGlobal->pmConfigWrites.insert(7, {7});   // left over from an earlier call
 
     QCOMPARE(gGlobal->loadPmConfigMaps(kind, a, b, c, limit2, limit4), code);

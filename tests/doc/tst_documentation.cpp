@@ -2,8 +2,8 @@
 // title and diagram pages, the fixed profile and implementation pages, the
 // point lists, the setting tables and the IED pages, built from a diagram of
 // library models and the fixture's definition sections.
-#include "../project/projectfixture.h"
 #include "docfixture.h"
+#include "docproject.h"
 #include "gdocdata.h"
 #include "gdocprotocoltable.h"
 #include "gdocumentation.h"
@@ -18,6 +18,8 @@
 #include <memory>
 
 namespace {
+
+using DocProject::assign;
 
 const QString kSeparator = QStringLiteral("\r\n<break>\r\n");
 
@@ -36,15 +38,6 @@ QStringList pagesWith(const QStringList &pages, const QString &marker)
         if (page.contains(marker))
             found << page;
     return found;
-}
-
-template<typename Point>
-void assign(const QList<Point *> &pool, int count)
-{
-    for (int i = 0; i < pool.size(); ++i) {
-        pool.at(i)->ProvPoint = i < count ? QString::number(i + 1) : QString();
-        pool.at(i)->ChannelName = QStringLiteral("Signal %1").arg(i + 1);
-    }
 }
 
 } // namespace
@@ -101,11 +94,8 @@ void TestDocumentation::initTestCase()
 
 void TestDocumentation::init()
 {
-    const int id = Sample::createProject(m_group, QStringLiteral("Doc %1").arg(++m_projects));
-    QVERIFY(id > 0);
-    GOpenProject::open(id);
-    QVERIFY(gGlobal->currentProject);
-    m_view.reset(Sample::buildDiagram(Sample::Layout()));
+    m_view.reset(DocProject::openSampleProject(m_group, QStringLiteral("Doc %1").arg(++m_projects)));
+    QVERIFY(m_view);
     QFile::remove(QStringLiteral("tmp/ostrale.png"));
 }
 

@@ -1,8 +1,8 @@
 // The Excel export of a project: the workbook's sheets and cells as openpyxl
 // reads them, the dropped sheets, the progress reports, the results, the
 // file name, the logo, and LibreOffice opening the workbook.
-#include "../project/projectfixture.h"
 #include "docfixture.h"
+#include "docproject.h"
 #include "gexcelexport.h"
 #include "workbookreader.h"
 
@@ -13,14 +13,7 @@
 
 namespace {
 
-template<typename Point>
-void assign(const QList<Point *> &pool, int count)
-{
-    for (int i = 0; i < pool.size(); ++i) {
-        pool.at(i)->ProvPoint = i < count ? QString::number(i + 1) : QString();
-        pool.at(i)->ChannelName = QStringLiteral("Signal %1").arg(i + 1);
-    }
-}
+using DocProject::assign;
 
 // The protocol values of an IEC CPU card, with default variations as
 // "number=text" where the sheets split them.
@@ -111,11 +104,8 @@ void TestExcelExport::initTestCase()
 
 void TestExcelExport::init()
 {
-    const int id = Sample::createProject(m_group, QStringLiteral("Excel %1").arg(++m_projects));
-    QVERIFY(id > 0);
-    GOpenProject::open(id);
-    QVERIFY(gGlobal->currentProject);
-    m_view.reset(Sample::buildDiagram(Sample::Layout()));
+    m_view.reset(DocProject::openSampleProject(m_group, QStringLiteral("Excel %1").arg(++m_projects)));
+    QVERIFY(m_view);
 }
 
 void TestExcelExport::cleanup()
