@@ -9,7 +9,7 @@ class CsPoint;
 class GDoManualCommandDlg;
 
 // One column of a point table as a "define:" line of the table definitions
-// gives it: key@label@width@editable@shown@tool tip@editor specification.
+// gives it: key@label@width@editable@shown@tool tip@editor definition.
 struct GRealColumnDef
 {
     QString key;

@@ -7,7 +7,7 @@
 class QWidget;
 
 // One column of a point table, read from a "define:" line of a table section:
-// key, label, width, editable, shown, tool tip and editor specification.
+// key, label, width, editable, shown, tool tip and editor definition.
 struct GColumnDef
 {
     enum Kind { NoKind = -1, Text = 0, CheckBox = 1, Combo = 2, Color = 3, Image = 4, SpinBox = 5, Dlg = 6,

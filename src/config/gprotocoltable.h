@@ -8,7 +8,7 @@ class QComboBox;
 class QLineEdit;
 
 // One row of a protocol table, from a define line of a configuration section:
-// name, default value, description, kind specification and shown flag.
+// name, default value, description, kind definition and shown flag.
 struct GProtocolRowDef
 {
     QString name;
