@@ -22,6 +22,23 @@ int largestProject = 0;
 int receivingGroup = 0;
 SqlStatementCounter *statements = nullptr;
 
+// On the test server (ZANDREL_TEST_PGSQL) each benchmark also reports the
+// statements the server ran per iteration.
+class ServerStatements
+{
+public:
+    ServerStatements() : m_start(TestInstallation::serverStatementCount()) {}
+    void report(benchmark::State &state) const
+    {
+        const qint64 end = TestInstallation::serverStatementCount();
+        if (m_start >= 0 && end >= 0 && state.iterations() > 0)
+            state.counters["statements"] = double(end - m_start) / double(state.iterations());
+    }
+
+private:
+    qint64 m_start;
+};
+
 // Rows of the project in the database, reported with each benchmark.
 int projectRows(int projectId)
 {

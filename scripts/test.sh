@@ -10,6 +10,9 @@ BUILD=${ZANDREL_TEST_BUILD:-build-test}
 # many test programs stays quick on small machines.
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZANDREL_SANITIZE=ON >/dev/null
 cmake --build "$BUILD" --parallel
+# CTest starts a throwaway PostgreSQL cluster for the database tests and stops
+# it when they are done; should CTest itself be cut short, it is stopped here.
+trap './scripts/pgcluster.sh stop "$BUILD/pgcluster"' EXIT
 (cd "$BUILD" && ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
 
 if command -v clang++ >/dev/null && [ -f fuzz/CMakeLists.txt ]; then

@@ -1,59 +1,33 @@
-// Builds a SQLite project database from SQL scripts: zandrel-mkdb OUT.db SCRIPT...
-// The output is written to a temporary file first and renamed at the end, so
-// a failed build never leaves a half-filled database behind.
+// Builds the project database from the installation's SQL scripts.
+//   zandrel-mkdb OUT.db SCRIPT...           a SQLite file
+//   zandrel-mkdb --conf csDbConn.conf SCRIPT...
+//                                           the server database that a
+//                                           database-connection file names
+// A SQLite file is written to a temporary file first and renamed at the end,
+// so a failed build never leaves a half-filled database behind; on a server
+// the scripts run as one transaction, and a database that does not exist yet
+// is created first. The password of the connection file is never printed.
+#include "gconfreader.h"
+#include "gdbmanager.h"
+#include "gsqlscript.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTextStream>
 
 #include <cstdio>
 
 namespace {
 
-// Splits a script into statements at ";" outside quotes and comments.
-QStringList statements(const QString &script)
+int buildFile(const QString &out, const QStringList &scripts)
 {
-    QStringList result;
-    QString current;
-    bool inQuote = false;
-    for (int i = 0; i < script.size(); ++i) {
-        const QChar c = script.at(i);
-        if (!inQuote && c == QLatin1Char('-') && i + 1 < script.size() && script.at(i + 1) == QLatin1Char('-')) {
-            while (i < script.size() && script.at(i) != QLatin1Char('\n'))
-                ++i;
-            continue;
-        }
-        if (c == QLatin1Char('\''))
-            inQuote = !inQuote;
-        if (!inQuote && c == QLatin1Char(';')) {
-            if (!current.trimmed().isEmpty())
-                result << current.trimmed();
-            current.clear();
-            continue;
-        }
-        current += c;
-    }
-    if (!current.trimmed().isEmpty())
-        result << current.trimmed();
-    return result;
-}
-
-} // namespace
-
-int main(int argc, char *argv[])
-{
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 3) {
-        std::fprintf(stderr, "usage: zandrel-mkdb OUT.db SCRIPT...\n");
-        return 2;
-    }
-    const QString out = args.at(1);
     const QString temp = out + QStringLiteral(".part");
     QFile::remove(temp);
-    int failures = 0;
+    QString error;
+    bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("mkdb"));
         db.setDatabaseName(temp);
@@ -61,32 +35,12 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "cannot create %s: %s\n", qPrintable(temp), qPrintable(db.lastError().text()));
             return 1;
         }
-        db.transaction();
-        QSqlQuery query(db);
-        for (int i = 2; i < args.size() && failures == 0; ++i) {
-            QFile file(args.at(i));
-            if (!file.open(QIODevice::ReadOnly)) {
-                std::fprintf(stderr, "cannot read %s\n", qPrintable(args.at(i)));
-                ++failures;
-                break;
-            }
-            const QStringList list = statements(QString::fromUtf8(file.readAll()));
-            for (const QString &statement : list) {
-                if (!query.exec(statement)) {
-                    std::fprintf(stderr, "%s: %s\n  in: %.200s\n", qPrintable(args.at(i)),
-                                 qPrintable(query.lastError().text()), qPrintable(statement));
-                    ++failures;
-                    break;
-                }
-            }
-        }
-        if (failures == 0)
-            db.commit();
-        query.finish();
+        ok = GSqlScript::run(db, scripts, &error);
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("mkdb"));
-    if (failures) {
+    if (!ok) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
         QFile::remove(temp);
         return 1;
     }
@@ -96,4 +50,123 @@ int main(int argc, char *argv[])
         return 1;
     }
     return 0;
+}
+
+struct Connection
+{
+    QString name, driverType, host, user, password;
+    int port = 0;
+};
+
+// csDbConn.conf is read by position, as the program reads it.
+bool readConnection(const QString &path, Connection &c)
+{
+    QStringList values;
+    if (!readSettingValues(path, 8, values))
+        return false;
+    c.name = values.at(1);
+    c.driverType = values.at(2);
+    c.port = values.at(4).toInt();
+    c.host = values.at(5);
+    c.user = values.at(6);
+    c.password = values.at(7);
+    return true;
+}
+
+QSqlDatabase connectTo(const Connection &c, const QString &driver, const QString &database, const QString &name)
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(driver, name);
+    db.setDatabaseName(database);
+    db.setHostName(c.host);
+    db.setUserName(c.user);
+    db.setPassword(c.password);
+    db.setPort(c.port);
+    db.setConnectOptions(GDBManager::connectOptionsFor(driver, GDBManager::kConnectTimeout));
+    db.open();
+    return db;
+}
+
+// Creates the database on a PostgreSQL server through its maintenance
+// database; the name is quoted as an identifier.
+bool createServerDatabase(const Connection &c, const QString &driver)
+{
+    bool ok = false;
+    {
+        QSqlDatabase admin = connectTo(c, driver, QStringLiteral("postgres"), QStringLiteral("mkdb-admin"));
+        if (!admin.isOpen()) {
+            std::fprintf(stderr, "cannot connect to the server: %s\n",
+                         qPrintable(GDBManager::withoutSecret(admin.lastError().text(), c.password)));
+        } else {
+            QSqlQuery query(admin);
+            const QString name = admin.driver()->escapeIdentifier(c.name, QSqlDriver::TableName);
+            ok = query.exec(QStringLiteral("CREATE DATABASE ") + name);
+            if (!ok)
+                std::fprintf(stderr, "cannot create the database %s: %s\n", qPrintable(c.name),
+                             qPrintable(GDBManager::withoutSecret(query.lastError().text(), c.password)));
+            else
+                std::printf("created the database %s\n", qPrintable(c.name));
+        }
+        admin.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("mkdb-admin"));
+    return ok;
+}
+
+int buildOnServer(const QString &confPath, const QStringList &scripts)
+{
+    Connection c;
+    if (!readConnection(confPath, c)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(confPath));
+        return 1;
+    }
+    const QString driver = GDBManager::qtDriverName(c.driverType);
+    if (driver != QLatin1String("QPSQL")) {
+        std::fprintf(stderr, "%s names the driver type %s; a server database is made for PSQL7\n",
+                     qPrintable(confPath), qPrintable(c.driverType));
+        return 2;
+    }
+    if (c.name.isEmpty()) {
+        std::fprintf(stderr, "%s names no database\n", qPrintable(confPath));
+        return 2;
+    }
+    QString error;
+    bool ok = false;
+    {
+        QSqlDatabase db = connectTo(c, driver, c.name, QStringLiteral("mkdb"));
+        if (!db.isOpen()) {
+            db.close();
+            if (!createServerDatabase(c, driver))
+                return 1;
+            db.open();
+        }
+        if (!db.isOpen()) {
+            error = QStringLiteral("cannot connect to the database: ") + db.lastError().text();
+        } else {
+            ok = GSqlScript::run(db, scripts, &error);
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("mkdb"));
+    if (!ok) {
+        std::fprintf(stderr, "%s\n", qPrintable(GDBManager::withoutSecret(error, c.password)));
+        return 1;
+    }
+    std::printf("made the tables of %s\n", qPrintable(c.name));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() >= 4 && args.at(1) == QLatin1String("--conf"))
+        return buildOnServer(args.at(2), args.mid(3));
+    if (args.size() < 3 || args.at(1).startsWith(QLatin1String("--"))) {
+        std::fprintf(stderr, "usage: zandrel-mkdb OUT.db SCRIPT...\n"
+                             "       zandrel-mkdb --conf csDbConn.conf SCRIPT...\n");
+        return 2;
+    }
+    return buildFile(args.at(1), args.mid(2));
 }

@@ -1431,6 +1431,11 @@ Please select if you want to Overwrite to existing database or not.<byte value="
 Please look at the program log, then save again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Another copy of the program saved this project as version %1 after it was opened here; nothing was saved.
+Open the project again to work on that version.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GIedDevice</name>

@@ -578,12 +578,12 @@
         <translation>هیچ دستگاهی در پروژه نیست.</translation>
     </message>
     <message>
-        <source>The Setup Configuration Registers are more than space availble in device.<byte value="xd" />
+        <source>The Setup Configuration Registers are more than space availble in device.<byte value="xd"/>
 Please edit Setup registers and try again.</source>
         <translation>رجیسترهای تنظیم پیکربندی بیش از فضای موجود در دستگاه است.</translation>
     </message>
     <message>
-        <source>The IED "%1" at position %2 reads %3 registers; its register map holds %4.<byte value="xd" />
+        <source>The IED &quot;%1&quot; at position %2 reads %3 registers; its register map holds %4.<byte value="xd"/>
 Please remove registers from its scan lists and try again.</source>
         <translation>تجهیز هوشمند «%1» در جایگاه %2 تعداد %3 رجیستر می‌خواند؛ نقشهٔ رجیسترهای آن %4 جا دارد.</translation>
     </message>
@@ -950,8 +950,8 @@ Please remove registers from its scan lists and try again.</source>
         <translation>آیا از نوشتن سفت‌افزار تازه مطمئن هستید؟</translation>
     </message>
     <message>
-        <source>Firmware Code: %1<byte value="xd" />
-Firmware Date: %2<byte value="xd" />
+        <source>Firmware Code: %1<byte value="xd"/>
+Firmware Date: %2<byte value="xd"/>
 Firmware CheckSum: 0x%3</source>
         <translation>کد سفت‌افزار: %1
 تاریخ سفت‌افزار: %2
@@ -962,10 +962,10 @@ Firmware CheckSum: 0x%3</source>
         <translation>نوشتن سفت‌افزار تازه.</translation>
     </message>
     <message>
-        <source>&lt;font color=blue&gt;&lt;b&gt;Flashing new firmware will be started soon.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Please be sure during flashing new firmware,your &lt;font color=red&gt;power source of device not disconnect&lt;/font&gt; and<byte value="xd" />
-after flashing complete you will see RUN LED<byte value="xd" />
-sometime is in ON or OFF status but you must see<byte value="xd" />
-after some seconds RUN LED fast flashing and then<byte value="xd" />
+        <source>&lt;font color=blue&gt;&lt;b&gt;Flashing new firmware will be started soon.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Please be sure during flashing new firmware,your &lt;font color=red&gt;power source of device not disconnect&lt;/font&gt; and<byte value="xd"/>
+after flashing complete you will see RUN LED<byte value="xd"/>
+sometime is in ON or OFF status but you must see<byte value="xd"/>
+after some seconds RUN LED fast flashing and then<byte value="xd"/>
 device restarted.&lt;br&gt;So in this case new firmware will be running.&lt;br&gt;&lt;br&gt;&lt;br&gt;Press OK to continue...</source>
         <translation>&lt;font color=blue&gt;&lt;b&gt;نوشتن سفت‌افزار تازه به‌زودی آغاز می‌شود.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;در هنگام نوشتن سفت‌افزار تازه مطمئن شوید که &lt;font color=red&gt;برق دستگاه قطع نشود&lt;/font&gt; و
 پس از پایان نوشتن، چراغ RUN را
@@ -998,8 +998,8 @@ device restarted.&lt;br&gt;So in this case new firmware will be running.&lt;br&g
         <translation>نوشتن سفت‌افزار تازه ناموفق بود، باید دوباره نوشته شود!</translation>
     </message>
     <message>
-        <source>You are flashing the Fimrware.<byte value="xd" />
-If you cancel job your device may not working properly.<byte value="xd" />
+        <source>You are flashing the Fimrware.<byte value="xd"/>
+If you cancel job your device may not working properly.<byte value="xd"/>
 Do you want to quit and cancel job?</source>
         <translation>در حال نوشتن سفت‌افزار هستید.
 اگر کار را لغو کنید، ممکن است دستگاه درست کار نکند.
@@ -1136,8 +1136,8 @@ Do you want to quit and cancel job?</source>
         <translation>خواندن پایگاه داده با خطا روبه‌رو شد!!</translation>
     </message>
     <message>
-        <source>Upload Database successfull.<byte value="xd" />
-Do you want to open project Now?<byte value="xd" />
+        <source>Upload Database successfull.<byte value="xd"/>
+Do you want to open project Now?<byte value="xd"/>
 </source>
         <translation>خواندن پایگاه داده موفق بود.</translation>
     </message>
@@ -1269,9 +1269,9 @@ Do you want to open project Now?<byte value="xd" />
         <translation>در حال وارد کردن پروژه...</translation>
     </message>
     <message>
-        <source>The same Project name is exist on your project management group.<byte value="xd" />
-Please select if you want to Overwrite to existing database or not.<byte value="xd" />
-<byte value="xd" />
+        <source>The same Project name is exist on your project management group.<byte value="xd"/>
+Please select if you want to Overwrite to existing database or not.<byte value="xd"/>
+<byte value="xd"/>
 </source>
         <translation>پروژه‌ای با همین نام در گروه پروژه شما وجود دارد.</translation>
     </message>
@@ -1391,11 +1391,11 @@ Please select if you want to Overwrite to existing database or not.<byte value="
         <translation>اسلات انتخاب‌شده خالی نیست</translation>
     </message>
     <message>
-        <source>You can't place ACI or ACV card here</source>
+        <source>You can&apos;t place ACI or ACV card here</source>
         <translation>نمی‌توانید کارت ACI یا ACV را در اینجا قرار دهید</translation>
     </message>
     <message>
-        <source>You can't add more than one Subrack to a project</source>
+        <source>You can&apos;t add more than one Subrack to a project</source>
         <translation>نمی‌توانید بیش از یک رک به پروژه اضافه کنید</translation>
     </message>
     <message>
@@ -1441,6 +1441,12 @@ Please select if you want to Overwrite to existing database or not.<byte value="
 Please look at the program log, then save again.</source>
         <translation>پروژه در پایگاه داده نوشته نشد؛ هیچ چیزی ذخیره نشد.
 لطفاً گزارش برنامه را بررسی کرده و سپس دوباره ذخیره کنید.</translation>
+    </message>
+    <message>
+        <source>Another copy of the program saved this project as version %1 after it was opened here; nothing was saved.
+Open the project again to work on that version.</source>
+        <translation>نسخهٔ دیگری از برنامه پس از باز شدن این پروژه در اینجا، آن را با ویرایش %1 ذخیره کرده است؛ چیزی ذخیره نشد.
+پروژه را دوباره باز کنید تا روی آن ویرایش کار کنید.</translation>
     </message>
 </context>
 <context>
@@ -1541,7 +1547,7 @@ Please look at the program log, then save again.</source>
         <translation>هشدار</translation>
     </message>
     <message>
-        <source>The power meter's settings do not fit its register map (code %1); the setup registers are left as they were.</source>
+        <source>The power meter&apos;s settings do not fit its register map (code %1); the setup registers are left as they were.</source>
         <translation>تنظیمات کنتور با نقشهٔ ثبات‌های آن سازگار نیست (کد %1)؛ ثبات‌های راه‌اندازی همان‌گونه که بودند می‌مانند.</translation>
     </message>
 </context>
@@ -1709,7 +1715,7 @@ Please look at the program log, then save again.</source>
         <translation>فایل کتابخانه در قالب %1 است.</translation>
     </message>
     <message>
-        <source>The header's point counts are no numbers.</source>
+        <source>The header&apos;s point counts are no numbers.</source>
         <translation>تعداد نقاط در سرآیند، عدد نیست.</translation>
     </message>
     <message>
@@ -1737,11 +1743,11 @@ Please look at the program log, then save again.</source>
         <translation>یکی از سطرهای نقاط %1 ناقص است.</translation>
     </message>
     <message>
-        <source>The header names the manufacturer "%1", its row "%2".</source>
+        <source>The header names the manufacturer &quot;%1&quot;, its row &quot;%2&quot;.</source>
         <translation>سرآیند فایل سازنده «%1» را نام می‌برد و سطر آن «%2» را.</translation>
     </message>
     <message>
-        <source>The header names the device type "%1", its row "%2".</source>
+        <source>The header names the device type &quot;%1&quot;, its row &quot;%2&quot;.</source>
         <translation>سرآیند فایل نوع دستگاه «%1» را نام می‌برد و سطر آن «%2» را.</translation>
     </message>
 </context>
@@ -1908,12 +1914,12 @@ No login is possible until the file is mended.</source>
         <translation>تأیید</translation>
     </message>
     <message>
-        <source>Real Time Window Engine is Open.<byte value="xd" />
+        <source>Real Time Window Engine is Open.<byte value="xd"/>
 Please close that and try again.</source>
         <translation>موتور پنجره پایش بلادرنگ باز است.</translation>
     </message>
     <message>
-        <source>You should Save your project.<byte value="xd" />
+        <source>You should Save your project.<byte value="xd"/>
 Then you can start download database.</source>
         <translation>باید پروژه خود را ذخیره کنید.</translation>
     </message>
@@ -1958,12 +1964,12 @@ Then you can start download database.</source>
         <translation>متأسفیم! فایل [%1] وجود دارد و ادامه ممکن نیست.&lt;br&gt;لطفاً آن را حذف کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
-        <source>Sorry! Your configuration file in the "init/csExce_en.conf" missed or currupted.</source>
-        <translation>متأسفیم! فایل پیکربندی "init/csExce_en.conf" وجود ندارد یا خراب است.</translation>
+        <source>Sorry! Your configuration file in the &quot;init/csExce_en.conf&quot; missed or currupted.</source>
+        <translation>متأسفیم! فایل پیکربندی &quot;init/csExce_en.conf&quot; وجود ندارد یا خراب است.</translation>
     </message>
     <message>
-        <source>Sorry! Your configuration file in the "init/csExce_en.conf" is currupted.&lt;br&gt;Repair file and try again.</source>
-        <translation>متأسفیم! فایل پیکربندی "init/csExce_en.conf" خراب است.&lt;br&gt;فایل را ترمیم کنید و دوباره تلاش کنید.</translation>
+        <source>Sorry! Your configuration file in the &quot;init/csExce_en.conf&quot; is currupted.&lt;br&gt;Repair file and try again.</source>
+        <translation>متأسفیم! فایل پیکربندی &quot;init/csExce_en.conf&quot; خراب است.&lt;br&gt;فایل را ترمیم کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>Sorry! The Excel file [%1] could not be written.</source>
@@ -2127,14 +2133,14 @@ Then you can start download database.</source>
         <translation>به‌روزرسانی پیکربندی ناموفق بود، باید دوباره بارگذاری شود!</translation>
     </message>
     <message>
-        <source>You are Synchronizing time with PC time.<byte value="xd" />
+        <source>You are Synchronizing time with PC time.<byte value="xd"/>
 Do you want to quit and cancel job?</source>
         <translation>در حال همگام‌سازی زمان با زمان رایانه هستید.
 آیا می‌خواهید کار را رها و لغو کنید؟</translation>
     </message>
     <message>
-        <source>You are updating the New Configuration.<byte value="xd" />
-If you cancel this job your device may not work properly.<byte value="xd" />
+        <source>You are updating the New Configuration.<byte value="xd"/>
+If you cancel this job your device may not work properly.<byte value="xd"/>
 Do you want to quit and cancel job?</source>
         <translation>در حال به‌روزرسانی پیکربندی تازه هستید.
 اگر این کار را لغو کنید، ممکن است دستگاه درست کار نکند.
@@ -2302,8 +2308,8 @@ All files (*.*)</source>
         <translation>هشدار</translation>
     </message>
     <message>
-        <source>The file that you selected is exist.<byte value="xd" />
-Are you sure to continue and repalce the existing file?<byte value="xd" />
+        <source>The file that you selected is exist.<byte value="xd"/>
+Are you sure to continue and repalce the existing file?<byte value="xd"/>
 Selected: </source>
         <translation>فایل انتخاب‌شده از قبل وجود دارد.</translation>
     </message>
@@ -2426,11 +2432,11 @@ Selected: </source>
         <translation>این فایل، تصویر نیست.</translation>
     </message>
     <message>
-        <source>The program's images folder is missing.</source>
+        <source>The program&apos;s images folder is missing.</source>
         <translation>پوشه تصاویر برنامه وجود ندارد.</translation>
     </message>
     <message>
-        <source>The picture could not be copied into the program's images folder.</source>
+        <source>The picture could not be copied into the program&apos;s images folder.</source>
         <translation>تصویر در پوشه تصاویر برنامه کپی نشد.</translation>
     </message>
     <message>
@@ -2615,8 +2621,8 @@ Selected: </source>
         <translation>هشدار</translation>
     </message>
     <message>
-        <source>The file that you selected is exist.<byte value="xd" />
-Are you sure to continue and repalce the existing file?<byte value="xd" />
+        <source>The file that you selected is exist.<byte value="xd"/>
+Are you sure to continue and repalce the existing file?<byte value="xd"/>
 Selected: </source>
         <translation>فایل انتخاب‌شده از قبل وجود دارد.</translation>
     </message>
@@ -2689,29 +2695,29 @@ All files (*.*)</source>
         <translation>پروژه با موفقیت وارد شد!</translation>
     </message>
     <message>
-        <source>Import Project Failure!<byte value="xd" />
+        <source>Import Project Failure!<byte value="xd"/>
 The file that you selected could not be written and return error.</source>
         <translation>وارد کردن پروژه ناموفق بود!</translation>
     </message>
     <message>
-        <source>Import Project Failure!<byte value="xd" />
+        <source>Import Project Failure!<byte value="xd"/>
 The file is Project Group file not a project file, please try again.</source>
         <translation>وارد کردن پروژه ناموفق بود!</translation>
     </message>
     <message>
-        <source>Import Project Failure!<byte value="xd" />
+        <source>Import Project Failure!<byte value="xd"/>
 The file that you selected is Library file not a project file, please try again.</source>
         <translation>وارد کردن پروژه ناموفق بود!</translation>
     </message>
     <message>
-        <source>Import Project Failure!<byte value="xd" />
+        <source>Import Project Failure!<byte value="xd"/>
 The file is not compatible project file system.</source>
         <translation>وارد کردن پروژه ناموفق بود!</translation>
     </message>
     <message>
-        <source>The project file is too old.<byte value="xd" />
-Please contact technical support and report it.<byte value="xd" />
-If you need to import this type of project, it is need to get support.<byte value="xd" />
+        <source>The project file is too old.<byte value="xd"/>
+Please contact technical support and report it.<byte value="xd"/>
+If you need to import this type of project, it is need to get support.<byte value="xd"/>
 Import project will be canceled now</source>
         <translation>فایل پروژه بیش از حد قدیمی است.</translation>
     </message>
@@ -2720,13 +2726,13 @@ Import project will be canceled now</source>
         <translation>وارد کردن پروژه لغو شد!</translation>
     </message>
     <message>
-        <source>Import Project Failure!<byte value="xd" />
-The file is damaged and was not imported:<byte value="xd" />
+        <source>Import Project Failure!<byte value="xd"/>
+The file is damaged and was not imported:<byte value="xd"/>
 %1</source>
         <translation>وارد کردن پروژه ناموفق بود!</translation>
     </message>
     <message>
-        <source>Import Project Failure!<byte value="xd" />
+        <source>Import Project Failure!<byte value="xd"/>
 The database refused the project; nothing was imported.</source>
         <translation>وارد کردن پروژه ناموفق بود!</translation>
     </message>
@@ -2743,33 +2749,33 @@ The database refused the project; nothing was imported.</source>
         <translation>پروژه‌ها با موفقیت از فایل گروه وارد شدند!</translation>
     </message>
     <message>
-        <source>Project group file corrupted.<byte value="xd" />
+        <source>Project group file corrupted.<byte value="xd"/>
 .Some of project could not import!</source>
         <translation>فایل گروه پروژه خراب است.</translation>
     </message>
     <message>
-        <source>Import Project Group Failure!<byte value="xd" />
+        <source>Import Project Group Failure!<byte value="xd"/>
 The file is Project file not a Profject Group file, please try again.</source>
         <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
     </message>
     <message>
-        <source>Import Project Group Failure!<byte value="xd" />
+        <source>Import Project Group Failure!<byte value="xd"/>
 The file that you selected is Library file not a Project Group file, please try again.</source>
         <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
     </message>
     <message>
-        <source>Import Project Group Failure!<byte value="xd" />
+        <source>Import Project Group Failure!<byte value="xd"/>
 The file is not compatible Project Group file system.</source>
         <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
     </message>
     <message>
-        <source>Import Project Group Failure!<byte value="xd" />
-The file is damaged and was not imported:<byte value="xd" />
+        <source>Import Project Group Failure!<byte value="xd"/>
+The file is damaged and was not imported:<byte value="xd"/>
 %1</source>
         <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
     </message>
     <message>
-        <source>Import Project Group Failure!<byte value="xd" />
+        <source>Import Project Group Failure!<byte value="xd"/>
 The database refused the project group; nothing was imported.</source>
         <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
     </message>
@@ -2838,7 +2844,7 @@ The database refused the project group; nothing was imported.</source>
         <translation>سطرهای %1 از پایگاه داده خوانده نشدند.</translation>
     </message>
     <message>
-        <source>The project's rows do not agree with their count.</source>
+        <source>The project&apos;s rows do not agree with their count.</source>
         <translation>سطرهای پروژه با تعداد اعلام‌شده آن‌ها مطابقت ندارند.</translation>
     </message>
     <message>
@@ -3062,8 +3068,8 @@ The database refused the project group; nothing was imported.</source>
         <translation>فرمان همزمانی ساعت RTU خطا داد، تلاش دوباره ...</translation>
     </message>
     <message>
-        <source>RTU Time Syncronization to " %1 "is successfull.</source>
-        <translation>همزمانی ساعت RTU با " %1 " موفق بود.</translation>
+        <source>RTU Time Syncronization to &quot; %1 &quot;is successfull.</source>
+        <translation>همزمانی ساعت RTU با &quot; %1 &quot; موفق بود.</translation>
     </message>
     <message>
         <source>Alarm Aknowledges Command return error, retrying ...</source>
@@ -3519,7 +3525,7 @@ The database refused the project group; nothing was imported.</source>
         <translation>سازنده و/یا دستگاه یافت نشد. لطفاً یک دستگاه از فهرست انتخاب کنید.</translation>
     </message>
     <message>
-        <source>The lock file %1 was left by the program on the computer "%2" (process %3).
+        <source>The lock file %1 was left by the program on the computer &quot;%2&quot; (process %3).
 If the program no longer runs there on this installation folder, this start can take the lock over.
 Take the lock over?</source>
         <translation>فایل قفل %1 را برنامه روی رایانه «%2» (فرایند %3) به جا گذاشته است.
@@ -3575,7 +3581,7 @@ Take the lock over?</source>
         <translation>فایل قفل %1 را نمی‌توان جایگزین کرد.</translation>
     </message>
     <message>
-        <source>%1: the character "@" cannot be stored. Please enter the text without it.</source>
+        <source>%1: the character &quot;@&quot; cannot be stored. Please enter the text without it.</source>
         <translation>%1: نویسه «@» ذخیره نمی‌شود. لطفاً متن را بدون آن وارد کنید.</translation>
     </message>
 </context>

@@ -6,11 +6,9 @@
 #include "ginstallsettings.h"
 #include "glanguagemanager.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextStream>
 
 GLoginDlg::GLoginDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
     : CSLoginDlg(parent, name, modal, fl)
@@ -62,16 +60,10 @@ void GLoginDlg::loadDbConnection()
     const QString path = gLanguageManager
             ? gLanguageManager->getConfFile(GLanguageManager::DbConnConf)
             : QStringLiteral("./init/csDbConn.conf");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-
     // Read by position; a line the file does not have reads as empty.
     QStringList values;
-    for (int line = 1; line <= 11; ++line)
-        values << (in.atEnd() ? QString() : settingValue(in.readLine()));
+    if (!readSettingValues(path, 11, values))
+        return;
 
     gGlobal->dbName = values.at(1);
     gGlobal->dbDriverType = values.at(2);

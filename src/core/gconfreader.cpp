@@ -113,6 +113,19 @@ QString settingValue(const QString &line)
     return pieces.size() > 1 ? pieces.at(1) : QString();
 }
 
+bool readSettingValues(const QString &path, int lineCount, QStringList &values)
+{
+    values.clear();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    for (int line = 1; line <= lineCount; ++line)
+        values << (in.atEnd() ? QString() : settingValue(in.readLine()));
+    return true;
+}
+
 void noticeDefinitionFileProblem(const QString &path, const QString &problem)
 {
     if (!problem.isEmpty() && noticeInstallationProblem(path, problem))

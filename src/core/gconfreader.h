@@ -25,3 +25,6 @@ QStringList splitDefineFields(const QString &definition);
 // by position: the value of a line is the text after its first "=" up to the
 // next "=", after the line has been stripped at both ends.
 QString settingValue(const QString &line);
+// The values of the first lineCount lines of such a file (UTF-8); a line the
+// file does not have reads as empty. False when the file cannot be opened.
+bool readSettingValues(const QString &path, int lineCount, QStringList &values);

@@ -127,7 +127,7 @@ bool CsIedDeviceRecord::load(int id, QSqlQuery &query)
         Description = row.value(4).toString();
         ManuId = row.value(5).toInt();
         ConnectionType = row.value(6).toString();
-        Category = row.value(7).toString();
+        Category = GDb::textOf(row.value(7));
         decodeConfigParam1(row.value(8).toString());
         ConfigParam2 = row.value(9).toString();
         ConfigParam3 = row.value(10).toString();
@@ -180,7 +180,7 @@ int CsIedDeviceRecord::insert(QSqlQuery &query)
     query.bindValue(QStringLiteral(":Name"), textValue(Name));
     query.bindValue(QStringLiteral(":ManuId"), ManuId);
     query.bindValue(QStringLiteral(":ConnectionType"), textValue(ConnectionType));
-    query.bindValue(QStringLiteral(":Category"), textValue(Category));
+    query.bindValue(QStringLiteral(":Category"), GDb::numberValue(query, Category));
     query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
     query.bindValue(QStringLiteral(":ConfigParam2"), textValue(ConfigParam2));
     query.bindValue(QStringLiteral(":ConfigParam3"), textValue(ConfigParam3));

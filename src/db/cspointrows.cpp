@@ -155,7 +155,7 @@ bool selectPoints(QSqlQuery &query, const Kind &kind, const QString &condition, 
                   const QString &order, const std::function<void(CsPoint *)> &take)
 {
     query.setForwardOnly(true);
-    bool ok = query.prepare(QLatin1String("select ") + kind.columns.join(QLatin1Char(',')) + QLatin1String(" from ")
+    bool ok = query.prepare(QLatin1String("select ") + GDb::sqlColumns(kind.columns) + QLatin1String(" from ")
                             + kind.table + QLatin1String(" where ") + condition + QLatin1String(" order by ")
                             + order);
     if (!ok) {

@@ -12,6 +12,7 @@
 
 #include "cspoint.h"
 #include "cspointmodel.h"
+#include "gdbutil.h"
 
 #include <QSqlQuery>
 #include <QStringList>
@@ -162,7 +163,7 @@ inline QVariant boundValue(double value) { return CsPoint::factorText(value); }
 
 // Integers (ids included) are read through 64 bits and kept in 32.
 inline void readValue(int &field, const QVariant &value) { field = static_cast<int>(value.toLongLong()); }
-inline void readValue(QString &field, const QVariant &value) { field = value.toString(); }
+inline void readValue(QString &field, const QVariant &value) { field = GDb::textOf(value); }
 inline void readValue(double &field, const QVariant &value) { field = value.toDouble(); }
 
 // The row operations of one point class over its description.

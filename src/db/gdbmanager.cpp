@@ -16,7 +16,10 @@ void GDBManager::initConnectionParam()
 {
     delete database;
     database = nullptr;
-    if (driverType == QLatin1String("ODBC3") || driverType == QLatin1String("SQLITE"))
+    // The file databases and a PostgreSQL database are registered under their
+    // name, so that each database has one connection of its own.
+    if (driverType == QLatin1String("ODBC3") || driverType == QLatin1String("SQLITE")
+        || driverType == QLatin1String("PSQL7"))
         connectionName = databaseName;
     databaseSetUp = false;
     delete param;
@@ -44,6 +47,26 @@ QString GDBManager::qtDriverName(const QString &shortName)
             return QLatin1String(entry.driver);
     }
     return QStringLiteral("QODBC");
+}
+
+QString GDBManager::connectOptionsFor(const QString &qtDriver, int timeoutSeconds)
+{
+    if (qtDriver != QLatin1String("QPSQL"))
+        return QString();
+    // Keep-alives find a silent server in idle + interval * count seconds.
+    const int idle = qMax(1, timeoutSeconds / 2);
+    const int count = 3;
+    const int interval = qMax(1, (timeoutSeconds - idle) / count);
+    return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;"
+                          "keepalives_count=%4;tcp_user_timeout=%5")
+            .arg(timeoutSeconds).arg(idle).arg(interval).arg(count).arg(timeoutSeconds * 1000);
+}
+
+QString GDBManager::withoutSecret(QString text, const QString &secret)
+{
+    if (!secret.isEmpty())
+        text.replace(secret, QStringLiteral("********"));
+    return text;
 }
 
 QString GDBManager::databaseNameFor(const QString &qtDriver, const QString &odbcDriver,
@@ -81,6 +104,7 @@ QSqlDatabase *GDBManager::getDatabase()
         database->setPassword(param->password);
         database->setHostName(param->hostName);
         database->setPort(param->port);
+        database->setConnectOptions(connectOptionsFor(driver, kConnectTimeout));
     }
     databaseSetUp = true;
     return database;
@@ -100,7 +124,7 @@ bool GDBManager::connect()
     }
     if (!db->open()) {
         writeLog(QStringLiteral("GDBManager  line: %1\r\nConnect to Database failed: Error=%2")
-                 .arg(__LINE__).arg(db->lastError().text()));
+                 .arg(__LINE__).arg(withoutSecret(db->lastError().text(), db->password())));
         return false;
     }
     return true;

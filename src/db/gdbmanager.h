@@ -32,6 +32,16 @@ public:
     bool connect();
 
     static QString qtDriverName(const QString &shortName);
+    // Seconds a server may take to answer the connection, or to acknowledge
+    // what was sent on an open one, before the connection counts as lost.
+    static constexpr int kConnectTimeout = 10;
+    // The driver's connect options that bound every wait on the server: the
+    // connection, and (through TCP keep-alives and the user time-out) a
+    // statement sent to a server that went away.
+    static QString connectOptionsFor(const QString &qtDriver, int timeoutSeconds);
+    // The text with every occurrence of the secret (the database password)
+    // masked, for the log and for messages.
+    static QString withoutSecret(QString text, const QString &secret);
     // The database name handed to the driver: the file in ./database/ for
     // SQLite, an ODBC connection string for ODBC.
     static QString databaseNameFor(const QString &qtDriver, const QString &odbcDriver,

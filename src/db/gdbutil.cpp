@@ -2,14 +2,75 @@
 
 #include "gsqllog.h"
 
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlField>
+#include <QSqlRecord>
 #include <QSqlQuery>
 #include <QVariant>
 
 namespace GDb {
 
+QString sqlColumn(const QString &column)
+{
+    // Column names of the schema that PostgreSQL reserves; quoted, they name
+    // the column on every database (SQLite and ODBC take quoted names too).
+    static const char *const kReserved[] = {"User", "Offset"};
+    for (const char *word : kReserved) {
+        if (column.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+            return QLatin1Char('"') + QLatin1String(word) + QLatin1Char('"');
+    }
+    return column;
+}
+
+QString sqlColumns(const QStringList &columns)
+{
+    QStringList names;
+    names.reserve(columns.size());
+    for (const QString &column : columns)
+        names << sqlColumn(column);
+    return names.join(QLatin1Char(','));
+}
+
+QVariant numberValue(const QSqlQuery &query, const QString &text)
+{
+    const QSqlDriver *driver = query.driver();
+    if (driver && driver->dbmsType() == QSqlDriver::PostgreSQL) {
+        bool number = false;
+        text.trimmed().toDouble(&number);
+        return number ? QVariant(text.trimmed()) : QVariant(QMetaType(QMetaType::QString));
+    }
+    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
+}
+
+QSqlRecord declaredColumns(const QSqlDatabase &db, const QString &table)
+{
+    // Only a server's number columns need to be known (SQLite and ODBC keep
+    // any text); the schema does not change while the program runs, so each
+    // table is asked for once. PostgreSQL keeps unquoted names in lower case,
+    // and its driver looks the name up as given.
+    if (!db.driver() || db.driver()->dbmsType() != QSqlDriver::PostgreSQL)
+        return QSqlRecord();
+    static QHash<QString, QSqlRecord> known;
+    const QString key = db.connectionName() + QLatin1Char('/') + db.databaseName() + QLatin1Char('/') + table.toLower();
+    auto it = known.find(key);
+    if (it == known.end())
+        it = known.insert(key, db.record(table.toLower()));
+    return *it;
+}
+
+QVariant fileValue(const QSqlQuery &query, const QSqlRecord &declared, const QString &column, const QString &text)
+{
+    const int type = declared.field(column).metaType().id();
+    if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double)
+        return numberValue(query, text);
+    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
+}
+
 QString selectStatement(const QString &table, const QStringList &columns)
 {
-    return QLatin1String("select ") + columns.join(QLatin1Char(',')) + QLatin1String(" from ") + table
+    return QLatin1String("select ") + sqlColumns(columns) + QLatin1String(" from ") + table
             + QLatin1String(" where id = :Id");
 }
 
@@ -19,7 +80,7 @@ QString insertStatement(const QString &table, const QStringList &columns)
     placeholders.reserve(columns.size());
     for (const QString &column : columns)
         placeholders << QLatin1Char(':') + column;
-    return QLatin1String("insert into ") + table + QLatin1String(" (") + columns.join(QLatin1Char(','))
+    return QLatin1String("insert into ") + table + QLatin1String(" (") + sqlColumns(columns)
             + QLatin1String(") values (") + placeholders.join(QLatin1Char(',')) + QLatin1Char(')');
 }
 
@@ -28,7 +89,7 @@ QString updateStatement(const QString &table, const QStringList &columns)
     QStringList assignments;
     assignments.reserve(columns.size());
     for (const QString &column : columns)
-        assignments << column + QLatin1String("=:") + column;
+        assignments << sqlColumn(column) + QLatin1String("=:") + column;
     return QLatin1String("update ") + table + QLatin1String(" set ") + assignments.join(QLatin1Char(','))
             + QLatin1String(" where id = :Id");
 }
@@ -48,6 +109,21 @@ int nextId(QSqlQuery &query, const QString &table, const char *sourceFile, int l
     while (query.next())
         maxId = query.value(0).toInt();   // null (empty table) counts as 0
     return maxId + 1;
+}
+
+bool execTolerated(QSqlQuery &query, const QString &statement, const char *sourceFile, int line)
+{
+    // Savepoint statements cannot be prepared; they run directly.
+    const bool savepoint = query.driver() && query.driver()->dbmsType() == QSqlDriver::PostgreSQL;
+    if (savepoint && !query.exec(QStringLiteral("savepoint tolerated"))) {
+        logSqlFailure(sourceFile, line, query);
+        return false;
+    }
+    const bool ok = exec(query, statement, sourceFile, line);
+    if (savepoint && !query.exec(ok ? QStringLiteral("release savepoint tolerated")
+                                    : QStringLiteral("rollback to savepoint tolerated")))
+        logSqlFailure(sourceFile, line, query);
+    return ok;
 }
 
 bool exec(QSqlQuery &query, const QString &statement, const char *sourceFile, int line)

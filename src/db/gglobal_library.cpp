@@ -63,7 +63,7 @@ bool GGlobal::updateComponentLibrary()
         return false;
     }
     // A failed delete is only logged; the new element is still added.
-    GDB_EXEC(q, QStringLiteral("DELETE FROM CsElement WHERE ManuId=%1 AND DeviceTypeId=1 "
+    GDB_EXEC_TOLERATED(q, QStringLiteral("DELETE FROM CsElement WHERE ManuId=%1 AND DeviceTypeId=1 "
                                "AND ConnectionType='RS485'").arg(manuId));
 
     const int id = GDB_NEXT_ID(q, QStringLiteral("CsElement"));

@@ -3,6 +3,7 @@
 #include "gglobal.h"
 
 #include "gdbmanager.h"
+#include "gdbutil.h"
 #include "gsqllog.h"
 
 #include <QMessageBox>
@@ -83,7 +84,7 @@ QString GGlobal::selectValue(const QString &table, const QString &column,
     bool found = false;
     if (!lastValue(*query, value, found) || !found)
         return QString();
-    return value.toString();
+    return GDb::textOf(value);
 }
 
 int GGlobal::selectIntValueByText(const QString &table, const QString &column,
@@ -133,7 +134,7 @@ bool appendRows(QSqlQuery &query, QString &out, int columnCount)
     }
     while (query.next()) {
         for (int i = 0; i < columnCount; ++i) {
-            QString field = query.value(i).toString();
+            QString field = GDb::textOf(query.value(i));
             // A row stays on one line: CR LF pairs go until none is left
             // (removing one may join the CR and LF around it), then any
             // lone LF.

@@ -85,6 +85,9 @@ public:
     // Writes the diagram to the database; clears the modified flag when it
     // saved. False when it refused to save.
     virtual bool saveProject();
+    // A save that claimed the project's row itself, in the transaction that
+    // also runs saveProject, says so here: the row is then not claimed twice.
+    void setProjectRowClaimed(bool claimed) { m_projectRowClaimed = claimed; }
     // A model dropped from the component library.
     virtual void dropComponent(QDropEvent *event);
 
@@ -147,5 +150,6 @@ private:
     QPointF m_dragStart;
     QPointF m_dragLast;
     bool m_modified = false;
+    bool m_projectRowClaimed = false;
     bool m_updatingBars = false;
 };

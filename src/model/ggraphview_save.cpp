@@ -18,6 +18,7 @@
 #include "gglobal.h"
 #include "gieddevice.h"
 #include "gpowerdevices.h"
+#include "gprojectsaveguard.h"
 #include "grtudevice.h"
 
 #include <QGuiApplication>
@@ -271,6 +272,11 @@ bool GGraphView::saveProject()
                 self->m_modified = true;
         });
     }
+    QString newerVersion;   // saved by another copy since this one read the project
+    // The row is the open project's; a save into another project (as the
+    // library's tests do) has no row of this copy to claim.
+    if (ok && gGlobal->currentProject && gGlobal->currentProject->Id == projectId && !m_projectRowClaimed)
+        ok = GProjectSaveGuard::claim(query, *gGlobal->currentProject, &newerVersion) == GProjectSaveGuard::Claimed;
     int counter = 1;
     for (int i = 0; ok && i < graph->items.size(); ++i) {
         ok = saveItem(graph->items.at(i), projectId, query);
@@ -285,8 +291,12 @@ bool GGraphView::saveProject()
     }
     if (!GGlobal::endTransaction(query, ok)) {
         GDiagramServices::instance()->setSaveEnabled(true);
-        tellSavingProblem(this, tr("The project could not be written to the database; nothing was saved.\n"
-                                   "Please look at the program log, then save again."), false);
+        tellSavingProblem(this, newerVersion.isEmpty()
+                          ? tr("The project could not be written to the database; nothing was saved.\n"
+                               "Please look at the program log, then save again.")
+                          : tr("Another copy of the program saved this project as version %1 after it was "
+                               "opened here; nothing was saved.\nOpen the project again to work on that version.")
+                                    .arg(newerVersion), false);
         return false;
     }
     m_modified = false;

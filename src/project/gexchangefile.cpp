@@ -10,6 +10,7 @@
 #include "gsqllog.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 namespace GExchange {
@@ -93,7 +94,7 @@ QStringList splitFields(const QString &line)
 
 QString columnList(Table table)
 {
-    return layout(table).columns.join(QLatin1Char(','));
+    return GDb::sqlColumns(layout(table).columns);
 }
 
 bool isPointTable(Table table)
@@ -528,6 +529,7 @@ bool GProjectImporter::writeRows(const GProjectText &text, int groupId, const QS
         QStringList placeholders;
         for (const QString &name : names)
             placeholders << QLatin1Char(':') + name;
+        const QSqlRecord declared = GDb::declaredColumns(*m_global.database, layout(table).table);
         for (const QString &row : text.rows[t]) {
             const QStringList fields = splitFields(row);
             const auto project = projectIds.constFind(fields.at(kProjectIdField).toInt());
@@ -552,7 +554,7 @@ bool GProjectImporter::writeRows(const GProjectText &text, int groupId, const QS
                 else if (i == kDeviceIdField && isPointTable(table))
                     insert.bindValue(placeholders.at(i), deviceId);
                 else
-                    insert.bindValue(placeholders.at(i), textValue(fields.at(i)));
+                    insert.bindValue(placeholders.at(i), GDb::fileValue(insert, declared, names.at(i), fields.at(i)));
             }
             if (!GDB_EXEC_PREPARED(insert))
                 return false;

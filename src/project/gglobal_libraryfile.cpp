@@ -12,23 +12,25 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QStringDecoder>
 #include <QVariant>
 
 namespace {
 
-// Inserts one row under the table's next id; every value is bound as text,
-// the id as its decimal text. The id, 0 on failure (logged).
+// Inserts one row under the table's next id; every value is bound as the text
+// of the file (a number column takes an empty text as NULL on a server), the
+// id as its decimal text. The id, 0 on failure (logged).
 int insertRow(QSqlQuery &query, const QString &table, const QStringList &columns, const QStringList &values)
 {
     int id = GDB_NEXT_ID(query, table);
     if (id < 0)
         id = 1;
     query.prepare(GDb::insertStatement(table, columns));
+    const QSqlRecord declared = GDb::declaredColumns(*gGlobal->database, table);
     for (int i = 0; i < columns.size(); ++i) {
         const QString value = i == 0 ? QString::number(id) : values.value(i);
-        // A null text would be stored as NULL; the file has an empty field.
-        query.bindValue(QLatin1Char(':') + columns.at(i), value.isNull() ? QString(QLatin1String("")) : value);
+        query.bindValue(QLatin1Char(':') + columns.at(i), GDb::fileValue(query, declared, columns.at(i), value));
     }
     return GDB_EXEC_PREPARED(query) ? id : 0;
 }

@@ -8,6 +8,7 @@
 
 #include <QSqlDriver>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 
@@ -108,7 +109,7 @@ bool buildText(GGlobal &global, int modelId, QString &text)
 
     QString rows;
     const auto append = [&global, &rows](const TableLayout &layout, const QString &key, int id) {
-        global.selectRows(rows, layout.columns.join(QLatin1Char(',')), layout.table, key, id);
+        global.selectRows(rows, GDb::sqlColumns(layout.columns), layout.table, key, id);
     };
     append(manuLayout(), QStringLiteral("Id"), manuId);
     append(elementLayout(), QStringLiteral("Id"), elementId);
@@ -241,6 +242,7 @@ Result importLibraryText(GGlobal &global, const GLibraryText &text, int *manuId,
             continue;
         int id = GDB_NEXT_ID(query, layout.table);
         QSqlQuery insert(query.driver()->createResult());
+        const QSqlRecord declared = GDb::declaredColumns(*global.database, layout.table);
         if (id < 0 || !insert.prepare(GDb::insertStatement(layout.table, layout.columns))) {
             result = ModelFailed;
             break;
@@ -248,12 +250,12 @@ Result importLibraryText(GGlobal &global, const GLibraryText &text, int *manuId,
         for (const QStringList &row : text.points[t]) {
             for (int i = 0; i < layout.columns.size(); ++i) {
                 const QString &column = layout.columns.at(i);
-                QString value = i == 0 ? QString::number(id)
+                const QString value = i == 0 ? QString::number(id)
                         : column.compare(QLatin1String("ModelId"), Qt::CaseInsensitive) == 0 ? QString::number(newModelId)
                                                                                             : row.value(i);
-                if (value.isNull())
-                    value = QLatin1String("");   // an empty field, never NULL
-                insert.bindValue(QLatin1Char(':') + column, value);
+                // An empty text field stays empty, never NULL; an empty number
+                // field is NULL on a server.
+                insert.bindValue(QLatin1Char(':') + column, GDb::fileValue(insert, declared, column, value));
             }
             if (!GDB_EXEC_PREPARED(insert)) {
                 result = ModelFailed;

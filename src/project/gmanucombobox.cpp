@@ -24,7 +24,7 @@ void GManuComboBox::refresh()
     if (!gGlobal || !gGlobal->database)
         return;
     QSqlQuery query(*gGlobal->database);
-    if (!query.exec(QStringLiteral("select Id,Name,Description,User,Tel,Mobile,Email,Address,ImagePath "
+    if (!query.exec(QStringLiteral("select Id,Name,Description,\"User\",Tel,Mobile,Email,Address,ImagePath "
                                    "from CsManu order by id ASC")))
         return;
     const QIcon manuIcon = GLibraryIcons::manufacturerEntry();

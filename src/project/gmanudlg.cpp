@@ -493,7 +493,7 @@ void GManuDlg::loadTree()
     if (!gGlobal || !gGlobal->database)
         return;
     QSqlQuery query(*gGlobal->database);
-    if (!query.exec(QStringLiteral("select Id,Name,Description,User,Tel,Mobile,Email,Address,ImagePath "
+    if (!query.exec(QStringLiteral("select Id,Name,Description,\"User\",Tel,Mobile,Email,Address,ImagePath "
                                    "from CsManu order by id ASC")))
         return;
     QList<int> ids;

@@ -8,6 +8,7 @@
 #include "gglobal.h"
 #include "gieddevice.h"
 #include "gpowerdevices.h"
+#include "gprojectsaveguard.h"
 #include "gprojectservices.h"
 #include "gproperty.h"
 #include "grtudevice.h"
@@ -385,8 +386,25 @@ void GProgressDlg::saveData()
                     project->BuildDate = buildDate;
                 }
             });
-            ok = gGlobal->saveProjectNewVersion() && view->saveProject();
+            // The row is claimed before the version is raised in it: a
+            // save by another copy since this one read the project refuses
+            // this save before anything is written.
+            QString newer;
+            if (project)
+                ok = GProjectSaveGuard::claim(query, *project, &newer) == GProjectSaveGuard::Claimed;
+            view->setProjectRowClaimed(project != nullptr);
+            ok = ok && gGlobal->saveProjectNewVersion() && view->saveProject();
+            view->setProjectRowClaimed(false);
             GGlobal::endTransaction(query, ok);
+            if (!ok && !newer.isEmpty()) {
+                QMessageBox box(QMessageBox::Warning, GGraphView::tr("Saving Problem"),
+                                GGraphView::tr("Another copy of the program saved this project as version %1 after it was "
+                                               "opened here; nothing was saved.\nOpen the project again to work on that version.")
+                                        .arg(newer),
+                                QMessageBox::NoButton, this);
+                box.addButton(GGraphView::tr("Ok"), QMessageBox::AcceptRole);
+                box.exec();
+            }
         }
     } else {
         view->saveProject();

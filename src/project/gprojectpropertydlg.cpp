@@ -79,7 +79,10 @@ void GProjectPropertyDlg::dealOnBtnOk()
     record.ProjectNumber = lineEdit_Project_Number->text();
     record.Comment = lineEdit_Comment->text();
     record.ImagePath = imagePath;
-    record.update(*gGlobal->query);
+    // The open project's record follows the row's stamp, or its next save
+    // would take this change for one of another copy of the program.
+    if (record.update(*gGlobal->query) && projectId == gGlobal->currentProjectId && gGlobal->currentProject)
+        gGlobal->currentProject->BuildDate = record.BuildDate;
     accept();
 }
 

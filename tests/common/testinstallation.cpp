@@ -1,8 +1,17 @@
 #include "testinstallation.h"
 
+#include "gconfreader.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTextStream>
+#include <QtDebug>
 
 namespace {
 
@@ -22,7 +31,117 @@ bool copyTree(const QString &from, const QString &to)
     return true;
 }
 
+// A connection to the server's maintenance database, for creating and
+// dropping the test databases.
+class ServerAdmin
+{
+public:
+    explicit ServerAdmin(const TestDatabase &server)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), kName);
+        db.setHostName(server.host);
+        db.setPort(server.port);
+        db.setUserName(server.user);
+        db.setPassword(server.password);
+        db.setDatabaseName(QStringLiteral("postgres"));
+        if (!db.open())
+            qWarning() << "test server:" << db.lastError().text();
+    }
+    ~ServerAdmin() { QSqlDatabase::removeDatabase(kName); }
+
+    bool exec(const QString &statement)
+    {
+        QSqlDatabase db = QSqlDatabase::database(kName, false);
+        if (!db.isOpen())
+            return false;
+        QSqlQuery query(db);
+        if (query.exec(statement))
+            return true;
+        qWarning() << statement << query.lastError().text();
+        return false;
+    }
+
+private:
+    const QString kName = QStringLiteral("ztest-admin");
+};
+
 } // namespace
+
+QString TestInstallation::serverConnectionFile()
+{
+    return qEnvironmentVariable("ZANDREL_TEST_PGSQL");
+}
+
+bool TestInstallation::serverTemplate(TestDatabase &database)
+{
+    QStringList values;
+    if (serverConnectionFile().isEmpty() || !readSettingValues(serverConnectionFile(), 8, values))
+        return false;
+    database.name = values.at(1);
+    database.driverType = values.at(2);
+    database.port = values.at(4).toInt();
+    database.host = values.at(5);
+    database.user = values.at(6);
+    database.password = values.at(7);
+    return database.onServer();
+}
+
+qint64 TestInstallation::serverStatementCount()
+{
+    // One connection kept for the whole run: opening one runs statements too.
+    static const QString kName = QStringLiteral("ztest-statements");
+    TestDatabase server;
+    if (!serverTemplate(server))
+        return -1;
+    QSqlDatabase db = QSqlDatabase::database(kName, false);
+    if (!db.isValid()) {
+        db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), kName);
+        db.setHostName(server.host);
+        db.setPort(server.port);
+        db.setUserName(server.user);
+        db.setPassword(server.password);
+        db.setDatabaseName(QStringLiteral("postgres"));
+    }
+    if (!db.isOpen() && !db.open())
+        return -1;
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("select sum(calls) from pg_stat_statements "
+                                   "where query not like '%pg_stat_statements%'")) || !query.next())
+        return -1;
+    return query.value(0).toLongLong();
+}
+
+bool TestInstallation::createServerDatabase()
+{
+    TestDatabase server;
+    if (!serverTemplate(server)) {
+        qWarning() << "ZANDREL_TEST_PGSQL names no server connection file:" << serverConnectionFile();
+        return false;
+    }
+    static int sequence = 0;
+    m_database = server;
+    m_database.name = QStringLiteral("zt_%1_%2").arg(QCoreApplication::applicationPid()).arg(++sequence);
+    ServerAdmin admin(server);
+    if (!admin.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(m_database.name, server.name)))
+        return false;
+    m_ownsServerDatabase = true;
+    const QString conf = QStringLiteral("[Database Connection]\nDatabaseName=%1\nDriverType=PSQL7\nOdbcDriver=\n"
+                                        "Port=%2\nHost=%3\nUser=%4\nPassword=%5\n"
+                                        "ProtectedManufacturers=Kolbrin@Ostrale\nAccessWord=New\nSetupTab=Shown\n")
+            .arg(m_database.name).arg(m_database.port).arg(m_database.host, m_database.user, m_database.password);
+    return writeFile(QStringLiteral("init/csDbConn.conf"), conf.toUtf8());
+}
+
+void TestInstallation::dropServerDatabase()
+{
+    if (!m_ownsServerDatabase)
+        return;
+    TestDatabase server;
+    serverTemplate(server);
+    ServerAdmin admin(server);
+    admin.exec(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_database.name));
+    m_ownsServerDatabase = false;
+}
 
 QString TestInstallation::sourceDir() { return QStringLiteral(ZANDREL_SOURCE_DIR); }
 QString TestInstallation::builtInstallationDir() { return QStringLiteral(ZANDREL_INSTALL_DIR); }
@@ -38,7 +157,9 @@ TestInstallation::TestInstallation(bool withDatabase)
     QDir(root).mkpath(QStringLiteral("log"));
     QDir(root).mkpath(QStringLiteral("tmp"));
     QDir(root).mkpath(QStringLiteral("database"));
-    if (withDatabase) {
+    if (withDatabase && !serverConnectionFile().isEmpty()) {
+        ok = ok && createServerDatabase();
+    } else if (withDatabase) {
         ok = ok && QFile::copy(builtInstallationDir() + QStringLiteral("/database/zandrel.db"),
                                root + QStringLiteral("/database/zandrel.db"));
         QFile(root + QStringLiteral("/database/zandrel.db")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
@@ -49,6 +170,7 @@ TestInstallation::TestInstallation(bool withDatabase)
 
 TestInstallation::~TestInstallation()
 {
+    dropServerDatabase();
     if (!m_previous.isEmpty())
         QDir::setCurrent(m_previous);
 }

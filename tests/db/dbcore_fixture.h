@@ -6,6 +6,7 @@
 #include "gdbmanager.h"
 #include "gglobal.h"
 #include "testinstallation.h"
+#include "testsql.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -24,7 +25,9 @@
 class DbSession
 {
 public:
-    // driverType "SQLITE" (QSQLITE) or "ODBC3" with the SQLite3 ODBC driver.
+    // driverType "SQLITE" (QSQLITE) or "ODBC3" with the SQLite3 ODBC driver;
+    // "SQLITE" and "PSQL7" take the database of the installation, which is
+    // the test server's when the tests run against one.
     explicit DbSession(const QString &driverType = QStringLiteral("SQLITE"))
         : m_driverType(driverType)
     {
@@ -50,7 +53,7 @@ public:
     {
         gGlobal->query->finish();   // an open result set would lock the schema
         QSqlQuery q(*gGlobal->database);
-        if (q.exec(statement))
+        if (q.exec(testSql(statement, *gGlobal->database)))
             return true;
         qWarning() << statement << q.lastError().text();
         return false;
@@ -60,7 +63,7 @@ public:
     static QVariant value(const QString &statement)
     {
         QSqlQuery q(*gGlobal->database);
-        if (!q.exec(statement) || !q.next())
+        if (!q.exec(testSql(statement, *gGlobal->database)) || !q.next())
             return QVariant();
         return q.value(0);
     }
@@ -83,8 +86,12 @@ private:
     bool open()
     {
         gGlobal = new GGlobal;
-        gGlobal->dbDriverType = m_driverType;
-        gGlobal->dbName = QStringLiteral("zandrel");
+        if (m_driverType == QLatin1String("SQLITE") || m_driverType == QLatin1String("PSQL7")) {
+            m_installation.connectionTo(gGlobal);
+        } else {
+            gGlobal->dbDriverType = m_driverType;
+            gGlobal->dbName = QStringLiteral("zandrel");
+        }
         if (m_driverType == QLatin1String("ODBC3"))
             gGlobal->odbcDriver = QStringLiteral("SQLite3");
         m_open = gGlobal->connectDatabase();
@@ -99,7 +106,8 @@ private:
             delete gGlobal;
             gGlobal = nullptr;
         }
-        QSqlDatabase::removeDatabase(QStringLiteral("zandrel"));
+        QSqlDatabase::removeDatabase(m_installation.database().name);
+        QSqlDatabase::removeDatabase(QStringLiteral("zandrel"));   // the ODBC connection
         m_open = false;
     }
 

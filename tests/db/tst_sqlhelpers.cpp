@@ -50,6 +50,10 @@ private slots:
 void TestSqlHelpers::initTestCase_data()
 {
     QTest::addColumn<QString>("driverType");
+    if (!TestInstallation::serverConnectionFile().isEmpty()) {
+        QTest::newRow("QPSQL") << QStringLiteral("PSQL7");   // the test server's database
+        return;
+    }
     QTest::newRow("QSQLITE") << QStringLiteral("SQLITE");
     QTest::newRow("QODBC") << QStringLiteral("ODBC3");
 }
@@ -60,8 +64,7 @@ void TestSqlHelpers::init()
     m_db = std::make_unique<DbSession>(driverType);
     QVERIFY(m_db->installation().isValid());
     QVERIFY2(m_db->isOpen(), qPrintable(QString::fromUtf8(m_db->log())));
-    const QString expected = driverType == QLatin1String("SQLITE") ? QStringLiteral("QSQLITE")
-                                                                   : QStringLiteral("QODBC");
+    const QString expected = GDBManager::qtDriverName(driverType);
     QCOMPARE(gGlobal->database->driverName(), expected);
     QVERIFY(DbSession::exec(QStringLiteral("delete from CsProject")));
 }
@@ -339,6 +342,7 @@ void TestSqlHelpers::connectionName_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("ODBC3") << "ODBC3" << "project";
     QTest::newRow("SQLITE") << "SQLITE" << "project";
+    QTest::newRow("PSQL7") << "PSQL7" << "project";
     QTest::newRow("empty") << "" << "";
     QTest::newRow("unknown") << "odbc3" << "";
 }

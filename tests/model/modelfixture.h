@@ -134,8 +134,7 @@ public:
         gGlobal = new GGlobal;
         gGlobal->propertyHub = new GProObject;
         if (withDatabase) {
-            gGlobal->dbDriverType = QStringLiteral("SQLITE");
-            gGlobal->dbName = QStringLiteral("zandrel");
+            m_installation.connectionTo(gGlobal);
             m_open = gGlobal->connectDatabase();
         }
         project = new CsProjectRecord;
@@ -147,6 +146,16 @@ public:
         fillPool(project->freeAccPoints, CsProjectRecord::kFreeAccCount);
         gGlobal->currentProject = project;
         gGlobal->currentProjectId = 1;
+        // The project's own row, as a project opened from the project dialog
+        // has: a save claims it before writing.
+        if (m_open) {
+            QSqlQuery insert(*gGlobal->dbManager->getDatabase());
+            insert.prepare(QStringLiteral("insert into CsProject (Id, Name, ProjectVersion, BuildDate)"
+                                          " values (1, 'Model', :version, :stamp)"));
+            insert.bindValue(QStringLiteral(":version"), project->ProjectVersion);
+            insert.bindValue(QStringLiteral(":stamp"), project->BuildDate);
+            m_open = insert.exec();
+        }
         GDiagramServices::install(&services);
     }
 
@@ -164,7 +173,7 @@ public:
         delete project;
         delete gLanguageManager;
         gLanguageManager = nullptr;
-        QSqlDatabase::removeDatabase(QStringLiteral("zandrel"));
+        QSqlDatabase::removeDatabase(m_installation.database().name);
     }
 
     bool isValid() const { return m_installation.isValid(); }

@@ -100,10 +100,13 @@ inline ProjectSession::ProjectSession(const QString &language, const QString &dr
     gLanguageManager = new GLanguageManager;
     gGlobal = new GGlobal;
     gGlobal->propertyHub = new GProObject;
-    gGlobal->dbDriverType = driverType;
-    if (driverType == QLatin1String("ODBC3"))
+    m_installation.connectionTo(gGlobal);
+    if (driverType == QLatin1String("ODBC3")) {
+        // The installation's SQLite file through the SQLite ODBC driver.
+        gGlobal->dbDriverType = driverType;
         gGlobal->odbcDriver = QStringLiteral("SQLite3");
-    gGlobal->dbName = QStringLiteral("zandrel");
+        gGlobal->dbName = QStringLiteral("zandrel");
+    }
     m_open = gGlobal->connectDatabase();
 }
 
@@ -119,7 +122,7 @@ inline ProjectSession::~ProjectSession()
     }
     delete gLanguageManager;
     gLanguageManager = nullptr;
-    QSqlDatabase::removeDatabase(QStringLiteral("zandrel"));
+    QSqlDatabase::removeDatabase(m_installation.database().name);
 }
 
 namespace Sample {

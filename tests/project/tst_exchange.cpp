@@ -4,6 +4,7 @@
 #include "gexchangefile.h"
 #include "modalcloser.h"
 #include "projectfixture.h"
+#include "testsql.h"
 
 #include <QtTest>
 
@@ -17,7 +18,7 @@ const char *const kTables[] = {"CsProjectGroup", "CsProject", "CsDevice", "CsPoi
 bool exec(const QString &statement)
 {
     QSqlQuery query(*gGlobal->database);
-    return query.exec(statement);
+    return query.exec(testSql(statement, *gGlobal->database));
 }
 
 int count(const QString &tableAndCondition)

@@ -24,6 +24,7 @@
 #include "gprojectservices.h"
 #include "gproobject.h"
 #include "testinstallation.h"
+#include "testsql.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -63,8 +64,7 @@ public:
         gLanguageManager = new GLanguageManager;
         gGlobal = new GGlobal;
         gGlobal->propertyHub = new GProObject;
-        gGlobal->dbDriverType = QStringLiteral("SQLITE");
-        gGlobal->dbName = QStringLiteral("zandrel");
+        m_installation.connectionTo(gGlobal);
         m_open = gGlobal->connectDatabase();
     }
 
@@ -81,7 +81,7 @@ public:
         }
         delete gLanguageManager;
         gLanguageManager = nullptr;
-        QSqlDatabase::removeDatabase(QStringLiteral("zandrel"));
+        QSqlDatabase::removeDatabase(m_installation.database().name);
     }
 
     bool isOpen() const { return m_open; }
@@ -115,7 +115,7 @@ namespace Db {
 inline bool exec(const QString &statement)
 {
     QSqlQuery query(*gGlobal->database);
-    return query.exec(statement);
+    return query.exec(testSql(statement, *gGlobal->database));
 }
 
 inline int count(const QString &tableAndCondition)

@@ -9,6 +9,7 @@
 #include "gprojectviewitem.h"
 #include "modalcloser.h"
 #include "projectfixture.h"
+#include "testsql.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -537,8 +538,9 @@ void TestProjectManager::refusedDeleteKeepsProjectOpen()
     const int project = Sample::buildProject(m_group, QStringLiteral("Kept"), Sample::Layout());
     QCOMPARE(gGlobal->currentProjectId, project);
     QSqlQuery query(*gGlobal->database);
-    QVERIFY(query.exec(QStringLiteral("create trigger keep before delete on CsPointAcc "
-                                      "begin select raise(abort, 'kept'); end")));
+    QVERIFY(query.exec(testSql(QStringLiteral("create trigger keep before delete on CsPointAcc "
+                                              "begin select raise(abort, 'kept'); end"),
+                               *gGlobal->database)));
     GProjectScrollView host;
     GProjectView view(&host);
     view.loadGroup(m_group);
@@ -552,7 +554,7 @@ void TestProjectManager::refusedDeleteKeepsProjectOpen()
     QCOMPARE(gGlobal->currentProjectId, project);
     QCOMPARE(gGlobal->projectName, QStringLiteral("Kept"));
     QCOMPARE(count(QStringLiteral("CsProject where Id = %1").arg(project)), 1);
-    QVERIFY(query.exec(QStringLiteral("drop trigger keep")));
+    QVERIFY(query.exec(testSql(QStringLiteral("drop trigger keep"), *gGlobal->database)));
 }
 
 // The dialog writes what it shows; the tile view is rebuilt and the open

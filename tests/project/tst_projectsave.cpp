@@ -6,6 +6,7 @@
 #include "gprogressdlg.h"
 #include "modalcloser.h"
 #include "projectfixture.h"
+#include "testsql.h"
 
 #include <QKeyEvent>
 #include <QProgressBar>
@@ -27,7 +28,7 @@ public:
 bool exec(const QString &statement)
 {
     QSqlQuery query(*gGlobal->database);
-    return query.exec(statement);
+    return query.exec(testSql(statement, *gGlobal->database));
 }
 
 int count(const QString &tableAndCondition)

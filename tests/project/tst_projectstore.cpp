@@ -60,6 +60,10 @@ void TestProjectStore::openEditSave_data()
 void TestProjectStore::openEditSave()
 {
     QFETCH(QString, driverType);
+    TestDatabase server;
+    if (driverType == QLatin1String("ODBC3") && TestInstallation::serverTemplate(server))
+        QSKIP("the ODBC row reads the installation's SQLite file through the SQLite ODBC driver; a run on the "
+              "PostgreSQL server has no such file (the SQLite run covers the row, the first row covers the server)");
     ProjectSession session(QStringLiteral("English"), driverType);
     QVERIFY(session.isOpen());
     const int group = Sample::createGroup(QStringLiteral("Grid"));
@@ -99,6 +103,9 @@ void TestProjectStore::statementsDoNotGrowWithTheProject()
 {
     ProjectSession session;
     QVERIFY(session.isOpen());
+    if (session.installation().database().onServer())
+        QSKIP("counted with SQLite's statement trace; the PostgreSQL server counts the statements of every test "
+              "database at once, which tests running in parallel share (the SQLite run counts them)");
     const int group = Sample::createGroup(QStringLiteral("Grid"));
     Sample::Layout small;
     Sample::Layout large;
@@ -145,6 +152,9 @@ void TestProjectStore::openWhileAnotherConnectionWrites()
 {
     ProjectSession session;
     QVERIFY(session.isOpen());
+    if (session.installation().database().onServer())
+        QSKIP("the write lock another connection holds is SQLite's; on the PostgreSQL server a writer does not "
+              "keep readers out, so there is no such lock to meet (tst_shareddatabase covers two copies there)");
     const int group = Sample::createGroup(QStringLiteral("Grid"));
     const int project = Sample::buildProject(group, QStringLiteral("Bay"), Sample::Layout());
     QVERIFY(project > 0);

@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# A throwaway PostgreSQL cluster for the tests.
+#   pgcluster.sh start STATE MKDB SCRIPT...   initdb in a temporary folder, start
+#       the server on a free port of 127.0.0.1 (as the user nobody when run as
+#       root, since the server refuses to run as root), make the database
+#       "zandrel" from the scripts with MKDB, and write STATE/csDbConn.conf,
+#       the connection file the tests read (ZANDREL_TEST_PGSQL).
+#       The server counts the statements it runs (pg_stat_statements), which
+#       the benchmarks report.
+#   pgcluster.sh stop STATE                  stop the server, remove its folder.
+# The password of the cluster is made up at start and lives only in STATE.
+set -euo pipefail
+
+bindir() {
+  local dir
+  dir=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+  if [ -z "$dir" ] || [ ! -x "$dir/initdb" ]; then
+    echo "pgcluster: the PostgreSQL server is not installed (run scripts/install-deps.sh)" >&2
+    exit 1
+  fi
+  echo "$dir"
+}
+
+as_owner() {
+  if [ "$(id -u)" -eq 0 ]; then runuser -u nobody -- "$@"; else "$@"; fi
+}
+
+free_port() {
+  /usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
+
+stop() {
+  local state=$1
+  [ -f "$state/datadir" ] || return 0
+  local data
+  data=$(cat "$state/datadir")
+  if [ -d "$data" ]; then
+    # The server is stopped before its folder goes; it must not outlive the tests.
+    as_owner "$(bindir)/pg_ctl" -D "$data/cluster" -m immediate -w stop >/dev/null 2>&1 || true
+    rm -rf "$data"
+  fi
+  rm -f "$state/datadir" "$state/csDbConn.conf"
+}
+
+start() {
+  local state=$1 mkdb=$2
+  shift 2
+  local bin data password
+  bin=$(bindir)
+  mkdir -p "$state"
+  stop "$state"
+  data=$(mktemp -d /tmp/zandrel-pg.XXXXXX)
+  echo "$data" > "$state/datadir"
+  password=$(head -c 18 /dev/urandom | od -An -tx1 | tr -d ' \n')
+  printf '%s\n' "$password" > "$data/pwfile"
+  if [ "$(id -u)" -eq 0 ]; then chown -R nobody "$data"; fi
+  chmod 700 "$data"
+  as_owner "$bin/initdb" -D "$data/cluster" -U zandrel --pwfile="$data/pwfile" -E UTF8 --locale=C.UTF-8 \
+      --auth-local=trust --auth-host=scram-sha-256 >"$data/initdb.log" 2>&1 \
+    || { cat "$data/initdb.log" >&2; exit 1; }
+  rm -f "$data/pwfile"
+  local port started=0
+  for _ in 1 2 3 4 5; do
+    port=$(free_port)
+    if as_owner "$bin/pg_ctl" -D "$data/cluster" -l "$data/server.log" -w -t 30 \
+        -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories=$data -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c shared_preload_libraries=pg_stat_statements" \
+        start >/dev/null; then
+      started=1
+      break
+    fi
+  done
+  if [ "$started" -ne 1 ]; then cat "$data/server.log" >&2; exit 1; fi
+  umask 077
+  cat > "$state/csDbConn.conf" <<CONF
+[Database Connection]
+DatabaseName=zandrel
+DriverType=PSQL7
+OdbcDriver=
+Port=$port
+Host=127.0.0.1
+User=zandrel
+Password=$password
+ProtectedManufacturers=Kolbrin@Ostrale
+AccessWord=New
+SetupTab=Shown
+CONF
+  as_owner "$bin/psql" -h "$data" -p "$port" -U zandrel -d postgres -qc "CREATE EXTENSION pg_stat_statements" \
+    || exit 1
+  "$mkdb" --conf "$state/csDbConn.conf" "$@"
+  echo "PostgreSQL test cluster on 127.0.0.1:$port"
+}
+
+case "${1:-}" in
+  start) shift; [ $# -ge 3 ] || { echo "usage: $0 start STATE MKDB SCRIPT..." >&2; exit 2; }; start "$@" ;;
+  stop) shift; [ $# -eq 1 ] || { echo "usage: $0 stop STATE" >&2; exit 2; }; stop "$1" ;;
+  *) echo "usage: $0 start STATE MKDB SCRIPT... | stop STATE" >&2; exit 2 ;;
+esac

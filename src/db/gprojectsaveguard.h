@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+class QSqlQuery;
+struct CsProjectRecord;
+
+// Two copies of the program on one database may have the same project open.
+// A save first claims the project's row: it goes on only while the row still
+// holds the version and build date that this copy read when it opened the
+// project or last saved it; otherwise another copy saved in between, and this
+// save is refused before it writes anything, so that the other copy's save
+// stays whole.
+//
+// The claim stamps the row's BuildDate, later than the stamp it replaces, so
+// that every save changes the row, also one that raises no version. Run it
+// inside the save's transaction: on PostgreSQL a second copy's claim then
+// waits for the first save to end and finds the row changed; on SQLite the
+// claim takes the database's write lock.
+namespace GProjectSaveGuard {
+
+enum Result {
+    Claimed,   // the row was as read; BuildDate of the record has the new stamp
+    Newer,     // another copy saved since; storedVersion names its version
+    Failed     // the statement failed (logged)
+};
+
+Result claim(QSqlQuery &query, CsProjectRecord &project, QString *storedVersion);
+
+} // namespace GProjectSaveGuard

@@ -1,0 +1,220 @@
+// Two copies of the program on one database, and a server that goes away in
+// the middle of a save. The second copy is a second connection to the same
+// database: a save refused because the other copy saved in between writes
+// nothing, and the other copy's save stays whole.
+#include "gdiagramservices.h"
+#include "gprojectsaveguard.h"
+#include "modalcloser.h"
+#include "projectfixture.h"
+
+#include <QElapsedTimer>
+#include <QSqlError>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+class Services : public GDiagramServices
+{
+public:
+    GGraphView *view = nullptr;
+    GGraphView *activeView() override { return view; }
+    void setSaveEnabled(bool) override {}
+};
+
+QString cell(const QSqlDatabase &db, const QString &statement)
+{
+    QSqlQuery q(db);
+    if (!q.exec(statement) || !q.next())
+        return QStringLiteral("(no row)");
+    return q.value(0).toString();
+}
+
+GCardDevice *firstCard(GGraphView *view)
+{
+    for (GMeta *item : std::as_const(view->graph->items))
+        if (item->typeId() == GMeta::CardType)
+            return static_cast<GCardDevice *>(item);
+    return nullptr;
+}
+
+} // namespace
+
+class TestSharedDatabase : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ProjectSession> m_session;
+    Services m_services;
+    int m_project = 0;
+    std::unique_ptr<GGraphView> m_view;
+    const QString kOther = QStringLiteral("other copy");
+
+    // The other copy: a connection of its own to the same database.
+    QSqlDatabase other() { return QSqlDatabase::database(kOther, false); }
+
+    // What the other copy's save does: claim the row, write, raise the version.
+    bool otherCopySaves(const QString &cardName, const QString &version)
+    {
+        QSqlDatabase db = other();
+        QSqlQuery query(db);
+        CsProjectRecord project;
+        if (!project.load(m_project, query) || !GGlobal::beginTransaction(query))
+            return false;
+        bool ok = GProjectSaveGuard::claim(query, project, nullptr) == GProjectSaveGuard::Claimed;
+        ok = ok && query.exec(QStringLiteral("update CsDevice set Name = '%1' where Id = %2")
+                              .arg(cardName).arg(firstCard(m_view.get())->getRecord()->Id));
+        project.ProjectVersion = version;
+        ok = ok && project.update(query);
+        return GGlobal::endTransaction(query, ok);
+    }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void saveAfterAnotherCopySavedIsRefused();
+    void eachCopySavesInTurnAfterReopening();
+    void serverLostMidSaveChangesNothing();
+    void passwordNeverInLogOrMessage();
+};
+
+void TestSharedDatabase::init()
+{
+    m_session = std::make_unique<ProjectSession>();
+    QVERIFY(m_session->isOpen());
+    GDiagramServices::install(&m_services);
+    m_project = Sample::createProject(Sample::createGroup(QStringLiteral("Grid")), QStringLiteral("Bay"));
+    QVERIFY(m_project > 0);
+    GOpenProject::open(m_project);
+    m_view.reset(Sample::buildDiagram(Sample::Layout()));
+    m_services.view = m_view.get();
+    m_view->setModified(true);
+    QVERIFY(m_view->saveProject());
+
+    QSqlDatabase db = QSqlDatabase::cloneDatabase(*gGlobal->database, kOther);
+    QVERIFY2(db.open(), qPrintable(db.lastError().text()));
+}
+
+void TestSharedDatabase::cleanup()
+{
+    m_view.reset();
+    QSqlDatabase::removeDatabase(kOther);
+    GDiagramServices::install(nullptr);
+    m_services = Services();
+    m_session.reset();
+}
+
+void TestSharedDatabase::saveAfterAnotherCopySavedIsRefused()
+{
+    QVERIFY(otherCopySaves(QStringLiteral("from the other copy"), QStringLiteral("1.0.7")));
+
+    GCardDevice *card = firstCard(m_view.get());
+    const int cardId = card->getRecord()->Id;
+    card->getRecord()->Name = QStringLiteral("from this copy");
+    card->changed = true;
+    m_view->setModified(true);
+    const QString stamp = cell(other(), QStringLiteral("select BuildDate from CsProject where Id = %1").arg(m_project));
+
+    ModalCloser closer;
+    QVERIFY(!m_view->saveProject());
+    QCOMPARE(closer.captions, QStringList{QStringLiteral("Saving Problem")});
+    QVERIFY2(closer.texts.value(0).contains(QLatin1String("version 1.0.7")), qPrintable(closer.texts.value(0)));
+    QVERIFY(m_view->isModified());
+
+    // The other copy's save stands whole; nothing of this one was written.
+    const QString device = QStringLiteral("select Name from CsDevice where Id = %1").arg(cardId);
+    QCOMPARE(cell(other(), device), QStringLiteral("from the other copy"));
+    QCOMPARE(cell(other(), QStringLiteral("select ProjectVersion from CsProject where Id = %1").arg(m_project)),
+             QStringLiteral("1.0.7"));
+    QCOMPARE(cell(other(), QStringLiteral("select BuildDate from CsProject where Id = %1").arg(m_project)), stamp);
+
+    // Saving again does not slip through either.
+    QVERIFY(!m_view->saveProject());
+    QCOMPARE(cell(other(), device), QStringLiteral("from the other copy"));
+}
+
+// Two saves in a row by one copy go through, also within one second; after
+// the other copy saved, opening the project again lets this copy save.
+void TestSharedDatabase::eachCopySavesInTurnAfterReopening()
+{
+    m_view->setModified(true);
+    QVERIFY(m_view->saveProject());
+    QVERIFY(m_view->saveProject());
+    QVERIFY(otherCopySaves(QStringLiteral("from the other copy"), QStringLiteral("1.0.4")));
+    {
+        ModalCloser closer;
+        QVERIFY(!m_view->saveProject());
+    }
+    GOpenProject::open(m_project);
+    QCOMPARE(gGlobal->currentProject->ProjectVersion, QStringLiteral("1.0.4"));
+    QVERIFY(m_view->saveProject());
+    // and now the other copy, which read the project before, is refused.
+    CsProjectRecord stale;
+    QSqlQuery query(other());
+    QVERIFY(stale.load(m_project, query));
+    stale.BuildDate = QStringLiteral("2000-01-01 00:00:00");
+    QString newer;
+    QVERIFY(GGlobal::beginTransaction(query));
+    QCOMPARE(GProjectSaveGuard::claim(query, stale, &newer), GProjectSaveGuard::Newer);
+    QVERIFY(!GGlobal::endTransaction(query, false));
+    QCOMPARE(newer, QStringLiteral("1.0.4"));
+}
+
+// The server drops this copy's connection in the middle of a save: the
+// server rolls the save back, and the user is told at once.
+void TestSharedDatabase::serverLostMidSaveChangesNothing()
+{
+    if (!m_session->installation().database().onServer())
+        QSKIP("needs the PostgreSQL server of the test run (ZANDREL_TEST_PGSQL); SQLite has no server to lose");
+    const QString pid = cell(*gGlobal->database, QStringLiteral("select pg_backend_pid()"));
+    const QString rows = QStringLiteral("select count(*) || ':' || coalesce(max(Name), '') from CsDevice "
+                                        "where ProjectId = %1").arg(m_project);
+    const QString before = cell(other(), rows);
+    for (GMeta *item : std::as_const(m_view->graph->items)) {
+        if (auto *device = qobject_cast<GDevice *>(item))
+            device->changed = true;
+    }
+    firstCard(m_view.get())->getRecord()->Name = QStringLiteral("zzz never stored");
+    m_view->setModified(true);
+    connect(m_view.get(), &GGraphView::sigCurPort, this, [this, pid](int counter) {
+        if (counter == 4)
+            QSqlQuery(other()).exec(QStringLiteral("select pg_terminate_backend(%1)").arg(pid));
+    });
+
+    ModalCloser closer;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!m_view->saveProject());
+    QVERIFY(timer.elapsed() < GDBManager::kConnectTimeout * 1000);
+    QCOMPARE(closer.captions, QStringList{QStringLiteral("Saving Problem")});
+    QVERIFY(m_view->isModified());
+    QCOMPARE(cell(other(), rows), before);
+}
+
+void TestSharedDatabase::passwordNeverInLogOrMessage()
+{
+    const QString secret = QStringLiteral("Secret-%1").arg(QDateTime::currentMSecsSinceEpoch());
+    GGlobal *open = gGlobal;
+    GGlobal probe;
+    m_session->installation().connectionTo(&probe);
+    probe.dbPassword = secret;
+    probe.dbName += QStringLiteral("_missing");   // a database the server does not have
+    gGlobal = &probe;
+    ModalCloser closer;
+    const bool connected = probe.connectDatabase();
+    gGlobal = open;
+    delete probe.dbManager;
+    QSqlDatabase::removeDatabase(probe.dbName);
+    QVERIFY(!connected);
+    QCOMPARE(closer.captions, QStringList{QStringLiteral("Error")});
+    const QByteArray log = m_session->installation().readFile(QStringLiteral("log/Zandrel.log"));
+    QVERIFY(log.contains("Connect to Database failed"));
+    QVERIFY(!log.contains(secret.toUtf8()));
+    QVERIFY(!closer.texts.join(QString()).contains(secret));
+}
+
+QTEST_MAIN(TestSharedDatabase)
+#include "tst_shareddatabase.moc"
