@@ -4,10 +4,13 @@
 // row, after editing one IED and after changing nothing, exporting it to the
 // exchange text and importing that text again. Each benchmark reports the
 // statements that reached the database per run (counted by SQLite's statement
-// trace) next to its time; the floor reads the same rows with one query per
-// table, in the same run, as the yardstick for the load.
+// trace, or by the server's statement statistics) next to its time; the floor
+// reads the same rows with one query per table, in the same run, as the
+// yardstick for the load.
 //
 //   bench_project [--benchmark_filter=...]   (runs in a temporary installation)
+//   ZANDREL_TEST_PGSQL=STATE/csDbConn.conf bench_project   (on a cluster that
+//       scripts/pgcluster.sh started)
 #include "benchproject.h"
 #include "gexchangefile.h"
 #include "sqlstatementcounter.h"
@@ -20,24 +23,32 @@ namespace {
 
 int largestProject = 0;
 int receivingGroup = 0;
-SqlStatementCounter *statements = nullptr;
 
-// On the test server (ZANDREL_TEST_PGSQL) each benchmark also reports the
-// statements the server ran per iteration.
-class ServerStatements
+// The statements that reached the database: SQLite's own trace, or on the
+// test server (ZANDREL_TEST_PGSQL) the server's statement statistics.
+class Statements
 {
 public:
-    ServerStatements() : m_start(TestInstallation::serverStatementCount()) {}
-    void report(benchmark::State &state) const
+    explicit Statements(const QSqlDatabase &database) : m_sqlite(database) {}
+    bool attached() const { return m_sqlite.attached() || TestInstallation::serverStatementCount() >= 0; }
+    void reset()
     {
-        const qint64 end = TestInstallation::serverStatementCount();
-        if (m_start >= 0 && end >= 0 && state.iterations() > 0)
-            state.counters["statements"] = double(end - m_start) / double(state.iterations());
+        m_sqlite.reset();
+        m_serverStart = TestInstallation::serverStatementCount();
+    }
+    long long count() const
+    {
+        if (m_sqlite.attached())
+            return m_sqlite.count();
+        return TestInstallation::serverStatementCount() - m_serverStart;
     }
 
 private:
-    qint64 m_start;
+    SqlStatementCounter m_sqlite;
+    qint64 m_serverStart = 0;
 };
+
+Statements *statements = nullptr;
 
 // Rows of the project in the database, reported with each benchmark.
 int projectRows(int projectId)
@@ -274,7 +285,7 @@ int main(int argc, char **argv)
     receivingGroup = Sample::createGroup(QStringLiteral("Imported"));
     if (largestProject == 0)
         return 1;
-    SqlStatementCounter counter(*gGlobal->database);
+    Statements counter(*gGlobal->database);
     if (!counter.attached())
         return 1;
     statements = &counter;
