@@ -52,33 +52,12 @@ int buildFile(const QString &out, const QStringList &scripts)
     return 0;
 }
 
-struct Connection
-{
-    QString name, driverType, host, user, password;
-    int port = 0;
-};
-
-// csDbConn.conf is read by position, as the program reads it.
-bool readConnection(const QString &path, Connection &c)
-{
-    QStringList values;
-    if (!readSettingValues(path, 8, values))
-        return false;
-    c.name = values.at(1);
-    c.driverType = values.at(2);
-    c.port = values.at(4).toInt();
-    c.host = values.at(5);
-    c.user = values.at(6);
-    c.password = values.at(7);
-    return true;
-}
-
-QSqlDatabase connectTo(const Connection &c, const QString &driver, const QString &database, const QString &name)
+QSqlDatabase connectTo(const DbConnectionValues &c, const QString &driver, const QString &database, const QString &name)
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(driver, name);
     db.setDatabaseName(database);
-    db.setHostName(c.host);
-    db.setUserName(c.user);
+    db.setHostName(c.hostName);
+    db.setUserName(c.userName);
     db.setPassword(c.password);
     db.setPort(c.port);
     db.setConnectOptions(GDBManager::connectOptionsFor(driver, GDBManager::kConnectTimeout));
@@ -88,7 +67,7 @@ QSqlDatabase connectTo(const Connection &c, const QString &driver, const QString
 
 // Creates the database on a PostgreSQL server through its maintenance
 // database; the name is quoted as an identifier.
-bool createServerDatabase(const Connection &c, const QString &driver)
+bool createServerDatabase(const DbConnectionValues &c, const QString &driver)
 {
     bool ok = false;
     {
@@ -98,13 +77,13 @@ bool createServerDatabase(const Connection &c, const QString &driver)
                          qPrintable(GDBManager::withoutSecret(admin.lastError().text(), c.password)));
         } else {
             QSqlQuery query(admin);
-            const QString name = admin.driver()->escapeIdentifier(c.name, QSqlDriver::TableName);
+            const QString name = admin.driver()->escapeIdentifier(c.databaseName, QSqlDriver::TableName);
             ok = query.exec(QStringLiteral("CREATE DATABASE ") + name);
             if (!ok)
-                std::fprintf(stderr, "cannot create the database %s: %s\n", qPrintable(c.name),
+                std::fprintf(stderr, "cannot create the database %s: %s\n", qPrintable(c.databaseName),
                              qPrintable(GDBManager::withoutSecret(query.lastError().text(), c.password)));
             else
-                std::printf("created the database %s\n", qPrintable(c.name));
+                std::printf("created the database %s\n", qPrintable(c.databaseName));
         }
         admin.close();
     }
@@ -114,8 +93,8 @@ bool createServerDatabase(const Connection &c, const QString &driver)
 
 int buildOnServer(const QString &confPath, const QStringList &scripts)
 {
-    Connection c;
-    if (!readConnection(confPath, c)) {
+    DbConnectionValues c;
+    if (!readDbConnectionFile(confPath, c)) {
         std::fprintf(stderr, "cannot read %s\n", qPrintable(confPath));
         return 1;
     }
@@ -125,14 +104,14 @@ int buildOnServer(const QString &confPath, const QStringList &scripts)
                      qPrintable(confPath), qPrintable(c.driverType));
         return 2;
     }
-    if (c.name.isEmpty()) {
+    if (c.databaseName.isEmpty()) {
         std::fprintf(stderr, "%s names no database\n", qPrintable(confPath));
         return 2;
     }
     QString error;
     bool ok = false;
     {
-        QSqlDatabase db = connectTo(c, driver, c.name, QStringLiteral("mkdb"));
+        QSqlDatabase db = connectTo(c, driver, c.databaseName, QStringLiteral("mkdb"));
         if (!db.isOpen()) {
             db.close();
             if (!createServerDatabase(c, driver))
@@ -151,7 +130,7 @@ int buildOnServer(const QString &confPath, const QStringList &scripts)
         std::fprintf(stderr, "%s\n", qPrintable(GDBManager::withoutSecret(error, c.password)));
         return 1;
     }
-    std::printf("made the tables of %s\n", qPrintable(c.name));
+    std::printf("made the tables of %s\n", qPrintable(c.databaseName));
     return 0;
 }
 

@@ -131,3 +131,18 @@ void noticeDefinitionFileProblem(const QString &path, const QString &problem)
     if (!problem.isEmpty() && noticeInstallationProblem(path, problem))
         writeLog(problem);
 }
+
+bool readDbConnectionFile(const QString &path, DbConnectionValues &connection)
+{
+    QStringList values;
+    if (!readSettingValues(path, 8, values))
+        return false;
+    connection.databaseName = values.at(1);
+    connection.driverType = values.at(2);
+    connection.odbcDriver = values.at(3);
+    connection.port = values.at(4).toInt();
+    connection.hostName = values.at(5);
+    connection.userName = values.at(6);
+    connection.password = values.at(7);
+    return true;
+}

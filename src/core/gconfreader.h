@@ -28,3 +28,18 @@ QString settingValue(const QString &line);
 // The values of the first lineCount lines of such a file (UTF-8); a line the
 // file does not have reads as empty. False when the file cannot be opened.
 bool readSettingValues(const QString &path, int lineCount, QStringList &values);
+
+// The connection values of a database-connection file (csDbConn.conf), read
+// by position as the login reads them.
+struct DbConnectionValues
+{
+    QString databaseName;
+    QString driverType;
+    QString odbcDriver;
+    QString hostName;
+    QString userName;
+    QString password;
+    int port = 0;
+};
+// False when the file cannot be opened.
+bool readDbConnectionFile(const QString &path, DbConnectionValues &connection);

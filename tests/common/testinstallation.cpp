@@ -74,15 +74,15 @@ QString TestInstallation::serverConnectionFile()
 
 bool TestInstallation::serverTemplate(TestDatabase &database)
 {
-    QStringList values;
-    if (serverConnectionFile().isEmpty() || !readSettingValues(serverConnectionFile(), 8, values))
+    DbConnectionValues file;
+    if (serverConnectionFile().isEmpty() || !readDbConnectionFile(serverConnectionFile(), file))
         return false;
-    database.name = values.at(1);
-    database.driverType = values.at(2);
-    database.port = values.at(4).toInt();
-    database.host = values.at(5);
-    database.user = values.at(6);
-    database.password = values.at(7);
+    database.name = file.databaseName;
+    database.driverType = file.driverType;
+    database.port = file.port;
+    database.host = file.hostName;
+    database.user = file.userName;
+    database.password = file.password;
     return database.onServer();
 }
 
