@@ -29,6 +29,32 @@ QString configFile()
     return gLanguageManager->getConfFile(GLanguageManager::ConfigurationConf);
 }
 
+// The register settings of a point, as one text.
+QString registerText(const CsPointDiModelRecord *p)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5").arg(p->ChannelName).arg(p->IedRegNum).arg(p->IedType)
+            .arg(p->IedMask).arg(p->IedScanType);
+}
+template <class Point>
+QString registerText(const Point *p)
+{
+    return QStringLiteral("%1 %2 %3 %4 %5 %6 %7").arg(p->ChannelName).arg(p->IedRegNum).arg(p->IedType)
+            .arg(p->IedScanType).arg(p->ValueType).arg(p->EngFactor).arg(p->EngOffset);
+}
+
+// The register settings of the named points of a list.
+template <class Point>
+QStringList pointRows(const QList<CsPoint *> &points)
+{
+    QStringList rows;
+    for (CsPoint *point : points) {
+        const auto *p = static_cast<const Point *>(point);
+        if (!p->ChannelName.isEmpty())
+            rows << registerText(p);
+    }
+    return rows;
+}
+
 } // namespace
 
 class TestLibraryNewModel : public QObject
@@ -43,6 +69,8 @@ private Q_SLOTS:
     void noModelForOtherKinds();
     void powerMeterFromDefinitions_data();
     void powerMeterFromDefinitions();
+    void meterPointsAsDeliveredModel_data();
+    void meterPointsAsDeliveredModel();
     void powerMeterWithoutSections();
     void setupRowsFromRegisterMap_data();
     void setupRowsFromRegisterMap();
@@ -148,11 +176,11 @@ void TestLibraryNewModel::powerMeterFromDefinitions_data()
     QTest::addColumn<int>("aiLines");
     QTest::addColumn<int>("setupRows");
     // PM1: 10 name registers, 12 settings, 8 scroll slots, 4 display, 2 fixed.
-    QTest::newRow("PM1") << 28 << QStringLiteral("PM1") << 11 << 36;
+    QTest::newRow("PM1") << 28 << QStringLiteral("PM1") << 22 << 36;
     // PM2: 21 settings, 20 scroll slots, 5 display, 2 fixed.
-    QTest::newRow("PM2") << 29 << QStringLiteral("PM2") << 13 << 48;
+    QTest::newRow("PM2") << 29 << QStringLiteral("PM2") << 26 << 48;
     // PM3: 26 setting registers, 37 slots, 6 display, 3 fixed, 18 setpoint registers.
-    QTest::newRow("PM3") << 32 << QStringLiteral("PM3") << 13 << 90;
+    QTest::newRow("PM3") << 32 << QStringLiteral("PM3") << 26 << 90;
 }
 
 void TestLibraryNewModel::powerMeterFromDefinitions()
@@ -206,6 +234,45 @@ void TestLibraryNewModel::powerMeterFromDefinitions()
     QCOMPARE(setupRow(stored->setupRows, 0)->IedFuncCode, 1);
     for (int i = 1; i < setupRows; ++i)
         QVERIFY(setupRow(stored->setupRows, i)->IedRegNum > setupRow(stored->setupRows, i - 1)->IedRegNum);
+}
+
+// A new power meter reads the same registers as the delivered model of its
+// kind, the second register of every 32-bit value included, so that its scan
+// lists fit the RTU's register groups as that model's do; the Persian
+// definitions give the same points as the English ones.
+void TestLibraryNewModel::meterPointsAsDeliveredModel_data()
+{
+    QTest::addColumn<int>("element");
+    QTest::addColumn<int>("delivered");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("PM1") << 28 << 30 << QStringLiteral("PM1");
+    QTest::newRow("PM2") << 29 << 31 << QStringLiteral("PM2");
+    QTest::newRow("PM3") << 32 << 32 << QStringLiteral("PM3");
+}
+
+void TestLibraryNewModel::meterPointsAsDeliveredModel()
+{
+    QFETCH(int, element);
+    QFETCH(int, delivered);
+    QFETCH(QString, kind);
+    std::unique_ptr<GModelViewItem> tile(GNewModel::create(2, element));
+    QVERIFY(tile);
+    std::unique_ptr<GModelViewItem> made(tileOf(tile->modelId));
+    std::unique_ptr<GModelViewItem> shipped(tileOf(delivered));
+    const CsIedModelRecord &m = *made->iedRecord;
+    const CsIedModelRecord &d = *shipped->iedRecord;
+
+    QCOMPARE(pointRows<CsPointAiModelRecord>(m.aiPoints), pointRows<CsPointAiModelRecord>(d.aiPoints));
+    QCOMPARE(pointRows<CsPointDiModelRecord>(m.diPoints), pointRows<CsPointDiModelRecord>(d.diPoints));
+    QCOMPARE(pointRows<CsPointAccModelRecord>(m.accPoints), pointRows<CsPointAccModelRecord>(d.accPoints));
+
+    for (const char *suffix : {"Ai", "Di", "Do", "Acc"}) {
+        const QString section = QStringLiteral("cs%1DeviceConfig_%2").arg(kind, QLatin1String(suffix));
+        QList<QStringList> english, persian;
+        QVERIFY(readConfSection(QStringLiteral("init/csConfiguration_en.conf"), section, english));
+        QVERIFY(readConfSection(QStringLiteral("init/csConfiguration_fa.conf"), section, persian));
+        QCOMPARE(persian, english);
+    }
 }
 
 // Without the power-meter sections the model keeps the record's defaults and
