@@ -41,8 +41,10 @@ protected:
         option->palette.setColor(QPalette::HighlightedText, colour);
         if (index.column() == 0) {
             option->backgroundBrush = kColumn0Colour;
-            // Index texts ("30 . 4 . 12") read left to right in either language.
-            option->direction = Qt::LeftToRight;
+            // Index texts ("30 . 4 . 12") read left to right in either language
+            // (an embedding of their own) and keep to the table's leading side.
+            if (!option->text.isEmpty())
+                option->text = QChar(0x202A) + option->text + QChar(0x202C);
         }
     }
 

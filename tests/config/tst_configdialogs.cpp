@@ -21,6 +21,19 @@
 
 namespace {
 
+// A cell as the table paints it, and where its ink (its text) lies in it.
+QImage paintedCell(QTableWidget *table, int row, int column, QRect *ink)
+{
+    const QImage image = table->viewport()->grab(table->visualItemRect(table->item(row, column))).toImage();
+    const QRgb background = image.pixel(1, image.height() / 2);
+    *ink = QRect();
+    for (int y = 1; y < image.height() - 1; ++y)
+        for (int x = 1; x < image.width() - 1; ++x)
+            if (image.pixel(x, y) != background)
+                *ink |= QRect(x, y, 1, 1);
+    return image;
+}
+
 QStringList tabTitles(const GConfigSetDlg &dialog)
 {
     QStringList titles;
@@ -50,6 +63,7 @@ private Q_SLOTS:
 
     void cpuDeviceSavesPoints();
     void cpuCancelWritesNothing();
+    void cpuIndexReadsLeftToRight();
     void cpuModelShowsOnlyConfiguration();
     void acModelForm();
     void iecCardKeepsItsConfiguration();
@@ -114,6 +128,30 @@ void TestConfigDialogs::cpuCancelWritesNothing()
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(m_session->project->freeDoPoints[0]->PointName, QString());
     QCOMPARE(cpu->getRecord()->encodeConfigParam2(), before);
+    delete cpu;
+}
+
+// A point's index ("30 . 4 . 12") reads left to right in a right-to-left
+// dialog too, at the table's leading side.
+void TestConfigDialogs::cpuIndexReadsLeftToRight()
+{
+    GGraph graph;
+    GCpuDevice *cpu = Make::cpu(&graph);
+    GCpuCardSetDlg dialog(nullptr, "rtusetdlg", true);
+    dialog.setDevice(cpu);
+    dialog.resize(800, 600);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    GCpuCardTable *ai = dialog.pointTable(0);
+    QRect ltrInk, rtlInk;
+    const QImage ltr = paintedCell(ai, 12, 0, &ltrInk);
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    QCoreApplication::processEvents();
+    const QImage rtl = paintedCell(ai, 12, 0, &rtlInk);
+    QVERIFY(!ltrInk.isEmpty());
+    QCOMPARE(rtl.copy(rtlInk), ltr.copy(ltrInk));   // the same text in the same order
+    QVERIFY(ltrInk.left() < ltr.width() - 1 - ltrInk.right());   // nearer the left side
+    QVERIFY(rtl.width() - 1 - rtlInk.right() < rtlInk.left());   // nearer the right side
     delete cpu;
 }
 
