@@ -2590,19 +2590,19 @@ Selected: </source>
     </message>
     <message>
         <source>  Export</source>
-        <translation>  صدور</translation>
+        <translation>صدور  </translation>
     </message>
     <message>
         <source>  Import</source>
-        <translation>  وارد کردن</translation>
+        <translation>وارد کردن  </translation>
     </message>
     <message>
         <source> Project Group Export</source>
-        <translation> صدور گروه پروژه</translation>
+        <translation>صدور گروه پروژه </translation>
     </message>
     <message>
         <source> Project Group Import</source>
-        <translation> وارد کردن گروه پروژه</translation>
+        <translation>وارد کردن گروه پروژه </translation>
     </message>
     <message>
         <source>Open</source>
