@@ -12,6 +12,16 @@
 
 namespace GDb {
 
+namespace {
+
+// A text bound as text, a null one as empty text (not NULL).
+QVariant textValue(const QString &text)
+{
+    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
+}
+
+} // namespace
+
 QString sqlColumn(const QString &column)
 {
     // Column names of the schema that PostgreSQL reserves; quoted, they name
@@ -41,7 +51,7 @@ QVariant numberValue(const QSqlQuery &query, const QString &text)
         text.trimmed().toDouble(&number);
         return number ? QVariant(text.trimmed()) : QVariant(QMetaType(QMetaType::QString));
     }
-    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
+    return textValue(text);
 }
 
 QSqlRecord declaredColumns(const QSqlDatabase &db, const QString &table)
@@ -65,7 +75,7 @@ QVariant fileValue(const QSqlQuery &query, const QSqlRecord &declared, const QSt
     const int type = declared.field(column).metaType().id();
     if (type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Double)
         return numberValue(query, text);
-    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
+    return textValue(text);
 }
 
 QString selectStatement(const QString &table, const QStringList &columns)

@@ -88,6 +88,9 @@ public:
     // A save that claimed the project's row itself, in the transaction that
     // also runs saveProject, says so here: the row is then not claimed twice.
     void setProjectRowClaimed(bool claimed) { m_projectRowClaimed = claimed; }
+    // Tells the user that another copy saved the project as that version
+    // since this copy read it, so nothing was saved.
+    static void tellNewerVersion(QWidget *parent, const QString &version);
     // A model dropped from the component library.
     virtual void dropComponent(QDropEvent *event);
 

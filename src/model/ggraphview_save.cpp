@@ -247,6 +247,13 @@ void tellSavingProblem(QWidget *parent, const QString &text, bool about)
 
 } // namespace
 
+void GGraphView::tellNewerVersion(QWidget *parent, const QString &version)
+{
+    tellSavingProblem(parent, tr("Another copy of the program saved this project as version %1 after it was "
+                                 "opened here; nothing was saved.\nOpen the project again to work on that version.")
+                                      .arg(version), false);
+}
+
 bool GGraphView::saveProject()
 {
     if (!gGlobal || !gGlobal->query || !graph)
@@ -291,12 +298,11 @@ bool GGraphView::saveProject()
     }
     if (!GGlobal::endTransaction(query, ok)) {
         GDiagramServices::instance()->setSaveEnabled(true);
-        tellSavingProblem(this, newerVersion.isEmpty()
-                          ? tr("The project could not be written to the database; nothing was saved.\n"
-                               "Please look at the program log, then save again.")
-                          : tr("Another copy of the program saved this project as version %1 after it was "
-                               "opened here; nothing was saved.\nOpen the project again to work on that version.")
-                                    .arg(newerVersion), false);
+        if (newerVersion.isEmpty())
+            tellSavingProblem(this, tr("The project could not be written to the database; nothing was saved.\n"
+                                       "Please look at the program log, then save again."), false);
+        else
+            tellNewerVersion(this, newerVersion);
         return false;
     }
     m_modified = false;

@@ -396,15 +396,8 @@ void GProgressDlg::saveData()
             ok = ok && gGlobal->saveProjectNewVersion() && view->saveProject();
             view->setProjectRowClaimed(false);
             GGlobal::endTransaction(query, ok);
-            if (!ok && !newer.isEmpty()) {
-                QMessageBox box(QMessageBox::Warning, GGraphView::tr("Saving Problem"),
-                                GGraphView::tr("Another copy of the program saved this project as version %1 after it was "
-                                               "opened here; nothing was saved.\nOpen the project again to work on that version.")
-                                        .arg(newer),
-                                QMessageBox::NoButton, this);
-                box.addButton(GGraphView::tr("Ok"), QMessageBox::AcceptRole);
-                box.exec();
-            }
+            if (!ok && !newer.isEmpty())
+                GGraphView::tellNewerVersion(this, newer);
         }
     } else {
         view->saveProject();
