@@ -17,6 +17,7 @@ constexpr quint8 kEstablish = 44;
 constexpr quint8 kDisconnect = 45;
 constexpr int kConnectWait = 3000;
 constexpr int kRetryPause = 3000;
+constexpr int kConnectSlice = 250;
 // Reply waits of the disconnect that ends the thread: short, so that a stop
 // on a silent link stays quick.
 constexpr int kStopReplyWait = 200;
@@ -123,12 +124,12 @@ bool GRealTask::connectSocket()
     m_socket = std::make_unique<QTcpSocket>();
     const QHostAddress address(s.ipAddress.trimmed());
     const quint16 port = quint16(s.portNo.trimmed().toUInt());
-    // The connect waits in short slices so that a stop ends it.
+    // The connect waits in slices so that a stop ends it.
     auto connect = [&] {
         m_socket->abort();
         m_socket->connectToHost(address, port);
-        for (int waited = 0; waited < kConnectWait && !stopping(); waited += 100) {
-            if (m_socket->waitForConnected(100))
+        for (int waited = 0; waited < kConnectWait && !stopping(); waited += kConnectSlice) {
+            if (m_socket->waitForConnected(kConnectSlice))
                 return true;
             if (m_socket->state() == QAbstractSocket::UnconnectedState)
                 return false;

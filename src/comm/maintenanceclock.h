@@ -18,8 +18,12 @@ public:
     // Sleeps ms milliseconds, or less when *interrupt turns true on the way.
     virtual void sleep(int ms, const std::atomic_bool *interrupt) = 0;
 
-    // The real monotonic clock; its sleep wakes within 10 ms of an interrupt.
+    // The real monotonic clock. Its sleep blocks for the whole time and
+    // wakes at once when raise() sets the interrupt it waits on.
     static MaintenanceClock *system();
+    // Sets an interrupt and wakes every sleep of the system clock that waits
+    // on it.
+    static void raise(std::atomic_bool &interrupt);
 };
 
 // A clock that stands still until someone sleeps on it; every sleep moves it

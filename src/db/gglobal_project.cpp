@@ -3,6 +3,7 @@
 #include "gglobal.h"
 
 #include "csprojectrecord.h"
+#include "csprojectrows.h"
 #include "gdbutil.h"
 #include "gsqllog.h"
 
@@ -38,6 +39,8 @@ bool GGlobal::beginTransaction(QSqlQuery &query)
         return false;
     TransactionState &state = transactions()[key];
     if (state.depth == 0) {
+        // Rows read for a load may no longer be what the database holds.
+        CsProjectRows::dropKept();
         query.finish();
         auto *driver = const_cast<QSqlDriver *>(key);
         if (!driver->hasFeature(QSqlDriver::Transactions) || !driver->beginTransaction()) {
