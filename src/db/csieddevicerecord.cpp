@@ -142,21 +142,13 @@ bool CsIedDeviceRecord::remove(QSqlQuery &query, int id)
 
 void CsIedDeviceRecord::removePoints(QSqlQuery &query)
 {
-    static const char *const kStatements[] = {
-        "delete from CsPointAi where projectId = :ProjectId and deviceId = :DeviceId",
-        "delete from CsPointDi where projectId = :ProjectId and deviceId = :DeviceId",
-        "delete from CsPointAo where projectId = :ProjectId and deviceId = :DeviceId",
-        "delete from CsPointDo where projectId = :ProjectId and deviceId = :DeviceId",
-        "delete from CsPointAcc where projectId = :ProjectId and deviceId = :DeviceId",
-    };
+    static const char *const kTables[] = {"CsPointAi", "CsPointDi", "CsPointAo", "CsPointDo", "CsPointAcc"};
     if (!GGlobal::beginTransaction(query))
         return;
     bool ok = true;
-    for (const char *statement : kStatements) {
-        query.prepare(QLatin1String(statement));
-        query.bindValue(QStringLiteral(":ProjectId"), ProjectId);
-        query.bindValue(QStringLiteral(":DeviceId"), Id);
-        ok = GDB_EXEC_PREPARED(query);
+    for (const char *table : kTables) {
+        ok = GDB_EXEC(query, QStringLiteral("delete from %1 where projectId = %2 and deviceId = %3")
+                                     .arg(QLatin1String(table)).arg(ProjectId).arg(Id));
         if (!ok)
             break;
     }

@@ -286,7 +286,7 @@ void TestIedDevice::removePointsFailureDeletesNothing()
     device.Id = 5;
     device.removePoints(q());
     QCOMPARE(m_db->failureEntries(), 1);
-    QVERIFY(m_db->log().contains("delete from CsPointDo where projectId = :ProjectId and deviceId = :DeviceId"));
+    QVERIFY(m_db->log().contains("delete from CsPointDo where projectId = 3 and deviceId = 5"));
     for (const char *table : {"CsPointAi", "CsPointDi", "CsPointAo", "CsPointAcc"})
         QCOMPARE(DbSession::count(QLatin1String(table)), 1);
 }
