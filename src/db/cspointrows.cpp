@@ -26,6 +26,8 @@ Kind describe()
     kind.table = CsPointColumns::Kind<Point>::table();
     kind.columns = T::columns();
     kind.keyCount = T::keyCount();
+    kind.updated = kind.columns.mid(kind.keyCount);
+    kind.updated.prepend(kind.columns.first());
     kind.create = []() -> CsPoint * { return new Point; };
     kind.id = [](const CsPoint &point) { return static_cast<const Point &>(point).Id; };
     kind.setId = [](CsPoint &point, int id) { static_cast<Point &>(point).Id = id; };
@@ -189,11 +191,9 @@ bool Writer::update(CsPoint &point)
     if (!k)
         return false;
     QVariantList values = k->values(point);
-    QStringList columns = k->columns.mid(k->keyCount);
-    columns.prepend(k->columns.first());
-    values = values.mid(k->keyCount);
-    values.prepend(k->id(point));
-    if (!GDB_UPDATE_ROW(m_like, k->table, columns, values))
+    values.remove(1, k->keyCount - 1);   // the Id stays, as the number it is
+    values[0] = k->id(point);
+    if (!GDB_UPDATE_ROW(m_like, k->table, k->updated, values))
         return false;
     ++m_written;
     markStored(point, m_like);

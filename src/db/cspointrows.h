@@ -28,6 +28,7 @@ struct Kind
     QString table;
     QStringList columns;   // keys first, then the kind's columns
     int keyCount;          // columns that update never writes
+    QStringList updated;   // Id, then the columns that update writes
     CsPoint *(*create)();
     int (*id)(const CsPoint &point);
     int (*deviceOf)(const CsPoint &point);   // DeviceId of a project point, 0 for a model point

@@ -63,14 +63,20 @@ int GRowBatch::pending() const
 
 GRowBatch::Group &GRowBatch::group(bool update, const QString &table, const QStringList &columns)
 {
+    if (m_lastGroup >= 0) {
+        Group &last = m_groups[m_lastGroup];
+        if (last.update == update && last.table == table && last.columns == columns)
+            return last;
+    }
     const QString key = (update ? QLatin1String("u ") : QLatin1String("i ")) + table.toLower() + QLatin1Char(' ')
             + columns.join(QLatin1Char(',')).toLower();
     auto found = m_groupIndex.constFind(key);
-    if (found != m_groupIndex.constEnd())
-        return m_groups[*found];
-    m_groupIndex.insert(key, int(m_groups.size()));
-    m_groups.append({update, table, columns, {}});
-    return m_groups.last();
+    if (found == m_groupIndex.constEnd()) {
+        found = m_groupIndex.insert(key, int(m_groups.size()));
+        m_groups.append({update, table, columns, {}});
+    }
+    m_lastGroup = *found;
+    return m_groups[m_lastGroup];
 }
 
 void GRowBatch::insert(const QString &table, const QStringList &columns, const QVariantList &values)
@@ -127,6 +133,7 @@ bool GRowBatch::send()
     }
     m_groups.clear();
     m_groupIndex.clear();
+    m_lastGroup = -1;
     return ok;
 }
 
@@ -169,9 +176,13 @@ bool GRowBatch::sendOneByOne(const Group &g)
         LOG_SQL_FAILURE(m_query);
         return false;
     }
+    QStringList placeholders;
+    placeholders.reserve(g.columns.size());
+    for (const QString &column : g.columns)
+        placeholders << QLatin1Char(':') + column;
     for (const QVariantList &values : g.rows) {
         for (int i = 0; i < g.columns.size(); ++i)
-            m_query.bindValue(QLatin1Char(':') + g.columns.at(i), values.value(i));
+            m_query.bindValue(placeholders.at(i), values.value(i));
         if (!m_query.exec()) {
             LOG_SQL_FAILURE(m_query);
             return false;

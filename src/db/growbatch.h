@@ -80,5 +80,6 @@ private:
     GRowBatch *m_outer = nullptr;
     QList<Group> m_groups;
     QHash<QString, int> m_groupIndex;
+    int m_lastGroup = -1;   // rows mostly come in runs of one group
     QHash<QString, Ids> m_ids;   // by lower-case table name
 };
