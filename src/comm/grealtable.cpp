@@ -1,5 +1,6 @@
 #include "grealtable.h"
 
+#include "gcolumnroles.h"
 #include "gcommservices.h"
 #include "gconfreader.h"
 #include "gdomanualcommanddlg.h"
@@ -39,16 +40,18 @@ struct TableLimits
 TableLimits limitsOf(const QString &name)
 {
     using K = GRealTable::Kind;
+    using namespace GRealColumns;
+    const int source = SourceName.column;
     if (name == QLatin1String("table_ai"))
-        return {K::Ai, 128, 128, 64, 128, {2, 8, 9}, 6, "acc", K::Acc};
+        return {K::Ai, 128, 128, 64, 128, {source, AiGain.column, AiOffset.column}, AiType.column, "acc", K::Acc};
     if (name == QLatin1String("table_di"))
-        return {K::Di, 128, 128, 128, 128, {2}, -1, nullptr, K::None};
+        return {K::Di, 128, 128, 128, 128, {source}, -1, nullptr, K::None};
     if (name == QLatin1String("table_ao"))
-        return {K::Ao, 64, 64, 0, 64, {2}, -1, nullptr, K::None};
+        return {K::Ao, 64, 64, 0, 64, {source}, -1, nullptr, K::None};
     if (name == QLatin1String("table_do"))
-        return {K::Do, 128, 128, 64, 128, {2}, -1, nullptr, K::None};
+        return {K::Do, 128, 128, 64, 128, {source}, -1, nullptr, K::None};
     if (name == QLatin1String("table_acc"))
-        return {K::Acc, 64, 128, 64, 64, {2, 9, 10}, 7, "analog", K::Ai};
+        return {K::Acc, 64, 128, 64, 64, {source, AccGain.column, AccOffset.column}, AccType.column, "analog", K::Ai};
     return {K::None, 0, 0, 0, 0, {}, -1, nullptr, K::None};
 }
 
@@ -299,7 +302,7 @@ int GRealTable::referenceIndex(const QString &reference) const
 void GRealTable::refreshReferences(int row)
 {
     const TableLimits limits = limitsOf(objectName());
-    const QString ref = text(row, 1);
+    const QString ref = text(row, GRealColumns::Reference.column);
     const bool iedForm = ref.contains(QLatin1Char('i'));
     Kind source = m_kind;
     if (limits.switchWord && text(row, limits.switchColumn).toLower().contains(QLatin1String(limits.switchWord)))
@@ -328,7 +331,7 @@ void GRealTable::refreshReferences(int row)
 
 void GRealTable::paintRow(int row)
 {
-    const bool black = referenceIndex(text(row, 1)) == -2;
+    const bool black = referenceIndex(text(row, GRealColumns::Reference.column)) == -2;
     for (int c = 0; c < columnCount(); ++c) {
         QTableWidgetItem *cell = item(row, c);
         if (!cell)
@@ -371,8 +374,10 @@ void GRealTable::onDoubleClick(int row, int)
 {
     if (m_kind != Do || !m_doDialog)
         return;
-    m_doDialog->prepare(text(row, 0), text(row, 2), text(row, 3) == QLatin1String("S:Single"),
-                        text(row, 5).contains(QLatin1String("Variable")));
+    using namespace GRealColumns;
+    m_doDialog->prepare(text(row, Index.column), text(row, SourceName.column),
+                        text(row, DoAttribute.column) == QLatin1String(GCpuColumns::SingleOutput),
+                        text(row, DoType.column).contains(QLatin1String(VariablePulse)));
     m_doDialog->exec();
 }
 

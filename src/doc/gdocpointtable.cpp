@@ -1,5 +1,6 @@
 #include "gdocpointtable.h"
 
+#include "gcolumnroles.h"
 #include "gconfreader.h"
 #include "csieddevicerecord.h"
 #include "cspoint.h"
@@ -27,12 +28,14 @@ struct RealRules
 
 RealRules realRules(GDocPointTable::Kind kind)
 {
+    using namespace GRealColumns;
+    const int source = SourceName.column;
     switch (kind) {
-    case GDocPointTable::Ai:  return {128, 128, 64, {2, 8, 9}};
-    case GDocPointTable::Di:  return {128, 128, 128, {2}};
-    case GDocPointTable::Ao:  return {64, 64, 0, {2}};
-    case GDocPointTable::Do:  return {128, 128, 64, {2}};
-    case GDocPointTable::Acc: return {64, 128, 64, {2, 9, 10}};
+    case GDocPointTable::Ai:  return {128, 128, 64, {source, AiGain.column, AiOffset.column}};
+    case GDocPointTable::Di:  return {128, 128, 128, {source}};
+    case GDocPointTable::Ao:  return {64, 64, 0, {source}};
+    case GDocPointTable::Do:  return {128, 128, 64, {source}};
+    case GDocPointTable::Acc: return {64, 128, 64, {source, AccGain.column, AccOffset.column}};
     }
     return {0, 0, 0, {}};
 }
@@ -302,11 +305,11 @@ void GDocPointTable::loadRealTable(Kind kind, const QString &section, const CsPr
 
     // Each row names the point that feeds it in column 1.
     for (int row = 0; row < m_rows.size(); ++row) {
-        const QString ref = text(row, 1);
+        const QString ref = text(row, GRealColumns::Reference.column);
         Kind source = kind;
-        if (kind == Ai && text(row, 6).toLower().contains(QLatin1String("acc")))
+        if (kind == Ai && text(row, GRealColumns::AiType.column).toLower().contains(QLatin1String("acc")))
             source = Acc;
-        if (kind == Acc && text(row, 7).toLower().contains(QLatin1String("analog")))
+        if (kind == Acc && text(row, GRealColumns::AccType.column).toLower().contains(QLatin1String("analog")))
             source = Ai;
         const CsPoint *feeding = nullptr;
         bool channelForm = !ref.contains(QLatin1Char('i'));
@@ -364,13 +367,15 @@ void GDocPointTable::loadIedTable(Kind kind, const QString &section, const GIedD
         }
     }
     // The second register of a 32-bit value belongs to the row before it.
+    const int type = GIedColumns::RegisterType.column;
+    const int number = GIedColumns::Register.column;
     for (int row = 0; row < rows; ++row) {
-        if (!text(row, 3).contains(QLatin1String("32 bit"), Qt::CaseInsensitive))
+        if (!text(row, type).contains(QLatin1String("32 bit"), Qt::CaseInsensitive))
             continue;
-        const int partner = text(row, 2).toInt() + 1;
+        const int partner = text(row, number).toInt() + 1;
         for (int other = 0; other < rows; ++other) {
-            if (text(other, 2).toInt() == partner && m_columns.size() > 3) {
-                m_rows[other][3] = QStringLiteral("Paired With : %1").arg(row + 1);
+            if (text(other, number).toInt() == partner && m_columns.size() > type) {
+                m_rows[other][type] = QStringLiteral("Paired With : %1").arg(row + 1);
                 break;
             }
         }

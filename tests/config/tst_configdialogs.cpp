@@ -67,6 +67,7 @@ private Q_SLOTS:
     void cpuModelShowsOnlyConfiguration();
     void acModelForm();
     void iecCardKeepsItsConfiguration();
+    void iecCardFromLibraryShowsItsDefaults();
     void ioCardRowsAndTitles_data();
     void ioCardRowsAndTitles();
     void acCardScalesFollowConfiguration();
@@ -217,6 +218,26 @@ void TestConfigDialogs::iecCardKeepsItsConfiguration()
     again.setDevice(cpu);
     QCOMPARE(again.protocolTable()->cellValue(0, 1), QStringLiteral("321"));
     delete cpu;
+}
+
+// The library's IEC card has no values of its own: placed, its dialog shows
+// the defaults of its IEC table, not the DNP3 values under IEC names.
+void TestConfigDialogs::iecCardFromLibraryShowsItsDefaults()
+{
+    CsCpuModelRecord model(QStringLiteral("1LAN-2Com"));
+    model.Category = QStringLiteral("8");
+    QVERIFY(model.load(9, *gGlobal->query));
+    GGraph graph;
+    std::unique_ptr<GCpuDevice> cpu(new GCpuDevice(model, &graph));
+    GCpuCardSetDlg dialog(nullptr, "rtusetdlg", true);
+    dialog.setDevice(cpu.get());
+    GProtocolTable defaults(nullptr, "defaults");
+    defaults.loadDefine(QStringLiteral("init/csConfiguration_en.conf"), QStringLiteral("csCpuDeviceConfig_IEC"), QString());
+    QCOMPARE(dialog.protocolTable()->joinedValues(), defaults.joinedValues());
+    QCOMPARE(dialog.protocolTable()->item(1, 0)->text(), QStringLiteral("Link Address"));
+    QCOMPARE(dialog.protocolTable()->cellValue(1, 1), QStringLiteral("1"));
+    QCOMPARE(dialog.protocolTable()->cellValue(7, 1), QStringLiteral("15"));
+    QCOMPARE(cpu->getProperty(QStringLiteral("Address")).toString(), QStringLiteral("1"));
 }
 
 void TestConfigDialogs::ioCardRowsAndTitles_data()

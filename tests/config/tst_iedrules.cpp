@@ -13,21 +13,34 @@
 
 namespace {
 
-// Rows of a table written as "register|type|last" (last: scan type), or
-// "register|type|flag|last" for the accumulator table (flag in column 4).
+int columnOfKey(const GIedDeviceTable &table, const QString &key)
+{
+    for (int c = 0; c < table.columnDefs().size(); ++c) {
+        if (table.columnDefs().at(c).key == key)
+            return c;
+    }
+    return -1;
+}
+
+// Rows of a table written as "register|type|scan type", or
+// "register|type|flag|scan type" for the accumulator table (the flag under
+// key "IedType"); a table without a scan type takes it in its last column.
 using Rows = QStringList;
 
 void fill(GIedDeviceTable &table, const Rows &rows)
 {
-    const int last = table.columnCount() - 1;
+    int scan = columnOfKey(table, QStringLiteral("ScanType"));
+    if (scan < 0)
+        scan = table.columnCount() - 1;
+    const int flag = columnOfKey(table, QStringLiteral("IedType"));
     for (int r = 0; r < rows.size(); ++r) {
         const QStringList f = rows.at(r).split(QLatin1Char('|'));
         table.setCellText(r, 1, QStringLiteral("P%1").arg(r + 1));
         table.setCellText(r, 2, f.value(0));
         table.setCellText(r, 3, f.value(1));
         if (f.size() == 4)
-            table.setCellText(r, 4, f.value(2));
-        table.setCellText(r, last, f.value(f.size() - 1));
+            table.setCellText(r, flag, f.value(2));
+        table.setCellText(r, scan, f.value(f.size() - 1));
     }
 }
 
@@ -37,15 +50,6 @@ QString column(const GIedDeviceTable &table, int col, int rows)
     for (int r = 0; r < rows; ++r)
         out << table.cellText(r, col);
     return out.join(QLatin1Char(','));
-}
-
-int columnOfKey(const GIedDeviceTable &table, const QString &key)
-{
-    for (int c = 0; c < table.columnDefs().size(); ++c) {
-        if (table.columnDefs().at(c).key == key)
-            return c;
-    }
-    return -1;
 }
 
 } // namespace
