@@ -3,6 +3,7 @@
 
 #include "../model/modelfixture.h"
 
+#include "gcolumnroles.h"
 #include "gconfigmessage.h"
 #include "gcpucardsetdlg.h"
 #include "gcpucardtable.h"
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void setupRowChecks_data();
     void setupRowChecks();
     void iedSavesHexRegisters();
+    void iedKeepsTheCodesItReads();
     void powerMeterTabsAndSave();
     void powerMeterMapFailureKeepsSetup();
     void protocolList();
@@ -424,6 +426,36 @@ void TestConfigDialogs::iedSavesHexRegisters()
     GIedDeviceSetDlg again(nullptr, "IedDeviceSetDlg", true);
     again.setDevice(ied);
     QCOMPARE(again.registerTable(0)->cellText(0, 2), QStringLiteral("0x10"));
+    delete ied;
+}
+
+// A save writes back the codes the image builder reads: the MODBUS function
+// of an output (5, as the delivered models hold it) and a scan type of the
+// slow scan with input registers.
+void TestConfigDialogs::iedKeepsTheCodesItReads()
+{
+    GIedDevice *ied = Make::ied();
+    CsIedDeviceRecord *record = ied->getRecord();
+    if (record->aiPoints.isEmpty())
+        record->aiPoints << new CsPointAiRecord;
+    if (record->doPoints.isEmpty())
+        record->doPoints << new CsPointDoRecord;
+    auto *input = static_cast<CsPointAiRecord *>(record->aiPoints.first());
+    input->IedScanType = 3;
+    input->IedType = 1;
+    auto *output = static_cast<CsPointDoRecord *>(record->doPoints.first());
+    output->IedOpType = 5;
+    {
+        GIedDeviceSetDlg dialog(nullptr, "IedDeviceSetDlg", true);
+        dialog.setDevice(ied);
+        QCOMPARE(dialog.registerTable(0)->cellText(0, GIedColumns::AiScanType.column),
+                 QStringLiteral("Input Register (04), Slow Scan"));
+        dialog.dealOnBtnSave();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(input->IedScanType, 3);
+    QCOMPARE(input->IedType, 1);
+    QCOMPARE(output->IedOpType, 5);
     delete ied;
 }
 

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void optionMarkers_data();
     void optionMarkers();
     void fixedOptions();
+    void iedCodes_data();
+    void iedCodes();
     void sameFieldEverywhere_data();
     void sameFieldEverywhere();
     void cpuSettings_data();
@@ -566,8 +568,7 @@ void TestDefinitions::fixedOptions()
                 scan |= field.key == QLatin1String(GIedColumns::ScanTypeKey);
             QVERIFY2(scan, section);
         }
-        for (const char *section : {"csIedAi", "csIedDi", "csIedDo", "csIedAcc", "csIedAiModel", "csIedDiModel",
-                                    "csIedDoModel", "csIedAccModel"})
+        for (const char *section : {"csIedAi", "csIedDi", "csIedAcc", "csIedAiModel", "csIedDiModel", "csIedAccModel"})
             QVERIFY2(!fieldsOf(file, QLatin1String(section)).value(GIedColumns::RegisterType.column).options
                           .filter(QStringLiteral("32 bit")).isEmpty(), section);
         for (const char *section : {"csIedAcc", "csIedAccModel"}) {
@@ -582,6 +583,51 @@ void TestDefinitions::fixedOptions()
                 if (field.key == QLatin1String("TimeTick"))
                     QVERIFY2(unitOf(field.label).contains(QString::number(GRealColumns::DoTickMs)),
                              qPrintable(QLatin1String(section) + QLatin1Char(' ') + field.label));
+    }
+}
+
+// The IED register tables offer the codes the image builder reads: scan
+// types 0 and 1 are read with MODBUS function 3, 2 and 3 with function 4;
+// 0 and 2 in the fast scan, 1 and 3 in the slow one; AI register types 3 and
+// 4 are the 32-bit ones; an output's operation is the MODBUS function it
+// writes with.
+void TestDefinitions::iedCodes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("model");
+    for (const QString &language : kLanguages) {
+        QTest::addRow("%s device", qPrintable(language)) << language << QString();
+        QTest::addRow("%s model", qPrintable(language)) << language << QStringLiteral("Model");
+    }
+}
+
+void TestDefinitions::iedCodes()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, model);
+    const QString file = tableFile(language);
+    for (const char *kind : {"Ai", "Di", "Acc"}) {
+        QStringList scan;
+        for (const Field &field : fieldsOf(file, QStringLiteral("csIed%1%2").arg(QLatin1String(kind), model)))
+            if (field.key == QLatin1String(GIedColumns::ScanTypeKey))
+                scan = field.options;
+        QCOMPARE(scan.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(scan.at(i).contains(i < 2 ? QLatin1String("(03)") : QLatin1String("(04)")), qPrintable(scan.at(i)));
+        const auto scanTime = [](const QString &option) { return option.mid(option.indexOf(QLatin1Char(')'))); };
+        QCOMPARE(scanTime(scan.at(0)), scanTime(scan.at(2)));
+        QCOMPARE(scanTime(scan.at(1)), scanTime(scan.at(3)));
+        QVERIFY(scanTime(scan.at(0)) != scanTime(scan.at(1)));
+    }
+    const QStringList aiTypes = fieldsOf(file, QStringLiteral("csIedAi") + model).value(GIedColumns::RegisterType.column).options;
+    for (int i = 0; i < aiTypes.size(); ++i)
+        QCOMPARE(aiTypes.at(i).contains(QLatin1String("32 bit")), i == 3 || i == 4);
+    for (const GColumnDef &def : readColumnDefs(file, QStringLiteral("csIedDo") + model)) {
+        if (def.key != QLatin1String("IedOpType"))
+            continue;
+        for (const char *function : {"5", "6", "16"})
+            QVERIFY2(def.accepts(QLatin1String(function)), function);
+        QVERIFY(!def.accepts(QStringLiteral("2")));
     }
 }
 

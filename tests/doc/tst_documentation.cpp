@@ -450,7 +450,7 @@ void TestDocumentation::iedPages()
         point->SeqId = i + 1;
         point->ChannelName = QStringLiteral("Reg %1").arg(i);
         point->IedRegNum = 100 + i;
-        point->IedType = i == 0 ? 2 : 0;   // a 32-bit value on registers 100 and 101
+        point->IedType = i == 0 ? 4 : 1;   // a 32-bit value on registers 100 and 101
         point->IedScanType = i % 2;
         point->Deadband = 7;
         point->IedMaxEu = 9;
@@ -488,13 +488,14 @@ void TestDocumentation::iedPages()
     const auto cell = [](const QString &text) { return QStringLiteral("<span style=font-size:9pt>%1</span></td></tr>").arg(text); };
     QVERIFY(analog.at(0).contains(QStringLiteral("<span style=font-size:10pt>Reg 1</span></td>") + QStringLiteral(
         "<td valign=middle><span style=font-size:10pt>101</span></td><td valign=middle><span style=font-size:9pt>"
-        "Paired With : 1</span></td><td valign=middle>") + cell(QStringLiteral("Input Register (04)"))));
-    QVERIFY(analog.at(0).contains(QLatin1String("16 bit Signed</span></td><td valign=middle>") + cell(QStringLiteral("Holding Register (03)"))));
+        "Paired With : 1</span></td><td valign=middle>") + cell(QStringLiteral("Holding Register (03), Slow Scan"))));
+    QVERIFY(analog.at(0).contains(QLatin1String("16 bit Signed</span></td><td valign=middle>")
+                                  + cell(QStringLiteral("Holding Register (03), Fast Scan"))));
     const QString digital = pagesWith(pages, QStringLiteral("IED# 1: Digital Data Point List")).value(0);
     QVERIFY(digital.contains(QStringLiteral("<span style=font-size:9pt>0x0004</span></td><td valign=middle>")
-                             + cell(QStringLiteral("Input Status (02)"))));
+                             + cell(QStringLiteral("Input Register (04), Slow Scan"))));
     const QString counters = pagesWith(pages, QStringLiteral("IED# 1: Counters Accumulator Data Point List")).value(0);
-    QVERIFY(counters.contains(cell(QStringLiteral("Input Register (04)"))));
+    QVERIFY(counters.contains(cell(QStringLiteral("Holding Register (03), Slow Scan"))));
     QVERIFY(!counters.contains(QLatin1String("Class 3")));
 
     // The invert flag ticks its box; the on and off values stand under their heads.
