@@ -395,8 +395,8 @@ void TestDefinitions::shippedSections_data()
         const QStringList sections = sectionNames(english);
         for (const QString &section : sections) {
             const bool protocol = kind == QLatin1String("Configuration");
-            if (protocol && (section.endsWith(QLatin1String("_Map")) || section.contains(QLatin1String("DeviceConfig_A"))
-                             || section.contains(QLatin1String("DeviceConfig_D"))))
+            static const QRegularExpression byPosition(QStringLiteral("_(Map|Ai|Di|Do|Acc)$"));
+            if (protocol && byPosition.match(section).hasMatch())
                 continue;   // register maps and point lists of new models, read by position elsewhere
             QTest::newRow(qPrintable(section)) << QString(english).replace(QLatin1String("_en."), QLatin1String("_fa."))
                                                << section << protocol;
