@@ -249,6 +249,7 @@ void GMainWindow::createStatusBar()
     retranslateOnlineDevices();
     m_projectNameLabel = new QLabel(tr("Project Name:Empty Project"), bar);
     m_projectNameLabel->setObjectName(QStringLiteral("projectNameLabel"));
+    m_projectNameLabel->setTextFormat(Qt::PlainText);   // a project name is never markup
     m_usedDevicesLabel = new QLabel(tr("Used Devices:0"), bar);
     m_usedDevicesLabel->setObjectName(QStringLiteral("usedDevicesLabel"));
     deviceTime = QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc());
