@@ -170,6 +170,7 @@ void GRealTable::loadTable(const QString &file, const QString &section, int mode
     m_mode = mode;
     m_columns.clear();
     QList<QStringList> lines;
+    checkTableDefinitionFile(file);
     if (readConfSection(file, section, lines))
         for (const QStringList &fields : lines.mid(0, 100))
             m_columns.append(GRealColumnDef::fromFields(fields));

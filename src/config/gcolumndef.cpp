@@ -1,6 +1,7 @@
 #include "gcolumndef.h"
 
 #include "gconfigmessage.h"
+#include "gconfreader.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -175,6 +176,7 @@ QString GColumnDef::formatValue(const QString &text) const
 QList<GColumnDef> readColumnDefs(const QString &file, const QString &section)
 {
     QList<GColumnDef> columns;
+    checkTableDefinitionFile(file);
     const QStringList lines = GDefinitionFile::sectionLines(file, section);
     for (QString line : lines) {
         if (!line.endsWith(QLatin1Char('@')))
