@@ -72,14 +72,15 @@ QString safeFileName(const QString &name, int extraBytes)
     }
     result.replace(QLatin1String(".."), QLatin1String("__"));
     result = result.trimmed();
+    const QString tail = QLatin1Char('~')
+            + QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+    // Names with nothing left of them stay apart from each other and from "_".
     if (result.isEmpty() || result == QLatin1String("."))
-        result = QStringLiteral("_");
+        return QLatin1Char('_') + tail;
 
     const int budget = qMax(16, kMaxFileNameBytes - extraBytes);
     if (result.toUtf8().size() <= budget)
         return result;
-    const QByteArray hash = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha1).toHex().left(8);
-    const QString tail = QLatin1Char('~') + QString::fromLatin1(hash);
     return cutToBytes(result, budget - int(tail.size())).trimmed() + tail;
 }
 

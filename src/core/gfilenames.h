@@ -15,7 +15,8 @@ constexpr int kMaxFileNameBytes = 255;
 // separators, "..", and characters that no file system accepts are replaced;
 // control characters and the marks that change the writing direction are
 // left out, so that the result never leaves its folder and reads as it is
-// stored. A name left empty, blank or a lone dot becomes "_".
+// stored. A name left empty, blank or a lone dot becomes "_" followed by the
+// hash below, so that such names do not share one file.
 // The result, with extraBytes more for what the caller puts around it (a
 // date, an extension, the suffix of a temporary file written beside it),
 // stays within kMaxFileNameBytes: a longer name is cut and ends in "~" and

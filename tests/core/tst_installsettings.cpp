@@ -189,9 +189,6 @@ private Q_SLOTS:
         QTest::newRow("absolute") << "/tmp/x" << "_tmp_x";
         QTest::newRow("backslash") << "a\\b" << "a_b";
         QTest::newRow("dots only") << ".." << "__";
-        QTest::newRow("empty") << "" << "_";
-        QTest::newRow("blank") << "   " << "_";
-        QTest::newRow("dot") << "." << "_";
         QTest::newRow("control") << QString("a\nb\tc") << "abc";
         QTest::newRow("right-to-left override") << QString::fromUtf8("Bay\u202Excl.exe") << "Bayxcl.exe";
         QTest::newRow("isolates and marks")
@@ -205,6 +202,19 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, safe);
         QCOMPARE(::safeFileName(name), safe);
+    }
+
+    // Names with nothing left of them do not share one file.
+    void namesOfNothing()
+    {
+        const QStringList names{QString(), QStringLiteral("   "), QStringLiteral("."), QStringLiteral("\u202E")};
+        QSet<QString> files{QStringLiteral("_")};
+        for (const QString &name : names) {
+            const QString file = ::safeFileName(name);
+            QVERIFY2(file.startsWith(QLatin1String("_~")), qPrintable(file));
+            files.insert(file);
+        }
+        QCOMPARE(files.size(), names.size() + 1);
     }
 
     // A long name is cut so that the file name with what surrounds it fits
