@@ -4,9 +4,14 @@
 #include <QString>
 #include <QStringList>
 
-// Reader of the definition files in init/: sections "[name]" holding
-// "define:" lines whose fields are separated by "@". Each definition line
-// gives its fields followed by one more, empty field.
+// The reader of the definition files in init/: sections "[name]" holding
+// "define:" lines whose fields are separated by "@". Every table, property
+// and monitor reader of the program takes its lines from here. Each
+// definition line gives its fields followed by one more, empty field. A
+// section may stand more than once in a file: the lines of every block of
+// its name count, in file order, except a block that directly follows one of
+// the same name (the header that ends a block opens none). A section gives
+// at most 100 lines; a line is read in pieces of 4095 characters.
 // On false, problem (when given) says what is wrong, naming the file: it is
 // missing, cannot be read, is empty or lacks the section. A section that is
 // there without definition lines is no problem: it stays empty.
@@ -17,16 +22,12 @@ bool readConfSection(const QString &path, const QString &section, QList<QStringL
 // definition file the program needs is wrong; an empty problem tells nothing.
 void noticeDefinitionFileProblem(const QString &path, const QString &problem);
 
-// Splits the raw text of one definition line (without "define:") into fields
-// by the same rules; shared by every reader of the definition syntax.
-QStringList splitDefineFields(const QString &definition);
-
 // Why a define line of the table definitions (key, label, width, editable,
 // shown, description, editor specification) cannot be used: too few fields,
 // a number field that is no number, an editor the program does not know, a
 // list without options or a spin box without bounds. Empty when it can be.
-// The fields are those of splitDefineFields, the end of the line's empty
-// field included.
+// The fields are those that readConfSection gives, the end of the line's
+// empty field included.
 QString tableDefinitionLineProblem(const QStringList &fields);
 
 // Checks every define line of a table definition file, once a run for each

@@ -53,6 +53,20 @@ private Q_SLOTS:
                 << Lines{{"Baud", "combo!1200!9600", ""}};
         QTest::newRow("Persian text") << QByteArray("[csA]\ndefine:نام @ مقدار\n") << true
                                       << Lines{{QString::fromUtf8("نام"), QString::fromUtf8("مقدار"), ""}};
+        QTest::newRow("a header right after the block ends it and opens none")
+                << QByteArray("[csA]\ndefine:1\n[csA]\ndefine:2\n[csB]\n[csA]\ndefine:3\n") << true
+                << Lines{{"1", ""}, {"3", ""}};
+        QByteArray many("[csA]\n");
+        Lines hundred;
+        for (int i = 0; i < 101; ++i) {
+            many += "define:" + QByteArray::number(i) + "\n";
+            if (i < 100)
+                hundred << QStringList{QString::number(i), ""};
+        }
+        QTest::newRow("at most 100 lines") << many << true << hundred;
+        QTest::newRow("a long line read in pieces")
+                << QByteArray("[csA]\ndefine:") + QByteArray(5000, 'x') + "\n" << true
+                << Lines{{QString(4095 - 7, QLatin1Char('x')), ""}};
     }
 
     void sections()
@@ -138,7 +152,13 @@ private Q_SLOTS:
     {
         QFETCH(QString, line);
         QFETCH(QString, problem);
-        const QString found = tableDefinitionLineProblem(splitDefineFields(line));
+        QTemporaryDir dir;
+        QFile file(dir.filePath("t.conf"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(("[t]\n" + line + "\n").toUtf8()) > 0);
+        file.close();
+        Lines lines;
+        QVERIFY(readConfSection(file.fileName(), "t", lines));
+        const QString found = tableDefinitionLineProblem(lines.value(0));
         QVERIFY2(problem.isEmpty() ? found.isEmpty() : found.contains(problem), qPrintable(found));
     }
 
