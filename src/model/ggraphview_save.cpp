@@ -259,7 +259,10 @@ void GGraphView::tellNewerVersion(QWidget *parent, const QString &version)
 
 void GGraphView::tellSaveFailed(QWidget *parent)
 {
-    QString why = lastDatabaseFailure();
+    // The database's own words read left to right inside a Persian sentence.
+    QString why = lastDatabaseFailure().simplified();
+    if (!why.isEmpty())
+        why = QChar(0x202A) + why + QChar(0x202C);
     if (gGlobal && gGlobal->database && !gGlobal->database->isOpen())
         why = tr("The connection to the database server is lost and could not be made again (%1).").arg(why);
     tellSavingProblem(parent, tr("The project could not be written to the database; nothing was saved.\n"
