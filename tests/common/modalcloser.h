@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -25,6 +26,9 @@ public:
     }
 
     std::function<void(QDialog *)> dialogHandler;
+    // Called with a message box's text when it has been shown answerAfterMs.
+    std::function<void(const QString &)> beforeAnswer;
+    int answerAfterMs = 0;
     QStringList captions;
     QStringList texts;
     int dialogsSeen = 0;
@@ -36,6 +40,14 @@ private:
         if (!w || w == m_last)
             return;
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            if (w != m_waiting) {
+                m_waiting = w;
+                m_shown.start();
+            }
+            if (m_shown.elapsed() < answerAfterMs)
+                return;
+            if (beforeAnswer)
+                beforeAnswer(box->text());
             m_last = w;
             captions << box->windowTitle();
             texts << box->text();
@@ -65,4 +77,6 @@ private:
     QStringList m_answers;
     QTimer m_timer;
     QPointer<QWidget> m_last;
+    QPointer<QWidget> m_waiting;
+    QElapsedTimer m_shown;
 };
