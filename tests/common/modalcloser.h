@@ -7,14 +7,15 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
 // Answers the modal dialogs and message boxes that code under test opens.
 // Every few milliseconds it looks at the active modal widget; a message box
 // is recorded (caption and text) and answered with the button whose text is
-// next in the list of answers (or its first button); any other dialog is
-// handed to the handler, if one is set.
+// next in the list of answers (or its first button; the answer "<Escape>"
+// presses Escape); any other dialog is handed to the handler, if one is set.
 class ModalCloser : public QObject
 {
 public:
@@ -52,6 +53,11 @@ private:
             captions << box->windowTitle();
             texts << box->text();
             QAbstractButton *chosen = box->buttons().isEmpty() ? nullptr : box->buttons().first();
+            if (!m_answers.isEmpty() && m_answers.first() == QLatin1String("<Escape>")) {
+                m_answers.removeFirst();
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
             if (!m_answers.isEmpty()) {
                 const QString answer = m_answers.takeFirst();
                 for (QAbstractButton *b : box->buttons())
