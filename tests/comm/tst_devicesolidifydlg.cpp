@@ -28,6 +28,8 @@
 
 #include <memory>
 
+#include <zlib.h>
+
 namespace {
 
 const QString kProjectText = QStringLiteral("Zandrel Database File\r\nuploaded project");
@@ -118,6 +120,8 @@ private Q_SLOTS:
     void uploadAndImport_data();
     void uploadAndImport();
     void uploadOfImageWithoutProject();
+    void importRefusesWhatItCannotTake_data();
+    void importRefusesWhatItCannotTake();
     void exitDuringUpload();
     void silentDeviceKeepsTheWindowAnswering_data();
     void silentDeviceKeepsTheWindowAnswering();
@@ -306,6 +310,60 @@ void TestDeviceSolidifyDlg::uploadOfImageWithoutProject()
     QTRY_VERIFY_WITH_TIMEOUT(dialog.busyState() != 1, 60000);
     QVERIFY(pane(&dialog).contains(QLatin1String("The Configuration File dose not contain the Database of RTU.")));
     QCOMPARE(text(&dialog, "pTxt1"), QStringLiteral("Upload DB encountered to the Error!!"));
+    QVERIFY(m_services->imported.isEmpty());
+}
+
+void TestDeviceSolidifyDlg::importRefusesWhatItCannotTake_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one byte short") << "short" << "The Configuration File and size are not valid and supported to import.";
+    QTest::newRow("one byte long") << "long" << "The Configuration File and size are not valid and supported to import.";
+    QTest::newRow("check byte") << "check" << "The Configuration File Checksum is invalid.";
+    QTest::newRow("no project") << "flag 0" << "The Configuration File dose not contain the Database of RTU.";
+    QTest::newRow("not a stream") << "garbage" << "Uncompress-1 databse of RTU failed.!";
+    QTest::newRow("twice, packed once") << "flag 2, once" << "Uncompress-2 databse of RTU failed.!";
+}
+
+// An uploaded image that is not whole, or whose project does not unpack, is
+// refused with the reason, and nothing is imported.
+void TestDeviceSolidifyDlg::importRefusesWhatItCannotTake()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, message);
+    const quint8 addend = quint8(GInstallSettings::imageChecksumAddend());
+    QByteArray image = storedImage(kProjectText);
+    if (damage == QLatin1String("short")) {
+        image.chop(1);
+    } else if (damage == QLatin1String("long")) {
+        image.append(char(0));
+    } else if (damage == QLatin1String("check")) {
+        image[ConfigImage::kChecksumAt] = char(image.at(ConfigImage::kChecksumAt) ^ 1);
+    } else {
+        QByteArray data = "not a zlib stream";
+        int flag = 1;
+        if (damage == QLatin1String("flag 0")) {
+            flag = 0;
+        } else if (damage == QLatin1String("flag 2, once")) {
+            const QByteArray text = kProjectText.toUtf8();
+            uLongf length = compressBound(uLong(text.size()));
+            QByteArray once(int(length), 0);
+            QCOMPARE(compress2(reinterpret_cast<Bytef *>(once.data()), &length,
+                               reinterpret_cast<const Bytef *>(text.constData()), uLong(text.size()), 9), Z_OK);
+            data = once.left(int(length));
+            flag = 2;
+        }
+        image.replace(DDM::kProjectDataAt, data.size(), data);
+        image[DDM::kProjectFlagAt] = char(flag);
+        image[DDM::kProjectLengthAt] = char(data.size() & 0xFF);
+        image[DDM::kProjectLengthAt + 1] = char(data.size() >> 8);
+        ConfigImage::stamp(image, QDateTime::currentDateTime(), addend);
+    }
+    QVERIFY(m_installation->writeFile(QStringLiteral("tmp/UploadedRtuImage.cfg"), image));
+    GDeviceSolidifyDlg dialog;
+    dialog.setParam(2);
+    QCOMPARE(dialog.importUploaded(QStringLiteral("tmp/UploadedRtuImage.cfg")), 0);
+    QCOMPARE(pane(&dialog).split(QLatin1Char('\n')).last(), message);
     QVERIFY(m_services->imported.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 // slave on a pseudo-terminal, and against replies made up in memory for what
 // libmodbus never sends.
 
+#include "gconfreader.h"
 #include "gglobal.h"
 #include "glanguagemanager.h"
 #include "gmodbusjob.h"
@@ -61,6 +62,8 @@ private slots:
     void acCardWithSlave();
     void cardPlan_data();
     void cardPlan();
+    void shippedCardMaps_data();
+    void shippedCardMaps();
     void broadcastAddressRefused_data();
     void broadcastAddressRefused();
     void unsupportedMeter();
@@ -292,6 +295,54 @@ void TestModbusJob::cardPlan()
         plan << QString::number(it.key()) + QLatin1Char(':') + v.join(QLatin1Char(','));
     }
     QCOMPARE(plan.join(QLatin1Char(' ')), result);
+}
+
+void TestModbusJob::shippedCardMaps_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("ratioRow");   // the row the card dialog takes the ratio from
+    for (const char *language : {"en", "fa"}) {
+        const QString file = QStringLiteral("init/csConfiguration_%1.conf").arg(QLatin1String(language));
+        QTest::newRow(qPrintable(QStringLiteral("ACI %1").arg(QLatin1String(language)))) << file << "ACI" << 13;
+        QTest::newRow(qPrintable(QStringLiteral("ACV %1").arg(QLatin1String(language)))) << file << "ACV" << 14;
+    }
+}
+
+// The shipped card maps hold a register for every row of the card's
+// configuration table and send in tenths exactly the rows that take a
+// decimal: the ratio. The table's own defaults make a plan.
+void TestModbusJob::shippedCardMaps()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(int, ratioRow);
+    QList<QStringList> map, rows;
+    QVERIFY(readConfSection(file, QStringLiteral("cs%1CardConfig_Map").arg(kind), map));
+    QVERIFY(readConfSection(file, QStringLiteral("cs%1CardConfig").arg(kind), rows));
+    QCOMPARE(map.size(), 4);
+    QCOMPARE(map.at(0).value(1).split(QLatin1Char(',')).size(), rows.size());
+    QStringList decimals;
+    QStringList defaults;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rows.at(r).value(3).contains(QLatin1String("%.1f")))
+            decimals << QString::number(r + 1);
+        defaults << rows.at(r).value(1);
+    }
+    QCOMPARE(decimals, QStringList{QString::number(ratioRow + 1)});
+    QCOMPARE(map.at(3).value(1).split(QLatin1Char(',')), decimals);
+
+    QMap<int, QVector<int>> blocks;
+    const QString error = GModbusJob::buildCardPlan(map, kind + QStringLiteral("12"), 1,
+                                                    defaults.join(QLatin1Char('@')) + QLatin1Char('@'), blocks);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const double ratio = defaults.at(ratioRow).toDouble();
+    const int ratioRegister = map.at(0).value(1).split(QLatin1Char(',')).at(ratioRow).toInt();
+    int sent = -1;
+    for (auto it = blocks.cbegin(); it != blocks.cend(); ++it)
+        if (ratioRegister >= it.key() && ratioRegister < it.key() + it.value().size())
+            sent = it.value().at(ratioRegister - it.key());
+    QCOMPARE(sent, int(ratio * 10));
 }
 
 void TestModbusJob::broadcastAddressRefused_data()
