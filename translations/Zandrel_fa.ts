@@ -865,15 +865,15 @@ Please remove registers from its scan lists and try again.</source>
     </message>
     <message>
         <source>No section of the firmware had been flashed: the CPU card keeps its firmware.</source>
-        <translation>هیچ قسمتی از میان‌افزار نوشته نشده بود: کارت CPU میان‌افزار پیشین خود را نگه می‌دارد.</translation>
+        <translation>هیچ قسمتی از سفت‌افزار نوشته نشده بود: کارت CPU سفت‌افزار پیشین خود را نگه می‌دارد.</translation>
     </message>
     <message>
         <source>All %1 sections of the firmware had been flashed: the CPU card holds the new firmware.</source>
-        <translation>هر %1 قسمت میان‌افزار نوشته شده بود: کارت CPU میان‌افزار تازه را دارد.</translation>
+        <translation>هر %1 قسمت سفت‌افزار نوشته شده بود: کارت CPU سفت‌افزار تازه را دارد.</translation>
     </message>
     <message>
         <source>Flashing was interrupted after section %1 of %2: the CPU card holds an incomplete firmware and may not start. Flash the firmware again now, without switching the device off.</source>
-        <translation>نوشتن میان‌افزار پس از قسمت %1 از %2 قطع شد: کارت CPU میان‌افزاری ناقص دارد و شاید راه نیفتد. هم‌اکنون، بی‌آنکه دستگاه را خاموش کنید، میان‌افزار را دوباره بنویسید.</translation>
+        <translation>نوشتن سفت‌افزار پس از قسمت %1 از %2 قطع شد: کارت CPU سفت‌افزاری ناقص دارد و شاید راه نیفتد. هم‌اکنون، بی‌آنکه دستگاه را خاموش کنید، سفت‌افزار را دوباره بنویسید.</translation>
     </message>
 </context>
 <context>

@@ -172,7 +172,7 @@ void GDeviceSolidifyDlg::startJob()
     m_runner->reset();
     // The job's lines come from its thread; the pane takes them in this one.
     m_job = std::make_unique<ConfigTransfer>(mode, ConfigTransferSettings::fromProgram(), [this](const QString &text) {
-        m_runner->toOwner([this, text] { sendMsg(text); });
+        m_runner->lineToOwner([this, text] { sendMsg(text); });
     });
     m_job->setWaitFlags(m_runner->interruptFlag(), m_runner->heldFlag());
     if (m_mode == 1)

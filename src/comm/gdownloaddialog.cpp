@@ -152,7 +152,7 @@ void GDownloadDriver::setExpanded(bool expanded)
 // As plain text: a line break in the line starts a new line of the pane.
 void GDownloadDriver::appendLine(const QString &line)
 {
-    m_runner->toOwner([this, line] {
+    m_runner->lineToOwner([this, line] {
         QString text = line;
         text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         for (const QString &part : text.split(QLatin1Char('\n')))

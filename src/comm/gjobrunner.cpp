@@ -62,3 +62,10 @@ void GJobRunner::toOwner(std::function<void()> fn)
     else
         QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
 }
+
+void GJobRunner::lineToOwner(std::function<void()> show)
+{
+    if (QThread::currentThread() == &m_thread && m_interrupted)
+        return;
+    toOwner(std::move(show));
+}

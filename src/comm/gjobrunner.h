@@ -34,6 +34,9 @@ public:
     // Calls fn in the owner's thread: at once when called there, else queued
     // (in the order of the calls).
     void toOwner(std::function<void()> fn);
+    // A line of the job for the owner's message pane: what a step says after
+    // the user cancelled (the waits it reports as failed) is dropped.
+    void lineToOwner(std::function<void()> show);
 
     void setHeld(bool held) { m_held = held; }
     bool held() const { return m_held; }

@@ -186,9 +186,10 @@ QString GCardDevice::takeSlotData()
         data += *f.channelName + kFieldSeparator;
         if (factors && f.factor)
             data += CsPoint::factorText(*f.factor) + kFieldSeparator + CsPoint::factorText(*f.offset) + kFieldSeparator;
+        // The channels left behind are free pool points again: factor 1.
         f.channelName->clear();
         if (factors && f.factor) {
-            *f.factor = 0.0;
+            *f.factor = 1.0;
             *f.offset = 0.0;
         }
     }
