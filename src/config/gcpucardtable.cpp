@@ -11,6 +11,7 @@
 #include "gieddevice.h"
 #include "gpointaccess.h"
 #include "gprolineedit.h"
+#include "grealpointlist.h"
 #include "grtudevice.h"
 
 #include <QComboBox>
@@ -111,17 +112,9 @@ GCpuCardTable::GCpuCardTable(QWidget *parent, const char *name)
 
 GCpuCardTable::Kind GCpuCardTable::kindOfTable(const QString &tableName)
 {
-    if (tableName == QLatin1String("table_ai"))
-        return Ai;
-    if (tableName == QLatin1String("table_di"))
-        return Di;
-    if (tableName == QLatin1String("table_ao"))
-        return Ao;
-    if (tableName == QLatin1String("table_do"))
-        return Do;
-    if (tableName == QLatin1String("table_acc"))
-        return Acc;
-    return NoKind;
+    static_assert(int(GRealPointList::Ai) == Ai && int(GRealPointList::Acc) == Acc, "the kinds in one order");
+    const GRealPointList::Kind kind = GRealPointList::kindOf(tableName);
+    return kind == GRealPointList::None ? NoKind : Kind(int(kind));
 }
 
 void GCpuCardTable::loadTable(GMeta *owner, const QString &section, int, int mode, const QString &indexPrefix)
@@ -343,7 +336,7 @@ void GCpuCardTable::dealChangedVal()
             commitReference(row, col, text);
             return;
         }
-        if (def.checkInput(text, this))
+        if (checkInput(def, text, this))
             setCellText(row, col, text);
         hideEditors();
         break;
@@ -385,7 +378,7 @@ void GCpuCardTable::commitReference(int row, int col, const QString &text)
     }
     const bool crossKind = searched != kind();
     showReferencedName(row, crossKind ? 2 : col + 1, position, iedIndex(text), form, searched);
-    if (m_columns.at(col).checkInput(text, this))
+    if (checkInput(m_columns.at(col), text, this))
         setCellText(row, col, text);
     hideEditors();
 }

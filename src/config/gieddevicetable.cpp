@@ -251,7 +251,7 @@ void GIedDeviceTable::commitText(int row, int col)
         pairText = registerText(n + 1, typed.contains(QLatin1String("0x"), Qt::CaseInsensitive));
     }
 
-    if (def.checkInput(typed, this)) {
+    if (checkInput(def, typed, this)) {
         setCellText(row, col, typed);
         if (pair >= 0)
             setCellText(pair, 2, pairText);

@@ -111,7 +111,7 @@ void GIoCardTable::dealChangedVal()
     const GColumnDef &def = m_columns.at(col);
     switch (def.kind) {
     case GColumnDef::Text:
-        if (def.checkInput(lineEditor()->text(), this)) {
+        if (checkInput(def, lineEditor()->text(), this)) {
             setCellText(row, col, lineEditor()->text());
             Q_EMIT valueChanged(row, col);
         }

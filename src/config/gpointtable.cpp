@@ -1,5 +1,6 @@
 #include "gpointtable.h"
 
+#include "gconfigmessage.h"
 #include "glanguagemanager.h"
 #include "gpointaccess.h"
 #include "gprolineedit.h"
@@ -218,7 +219,7 @@ void GPointTable::setCellValue(int row, int col, const QVariant &value, const GC
 {
     switch (def.kind) {
     case GColumnDef::Text:
-        setCellText(row, col, def.formatValue(value.toString()));
+        setCellText(row, col, def.cellText(value));
         break;
     case GColumnDef::Combo: {
         // A text that is no index (a value a combo never had) stays as it is.
@@ -251,6 +252,15 @@ void GPointTable::writeBack(
         for (int c = 0; c < m_columns.size(); ++c)
             write(m_rows.at(r).point, m_columns.at(c), cellValue(r, c));
     }
+}
+
+bool GPointTable::checkInput(const GColumnDef &def, const QString &text, QWidget *parent)
+{
+    if (def.accepts(text))
+        return true;
+    GConfigMessage::show(parent, GConfigMessage::Information, QObject::tr("Tips"),
+                         def.errorText.isEmpty() ? QObject::tr("Input Format Error!") : def.errorText);
+    return false;
 }
 
 void GPointTable::clearRow(int row)

@@ -60,6 +60,9 @@ public:
     void writeBack(const std::function<void(CsPoint *point, const GColumnDef &def, const QVariant &value)> &write) const;
     // Empties columns 1 and up of a row.
     virtual void clearRow(int row);
+    // Whether an edited text may go into the column (GColumnDef::accepts);
+    // when it may not, the user is told under "Tips".
+    static bool checkInput(const GColumnDef &def, const QString &text, QWidget *parent);
 
     void setColumnReadOnly(int col, bool readOnly);
     bool isColumnReadOnly(int col) const;

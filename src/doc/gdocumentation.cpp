@@ -259,7 +259,7 @@ namespace {
 
 struct PointList
 {
-    GDocPointTable::Kind kind;
+    const char *table;
     const char *section;
     const char *title;
     QList<QPair<const char *, int>> heads;   // label, width in percent
@@ -308,32 +308,34 @@ QString slotCell(const QString &slot, const QString &channel)
            + QStringLiteral(")</span></td></tr>");
 }
 
-QString pointRow(GDocPointTable::Kind kind, const GDocPointTable &t, int i)
+QString pointRow(const GRealPointList &t, int i)
 {
     auto c = [&](int col) { return t.text(i, col); };
     const QString name = c(2).left(80);
-    switch (kind) {
-    case GDocPointTable::Ai: {
+    switch (t.kind()) {
+    case GRealPointList::Ai: {
         const auto cls = split(c(5));
         return indexCell(c(0)) + nameCell(name, cls.second) + spanCell(9, cls.first) + spanCell(9, c(6))
                + spanCell(9, c(7)) + scalingCell(c(8), c(9)) + slotCell(c(10), c(1));
     }
-    case GDocPointTable::Di: {
+    case GRealPointList::Di: {
         const auto cls = split(c(4));
         return indexCell(c(0)) + nameCell(name, cls.second) + spanCell(9, cls.first) + spanCell(9, c(5))
                + slotCell(c(6), c(1));
     }
-    case GDocPointTable::Do:
+    case GRealPointList::Do:
         return indexCell(c(0)) + spanCell(10, name) + spanCell(10, c(3)) + spanCell(10, c(4) + QStringLiteral(" *tc"))
                + spanCell(9, c(5)) + slotCell(c(6), c(1));
-    case GDocPointTable::Acc: {
+    case GRealPointList::Acc: {
         const auto cls = split(c(5));
         return indexCell(c(0)) + nameCell(name, cls.second) + spanCell(9, cls.first) + spanCell(9, split(c(6)).first)
                + spanCell(9, c(7)) + spanCell(9, c(8)) + scalingCell(c(9), c(10)) + slotCell(c(11), c(1));
     }
-    case GDocPointTable::Ao:
+    case GRealPointList::Ao:
         return indexCell(c(0)) + spanCell(10, name) + spanCell(9, c(4)) + spanCell(9, c(5)) + spanCell(9, c(6))
                + slotCell(c(7), c(1));
+    case GRealPointList::None:
+        break;
     }
     return QString();
 }
@@ -355,6 +357,15 @@ QString listHead(const PointList &list)
 
 } // namespace
 
+GRealPointList realPointList(const char *table, const char *section, const CsProjectRecord &project,
+                             const GDocData &data)
+{
+    GRealPointList list;
+    list.load(QLatin1String(table), GProObject::tableDefinitionFile(), QLatin1String(section), &project,
+              data.rtu ? data.rtu->iedRecords() : QList<CsIedDeviceRecord *>());
+    return list;
+}
+
 QString pointListPages(const GDocData &data, const CsProjectRecord &project)
 {
     auto v = [&](int index) { return escaped(data.cpuConfig.at(index).value); };
@@ -362,27 +373,27 @@ QString pointListPages(const GDocData &data, const CsProjectRecord &project)
         "Static (Steady-State) Object Number: <b>%1</b><br>Change Event Object Number: <b>%2</b><br>"
         "Static Variation reported when variation 0 requested: <b>%3</b><br>Change Event variation reported: <b>%4</b>");
     const QList<PointList> lists = {
-        {GDocPointTable::Ai, "realAi_DNP", "ANALOG INPUTS POINT LIST",
+        {"table_ai", "realAi_DNP", "ANALOG INPUTS POINT LIST",
          {{"Index", 10}, {"Signal Name", 30}, {"Class", 15}, {"Type", 25}, {"Deadband", 5}, {"EngValue", 5}, {"Slot:Terminal", 10}},
          QString(staticInfo).replace(QLatin1String("%1"), QLatin1String("30")).replace(QLatin1String("%2"), QLatin1String("32"))
              .replace(QLatin1String("%3"), v(18)).replace(QLatin1String("%4"), v(19))},
-        {GDocPointTable::Di, "realDi_DNP", "BINARY INPUTS POINT LIST",
+        {"table_di", "realDi_DNP", "BINARY INPUTS POINT LIST",
          {{"Index", 10}, {"Signal Name", 40}, {"Class", 15}, {"Type", 25}, {"Slot:Terminal", 10}},
          QString(staticInfo).replace(QLatin1String("%1"), QLatin1String("1")).replace(QLatin1String("%2"), QLatin1String("2"))
              .replace(QLatin1String("%3"), v(11)).replace(QLatin1String("%4"), v(12))},
-        {GDocPointTable::Do, "realDo_DNP", "BINARY OUTPUTS POINT LIST",
+        {"table_do", "realDo_DNP", "BINARY OUTPUTS POINT LIST",
          {{"Index", 10}, {"Signal Name", 35}, {"Attribute", 15}, {"Time", 15}, {"Type", 15}, {"Slot:Terminal", 10}},
          QStringLiteral("Binary Output Status Points Object Number: <b>10</b><br>Control Relay Output Blocks Object Number: <b>12</b><br>"
                         "Time Tick Multiplier (<i>tc</i>)= <b>50ms</b> &nbsp;&nbsp;&nbsp;<i>(It must multiplied to Time column value)</i><br>"
                         "Default Variation reported when variation 0 requested: <b>")
              + v(13) + QStringLiteral("</b>")},
-        {GDocPointTable::Acc, "realAcc_DNP", "ACCUMULATOR COUNTERS POINT LIST",
+        {"table_acc", "realAcc_DNP", "ACCUMULATOR COUNTERS POINT LIST",
          {{"Index", 10}, {"Signal Name", 25}, {"Class", 10}, {"Frozen", 10}, {"Type", 15}, {"Deadband", 10}, {"EngValue", 10}, {"Slot:Terminal", 10}},
          QStringLiteral("Static (Steady-State) Object Number: <b>20</b><br>Frozen Counter Static Object Number: <b>21</b><br>"
                         "Static Variation reported for binary counters: <b>")
              + v(14) + QStringLiteral("</b><br>Static Variation reported for <i>Frozen binary counters</i>: <b>") + v(15)
              + QStringLiteral("</b>")},
-        {GDocPointTable::Ao, "realAo_DNP", "ANALOG OUTPUTS POINT LIST",
+        {"table_ao", "realAo_DNP", "ANALOG OUTPUTS POINT LIST",
          {{"Index", 10}, {"Signal Name", 30}, {"Scale/Device1", 15}, {"Device2", 25}, {"Offset", 10}, {"Slot:Terminal", 10}},
          QStringLiteral("<br>Analog Output Status Points Object Number: <b>40</b><br>Analog Output Blocks Object Number: <b>41</b><br>"
                         "Default Variation reported when variation 0 requested: <b>")
@@ -391,15 +402,14 @@ QString pointListPages(const GDocData &data, const CsProjectRecord &project)
 
     QString text;
     for (const PointList &list : lists) {
-        GDocPointTable table;
-        table.loadRealTable(list.kind, QLatin1String(list.section), project, data.rtu);
+        const GRealPointList table = realPointList(list.table, list.section, project, data);
         const int n = table.numRows();
         if (n == 0)
             continue;
         const QString head = listHead(list);
         QString rows;
         for (int i = 0; i < n; ++i) {
-            rows += pointRow(list.kind, table, i);
+            rows += pointRow(table, i);
             if ((i + 1) % 11 == 0)
                 closePage(text, head, rows);
         }

@@ -8,6 +8,7 @@
 #include "gcolumndef.h"
 #include "gconfigmessage.h"
 #include "gpointaccess.h"
+#include "gpointtable.h"
 #include "gprotocoltable.h"
 #include "testinstallation.h"
 
@@ -21,6 +22,8 @@ private Q_SLOTS:
     void columnLine_data();
     void columnLine();
     void sectionRead();
+    void cellText_data();
+    void cellText();
     void checkInput();
     void pointFields_data();
     void pointFields();
@@ -120,20 +123,49 @@ void TestDefinitions::sectionRead()
     QVERIFY(readColumnDefs(QStringLiteral("init/t.conf"), QStringLiteral("csC")).isEmpty());
 }
 
+// The text a cell shows for a point's value, by the column's editor.
+void TestDefinitions::cellText_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain real") << "text" << QVariant(1.0 / 3) << "0.3333333333333333";
+    QTest::newRow("real format") << "text!%5.2f" << QVariant(2.5) << " 2.50";
+    QTest::newRow("integer format") << "text!%04d" << QVariant(7) << "0007";
+    QTest::newRow("two conversions") << "text!%d%d" << QVariant(7) << "7";
+    QTest::newRow("empty through a format") << "text!%.1f" << QVariant() << "0.0";
+    QTest::newRow("option") << "combo!a!b!c" << QVariant(1) << "b";
+    QTest::newRow("negative index") << "combo!a!b!c" << QVariant(-3) << "a";
+    QTest::newRow("beyond the options") << "combo!a!b!c" << QVariant(3) << "";
+    QTest::newRow("checkbox") << "checkbox" << QVariant(1) << "1";
+    QTest::newRow("no editor") << "" << QVariant("x") << "x";
+}
+
+void TestDefinitions::cellText()
+{
+    QFETCH(QString, spec);
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    GColumnDef def;
+    def.editorSpec = spec;
+    def.parseEditor();
+    QCOMPARE(def.cellText(value), text);
+}
+
 void TestDefinitions::checkInput()
 {
     GConfigMessage::setRecording(true);
     GColumnDef def;
     def.editorSpec = QStringLiteral("text!!^[0-9]{2}$!Two digits");
     def.parseEditor();
-    QVERIFY(def.checkInput(QStringLiteral("42")));
-    QVERIFY(!def.checkInput(QStringLiteral("420")));
+    QVERIFY(GPointTable::checkInput(def, QStringLiteral("42"), nullptr));
+    QVERIFY(!GPointTable::checkInput(def, QStringLiteral("420"), nullptr));
     QCOMPARE(GConfigMessage::takeRecorded(), QStringList{"Two digits"});
     def.errorText.clear();
-    QVERIFY(!def.checkInput(QStringLiteral("x")));
+    QVERIFY(!GPointTable::checkInput(def, QStringLiteral("x"), nullptr));
     QCOMPARE(GConfigMessage::takeRecorded(), QStringList{"Input Format Error!"});
     GColumnDef plain;
-    QVERIFY(plain.checkInput(QStringLiteral("anything")));
+    QVERIFY(GPointTable::checkInput(plain, QStringLiteral("anything"), nullptr));
     GConfigMessage::setRecording(false);
 }
 

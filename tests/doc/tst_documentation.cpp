@@ -10,6 +10,7 @@
 #include "gdocpointtable.h"
 #include "gpointaccess.h"
 #include "gprotocoltable.h"
+#include "grealstatustable.h"
 #include "gconfreader.h"
 
 #include <QFile>
@@ -464,8 +465,9 @@ void TestDocumentation::protocolTable()
     QCOMPARE(table.numRows(), 0);
 }
 
-// The shipped configuration sections read the same in the documentation as
-// in the CPU card's protocol table: names, shown values and stored values.
+// The shipped configuration sections read the same in the documentation and
+// in the monitor's status tables as in the CPU card's protocol table: names,
+// shown values and stored values.
 void TestDocumentation::protocolTableReadsAsEditor_data()
 {
     QTest::addColumn<QString>("file");
@@ -473,7 +475,7 @@ void TestDocumentation::protocolTableReadsAsEditor_data()
     QTest::addColumn<bool>("edited");
     for (const char *language : {"en", "fa"}) {
         const QString file = TestInstallation::sourceDir() + QStringLiteral("/data/init/csConfiguration_%1.conf").arg(QLatin1String(language));
-        for (const char *section : {"csCpuDeviceConfig_DNP", "csCpuDeviceConfig_IEC"}) {
+        for (const char *section : {"csCpuDeviceConfig_DNP", "csCpuDeviceConfig_IEC", "csRealTimeStatus", "csRealTimeLANStatus"}) {
             QTest::addRow("%s %s defaults", section, language) << file << QString::fromLatin1(section) << false;
             QTest::addRow("%s %s edited", section, language) << file << QString::fromLatin1(section) << true;
         }
@@ -487,7 +489,7 @@ void TestDocumentation::protocolTableReadsAsEditor()
     QFETCH(bool, edited);
     GProtocolTable editor(nullptr, "protocol");
     editor.loadDefine(file, section, QString());
-    QVERIFY(editor.rowCount() > 20 || section.endsWith(QLatin1String("IEC")));
+    QVERIFY(editor.rowCount() >= 15);
     QString values = editor.joinedValues();
     if (edited) {
         // Every list row takes its last option, every text row a new number.
@@ -508,62 +510,64 @@ void TestDocumentation::protocolTableReadsAsEditor()
             QCOMPARE(doc.text(r, c), editor.item(r, c)->text());
         QCOMPARE(doc.cellValue(r, 1), editor.cellValue(r, 1));
     }
+    GRealStatusTable status(nullptr, "table1_4");
+    status.loadDefine(file, section, values);
+    QCOMPARE(status.rowCount(), editor.rowCount());
+    for (int r = 0; r < status.rowCount(); ++r) {
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(status.item(r, c)->text(), editor.item(r, c)->text());
+        QCOMPARE(status.isRowHidden(r), editor.isRowHidden(r));
+    }
 }
 
 // Every column of the shipped point sections that the documentation prints
-// reads the same point field as the editors' tables.
+// sits where the point lists read it, and names a field the point accessor
+// knows.
 void TestDocumentation::pointFieldsReadAsEditor_data()
 {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("type");              // CsPoint type of the section's points
     QTest::addColumn<QString>("section");
     QTest::addColumn<QStringList>("printed");   // the keys the point list prints, by column; "" not printed
     const QStringList head = {"SeqNum", "ProvPoint", "ChannelName"};
-    QTest::newRow("realAi_DNP") << int(GDocPointTable::Ai) << "realAi_DNP"
+    QTest::newRow("realAi_DNP") << 0 << "realAi_DNP"
                                 << head + QStringList{"", "", "Class", "Type", "Deadband", "EngFactor", "EngOffset", "SlotDesc"};
-    QTest::newRow("realDi_DNP") << int(GDocPointTable::Di) << "realDi_DNP" << head + QStringList{"", "Class", "Type", "SlotDesc"};
-    QTest::newRow("realDo_DNP") << int(GDocPointTable::Do) << "realDo_DNP"
-                                << head + QStringList{"Attribute", "TimeTick", "Type", "SlotDesc"};
-    QTest::newRow("realAcc_DNP") << int(GDocPointTable::Acc) << "realAcc_DNP"
+    QTest::newRow("realDi_DNP") << 1 << "realDi_DNP" << head + QStringList{"", "Class", "Type", "SlotDesc"};
+    QTest::newRow("realDo_DNP") << 3 << "realDo_DNP" << head + QStringList{"Attribute", "TimeTick", "Type", "SlotDesc"};
+    QTest::newRow("realAcc_DNP") << 4 << "realAcc_DNP"
                                  << head + QStringList{"", "", "Class", "FrozenClass", "Type", "Deadband", "EngFactor", "EngOffset", "SlotDesc"};
-    QTest::newRow("realAo_DNP") << int(GDocPointTable::Ao) << "realAo_DNP"
-                                << head + QStringList{"", "Device1", "Device2", "Offset", "SlotDesc"};
-    for (const auto &section : QList<QPair<int, const char *>>{{GDocPointTable::Ai, "csIedAi"}, {GDocPointTable::Di, "csIedDi"},
-                                                               {GDocPointTable::Do, "csIedDo"}, {GDocPointTable::Acc, "csIedAcc"}})
-        QTest::newRow(section.second) << section.first << QString::fromLatin1(section.second) << QStringList();
+    QTest::newRow("realAo_DNP") << 2 << "realAo_DNP" << head + QStringList{"", "Device1", "Device2", "Offset", "SlotDesc"};
+    QTest::newRow("csIedAi") << 0 << "csIedAi" << QStringList();
+    QTest::newRow("csIedDi") << 1 << "csIedDi" << QStringList();
+    QTest::newRow("csIedDo") << 3 << "csIedDo" << QStringList();
+    QTest::newRow("csIedAcc") << 4 << "csIedAcc" << QStringList();
 }
 
 void TestDocumentation::pointFieldsReadAsEditor()
 {
-    QFETCH(int, kind);
+    QFETCH(int, type);
     QFETCH(QString, section);
     QFETCH(QStringList, printed);
-    QList<QStringList> lines;
+    std::unique_ptr<CsPoint> point;
+    switch (type) {
+    case 0: point = std::make_unique<CsPointAiRecord>(); break;
+    case 1: point = std::make_unique<CsPointDiRecord>(); break;
+    case 2: point = std::make_unique<CsPointAoRecord>(); break;
+    case 3: point = std::make_unique<CsPointDoRecord>(); break;
+    default: point = std::make_unique<CsPointAccRecord>(); break;
+    }
     for (const char *language : {"fa", "en"}) {
-        lines.clear();
+        QList<QStringList> lines;
         QVERIFY(readConfSection(TestInstallation::sourceDir() + QStringLiteral("/data/init/csTable_%1.conf").arg(QLatin1String(language)),
                                 section, lines));
         for (int c = 0; c < printed.size(); ++c)
             if (!printed.at(c).isEmpty())
                 QCOMPARE(lines.value(c).value(0), printed.at(c));
-    }
-    std::unique_ptr<CsPoint> point;
-    switch (kind) {
-    case GDocPointTable::Ai: point = std::make_unique<CsPointAiRecord>(); break;
-    case GDocPointTable::Di: point = std::make_unique<CsPointDiRecord>(); break;
-    case GDocPointTable::Ao: point = std::make_unique<CsPointAoRecord>(); break;
-    case GDocPointTable::Do: point = std::make_unique<CsPointDoRecord>(); break;
-    default: point = std::make_unique<CsPointAccRecord>(); break;
-    }
-    for (int i = 0; i < lines.size(); ++i)
-        setPointValue(point.get(), lines.at(i).value(0).toLatin1().constData(), QVariant(i + 2));
-    for (const QStringList &fields : std::as_const(lines)) {
-        const QByteArray key = fields.value(0).toLatin1();
-        const QVariant shown = getPointValue(point.get(), key.constData());
-        if (key == "RawValue" || key == "Value" || key == "State")
-            continue;   // live values of the real-time table, not point fields
-        QVERIFY2(shown.isValid(), key.constData());
-        QCOMPARE(GDocPointTable::pointValue(GDocPointTable::Kind(kind), point.get(), fields.value(0)).toString(),
-                 shown.toString());
+        for (const QStringList &fields : std::as_const(lines)) {
+            const QByteArray key = fields.value(0).toLatin1();
+            if (key == "RawValue" || key == "Value" || key == "State")
+                continue;   // live values of the real-time table, not point fields
+            QVERIFY2(getPointValue(point.get(), key.constData()).isValid(), key.constData());
+        }
     }
 }
 

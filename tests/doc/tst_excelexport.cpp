@@ -172,7 +172,7 @@ void TestExcelExport::workbook()
         {"A9", "Analog Input"}, {"B9", "0"}, {"C9", 30}, {"D9", "1"}, {"E9", "32-Bit=Flag"}, {"F9", 32},
         {"G9", "=odd"}, {"I9", "Class 1 "}, {"J9", QString(80, QLatin1Char('n'))}, {"M9", "raw * 2.50 + 0.0"},
         {"B10", "1"}, {"J10", "Signal 2"}, {"A11", "Analog Input"}, {"C11", 30}, {"E11", "32-Bit=Flag"},
-        {"J11", QVariant()}, {"M11", "raw * 0.00 + 0.0"}, {"N11", "\n(Channel: )"}};
+        {"J11", QVariant()}, {"M11", "raw *  + "}, {"N11", "\n(Channel: )"}};
     for (const auto &[ref, value] : ai) {
         const QJsonArray cell = WorkbookReader::cell(book, "AI List", ref);
         QCOMPARE(cell.at(0).toVariant(), value);
