@@ -2,7 +2,8 @@
 // downloads by hand:
 //   zandrel-modbusslave ADDRESS [BAUDRATE] [REGISTER=VALUE ...]
 // prints the pseudo-terminal to give the program as the power-meter port,
-// then every register that a request changed.
+// then every register that a request changed. SIGINT or SIGTERM ends it
+// with its pseudo-terminal pair.
 
 #include "modbusslave.h"
 
@@ -10,11 +11,23 @@
 #include <QMap>
 #include <QTimer>
 
+#include <atomic>
+#include <csignal>
 #include <cstdio>
+
+namespace {
+
+std::atomic_bool g_stop{false};
+
+void stopOnSignal(int) { g_stop = true; }
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    std::signal(SIGINT, stopOnSignal);
+    std::signal(SIGTERM, stopOnSignal);
     const QStringList args = app.arguments();
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: zandrel-modbusslave ADDRESS [BAUDRATE] [REGISTER=VALUE ...]\n");
@@ -39,6 +52,8 @@ int main(int argc, char **argv)
     int served = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (g_stop)
+            QCoreApplication::quit();
         if (slave.requestsServed() == served)
             return;
         served = slave.requestsServed();
