@@ -4,6 +4,7 @@
 #include "cspoint.h"
 #include "csieddevicerecord.h"
 #include "csprojectrecord.h"
+#include "gcolumnroles.h"
 #include "gconfigmessage.h"
 #include "gdiagramservices.h"
 #include "gglobal.h"
@@ -20,8 +21,11 @@
 
 namespace {
 
-const char kSingle[] = "S:Single";
-const char kPair[] = "P:Pair";
+using GCpuColumns::PairedOutput;
+using GCpuColumns::SingleOutput;
+constexpr int kReference = GCpuColumns::Reference.column;
+constexpr int kSourceName = GCpuColumns::SourceName.column;
+constexpr int kAttribute = GCpuColumns::DoAttribute.column;
 
 template <typename T>
 QList<CsPoint *> asPoints(const QList<T *> &list)
@@ -236,9 +240,9 @@ void GCpuCardTable::showReferencedName(int row, int col, int position, int iedPo
 GCpuCardTable::Kind GCpuCardTable::sourceKind(int row) const
 {
     const Kind own = kind();
-    if (own == Ai && cellText(row, 4).toLower().contains(QLatin1String("acc")))
+    if (own == Ai && cellText(row, GCpuColumns::AiType.column).toLower().contains(QLatin1String("acc")))
         return Acc;
-    if (own == Acc && cellText(row, 5).toLower().contains(QLatin1String("analog")))
+    if (own == Acc && cellText(row, GCpuColumns::AccType.column).toLower().contains(QLatin1String("analog")))
         return Ai;
     return own;
 }
@@ -246,9 +250,9 @@ GCpuCardTable::Kind GCpuCardTable::sourceKind(int row) const
 GCpuCardTable::Kind GCpuCardTable::sourceKindForType(int typeIndex) const
 {
     const Kind own = kind();
-    if (own == Ai && typeIndex >= 5 && typeIndex <= 7)
+    if (own == Ai && typeIndex >= GCpuColumns::AiAccFrom && typeIndex <= 7)
         return Acc;
-    if (own == Acc && (typeIndex == 6 || typeIndex == 7))
+    if (own == Acc && (typeIndex >= GCpuColumns::AccAnalogFrom && typeIndex <= 7))
         return Ai;
     return own;
 }
@@ -256,21 +260,21 @@ GCpuCardTable::Kind GCpuCardTable::sourceKindForType(int typeIndex) const
 void GCpuCardTable::refreshReferences()
 {
     for (int r = 0; r < fixedRowCount() && r < rowCount(); ++r) {
-        const QString reference = cellText(r, 1);
+        const QString reference = cellText(r, kReference);
         const int form = referenceForm(reference);
         const Kind searched = sourceKind(r);
         const int position = resolveReference(reference, form, searched);
         if (position < 0)
             clearRow(r);
         else
-            showReferencedName(r, 2, position, iedIndex(reference), form, searched);
+            showReferencedName(r, kSourceName, position, iedIndex(reference), form, searched);
     }
 }
 
 bool GCpuCardTable::pairedAt(const QString &reference) const
 {
     for (int r = 0; r < fixedRowCount() && r < rowCount(); ++r) {
-        if (cellText(r, 3) == QLatin1String(kPair) && cellText(r, 1) == reference)
+        if (cellText(r, kAttribute) == QLatin1String(PairedOutput) && cellText(r, kReference) == reference)
             return true;
     }
     return false;
@@ -290,8 +294,8 @@ bool GCpuCardTable::canBeSingle(int, const QString &reference) const
     readNumber(reference, &n);
     for (int r = 0; r < fixedRowCount() && r < rowCount(); ++r) {
         int other = 0;
-        if (cellText(r, 3) == QLatin1String(kPair) && referenceForm(cellText(r, 1)) == 1
-            && readNumber(cellText(r, 1), &other) && other == n - 1)
+        if (cellText(r, kAttribute) == QLatin1String(PairedOutput) && referenceForm(cellText(r, kReference)) == 1
+            && readNumber(cellText(r, kReference), &other) && other == n - 1)
             return false;
     }
     return true;
@@ -316,7 +320,7 @@ bool GCpuCardTable::canBePaired(int row, const QString &reference) const
 
 QColor GCpuCardTable::textColour(int row, int col) const
 {
-    const QString reference = cellText(row, 1);
+    const QString reference = cellText(row, kReference);
     if (referenceIndex(reference, referenceForm(reference)) < 0)
         return Qt::black;
     return col == 0 ? QColor(Qt::black) : QColor(Qt::blue);
@@ -369,7 +373,7 @@ void GCpuCardTable::commitReference(int row, int col, const QString &text)
     if (position < 0)
         return;
     if (kind() == Do) {
-        const bool single = cellText(row, 3) == QLatin1String(kSingle);
+        const bool single = cellText(row, kAttribute) == QLatin1String(SingleOutput);
         if (single ? !canBeSingle(row, text) : !canBePaired(row, text)) {
             GConfigMessage::show(this, GConfigMessage::Information, tr("Warning"),
                                  single ? tr("This channel can not be single!") : tr("This channel can not be paired"));
@@ -377,7 +381,7 @@ void GCpuCardTable::commitReference(int row, int col, const QString &text)
         }
     }
     const bool crossKind = searched != kind();
-    showReferencedName(row, crossKind ? 2 : col + 1, position, iedIndex(text), form, searched);
+    showReferencedName(row, crossKind ? kSourceName : col + 1, position, iedIndex(text), form, searched);
     if (checkInput(m_columns.at(col), text, this))
         setCellText(row, col, text);
     hideEditors();
@@ -386,31 +390,31 @@ void GCpuCardTable::commitReference(int row, int col, const QString &text)
 void GCpuCardTable::commitType(int row, int col)
 {
     const QString text = comboEditor()->currentText();
-    if (cellText(row, 1).isEmpty()) {
+    if (cellText(row, kReference).isEmpty()) {
         clearRow(row);
         setCellText(row, col, text);
         return;
     }
     const Kind searched = sourceKindForType(comboEditor()->currentIndex());
-    const QString reference = cellText(row, 1);
+    const QString reference = cellText(row, kReference);
     const int form = referenceForm(reference);
     const int position = resolveReference(reference, form, searched);
     if (position >= 0)
-        showReferencedName(row, 2, position, iedIndex(reference), form, searched);
+        showReferencedName(row, kSourceName, position, iedIndex(reference), form, searched);
     setCellText(row, col, text);
 }
 
 void GCpuCardTable::commitAttribute(int row, int col)
 {
     const QString chosen = comboEditor()->currentText();
-    const QString reference = cellText(row, 1);
+    const QString reference = cellText(row, kReference);
     if (referenceForm(reference) == 2) {
         setCellText(row, col, chosen);
         return;
     }
     if (chosen == cellText(row, col))
         return;
-    const bool single = chosen == QLatin1String(kSingle);
+    const bool single = chosen == QLatin1String(SingleOutput);
     if (single ? canBeSingle(row, reference) : canBePaired(row, reference)) {
         setCellText(row, col, chosen);
         return;
@@ -443,7 +447,7 @@ void GCpuCardTable::shiftStep(int row, int col, bool up)
     if (neighbour < 0 || neighbour >= rowCount())
         return;
     if (col == 1) {
-        const QString from = cellText(neighbour, 1);
+        const QString from = cellText(neighbour, kReference);
         int n = 0;
         if (!readNumber(from, &n))
             return;

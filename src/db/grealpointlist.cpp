@@ -1,6 +1,7 @@
 #include "grealpointlist.h"
 
 #include "csieddevicerecord.h"
+#include "gcolumnroles.h"
 #include "cspoint.h"
 #include "csprojectrecord.h"
 #include "gpointaccess.h"
@@ -26,12 +27,14 @@ struct Limits
 Limits limitsOf(GRealPointList::Kind kind)
 {
     using K = GRealPointList;
+    using namespace GRealColumns;
+    const int source = SourceName.column;
     switch (kind) {
-    case K::Ai: return {128, 128, 64, 128, {2, 8, 9}, 6, "acc", K::Acc};
-    case K::Di: return {128, 128, 128, 128, {2}, -1, nullptr, K::None};
-    case K::Ao: return {64, 64, 0, 64, {2}, -1, nullptr, K::None};
-    case K::Do: return {128, 128, 64, 128, {2}, -1, nullptr, K::None};
-    case K::Acc: return {64, 128, 64, 64, {2, 9, 10}, 7, "analog", K::Ai};
+    case K::Ai: return {128, 128, 64, 128, {source, AiGain.column, AiOffset.column}, AiType.column, "acc", K::Acc};
+    case K::Di: return {128, 128, 128, 128, {source}, -1, nullptr, K::None};
+    case K::Ao: return {64, 64, 0, 64, {source}, -1, nullptr, K::None};
+    case K::Do: return {128, 128, 64, 128, {source}, -1, nullptr, K::None};
+    case K::Acc: return {64, 128, 64, 64, {source, AccGain.column, AccOffset.column}, AccType.column, "analog", K::Ai};
     case K::None: break;
     }
     return {0, 0, 0, 0, {}, -1, nullptr, K::None};
@@ -103,7 +106,7 @@ void GRealPointList::fillRow(int row)
         cells << column.cellText(getPointValue(point, column.key.toLatin1().constData()));
 
     const Limits limits = limitsOf(m_kind);
-    const QString reference = text(row, 1);
+    const QString reference = text(row, GRealColumns::Reference.column);
     Kind source = m_kind;
     if (limits.switchWord && text(row, limits.switchColumn).toLower().contains(QLatin1String(limits.switchWord)))
         source = limits.switchKind;

@@ -2,6 +2,7 @@
 
 #include "csieddevicerecord.h"
 #include "cspoint.h"
+#include "gcolumnroles.h"
 #include "gieddevice.h"
 #include "gpointaccess.h"
 #include "gproobject.h"
@@ -43,13 +44,15 @@ void GDocPointTable::loadIedTable(Kind kind, const QString &section, const GIedD
         }
     }
     // The second register of a 32-bit value belongs to the row before it.
+    const int type = GIedColumns::RegisterType.column;
+    const int number = GIedColumns::Register.column;
     for (int row = 0; row < rows; ++row) {
-        if (!text(row, 3).contains(QLatin1String("32 bit"), Qt::CaseInsensitive))
+        if (!text(row, type).contains(QLatin1String("32 bit"), Qt::CaseInsensitive))
             continue;
-        const int partner = text(row, 2).toInt() + 1;
+        const int partner = text(row, number).toInt() + 1;
         for (int other = 0; other < rows; ++other) {
-            if (text(other, 2).toInt() == partner && m_columns.size() > 3) {
-                m_rows[other][3] = QStringLiteral("Paired With : %1").arg(row + 1);
+            if (text(other, number).toInt() == partner && m_columns.size() > type) {
+                m_rows[other][type] = QStringLiteral("Paired With : %1").arg(row + 1);
                 break;
             }
         }

@@ -4,6 +4,7 @@
 #include "gworkbook.h"
 
 #include "csprojectrecord.h"
+#include "gcolumnroles.h"
 #include "gdiagramservices.h"
 #include "gfilenames.h"
 
@@ -88,7 +89,7 @@ QString ticksAsTime(const QString &ticks)
 {
     bool ok = false;
     const qint64 n = ticks.toLongLong(&ok, 10);
-    return QString::number(ok ? n * 50 : 0) + QStringLiteral(" ms");
+    return QString::number(ok ? n * GRealColumns::DoTickMs : 0) + QStringLiteral(" ms");
 }
 
 struct ListSheet
@@ -109,29 +110,34 @@ const ListSheet kLists[] = {
 // The cells of a point's row from column A on.
 QVariantList pointRow(const GRealPointList &table, int row, const GDocEntryMap &config)
 {
-    auto c = [&](int column) { return table.text(row, column); };
-    auto setting = [&](int entry) { return halves(config.at(entry).value); };
-    const QString name = c(2).left(80);
+    using namespace GRealColumns;
+    using namespace GCpuSettingRows;
+    auto c = [&](const GColumnRole &role) { return table.text(row, role.column); };
+    auto setting = [&](const GColumnRole &entry) { return halves(config.at(entry.column).value); };
+    const QString name = c(SourceName).left(80);
+    const QString index = c(Index);
+    const QString channel = c(Reference);
     switch (table.kind()) {
     case GRealPointList::Ai: {
-        const auto object = setting(18), event = setting(19);
-        return {QStringLiteral("Analog Input"), c(0), 30, object.first, object.second, 32, event.first, event.second,
-                head(c(5)), name, c(7), c(6), scaling(c(8), c(9)), slot(c(10), c(1))};
+        const auto object = setting(AnalogInputVariation), event = setting(AnalogEventVariation);
+        return {QStringLiteral("Analog Input"), index, 30, object.first, object.second, 32, event.first, event.second,
+                head(c(AiClass)), name, c(AiDeadband), c(AiType), scaling(c(AiGain), c(AiOffset)), slot(c(AiSlot), channel)};
     }
     case GRealPointList::Di: {
-        const auto object = setting(11), event = setting(12);
-        return {QStringLiteral("Binary Input"), c(0), 1, object.first, object.second, 2, event.first, event.second,
-                head(c(4)), name, c(5), slot(c(6), c(1))};
+        const auto object = setting(BinaryInputVariation), event = setting(BinaryInputEventVariation);
+        return {QStringLiteral("Binary Input"), index, 1, object.first, object.second, 2, event.first, event.second,
+                head(c(DiClass)), name, c(DiType), slot(c(DiSlot), channel)};
     }
     case GRealPointList::Do: {
-        const auto object = setting(13);
-        return {QStringLiteral("Binary Output"), c(0), 10, object.first, object.second, 12, 1, QStringLiteral("CROB"),
-                c(3), name, ticksAsTime(c(4)), c(5), slot(c(6), c(1))};
+        const auto object = setting(BinaryOutputVariation);
+        return {QStringLiteral("Binary Output"), index, 10, object.first, object.second, 12, 1, QStringLiteral("CROB"),
+                c(DoAttribute), name, ticksAsTime(c(DoTime)), c(DoType), slot(c(DoSlot), channel)};
     }
     case GRealPointList::Acc: {
-        const auto counter = setting(14), frozen = setting(15);
-        return {QStringLiteral("Accumulator"), c(0), 20, counter.first, counter.second, 21, frozen.first, frozen.second,
-                head(c(5)), head(c(6)), name, c(8), c(7), scaling(c(9), c(10)), slot(c(11), c(1))};
+        const auto counter = setting(CounterVariation), frozen = setting(FrozenCounterVariation);
+        return {QStringLiteral("Accumulator"), index, 20, counter.first, counter.second, 21, frozen.first, frozen.second,
+                head(c(AccClass)), head(c(AccFrozenClass)), name, c(AccDeadband), c(AccType),
+                scaling(c(AccGain), c(AccOffset)), slot(c(AccSlot), channel)};
     }
     case GRealPointList::Ao:
     case GRealPointList::None:

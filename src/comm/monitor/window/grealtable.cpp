@@ -1,5 +1,6 @@
 #include "grealtable.h"
 
+#include "gcolumnroles.h"
 #include "gcommservices.h"
 #include "gdomanualcommanddlg.h"
 #include "gglobal.h"
@@ -72,7 +73,7 @@ void GRealTable::setCell(int row, int column, const QString &text)
 
 void GRealTable::paintRow(int row)
 {
-    const bool black = m_list.referenceIndex(text(row, 1)) == -2;
+    const bool black = m_list.referenceIndex(text(row, GRealColumns::Reference.column)) == -2;
     for (int c = 0; c < columnCount(); ++c) {
         QTableWidgetItem *cell = item(row, c);
         if (!cell)
@@ -115,8 +116,10 @@ void GRealTable::onDoubleClick(int row, int)
 {
     if (kind() != GRealPointList::Do || !m_doDialog)
         return;
-    m_doDialog->prepare(text(row, 0), text(row, 2), text(row, 3) == QLatin1String("S:Single"),
-                        text(row, 5).contains(QLatin1String("Variable")));
+    using namespace GRealColumns;
+    m_doDialog->prepare(text(row, Index.column), text(row, SourceName.column),
+                        text(row, DoAttribute.column) == QLatin1String(GCpuColumns::SingleOutput),
+                        text(row, DoType.column).contains(QLatin1String(VariablePulse)));
     m_doDialog->exec();
 }
 

@@ -1,5 +1,6 @@
 #include "grealtimewindow.h"
 
+#include "gcolumnroles.h"
 #include "gcommservices.h"
 #include "gconfreader.h"
 #include "gdomanualcommanddlg.h"
@@ -232,23 +233,23 @@ void GRealTimeWindow::startEngine()
                 setup.diChannelNames << point->ChannelName;
     }
     setup.words = MaintenanceLinkSettings::fromProgram(true);
-    auto rows = [this](const char *name, int gainColumn) {
+    auto rows = [this](const char *name, int gainColumn, int offsetColumn) {
         QList<GRealDecode::PointRow> list;
         GRealTable *table = pointTable(QLatin1String(name));
         for (int r = 0; r < table->rowCount(); ++r) {
             GRealDecode::PointRow row;
-            row.index = table->text(r, 0).trimmed().toInt();
+            row.index = table->text(r, GRealColumns::Index.column).trimmed().toInt();
             if (gainColumn > 0) {
                 row.gain = number(table->text(r, gainColumn));
-                row.offset = number(table->text(r, gainColumn + 1));
+                row.offset = number(table->text(r, offsetColumn));
             }
             list << row;
         }
         return list;
     };
-    setup.aiRows = rows("table_ai", 8);
-    setup.diRows = rows("table_di", 0);
-    setup.accRows = rows("table_acc", 9);
+    setup.aiRows = rows("table_ai", GRealColumns::AiGain.column, GRealColumns::AiOffset.column);
+    setup.diRows = rows("table_di", 0, 0);
+    setup.accRows = rows("table_acc", GRealColumns::AccGain.column, GRealColumns::AccOffset.column);
     setup.eventTexts = systemEventTexts;
     setup.soeCount = List_View_Events->rowCount();
     setup.systemEventCount = List_View_SystemEvents->rowCount();
