@@ -192,7 +192,8 @@ void TestConfigDialogs::acModelForm()
     channels->setCellText(0, 1, QStringLiteral("Busbar U1"));
     dialog.dealOnBtnSave();
     QCOMPARE(tile.cardRecord->channels.at(0)->ChannelName, QStringLiteral("Busbar U1"));
-    QCOMPARE(tile.cardRecord->ConfigParam2, dialog.protocolTable()->joinedValues());
+    // Each value followed by "@", as the download to the card reads them.
+    QCOMPARE(tile.cardRecord->ConfigParam2, dialog.protocolTable()->joinedValues() + QLatin1Char('@'));
 }
 
 // An IEC card's configuration values are kept in its record and its stored
