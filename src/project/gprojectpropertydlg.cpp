@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -67,8 +68,23 @@ void GProjectPropertyDlg::choosePicture(const QString &fileName)
     showPicture();
 }
 
+bool GProjectPropertyDlg::refuseBlankName(QWidget *parent, const QString &name)
+{
+    if (!name.trimmed().isEmpty())
+        return false;
+    QMessageBox box(QMessageBox::Information, tr("Tips"), tr("A project needs a name; a blank name is not taken."),
+                    QMessageBox::NoButton, parent);
+    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    box.exec();
+    return true;
+}
+
 void GProjectPropertyDlg::dealOnBtnOk()
 {
+    if (refuseBlankName(this, lineEdit_ProjectName->text())) {
+        lineEdit_ProjectName->setFocus();
+        return;
+    }
     CsProjectRecord record;
     record.load(projectId, *gGlobal->query);
     record.Name = lineEdit_ProjectName->text();
