@@ -2,6 +2,7 @@
 
 #include "gcolumndef.h"
 #include "gconfigmessage.h"
+#include "gvaluerule.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -50,10 +51,14 @@ int valueTypeOf(const QString &format)
     return 0;
 }
 
-bool matchesWhole(const QString &pattern, const QString &text)
+// The row's pattern, and for a number row the range its error text states.
+bool accepts(const GProtocolRowDef *def, const QString &text)
 {
-    const QRegularExpression re(QRegularExpression::anchoredPattern(pattern));
-    return re.isValid() && re.match(text).hasMatch();
+    GValueRule rule;
+    rule.pattern = def->pattern;
+    rule.errorText = def->errorText;
+    rule.number = def->valueType == 1 || def->valueType == 2;
+    return rule.accepts(text);
 }
 
 } // namespace
@@ -231,7 +236,31 @@ void GProtocolTable::loadDefine(const QString &file, const QString &section, con
         setText(r, 2, def->description);
         setRowHidden(r, !def->shown);
     }
+    m_keptHidden.clear();
     fillRows(values);
+    m_loadedValues = joinedValues();
+}
+
+void GProtocolTable::keepRowHidden(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    if (!m_keptHidden.contains(m_rows.at(row)))
+        m_keptHidden << m_rows.at(row);
+    setRowHidden(row, true);
+}
+
+void GProtocolTable::applyHiddenRows()
+{
+    for (int i = 0; i < m_rows.size(); ++i)
+        setRowHidden(i, !m_rows.at(i)->shown || m_keptHidden.contains(m_rows.at(i)));
+}
+
+bool GProtocolTable::isEdited() const
+{
+    if (!m_line->isHidden() && m_editRow >= 0 && m_line->text() != cellValue(m_editRow, 1))
+        return true;
+    return joinedValues() != m_loadedValues;
 }
 
 void GProtocolTable::fillRows(const QString &values)
@@ -307,8 +336,8 @@ void GProtocolTable::fillRows(const QString &values)
         setText(i, 0, names.at(i));
         setText(i, 1, shownValues.at(i));
         setText(i, 2, descriptions.at(i));
-        setRowHidden(i, !m_rows.at(i)->shown);
     }
+    applyHiddenRows();
 }
 
 QString GProtocolTable::cellValue(int row, int col) const
@@ -400,7 +429,7 @@ void GProtocolTable::OnReturnPressed()
         return;
     const QString typed = m_line->text();
     const QString previous = cellValue(row, 1);
-    if (matchesWhole(def->pattern, typed)) {
+    if (accepts(def, typed)) {
         setText(row, 1, typed);
         m_line->hide();
         OnDealTextx(previous, row, 1);
@@ -438,7 +467,7 @@ void GProtocolTable::OntextChanged(const QString &typed)
             setText(row, 1, typed);
         return;
     }
-    if (matchesWhole(def->pattern, typed)) {
+    if (accepts(def, typed)) {
         setText(row, 1, typed);
         return;
     }
@@ -455,7 +484,8 @@ void GProtocolTable::OnDealTextx(const QString &oldValue, int row, int col)
     const int oldCount = oldValue.trimmed().toInt();
     if (newCount == oldCount || row < 0 || row >= m_rows.size())
         return;
-    const QString key = m_rows.at(row)->groupKey;
+    // Only a count row drives its group; a member row keeps the group as it is.
+    const QString key = m_rows.at(row)->isCount ? m_rows.at(row)->groupKey : QString();
     const int g = m_groupSizes.value(key, 0);
     const int d = qAbs(newCount - oldCount);
     int last = -1;
