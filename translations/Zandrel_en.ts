@@ -724,6 +724,10 @@ Please remove registers from its scan lists and try again.</source>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The changes have not been saved. Save them before closing?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GCpuCardSetDlg</name>
@@ -780,6 +784,10 @@ Please remove registers from its scan lists and try again.</source>
     </message>
     <message>
         <source>This channel can not be paired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the point its source first.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -904,6 +912,10 @@ Please remove registers from its scan lists and try again.</source>
     </message>
     <message>
         <source>Please select a model for this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model is not saved: the name &quot;%1&quot; holds the character &quot;@&quot;, which a model cannot store. Please rename it first.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1583,6 +1595,10 @@ Open the project again to work on that version.</source>
     </message>
     <message>
         <source>Next Register Not Found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This row holds no point of the device.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2456,6 +2472,10 @@ Selected: </source>
         <source>Covering Paste  Ctrl+V</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GProGroupListView</name>
@@ -2769,17 +2789,6 @@ The database refused the project group; nothing was imported.</source>
     </message>
 </context>
 <context>
-    <name>GProjectPropertyDlg</name>
-    <message>
-        <source>Open the image file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>image-Files (*.bmp;*jpg;*png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>GProjectText</name>
     <message>
         <source>The file holds no project header.</source>
@@ -2843,6 +2852,14 @@ The database refused the project group; nothing was imported.</source>
     </message>
     <message>
         <source>Line %1 (%2) keeps a slot or position that no rack has.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot take %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) holds a setting out of its range: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3555,6 +3572,18 @@ Take the lock over?</source>
     </message>
     <message>
         <source>%1: the character &quot;@&quot; cannot be stored. Please enter the text without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

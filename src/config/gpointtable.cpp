@@ -1,7 +1,9 @@
 #include "gpointtable.h"
 
 #include "glanguagemanager.h"
+#include "gconfigmessage.h"
 #include "gpointaccess.h"
+#include "gproitem.h"
 #include "gprolineedit.h"
 
 #include <QAction>
@@ -18,7 +20,9 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace {
 
@@ -248,9 +252,53 @@ void GPointTable::writeBack(
     for (int r = 0; r < m_rows.size(); ++r) {
         if (!m_rows.at(r).filled || !m_rows.at(r).point)
             continue;
-        for (int c = 0; c < m_columns.size(); ++c)
-            write(m_rows.at(r).point, m_columns.at(c), cellValue(r, c));
+        const bool whole = writesWholeRow(r);
+        const QVector<QVariant> loaded = m_loadedValues.value(r);
+        for (int c = 0; c < m_columns.size(); ++c) {
+            const QVariant value = cellValue(r, c);
+            if (whole || c >= loaded.size() || value != loaded.at(c))
+                write(m_rows.at(r).point, m_columns.at(c), value);
+        }
     }
+}
+
+bool GPointTable::acceptsTyped(const GColumnDef &def, const QString &text)
+{
+    if (isJoinedField(def) && GProItem::holdsSeparator(text)) {
+        GConfigMessage::show(this, GConfigMessage::Information, tr("Tips"), GProItem::separatorRefusal(def.label));
+        return false;
+    }
+    return def.checkInput(text, this);
+}
+
+void GPointTable::rememberLoadedValues()
+{
+    m_loadedValues = QVector<QVector<QVariant>>(rowCount());
+    for (int r = 0; r < rowCount(); ++r) {
+        QVector<QVariant> &values = m_loadedValues[r];
+        values.reserve(m_columns.size());
+        for (int c = 0; c < m_columns.size(); ++c)
+            values << cellValue(r, c);
+    }
+}
+
+bool GPointTable::hasEdits() const
+{
+    if (!m_lineEdit->isHidden() && m_lineEdit->text() != m_lineEdit->restoreText())
+        return true;
+    for (int r = 0; r < rowCount(); ++r) {
+        const QVector<QVariant> loaded = m_loadedValues.value(r);
+        for (int c = 0; c < m_columns.size(); ++c) {
+            if (c >= loaded.size() || cellValue(r, c) != loaded.at(c))
+                return true;
+        }
+    }
+    return false;
+}
+
+void GPointTable::repaintCells()
+{
+    viewport()->update();
 }
 
 void GPointTable::clearRow(int row)
@@ -334,7 +382,13 @@ void GPointTable::buildColumns()
     if (!m_readOnlyColumns.isEmpty())
         m_readOnlyColumns[0] = true;
     setHorizontalHeaderLabels(labels);
+    // A column is at least as wide as its header text, in either language.
+    const QFontMetrics metrics(horizontalHeader()->font());
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 6;
     for (int i = 0; i < m_columns.size(); ++i) {
+        const int needed = metrics.horizontalAdvance(m_columns.at(i).label) + margins;
+        if (columnWidth(i) < needed)
+            setColumnWidth(i, needed);
         if (!m_columns.at(i).toolTip.isEmpty())
             horizontalHeaderItem(i)->setToolTip(m_columns.at(i).toolTip);
     }
@@ -387,8 +441,15 @@ void GPointTable::OnClick(int row, int col)
         return;
     hideEditors();
     const GColumnDef &def = m_columns.at(col);
-    if (!def.editable || !mayEdit(row, col))
+    if (!def.editable)
         return;
+    if (!mayEdit(row, col)) {
+        const QString hint = lockedCellHint(row, col);
+        if (!hint.isEmpty())
+            QToolTip::showText(viewport()->mapToGlobal(visualRect(model()->index(row, col)).center()), hint,
+                               viewport());
+        return;
+    }
     m_editRow = row;
     m_editCol = col;
     setCurrentCell(row, col);
@@ -442,7 +503,7 @@ void GPointTable::copyRow(int from, int to)
 
 void GPointTable::dealOnInsert()
 {
-    const int n = fixedRowCount();
+    const int n = actionRowCount();
     const int r = currentRow();
     if (!rowActionsAllowed() || r < 0 || r >= n)
         return;
@@ -450,11 +511,12 @@ void GPointTable::dealOnInsert()
     for (int s = n - 2; s >= r; --s)
         copyRow(s, s + 1);
     clearRow(r);
+    repaintCells();
 }
 
 void GPointTable::dealOnDelete()
 {
-    const int n = fixedRowCount();
+    const int n = actionRowCount();
     const int r = currentRow();
     if (!rowActionsAllowed() || r < 0 || r >= n)
         return;
@@ -462,6 +524,7 @@ void GPointTable::dealOnDelete()
     for (int s = r + 1; s < n; ++s)
         copyRow(s, s - 1);
     clearRow(n - 1);
+    repaintCells();
 }
 
 void GPointTable::dealOnClear()
@@ -469,8 +532,9 @@ void GPointTable::dealOnClear()
     if (!rowActionsAllowed())
         return;
     hideEditors();
-    for (int r = 0; r < fixedRowCount(); ++r)
+    for (int r = 0; r < actionRowCount(); ++r)
         clearRow(r);
+    repaintCells();
 }
 
 void GPointTable::dealContextMenuRequested(const QPoint &pos)

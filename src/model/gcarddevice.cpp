@@ -327,6 +327,8 @@ void GCardDevice::saveAsModel()
             factorText += QStringLiteral("%1,%2@").arg(CsPoint::factorText(*f.factor), CsPoint::factorText(*f.offset));
     }
 
+    if (!namesFitModel(names))
+        return;
     CsCardModelRecord model(record->ConnectionType);
     model.ManuId = record->ManuId;
     model.DeviceId = record->DeviceId;
