@@ -174,6 +174,11 @@ QString GIedDeviceTable::lockedCellHint(int row, int) const
     return m_rows.value(row).point ? QString() : tr("This row holds no point of the device.");
 }
 
+QColor GIedDeviceTable::textColour(int row, int col) const
+{
+    return m_rows.value(row).point ? GPointTable::textColour(row, col) : QColor(Qt::gray);
+}
+
 int GIedDeviceTable::actionRowCount() const
 {
     int count = 0;

@@ -28,6 +28,8 @@ public:
     bool isRegisterUnused(int number) const;
 
     void clearRow(int row) override;
+    // Rows without a point are greyed: they take no edit.
+    QColor textColour(int row, int col) const override;
 
     // Power-meter scale factors: column unit + 1 of every row with a point
     // gets the factor of the unit named in column unit, column unit + 2 "0";

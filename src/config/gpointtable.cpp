@@ -336,6 +336,10 @@ bool GPointTable::isRowReadOnly(int row) const
 void GPointTable::hideEditors()
 {
     m_hiding = true;
+    // The table takes the focus back first: an editor that went away with
+    // the focus would have the table move to the next cell and scroll there.
+    if (m_lineEdit->hasFocus() || m_combo->hasFocus() || m_spin->hasFocus())
+        setFocus();
     m_lineEdit->hide();
     m_combo->hide();
     m_spin->hide();
@@ -371,10 +375,13 @@ void GPointTable::buildColumns()
     setColumnCount(m_columns.size());
     m_readOnlyColumns = QVector<bool>(m_columns.size(), m_mode == 0);
     QStringList labels;
+    // A column is at least as wide as its header text, in either language.
+    const QFontMetrics metrics(horizontalHeader()->font());
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 6;
     for (int i = 0; i < m_columns.size(); ++i) {
         const GColumnDef &def = m_columns.at(i);
         labels << def.label;
-        setColumnWidth(i, def.width);
+        setColumnWidth(i, qMax(def.width, metrics.horizontalAdvance(def.label) + margins));
         if (m_mode == 1)
             m_readOnlyColumns[i] = !def.editable;
         setColumnHidden(i, !def.shown);
@@ -382,13 +389,7 @@ void GPointTable::buildColumns()
     if (!m_readOnlyColumns.isEmpty())
         m_readOnlyColumns[0] = true;
     setHorizontalHeaderLabels(labels);
-    // A column is at least as wide as its header text, in either language.
-    const QFontMetrics metrics(horizontalHeader()->font());
-    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 6;
     for (int i = 0; i < m_columns.size(); ++i) {
-        const int needed = metrics.horizontalAdvance(m_columns.at(i).label) + margins;
-        if (columnWidth(i) < needed)
-            setColumnWidth(i, needed);
         if (!m_columns.at(i).toolTip.isEmpty())
             horizontalHeaderItem(i)->setToolTip(m_columns.at(i).toolTip);
     }

@@ -29,6 +29,10 @@ protected:
         if (index.column() == 1) {
             option->palette.setColor(QPalette::Text, Qt::blue);
             option->palette.setColor(QPalette::HighlightedText, Qt::blue);
+            // A value that is no right-to-left text ("5 A", "50 Hz") reads
+            // left to right in a right-to-left table too.
+            if (!option->text.isEmpty() && !option->text.isRightToLeft())
+                option->text = QChar(0x202A) + option->text + QChar(0x202C);
         } else {
             option->backgroundBrush = kBackground;
         }
@@ -362,6 +366,15 @@ QString GProtocolTable::joinedValues() const
 void GProtocolTable::hideEditors()
 {
     m_combo->hide();
+    hideLine();
+}
+
+void GProtocolTable::hideLine()
+{
+    // The table takes the focus back first: an editor that went away with
+    // the focus would have the table move to the next cell and scroll there.
+    if (m_line->hasFocus() || m_combo->hasFocus())
+        setFocus();
     m_line->hide();
 }
 
@@ -431,7 +444,7 @@ void GProtocolTable::OnReturnPressed()
     const QString previous = cellValue(row, 1);
     if (accepts(def, typed)) {
         setText(row, 1, typed);
-        m_line->hide();
+        hideLine();
         OnDealTextx(previous, row, 1);
         if (typed != previous)
             Q_EMIT valueChanged(row, 1);
@@ -474,7 +487,7 @@ void GProtocolTable::OntextChanged(const QString &typed)
     if (m_line->isModified()) {
         showRefusal(nullptr, def);
         m_line->setText(cellValue(row, 1));
-        m_line->hide();
+        hideLine();
     }
 }
 

@@ -85,6 +85,7 @@ private:
     void setText(int row, int col, const QString &text);
     QString text(int row, int col) const;
     void hideEditors();
+    void hideLine();
     void showRefusal(QWidget *parent, const GProtocolRowDef *def);
     void applyHiddenRows();
 

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -136,6 +137,7 @@ private Q_SLOTS:
     void powerMeterTabsAndSave();
     void powerMeterMapFailureKeepsSetup();
     void meterRowsWithoutPointsAreReadOnly();
+    void protocolValuesReadLeftToRight();
     void meterScalesFollowItsRatios_data();
     void meterScalesFollowItsRatios();
     void protocolList();
@@ -774,19 +776,24 @@ void TestConfigDialogs::headersShowWholeLabels()
     cpuDialog.setDevice(cpu);
     GIedDeviceSetDlg iedDialog(nullptr, "IedDeviceSetDlg", true);
     iedDialog.setDevice(ied);
+    GPMDevice *meter = Make::meter();
+    GIedDeviceSetDlg meterDialog(nullptr, "PowerMeterSetDlg", true);
+    meterDialog.setDevice(meter);   // its unit columns, hidden by the definition, are shown
     QList<GPointTable *> tables;
     for (int k = 0; k < 5; ++k)
-        tables << cpuDialog.pointTable(k) << iedDialog.registerTable(k);
+        tables << cpuDialog.pointTable(k) << iedDialog.registerTable(k) << meterDialog.registerTable(k);
     for (GPointTable *table : std::as_const(tables)) {
         const QFontMetrics metrics(table->horizontalHeader()->font());
         for (int c = 0; c < table->columnCount(); ++c) {
             if (table->isColumnHidden(c))
                 continue;
             const QString label = table->columnDefs().at(c).label;
-            QVERIFY2(table->columnWidth(c) > metrics.horizontalAdvance(label),
+            QVERIFY2(table->columnWidth(c) > metrics.horizontalAdvance(label)
+                             && table->columnWidth(c) >= table->columnDefs().at(c).width,
                      qPrintable(table->objectName() + QLatin1Char(' ') + label));
         }
     }
+    delete meter;
     delete ied;
     delete cpu;
 }
@@ -798,10 +805,16 @@ void TestConfigDialogs::acRefillKeepsHiddenChannels()
     GCardDevice *card = Make::card(QStringLiteral("ACV4"), 0);
     GIoCardSetDlg dialog(nullptr, "ACVCardSetDlg", true);
     dialog.setDevice(card);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.tabWidget()->setCurrentIndex(1);
     GProtocolTable *config = dialog.protocolTable();
     const int rows = config->rowCount();
+    const int across = config->horizontalScrollBar()->value();
     typeValue(config, 14, QStringLiteral("150"));
+    QCoreApplication::processEvents();
     QCOMPARE(config->cellValue(14, 1), QStringLiteral("150"));
+    QCOMPARE(config->horizontalScrollBar()->value(), across);   // the view stays where it was
     QCOMPARE(config->rowCount(), rows);
     for (int r = 4; r < 12; ++r)
         QVERIFY(config->isRowHidden(r));
@@ -989,6 +1002,50 @@ void TestConfigDialogs::meterRowsWithoutPointsAreReadOnly()
     dialog.protocolValueChanged(0, 0);
     QCOMPARE(ai->cellText(points, 8), QString());
     QVERIFY(!last.isEmpty());
+}
+
+// A setting such as "5 A" reads left to right in a right-to-left dialog too.
+void TestConfigDialogs::protocolValuesReadLeftToRight()
+{
+    GPMDevice *meter = Make::meter();
+    GIedDeviceSetDlg dialog(nullptr, "PowerMeterSetDlg", true);
+    dialog.setDevice(meter);
+    dialog.resize(800, 600);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.tabWidget()->setCurrentIndex(4);
+    GProtocolTable *config = dialog.protocolTable(0);
+    QCOMPARE(config->item(1, 1)->text(), QStringLiteral("5 A"));
+    // The ink of the cell: text in another order differs far more than the
+    // same text placed a pixel apart.
+    const auto ink = [config]() {
+        QRect rect;
+        const QImage image = paintedCell(config, 1, 1, &rect);
+        return image.copy(rect).convertToFormat(QImage::Format_Grayscale8);
+    };
+    const auto difference = [](const QImage &a, const QImage &b) {
+        int best = INT_MAX;
+        for (int shift = -1; shift <= 1; ++shift) {
+            int sum = 0;
+            for (int y = 0; y < qMin(a.height(), b.height()); ++y)
+                for (int x = 0; x < a.width(); ++x) {
+                    const int bx = x + shift;
+                    sum += qAbs(qGray(a.pixel(x, y)) - (bx >= 0 && bx < b.width() ? qGray(b.pixel(bx, y)) : 255));
+                }
+            best = qMin(best, sum);
+        }
+        return best;
+    };
+    const QImage ltr = ink();
+    config->item(1, 1)->setText(QStringLiteral("A 5"));
+    const QImage reversed = ink();
+    config->item(1, 1)->setText(QStringLiteral("5 A"));
+    dialog.setLayoutDirection(Qt::RightToLeft);
+    QCoreApplication::processEvents();
+    const QImage rtl = ink();
+    QVERIFY2(difference(ltr, rtl) * 3 < difference(ltr, reversed),
+             qPrintable(QStringLiteral("%1 %2").arg(difference(ltr, rtl)).arg(difference(ltr, reversed))));
+    delete meter;
 }
 
 // The scale of a meter's quantities follows its own ratios: the current from
