@@ -1754,6 +1754,10 @@ Open the project again to work on that version.</source>
         <source>The header names the device type &quot;%1&quot;, its row &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The model holds a setting out of its range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GLog</name>

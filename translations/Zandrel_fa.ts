@@ -1766,6 +1766,10 @@ Open the project again to work on that version.</source>
         <source>The header names the device type &quot;%1&quot;, its row &quot;%2&quot;.</source>
         <translation>سرآیند فایل نوع دستگاه «%1» را نام می‌برد و سطر آن «%2» را.</translation>
     </message>
+    <message>
+        <source>The model holds a setting out of its range: %1</source>
+        <translation>مدل تنظیمی بیرون از بازهٔ خود دارد: %1</translation>
+    </message>
 </context>
 <context>
     <name>GLog</name>
