@@ -2476,10 +2476,6 @@ Selected: </source>
         <source>Covering Paste  Ctrl+V</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Tips</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>GProGroupListView</name>

@@ -2494,10 +2494,6 @@ Selected: </source>
         <source>Covering Paste  Ctrl+V</source>
         <translation>چسباندن روی آن  Ctrl+V</translation>
     </message>
-    <message>
-        <source>Tips</source>
-        <translation>راهنمایی</translation>
-    </message>
 </context>
 <context>
     <name>GProGroupListView</name>

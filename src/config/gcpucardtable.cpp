@@ -5,6 +5,7 @@
 #include "csieddevicerecord.h"
 #include "csprojectrecord.h"
 #include "gchanneltext.h"
+#include "gcolumnroles.h"
 #include "gconfigmessage.h"
 #include "gdiagramservices.h"
 #include "gglobal.h"
@@ -12,6 +13,7 @@
 #include "gieddevice.h"
 #include "gpointaccess.h"
 #include "gprolineedit.h"
+#include "grealpointlist.h"
 #include "grtudevice.h"
 
 #include <QComboBox>
@@ -20,8 +22,11 @@
 
 namespace {
 
-const char kSingle[] = "S:Single";
-const char kPair[] = "P:Pair";
+using GCpuColumns::PairedOutput;
+using GCpuColumns::SingleOutput;
+constexpr int kReference = GCpuColumns::Reference.column;
+constexpr int kSourceName = GCpuColumns::SourceName.column;
+constexpr int kAttribute = GCpuColumns::DoAttribute.column;
 
 template <typename T>
 QList<CsPoint *> asPoints(const QList<T *> &list)
@@ -112,17 +117,9 @@ GCpuCardTable::GCpuCardTable(QWidget *parent, const char *name)
 
 GCpuCardTable::Kind GCpuCardTable::kindOfTable(const QString &tableName)
 {
-    if (tableName == QLatin1String("table_ai"))
-        return Ai;
-    if (tableName == QLatin1String("table_di"))
-        return Di;
-    if (tableName == QLatin1String("table_ao"))
-        return Ao;
-    if (tableName == QLatin1String("table_do"))
-        return Do;
-    if (tableName == QLatin1String("table_acc"))
-        return Acc;
-    return NoKind;
+    static_assert(int(GRealPointList::Ai) == Ai && int(GRealPointList::Acc) == Acc, "the kinds in one order");
+    const GRealPointList::Kind kind = GRealPointList::kindOf(tableName);
+    return kind == GRealPointList::None ? NoKind : Kind(int(kind));
 }
 
 void GCpuCardTable::loadTable(GMeta *owner, const QString &section, int, int mode, const QString &indexPrefix)
@@ -150,13 +147,13 @@ int GCpuCardTable::columnOfKey(const char *key) const
 
 bool GCpuCardTable::hasSource(int row) const
 {
-    const QString reference = cellText(row, 1);
+    const QString reference = cellText(row, kReference);
     return !reference.isEmpty() && resolveReference(reference, referenceForm(reference), sourceKind(row)) >= 0;
 }
 
 bool GCpuCardTable::mayEdit(int row, int col) const
 {
-    if (col == 1 || hasSource(row))
+    if (col == kReference || hasSource(row))
         return true;
     return col == columnOfKey("Type");
 }
@@ -195,8 +192,8 @@ void GCpuCardTable::showTerminals(int row)
     const Kind source = sourceKind(row);
     if (source == NoKind)
         return;
-    const int attribute = kind() == Do && cellText(row, 3) == QLatin1String(kPair) ? 1 : 0;
-    setCellText(row, column, GChannelText::text(kinds[source], cellText(row, 1), attribute, GChannelText::activeRack()));
+    const int attribute = kind() == Do && cellText(row, kAttribute) == QLatin1String(PairedOutput) ? 1 : 0;
+    setCellText(row, column, GChannelText::text(kinds[source], cellText(row, kReference), attribute, GChannelText::activeRack()));
 }
 
 int GCpuCardTable::fixedRowCount() const
@@ -311,9 +308,9 @@ void GCpuCardTable::showReferencedName(int row, int col, int position, int iedPo
 GCpuCardTable::Kind GCpuCardTable::sourceKind(int row) const
 {
     const Kind own = kind();
-    if (own == Ai && cellText(row, 4).toLower().contains(QLatin1String("acc")))
+    if (own == Ai && cellText(row, GCpuColumns::AiType.column).toLower().contains(QLatin1String("acc")))
         return Acc;
-    if (own == Acc && cellText(row, 5).toLower().contains(QLatin1String("analog")))
+    if (own == Acc && cellText(row, GCpuColumns::AccType.column).toLower().contains(QLatin1String("analog")))
         return Ai;
     return own;
 }
@@ -321,9 +318,9 @@ GCpuCardTable::Kind GCpuCardTable::sourceKind(int row) const
 GCpuCardTable::Kind GCpuCardTable::sourceKindForType(int typeIndex) const
 {
     const Kind own = kind();
-    if (own == Ai && typeIndex >= 5 && typeIndex <= 7)
+    if (own == Ai && typeIndex >= GCpuColumns::AiAccFrom && typeIndex <= 7)
         return Acc;
-    if (own == Acc && (typeIndex == 6 || typeIndex == 7))
+    if (own == Acc && (typeIndex >= GCpuColumns::AccAnalogFrom && typeIndex <= 7))
         return Ai;
     return own;
 }
@@ -331,21 +328,21 @@ GCpuCardTable::Kind GCpuCardTable::sourceKindForType(int typeIndex) const
 void GCpuCardTable::refreshReferences()
 {
     for (int r = 0; r < fixedRowCount() && r < rowCount(); ++r) {
-        const QString reference = cellText(r, 1);
+        const QString reference = cellText(r, kReference);
         const int form = referenceForm(reference);
         const Kind searched = sourceKind(r);
         const int position = resolveReference(reference, form, searched);
         if (position < 0)
             clearRow(r);
         else
-            showReferencedName(r, 2, position, iedIndex(reference), form, searched);
+            showReferencedName(r, kSourceName, position, iedIndex(reference), form, searched);
     }
 }
 
 bool GCpuCardTable::pairedAt(const QString &reference) const
 {
     for (int r = 0; r < fixedRowCount() && r < rowCount(); ++r) {
-        if (cellText(r, 3) == QLatin1String(kPair) && cellText(r, 1) == reference)
+        if (cellText(r, kAttribute) == QLatin1String(PairedOutput) && cellText(r, kReference) == reference)
             return true;
     }
     return false;
@@ -365,8 +362,8 @@ bool GCpuCardTable::canBeSingle(int, const QString &reference) const
     readNumber(reference, &n);
     for (int r = 0; r < fixedRowCount() && r < rowCount(); ++r) {
         int other = 0;
-        if (cellText(r, 3) == QLatin1String(kPair) && referenceForm(cellText(r, 1)) == 1
-            && readNumber(cellText(r, 1), &other) && other == n - 1)
+        if (cellText(r, kAttribute) == QLatin1String(PairedOutput) && referenceForm(cellText(r, kReference)) == 1
+            && readNumber(cellText(r, kReference), &other) && other == n - 1)
             return false;
     }
     return true;
@@ -391,7 +388,7 @@ bool GCpuCardTable::canBePaired(int row, const QString &reference) const
 
 QColor GCpuCardTable::textColour(int row, int col) const
 {
-    const QString reference = cellText(row, 1);
+    const QString reference = cellText(row, kReference);
     if (referenceIndex(reference, referenceForm(reference)) < 0)
         return Qt::black;
     return col == 0 ? QColor(Qt::black) : QColor(Qt::blue);
@@ -411,7 +408,7 @@ void GCpuCardTable::dealChangedVal()
             commitReference(row, col, text);
             return;
         }
-        if (def.checkInput(text, this))
+        if (checkInput(def, text, this))
             setCellText(row, col, text);
         hideEditors();
         break;
@@ -459,7 +456,7 @@ void GCpuCardTable::commitReference(int row, int col, const QString &text)
         return;
     }
     if (kind() == Do) {
-        const bool single = cellText(row, 3) == QLatin1String(kSingle);
+        const bool single = cellText(row, kAttribute) == QLatin1String(SingleOutput);
         if (single ? !canBeSingle(row, text) : !canBePaired(row, text)) {
             restore();
             GConfigMessage::show(this, GConfigMessage::Information, tr("Warning"),
@@ -467,13 +464,13 @@ void GCpuCardTable::commitReference(int row, int col, const QString &text)
             return;
         }
     }
-    if (!m_columns.at(col).checkInput(text, this)) {
+    if (!checkInput(m_columns.at(col), text, this)) {
         restore();
         hideEditors();
         return;
     }
     const bool crossKind = searched != kind();
-    showReferencedName(row, crossKind ? 2 : col + 1, position, iedIndex(text), form, searched);
+    showReferencedName(row, crossKind ? kSourceName : col + 1, position, iedIndex(text), form, searched);
     setCellText(row, col, text);
     showTerminals(row);
     hideEditors();
@@ -483,17 +480,17 @@ void GCpuCardTable::commitReference(int row, int col, const QString &text)
 void GCpuCardTable::commitType(int row, int col)
 {
     const QString text = comboEditor()->currentText();
-    if (cellText(row, 1).isEmpty()) {
+    if (cellText(row, kReference).isEmpty()) {
         clearRow(row);
         setCellText(row, col, text);
         return;
     }
     const Kind searched = sourceKindForType(comboEditor()->currentIndex());
-    const QString reference = cellText(row, 1);
+    const QString reference = cellText(row, kReference);
     const int form = referenceForm(reference);
     const int position = resolveReference(reference, form, searched);
     if (position >= 0)
-        showReferencedName(row, 2, position, iedIndex(reference), form, searched);
+        showReferencedName(row, kSourceName, position, iedIndex(reference), form, searched);
     setCellText(row, col, text);
     showTerminals(row);
     repaintCells();
@@ -502,7 +499,7 @@ void GCpuCardTable::commitType(int row, int col)
 void GCpuCardTable::commitAttribute(int row, int col)
 {
     const QString chosen = comboEditor()->currentText();
-    const QString reference = cellText(row, 1);
+    const QString reference = cellText(row, kReference);
     if (referenceForm(reference) == 2) {
         setCellText(row, col, chosen);
         showTerminals(row);
@@ -510,7 +507,7 @@ void GCpuCardTable::commitAttribute(int row, int col)
     }
     if (chosen == cellText(row, col))
         return;
-    const bool single = chosen == QLatin1String(kSingle);
+    const bool single = chosen == QLatin1String(SingleOutput);
     if (single ? canBeSingle(row, reference) : canBePaired(row, reference)) {
         setCellText(row, col, chosen);
         showTerminals(row);
@@ -546,7 +543,7 @@ void GCpuCardTable::shiftStep(int row, int col, bool up)
     if (neighbour < 0 || neighbour >= rowCount())
         return;
     if (col == 1) {
-        const QString from = cellText(neighbour, 1);
+        const QString from = cellText(neighbour, kReference);
         int n = 0;
         if (!readNumber(from, &n))
             return;

@@ -2,6 +2,7 @@
 
 #include "csieddevicerecord.h"
 #include "csiedmodelrecord.h"
+#include "gcolumnroles.h"
 #include "gconfigmessage.h"
 #include "gglobal.h"
 #include "gieddevice.h"
@@ -20,8 +21,8 @@ const char *const kPageNames[5] = {"TabPage_ai", "TabPage_di", "TabPage_do", "Ta
 const char *const kSections[5] = {"csIedAi", "csIedDi", "csIedDo", "csIedAcc", "csIedSetup"};
 const char *const kProtocolTables[3] = {"table1_4", "table1_5", "table1_6"};
 const char *const kProtocolPages[3] = {"TabPage_protocol", "TabPage_protocol2", "TabPage_protocol3"};
-constexpr int kAiUnitColumn = 7;
-constexpr int kAccUnitColumn = 5;
+constexpr int kAiUnitColumn = GIedColumns::AiUnit.column;
+constexpr int kAccUnitColumn = GIedColumns::AccUnit.column;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "csieddevicerecord.h"
 #include "csiedmodelrecord.h"
+#include "gcolumnroles.h"
 #include "gconfigmessage.h"
 #include "gieddevice.h"
 #include "gmodelviewitem.h"
@@ -14,6 +15,9 @@
 namespace {
 
 const char kPairedWith[] = "Paired With : %1";
+
+constexpr int kRegisterColumn = GIedColumns::Register.column;
+constexpr int kTypeColumn = GIedColumns::RegisterType.column;
 
 bool containsWide(const QString &text)
 {
@@ -111,7 +115,7 @@ void GIedDeviceTable::clearRow(int row)
 
 int GIedDeviceTable::registerNumber(int row) const
 {
-    return readAutoBase(cellText(row, 2));
+    return readAutoBase(cellText(row, kRegisterColumn));
 }
 
 int GIedDeviceTable::pairOf(int row) const
@@ -126,7 +130,7 @@ int GIedDeviceTable::pairOf(int row) const
 
 bool GIedDeviceTable::isWide(int row) const
 {
-    return containsWide(cellText(row, 3));
+    return containsWide(cellText(row, kTypeColumn));
 }
 
 void GIedDeviceTable::markPairs()
@@ -137,15 +141,33 @@ void GIedDeviceTable::markPairs()
         const int p = pairOf(r);
         if (p < 0)
             continue;
-        setCellText(p, 3, QString::fromLatin1(kPairedWith).arg(r + 1));
+        setCellText(p, kTypeColumn, QString::fromLatin1(kPairedWith).arg(r + 1));
         setRowReadOnly(p, true);
     }
 }
 
+int GIedDeviceTable::columnOfKey(const char *key) const
+{
+    for (int c = 0; c < m_columns.size(); ++c) {
+        if (m_columns.at(c).key == QLatin1String(key))
+            return c;
+    }
+    return -1;
+}
+
+int GIedDeviceTable::scanTypeColumn() const
+{
+    const int column = columnOfKey(GIedColumns::ScanTypeKey);
+    return column >= 0 ? column : columnCount() - 1;
+}
+
 bool GIedDeviceTable::isRegisterNotReserved(int number) const
 {
+    const int width = columnOfKey(GIedColumns::AccWidthKey);
+    if (width < 0)
+        return true;
     for (int r = 0; r < 64 && r < rowCount(); ++r) {
-        if (registerNumber(r) == number - 1 && readAutoBase(cellText(r, 4)) == 1)
+        if (registerNumber(r) == number - 1 && readAutoBase(cellText(r, width)) == 1)
             return false;
     }
     return true;
@@ -164,8 +186,8 @@ bool GIedDeviceTable::mayEdit(int row, int col) const
 {
     if (!m_rows.value(row).point)
         return false;
-    if (cellText(row, 3).contains(QLatin1String("paired"), Qt::CaseInsensitive))
-        return col == 1;
+    if (cellText(row, kTypeColumn).contains(QLatin1String("paired"), Qt::CaseInsensitive))
+        return col == GIedColumns::Name.column;
     return true;
 }
 
@@ -220,7 +242,7 @@ void GIedDeviceTable::commitText(int row, int col)
     const GColumnDef &def = m_columns.at(col);
     const QString typed = lineEditor()->text();
     const QString key = def.key.toLower();
-    const int last = columnCount() - 1;
+    const int scan = scanTypeColumn();
     bool typedIsNumber = false;
     const int n = readAutoBase(typed, &typedIsNumber);
 
@@ -232,7 +254,7 @@ void GIedDeviceTable::commitText(int row, int col)
                 warn(tr("You can not add duplicate register number"), false);
                 return;
             }
-            if (cellText(r, last) == cellText(row, last)) {
+            if (cellText(r, scan) == cellText(row, scan)) {
                 warn(tr("You can not add duplicate register with same scan type"), false);
                 return;
             }
@@ -244,7 +266,7 @@ void GIedDeviceTable::commitText(int row, int col)
             warn(tr("This Register Number has been reserved"), false);
             return;
         }
-        if (def.key == QLatin1String("IedType") && typed.trimmed().toInt() == 1
+        if (def.key == QLatin1String(GIedColumns::AccWidthKey) && typed.trimmed().toInt() == 1
             && !isRegisterUnused(registerNumber(row) + 1)) {
             warn(tr("This Change need a free register that is not reserved"), false);
             return;
@@ -280,7 +302,7 @@ void GIedDeviceTable::commitText(int row, int col)
     }
     setCellText(row, col, typed);
     if (pair >= 0)
-        setCellText(pair, 2, pairText);
+        setCellText(pair, kRegisterColumn, pairText);
     Q_EMIT valueChanged(row, col);
     hideEditors();
 }
@@ -289,7 +311,7 @@ void GIedDeviceTable::commitCombo(int row, int col)
 {
     const GColumnDef &def = m_columns.at(col);
     const QString chosen = comboEditor()->currentText();
-    const int last = columnCount() - 1;
+    const int scan = scanTypeColumn();
     // After a refusal the combo shows the value the cell keeps.
     const auto refuse = [this, row, col](const QString &text, bool warning) {
         comboEditor()->setCurrentIndex(comboEditor()->findText(cellText(row, col)));
@@ -298,10 +320,10 @@ void GIedDeviceTable::commitCombo(int row, int col)
 
     if (def.key.toLower().contains(QLatin1String("scantype"))) {
         bool valid = false;
-        const int n = readAutoBase(cellText(row, 2), &valid);
+        const int n = readAutoBase(cellText(row, kRegisterColumn), &valid);
         if (valid) {
             for (int r = 0; r < rowCount(); ++r) {
-                if (r != row && registerNumber(r) == n && cellText(r, last) == chosen) {
+                if (r != row && registerNumber(r) == n && cellText(r, scan) == chosen) {
                     refuse(tr("This You can not add duplicate register with same scan type"), false);
                     return;
                 }
@@ -353,7 +375,7 @@ void GIedDeviceTable::dealOnDelete()
     if (r < 0 || r >= actionRowCount())
         return;
     hideEditors();
-    const QString type = cellText(r, 3);
+    const QString type = cellText(r, kTypeColumn);
     if (type.contains(QLatin1String("pair"), Qt::CaseInsensitive)) {
         warn(tr("Can not delete paired register"), false);
         return;

@@ -7,8 +7,10 @@
 // DO, ACC or setup registers). Columns by position: 0 the row number, 1 the
 // name, 2 the register number (key "IedRegNum"), 3 the register type ("32
 // bit" marks a 32-bit register, "Paired With : n" the row holding its second
-// half), 4 in the ACC table the accumulator type (key "IedType"), and the last
-// the scan type. Edits are checked by the register rules before they reach a
+// half). Two uses of one register number are told apart by the scan type
+// (the column of key "ScanType", or the last column of a table without one),
+// and in the ACC table the column of key "IedType" set to 1 reserves the
+// next register. Edits are checked by the register rules before they reach a
 // cell.
 class GIedDeviceTable : public GPointTable
 {
@@ -74,6 +76,8 @@ private:
     void commitText(int row, int col);
     void commitCombo(int row, int col);
     bool isWide(int row) const;   // column 3 says "32 bit"
+    int columnOfKey(const char *key) const;   // -1 for none
+    int scanTypeColumn() const;
     QList<CsPoint *> ownerList() const;
     void warn(const QString &text, bool warning, QWidget *parent = nullptr);
 };

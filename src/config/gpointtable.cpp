@@ -1,7 +1,7 @@
 #include "gpointtable.h"
 
-#include "glanguagemanager.h"
 #include "gconfigmessage.h"
+#include "glanguagemanager.h"
 #include "gpointaccess.h"
 #include "gproitem.h"
 #include "gprolineedit.h"
@@ -222,7 +222,7 @@ void GPointTable::setCellValue(int row, int col, const QVariant &value, const GC
 {
     switch (def.kind) {
     case GColumnDef::Text:
-        setCellText(row, col, def.formatValue(value.toString()));
+        setCellText(row, col, def.cellText(value));
         break;
     case GColumnDef::Combo: {
         // A text that is no index (a value a combo never had) stays as it is.
@@ -265,10 +265,11 @@ void GPointTable::writeBack(
 bool GPointTable::acceptsTyped(const GColumnDef &def, const QString &text)
 {
     if (isJoinedField(def) && GProItem::holdsSeparator(text)) {
-        GConfigMessage::show(this, GConfigMessage::Information, tr("Tips"), GProItem::separatorRefusal(def.label));
+        GConfigMessage::show(this, GConfigMessage::Information, QObject::tr("Tips"),
+                             GProItem::separatorRefusal(def.label));
         return false;
     }
-    return def.checkInput(text, this);
+    return checkInput(def, text, this);
 }
 
 void GPointTable::rememberLoadedValues()
@@ -299,6 +300,15 @@ bool GPointTable::hasEdits() const
 void GPointTable::repaintCells()
 {
     viewport()->update();
+}
+
+bool GPointTable::checkInput(const GColumnDef &def, const QString &text, QWidget *parent)
+{
+    if (def.accepts(text))
+        return true;
+    GConfigMessage::show(parent, GConfigMessage::Information, QObject::tr("Tips"),
+                         def.errorText.isEmpty() ? QObject::tr("Input Format Error!") : def.errorText);
+    return false;
 }
 
 void GPointTable::clearRow(int row)

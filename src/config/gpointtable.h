@@ -66,6 +66,9 @@ public:
     // Whether a cell differs from what the table showed when it was loaded,
     // or an editor holds a text it has not taken yet.
     bool hasEdits() const;
+    // Whether an edited text may go into the column (GColumnDef::accepts);
+    // when it may not, the user is told under "Tips".
+    static bool checkInput(const GColumnDef &def, const QString &text, QWidget *parent);
 
     void setColumnReadOnly(int col, bool readOnly);
     bool isColumnReadOnly(int col) const;

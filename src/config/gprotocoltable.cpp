@@ -1,8 +1,6 @@
 #include "gprotocoltable.h"
 
-#include "gcolumndef.h"
 #include "gconfigmessage.h"
-#include "gvaluerule.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -39,51 +37,7 @@ protected:
     }
 };
 
-QString part(const QStringList &parts, int i)
-{
-    return i < parts.size() ? parts.at(i) : QString();
-}
-
-int valueTypeOf(const QString &format)
-{
-    static const QRegularExpression real(QStringLiteral("%[0-9]?(\\.)?[0-9]?f"));
-    static const QRegularExpression integer(QStringLiteral("%[0]?[1-9]?[dxX]"));
-    if (real.match(format).hasMatch())
-        return 2;
-    if (integer.match(format).hasMatch())
-        return 1;
-    return 0;
-}
-
-// The row's pattern, and for a number row the range its error text states.
-bool accepts(const GProtocolRowDef *def, const QString &text)
-{
-    GValueRule rule;
-    rule.pattern = def->pattern;
-    rule.errorText = def->errorText;
-    rule.number = def->valueType == 1 || def->valueType == 2;
-    return rule.accepts(text);
-}
-
 } // namespace
-
-QString GProtocolRowDef::labelOf(const QString &key) const
-{
-    for (const auto &option : options) {
-        if (option.first == key)
-            return option.second;
-    }
-    return key;
-}
-
-QString GProtocolRowDef::keyOf(const QString &label) const
-{
-    for (const auto &option : options) {
-        if (option.second == label)
-            return option.first;
-    }
-    return label;
-}
 
 GProtocolTable::GProtocolTable(QWidget *parent, const char *name)
     : QTableWidget(parent)
@@ -141,48 +95,6 @@ void GProtocolTable::setText(int row, int col, const QString &value)
     cell->setText(value);
 }
 
-void GProtocolTable::parseKind(GProtocolRowDef *def, const QString &spec)
-{
-    const QStringList parts = spec.split(QLatin1Char('!'));
-    if (spec.startsWith(QLatin1String("textx"))) {
-        def->kind = 2;
-        def->isCount = true;
-        def->groupKey = part(parts, 1);
-        bool ok = false;
-        const int base = part(parts, 2).toInt(&ok);
-        def->format = part(parts, 3);
-        def->pattern = part(parts, 4);
-        def->errorText = part(parts, 5);
-        def->valueType = valueTypeOf(def->format);
-        m_groupSizes[def->groupKey] = 0;
-        m_groupBases[def->groupKey] = ok ? base : 0;
-    } else if (spec.startsWith(QLatin1String("text"))) {
-        def->kind = 0;
-        def->format = part(parts, 1);
-        def->pattern = part(parts, 2);
-        def->errorText = part(parts, 3);
-        def->valueType = valueTypeOf(def->format);
-    } else if (spec.startsWith(QLatin1String("comboStr")) || spec.startsWith(QLatin1String("comboIntStr"))
-               || spec.startsWith(QLatin1String("comboInt"))) {
-        def->kind = 1;
-        def->comboKind = spec.startsWith(QLatin1String("comboStr"))      ? 0
-                         : spec.startsWith(QLatin1String("comboIntStr")) ? 2
-                                                                          : 1;
-        def->options.clear();
-        const int bang = spec.indexOf(QLatin1Char('!'));
-        const QString list = bang >= 0 ? spec.mid(bang + 1) : QString();
-        const QStringList items = list.split(QLatin1Char('$'), Qt::SkipEmptyParts);
-        for (const QString &entry : items) {
-            const int colon = entry.indexOf(QLatin1Char(':'));
-            if (colon <= 0)
-                continue;
-            def->options.append({entry.left(colon), entry.mid(colon + 1)});
-        }
-    } else {
-        return;
-    }
-}
-
 void GProtocolTable::parseSection()
 {
     // A table loaded again starts from the new section alone; the rows parsed
@@ -192,26 +104,14 @@ void GProtocolTable::parseSection()
     m_groupMembers.clear();
     m_groupSizes.clear();
     m_groupBases.clear();
-    const QStringList lines = GDefinitionFile::sectionLines(m_defineFile, m_section);
-    for (const QString &line : lines) {
-        const QStringList fields = GDefinitionFile::lineFields(line);
-        auto *def = new GProtocolRowDef;
+    const GProtocolSection read = readProtocolSection(m_defineFile, m_section);
+    m_groupSizes = read.groupSizes;
+    m_groupBases = read.groupBases;
+    for (const GProtocolRowDef &row : read.rows) {
+        auto *def = new GProtocolRowDef(row);
         m_owned << def;
-        def->name = part(fields, 0);
-        def->defaultValue = part(fields, 1);
-        def->description = part(fields, 2);
-        def->shown = !part(fields, 4).startsWith(QLatin1Char('0'));
-        parseKind(def, part(fields, 3));
-        for (auto it = m_groupSizes.begin(); it != m_groupSizes.end(); ++it) {
-            if (!it.key().isEmpty() && def->name.contains(it.key())) {
-                def->inGroup = true;
-                def->groupKey = it.key();
-                def->groupIndex = it.value();
-                ++it.value();
-                m_groupMembers[def] = it.key();
-                break;
-            }
-        }
+        if (def->inGroup)
+            m_groupMembers[def] = def->groupKey;
         m_rows << def;
         m_templateRows << def;
     }
@@ -235,8 +135,7 @@ void GProtocolTable::loadDefine(const QString &file, const QString &section, con
             }
         }
         setText(r, 0, name);
-        setText(r, 1, def->comboKind == 2 && !def->options.isEmpty() ? def->labelOf(def->defaultValue)
-                                                                     : def->defaultValue);
+        setText(r, 1, def->shownValue(def->defaultValue));
         setText(r, 2, def->description);
         setRowHidden(r, !def->shown);
     }
@@ -294,7 +193,7 @@ void GProtocolTable::fillRows(const QString &values)
                 counts[d->groupKey] = value.trimmed().toInt();
             rows << d;
             names << d->name;
-            shownValues << (d->comboKind == 2 && !d->options.isEmpty() ? d->labelOf(value) : value);
+            shownValues << d->shownValue(value);
             descriptions << d->description;
             ++r;
             continue;
@@ -442,7 +341,7 @@ void GProtocolTable::OnReturnPressed()
         return;
     const QString typed = m_line->text();
     const QString previous = cellValue(row, 1);
-    if (accepts(def, typed)) {
+    if (def->accepts(typed)) {
         setText(row, 1, typed);
         hideLine();
         OnDealTextx(previous, row, 1);
@@ -480,7 +379,7 @@ void GProtocolTable::OntextChanged(const QString &typed)
             setText(row, 1, typed);
         return;
     }
-    if (accepts(def, typed)) {
+    if (def->accepts(typed)) {
         setText(row, 1, typed);
         return;
     }

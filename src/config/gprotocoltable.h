@@ -1,36 +1,12 @@
 #pragma once
 
+#include "gprotocolrows.h"
+
 #include <QMap>
-#include <QPair>
 #include <QTableWidget>
 
 class QComboBox;
 class QLineEdit;
-
-// One row of a protocol table, from a define line of a configuration section:
-// name, default value, description, kind definition and shown flag.
-struct GProtocolRowDef
-{
-    QString name;
-    QString description;
-    QString defaultValue;
-    QString pattern;
-    QString errorText;
-    QString format;
-    bool isCount = false;
-    QString groupKey;
-    bool inGroup = false;
-    int groupIndex = -1;
-    int valueType = -1;   // 0 text, 1 integer, 2 real
-    int kind = -1;        // 0 text, 1 combo, 2 textx
-    int comboKind = -1;   // 0 comboStr, 1 comboInt, 2 comboIntStr
-    bool shown = true;
-    QList<QPair<QString, QString>> options;   // key, label
-
-    // The label of the first option with the key; the key itself without.
-    QString labelOf(const QString &key) const;
-    QString keyOf(const QString &label) const;
-};
 
 // The "Property", "Value", "Description" table of a device's protocol and
 // configuration parameters. Its rows come from a section of a definition
@@ -81,7 +57,6 @@ protected:
 
 private:
     void parseSection();
-    void parseKind(GProtocolRowDef *def, const QString &spec);
     void setText(int row, int col, const QString &text);
     QString text(int row, int col) const;
     void hideEditors();

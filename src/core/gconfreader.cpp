@@ -12,6 +12,10 @@
 
 namespace {
 
+// Limits every reader of the definition syntax keeps to.
+constexpr int kMaxDefineLines = 100;
+constexpr int kMaxLinePiece = 4095;
+
 const QRegularExpression &blockStart()
 {
     static const QRegularExpression re(QStringLiteral("^\\s*\\["));
@@ -30,8 +34,7 @@ const QRegularExpression &defineLine()
     return re;
 }
 
-} // namespace
-
+// The fields of one definition line.
 QStringList splitDefineFields(const QString &definition)
 {
     static const QRegularExpression prefix(QStringLiteral("^\\s*define\\s*:\\s*"));
@@ -45,6 +48,8 @@ QStringList splitDefineFields(const QString &definition)
     text += QLatin1Char('@');   // the end of the line is one more separator
     return text.split(QLatin1Char('@'));
 }
+
+} // namespace
 
 bool readConfSection(const QString &path, const QString &section, QList<QStringList> &lines, QString *problem)
 {
@@ -74,19 +79,29 @@ bool readConfSection(const QString &path, const QString &section, QList<QStringL
     bool anyText = false;
     bool sectionFound = false;
     while (!in.atEnd()) {
-        QString line = in.readLine();
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        anyText = anyText || !line.trimmed().isEmpty();
-        if (blockStart().match(line).hasMatch()) {
-            inBlock = wanted.match(line).hasMatch();
-            sectionFound = sectionFound || inBlock;
-            continue;
+        QString whole = in.readLine();
+        if (whole.endsWith(QLatin1Char('\r')))
+            whole.chop(1);
+        anyText = anyText || !whole.trimmed().isEmpty();
+        // A longer line is read in pieces, each taken as a line of its own.
+        for (qsizetype at = 0; at == 0 || at < whole.size(); at += kMaxLinePiece) {
+            const QString line = whole.mid(at, kMaxLinePiece);
+            if (blockStart().match(line).hasMatch()) {
+                // The line that ends a block is not tested as an opening:
+                // a block of the same name right after it is not read.
+                if (inBlock) {
+                    inBlock = false;
+                    continue;
+                }
+                inBlock = wanted.match(line).hasMatch();
+                sectionFound = sectionFound || inBlock;
+                continue;
+            }
+            if (!inBlock || blankLine().match(line).hasMatch())
+                continue;
+            if (defineLine().match(line).hasMatch() && kept.size() < kMaxDefineLines)
+                kept << line;
         }
-        if (!inBlock || blankLine().match(line).hasMatch())
-            continue;
-        if (defineLine().match(line).hasMatch())
-            kept << line;
     }
     file.close();
 

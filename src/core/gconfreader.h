@@ -4,9 +4,14 @@
 #include <QString>
 #include <QStringList>
 
-// Reader of the definition files in init/: sections "[name]" holding
-// "define:" lines whose fields are separated by "@". Each definition line
-// gives its fields followed by one more, empty field.
+// The reader of the definition files in init/: sections "[name]" holding
+// "define:" lines whose fields are separated by "@". Every table, property
+// and monitor reader of the program takes its lines from here. Each
+// definition line gives its fields followed by one more, empty field. A
+// section may stand more than once in a file: the lines of every block of
+// its name count, in file order, except a block that directly follows one of
+// the same name (the header that ends a block opens none). A section gives
+// at most 100 lines; a line is read in pieces of 4095 characters.
 // On false, problem (when given) says what is wrong, naming the file: it is
 // missing, cannot be read, is empty or lacks the section. A section that is
 // there without definition lines is no problem: it stays empty.
@@ -16,10 +21,6 @@ bool readConfSection(const QString &path, const QString &section, QList<QStringL
 // Tells the user (once a run for each file, see gnotice.h) and the log that a
 // definition file the program needs is wrong; an empty problem tells nothing.
 void noticeDefinitionFileProblem(const QString &path, const QString &problem);
-
-// Splits the raw text of one definition line (without "define:") into fields
-// by the same rules; shared by every reader of the definition syntax.
-QStringList splitDefineFields(const QString &definition);
 
 // Reader of the settings files (csSysParam.conf, csDbConn.conf), which are read
 // by position: the value of a line is the text after its first "=" up to the

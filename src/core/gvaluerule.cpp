@@ -1,9 +1,6 @@
 #include "gvaluerule.h"
 
-#include "gconfreader.h"
-
 #include <QRegularExpression>
-#include <QStringList>
 
 bool GValueRule::statedRange(const QString &text, double *lowest, double *highest)
 {
@@ -60,42 +57,4 @@ bool GValueRule::accepts(const QString &text) const
     if (!ok)
         value = trimmed.toLongLong(&ok, 0);   // "0x1F"
     return !ok || (lowest <= value && value <= highest);
-}
-
-QList<GConfigRowRule> readConfigRowRules(const QString &file, const QString &section)
-{
-    QList<GConfigRowRule> rows;
-    QList<QStringList> lines;
-    if (!readConfSection(file, section, lines))
-        return rows;
-    for (const QStringList &fields : std::as_const(lines)) {
-        GConfigRowRule row;
-        row.name = fields.value(0);
-        // "text!format!pattern!error" and "textx!key!base!format!pattern!error".
-        const QStringList parts = fields.value(3).split(QLatin1Char('!'));
-        const QString kind = parts.value(0);
-        const int formatAt = kind.startsWith(QLatin1String("textx")) ? 3
-                             : kind.startsWith(QLatin1String("text")) ? 1
-                                                                      : -1;
-        if (formatAt > 0) {
-            row.rule.pattern = parts.value(formatAt + 1);
-            row.rule.errorText = parts.value(formatAt + 2);
-            row.rule.number = GValueRule::isNumberFormat(parts.value(formatAt));
-            row.checked = !row.rule.pattern.isEmpty();
-        }
-        rows << row;
-    }
-    return rows;
-}
-
-int firstRefusedValue(const QList<GConfigRowRule> &rows, const QString &values)
-{
-    if (values.isEmpty())
-        return -1;
-    const QStringList list = values.split(QLatin1Char('@'));
-    for (int i = 0; i < list.size() && i < rows.size(); ++i) {
-        if (rows.at(i).checked && !list.at(i).isEmpty() && !rows.at(i).rule.accepts(list.at(i)))
-            return i;
-    }
-    return -1;
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 
 // The check a definition puts on a typed value: a pattern that the whole text
@@ -23,21 +22,3 @@ struct GValueRule
     // digit of width and of precision).
     static bool isNumberFormat(const QString &format);
 };
-
-// One row of a configuration section (the protocol tables of the
-// configuration definitions): its name and the rule of its text editor; a
-// row of another kind (a combo) has no rule and takes any value.
-struct GConfigRowRule
-{
-    QString name;
-    bool checked = false;
-    GValueRule rule;
-};
-
-// The rows of a configuration section, in file order; none when the file or
-// the section cannot be read.
-QList<GConfigRowRule> readConfigRowRules(const QString &file, const QString &section);
-
-// The first of the "@"-joined values that its row refuses (an empty value is
-// left as it is); -1 when every value is accepted.
-int firstRefusedValue(const QList<GConfigRowRule> &rows, const QString &values);

@@ -9,7 +9,7 @@
 #include "gglobal.h"
 #include "glanguagemanager.h"
 #include "gsqllog.h"
-#include "gvaluerule.h"
+#include "gprotocolrows.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -185,12 +185,12 @@ QString GExchange::refusedSetting(const QString &category, const QString &kind, 
         return QString();
     const QString file = gLanguageManager->getConfFile(GLanguageManager::ConfigurationConf);
     for (const auto &section : std::as_const(sections)) {
-        const QList<GConfigRowRule> rows = readConfigRowRules(file, section.first);
+        const GProtocolSection rows = readProtocolSection(file, section.first);
         const int refused = firstRefusedValue(rows, section.second);
         if (refused >= 0)
             return GProjectText::tr("\"%1\" cannot take %2 (%3)")
-                .arg(rows.at(refused).name, section.second.split(QLatin1Char('@')).at(refused),
-                     rows.at(refused).rule.errorText);
+                .arg(rows.rows.at(refused).name, section.second.split(QLatin1Char('@')).at(refused),
+                     rows.rows.at(refused).errorText);
     }
     return QString();
 }

@@ -4,6 +4,7 @@
 #include "../model/modelfixture.h"
 
 #include "cspointmodel.h"
+#include "gcolumnroles.h"
 #include "gconfigmessage.h"
 #include "gcpucardsetdlg.h"
 #include "gcpucardtable.h"
@@ -118,6 +119,7 @@ private Q_SLOTS:
     void cpuModelShowsOnlyConfiguration();
     void acModelForm();
     void iecCardKeepsItsConfiguration();
+    void iecCardFromLibraryShowsItsDefaults();
     void ioCardRowsAndTitles_data();
     void ioCardRowsAndTitles();
     void acCardScalesFollowConfiguration();
@@ -134,6 +136,7 @@ private Q_SLOTS:
     void setupRowChecks_data();
     void setupRowChecks();
     void iedSavesHexRegisters();
+    void iedKeepsTheCodesItReads();
     void powerMeterTabsAndSave();
     void powerMeterMapFailureKeepsSetup();
     void meterRowsWithoutPointsAreReadOnly();
@@ -285,6 +288,26 @@ void TestConfigDialogs::iecCardKeepsItsConfiguration()
     again.setDevice(cpu);
     QCOMPARE(again.protocolTable()->cellValue(0, 1), QStringLiteral("321"));
     delete cpu;
+}
+
+// The library's IEC card has no values of its own: placed, its dialog shows
+// the defaults of its IEC table, not the DNP3 values under IEC names.
+void TestConfigDialogs::iecCardFromLibraryShowsItsDefaults()
+{
+    CsCpuModelRecord model(QStringLiteral("1LAN-2Com"));
+    model.Category = QStringLiteral("8");
+    QVERIFY(model.load(9, *gGlobal->query));
+    GGraph graph;
+    std::unique_ptr<GCpuDevice> cpu(new GCpuDevice(model, &graph));
+    GCpuCardSetDlg dialog(nullptr, "rtusetdlg", true);
+    dialog.setDevice(cpu.get());
+    GProtocolTable defaults(nullptr, "defaults");
+    defaults.loadDefine(QStringLiteral("init/csConfiguration_en.conf"), QStringLiteral("csCpuDeviceConfig_IEC"), QString());
+    QCOMPARE(dialog.protocolTable()->joinedValues(), defaults.joinedValues());
+    QCOMPARE(dialog.protocolTable()->item(1, 0)->text(), QStringLiteral("Link Address"));
+    QCOMPARE(dialog.protocolTable()->cellValue(1, 1), QStringLiteral("1"));
+    QCOMPARE(dialog.protocolTable()->cellValue(7, 1), QStringLiteral("15"));
+    QCOMPARE(cpu->getProperty(QStringLiteral("Address")).toString(), QStringLiteral("1"));
 }
 
 void TestConfigDialogs::ioCardRowsAndTitles_data()
@@ -472,6 +495,36 @@ void TestConfigDialogs::iedSavesHexRegisters()
     GIedDeviceSetDlg again(nullptr, "IedDeviceSetDlg", true);
     again.setDevice(ied);
     QCOMPARE(again.registerTable(0)->cellText(0, 2), QStringLiteral("0x10"));
+    delete ied;
+}
+
+// A save writes back the codes the image builder reads: the MODBUS function
+// of an output (5, as the delivered models hold it) and a scan type of the
+// slow scan with input registers.
+void TestConfigDialogs::iedKeepsTheCodesItReads()
+{
+    GIedDevice *ied = Make::ied();
+    CsIedDeviceRecord *record = ied->getRecord();
+    if (record->aiPoints.isEmpty())
+        record->aiPoints << new CsPointAiRecord;
+    if (record->doPoints.isEmpty())
+        record->doPoints << new CsPointDoRecord;
+    auto *input = static_cast<CsPointAiRecord *>(record->aiPoints.first());
+    input->IedScanType = 3;
+    input->IedType = 1;
+    auto *output = static_cast<CsPointDoRecord *>(record->doPoints.first());
+    output->IedOpType = 5;
+    {
+        GIedDeviceSetDlg dialog(nullptr, "IedDeviceSetDlg", true);
+        dialog.setDevice(ied);
+        QCOMPARE(dialog.registerTable(0)->cellText(0, GIedColumns::AiScanType.column),
+                 QStringLiteral("Input Register (04), Slow Scan"));
+        dialog.dealOnBtnSave();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(input->IedScanType, 3);
+    QCOMPARE(input->IedType, 1);
+    QCOMPARE(output->IedOpType, 5);
     delete ied;
 }
 

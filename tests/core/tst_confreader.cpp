@@ -52,6 +52,20 @@ private Q_SLOTS:
                 << Lines{{"Baud", "combo!1200!9600", ""}};
         QTest::newRow("Persian text") << QByteArray("[csA]\ndefine:نام @ مقدار\n") << true
                                       << Lines{{QString::fromUtf8("نام"), QString::fromUtf8("مقدار"), ""}};
+        QTest::newRow("a header right after the block ends it and opens none")
+                << QByteArray("[csA]\ndefine:1\n[csA]\ndefine:2\n[csB]\n[csA]\ndefine:3\n") << true
+                << Lines{{"1", ""}, {"3", ""}};
+        QByteArray many("[csA]\n");
+        Lines hundred;
+        for (int i = 0; i < 101; ++i) {
+            many += "define:" + QByteArray::number(i) + "\n";
+            if (i < 100)
+                hundred << QStringList{QString::number(i), ""};
+        }
+        QTest::newRow("at most 100 lines") << many << true << hundred;
+        QTest::newRow("a long line read in pieces")
+                << QByteArray("[csA]\ndefine:") + QByteArray(5000, 'x') + "\n" << true
+                << Lines{{QString(4095 - 7, QLatin1Char('x')), ""}};
     }
 
     void sections()

@@ -8,7 +8,7 @@
 #include "cssetuprow.h"
 #include "gproitem.h"
 #include "gports.h"
-#include "gpointfields.h"
+#include "gpointaccess.h"
 #include "gvaluehelpers.h"
 
 #include <QMenu>
@@ -443,7 +443,7 @@ private Q_SLOTS:
         const QList<CsPoint *> channels = card->channels();
         QCOMPARE(channels.size(), count);
         for (int i = 0; i < count; ++i)
-            QCOMPARE(GPointFields(channels.at(i)).provPoint->toInt(), first + i + 1);
+            QCOMPARE(getPointValue(channels.at(i), "ProvPoint").toString().toInt(), first + i + 1);
         card->collectPoints();
         QCOMPARE(card->getRecord()->points, channels);
         QCOMPARE(card->cardType(), kind);

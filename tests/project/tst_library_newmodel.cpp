@@ -147,8 +147,14 @@ void TestLibraryNewModel::defaultsOfEveryKind()
         QCOMPARE(loaded->cardRecord->encodeConfigChsParam1(), defaults.encodeConfigChsParam1());
         QCOMPARE(loaded->cardRecord->channels.size(), 4);
     }
-    if (tile->cpuRecord)
+    if (tile->cpuRecord) {
         QCOMPARE(loaded->cpuRecord->Category, element == 9 ? QStringLiteral("8") : QStringLiteral("4"));
+        // Each protocol starts from the defaults of its own table: the IEC
+        // card's link address and t1 are not the DNP3 card's setup time and
+        // link timeout.
+        QCOMPARE(loaded->cpuRecord->SetupTime, element == 9 ? QStringLiteral("1") : QStringLiteral("5"));
+        QCOMPARE(loaded->cpuRecord->Timeout, element == 9 ? QStringLiteral("15") : QStringLiteral("40"));
+    }
     if (tile->iedRecord) {
         QCOMPARE(loaded->iedRecord->setupRows.size(), 120);
         QCOMPARE(loaded->iedRecord->PmFlag, element == 28 ? 1 : 0);

@@ -25,7 +25,7 @@ constexpr quint8 kAddend = 7;
 
 QString goldenPath(const QString &name)
 {
-    return QStringLiteral(ZANDREL_SOURCE_DIR "/tests/comm/data/image_%1.bin").arg(name);
+    return QStringLiteral(ZANDREL_SOURCE_DIR "/tests/comm/image/data/image_%1.bin").arg(name);
 }
 
 int byteAt(const QByteArray &image, int at) { return quint8(image.at(at)); }

@@ -3,6 +3,7 @@
 // live values.
 
 #include "gcommservices.h"
+#include "gdomanualcommanddlg.h"
 #include "gglobal.h"
 #include "glanguagemanager.h"
 #include "grealtable.h"
@@ -12,6 +13,7 @@
 #include "csprojectrecord.h"
 
 #include "globalsession.h"
+#include "modalcloser.h"
 
 #include <QtTest>
 
@@ -43,6 +45,8 @@ private slots:
     void references();
     void sourceSwitchAndMissing();
     void values();
+    void manualCommandOfOutput_data();
+    void manualCommandOfOutput();
 
 private:
     void setReference(int aiIndex, const QString &reference);
@@ -73,6 +77,10 @@ void TestRealTable::initTestCase()
         acc->ChannelName = QStringLiteral("ACC %1").arg(i + 1);
         acc->EngFactor = 2;
         project->freeAccPoints << acc;
+        auto *d = new CsPointDoRecord;
+        d->SeqId = i;
+        d->ChannelName = QStringLiteral("DO %1").arg(i + 1);
+        project->freeDoPoints << d;
     }
     gGlobal->currentProject = project;
     m_ied = new CsIedDeviceRecord;
@@ -210,6 +218,53 @@ void TestRealTable::values()
     QCOMPARE(QColor(green.pixel(8, 8)), QColor(0, 0xff, 0));
     QCOMPARE(QColor(grey.pixel(8, 8)), QColor(0x82, 0x82, 0x82));
     QCOMPARE(QColor(grey.pixel(0, 0)), QColor(Qt::white));
+}
+
+// A double click on an output opens the manual command with what the CPU
+// card's table set for it: "On" alone for a single output, the pulse times
+// only for a variable pulse.
+void TestRealTable::manualCommandOfOutput_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("attribute");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("offOffered");
+    QTest::addColumn<bool>("timesOffered");
+    QTest::newRow("single, fixed pulse") << 0 << 0 << "Fixed Pulse" << false << false;
+    QTest::newRow("pair, variable pulse") << 1 << 1 << "Variable Pulse" << true << true;
+    QTest::newRow("latch") << 2 << 1 << "Latch" << true << false;
+}
+
+void TestRealTable::manualCommandOfOutput()
+{
+    QFETCH(int, type);
+    QFETCH(int, attribute);
+    QFETCH(QString, shown);
+    QFETCH(bool, offOffered);
+    QFETCH(bool, timesOffered);
+    CsPointDoRecord *point = gGlobal->currentProject->freeDoPoints[2];
+    point->ProvPoint = QStringLiteral("3");
+    point->Type = type;
+    point->Attribute = attribute;
+    GRealTable table(nullptr, "table_do");
+    table.loadTable(QStringLiteral("realDo_DNP"), 0);
+    point->ProvPoint.clear();
+    QCOMPARE(table.numRows(), 1);
+    QCOMPARE(table.text(0, 5), shown);
+    GDoManualCommandDlg dialog(nullptr);
+    table.setManualCommandDialog(&dialog);
+    ModalCloser closer;
+    bool off = false, times = false;
+    closer.dialogHandler = [&](QDialog *opened) {
+        off = !dialog.radioButton_setOff->isHidden();
+        times = !dialog.spin_OnTime->isHidden() && !dialog.text_OffTime->isHidden();
+        opened->reject();
+    };
+    Q_EMIT table.cellDoubleClicked(0, 1);
+    QCOMPARE(closer.dialogsSeen, 1);
+    QCOMPARE(dialog.lineEdit_doChannel->text(), QStringLiteral("DO 3"));
+    QCOMPARE(off, offOffered);
+    QCOMPARE(times, timesOffered);
 }
 
 QTEST_MAIN(TestRealTable)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "gprotocolrows.h"
+
 #include <QTableWidget>
 
-// A status table of the real-time monitor: "Property", "Value" and
-// "Description" rows from a section of the configuration definitions
-// (name@default@description@kind@shown), whose values the status and LAN
-// polls replace as one text joined by "@".
+// A status table of the real-time monitor: the "Property", "Value" and
+// "Description" rows of a section of the configuration definitions, read as
+// the editors' protocol table reads them (GProtocolRowDef), whose values the
+// status and LAN polls replace as one text joined by "@". Read only.
 class GRealStatusTable : public QTableWidget
 {
     Q_OBJECT
@@ -18,4 +20,7 @@ public:
     // ignored, rows without a value keep theirs.
     void fillRows(const QString &values);
     QString value(int row) const;
+
+private:
+    QList<GProtocolRowDef> m_rows;
 };

@@ -3,11 +3,12 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-class QWidget;
+#include <QVariant>
 
 // One column of a point table, read from a "define:" line of a table section:
-// key, label, width, editable, shown, tool tip and editor definition.
+//   key @ label @ width @ editable @ shown @ tool tip @ editor
+// The editors' point tables, the real-time point lists of the monitor and the
+// documentation's point lists all take their columns and cell texts from it.
 struct GColumnDef
 {
     enum Kind { NoKind = -1, Text = 0, CheckBox = 1, Combo = 2, Color = 3, Image = 4, SpinBox = 5, Dlg = 6,
@@ -37,23 +38,12 @@ struct GColumnDef
     void parseEditor();
     // Whether text matches format as a whole (always, without a format).
     bool accepts(const QString &text) const;
-    // accepts(), telling the user under "Tips" when it does not.
-    bool checkInput(const QString &text, QWidget *parent = nullptr) const;
-    // text printed through the column's number format (valueType 1 or 3);
-    // the text itself otherwise.
-    QString formatValue(const QString &text) const;
+    // The text a cell of the column shows for a point's value: a text column
+    // with a number format prints the value through it, a list column shows
+    // the option at the value's index (a negative index the first option, an
+    // index beyond the options nothing), any other column the value's text.
+    QString cellText(const QVariant &value) const;
 };
-
-namespace GDefinitionFile {
-
-// The define lines of every occurrence of the section in the file, without
-// their "define:" prefix, blanks around "@" removed; at most 100 lines. An
-// unreadable file or a missing section gives none.
-QStringList sectionLines(const QString &file, const QString &section);
-// The fields of one such line split at "@", empty fields kept.
-QStringList lineFields(const QString &line);
-
-} // namespace GDefinitionFile
 
 // The columns of a table section of the file, in file order.
 QList<GColumnDef> readColumnDefs(const QString &file, const QString &section);

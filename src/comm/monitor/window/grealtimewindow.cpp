@@ -1,6 +1,8 @@
 #include "grealtimewindow.h"
 
+#include "gcolumnroles.h"
 #include "gcommservices.h"
+#include "gconfreader.h"
 #include "gdomanualcommanddlg.h"
 #include "gglobal.h"
 #include "glanguagemanager.h"
@@ -13,10 +15,9 @@
 #include "csprojectrecord.h"
 
 #include <QCoreApplication>
-#include <QFile>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHeaderView>
-#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTime>
@@ -162,35 +163,15 @@ GRealTable *GRealTimeWindow::pointTable(const QString &name) const
 
 bool GRealTimeWindow::parseDefineFile(const QString &file, const QString &section, const QString &)
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!QFileInfo(file).isReadable())
         return false;
-    const QRegularExpression header(QStringLiteral("^(\\s+)?\\[") + section + QStringLiteral("\\]"));
-    const QRegularExpression anyHeader(QStringLiteral("^(\\s+)?\\["));
-    const QRegularExpression blank(QStringLiteral("^\\s+$"));
-    const QRegularExpression define(QStringLiteral("^(\\s+)?define"));
-    QStringList kept;
-    bool inSection = false;
-    while (!f.atEnd()) {
-        const QString line = QString::fromUtf8(f.readLine(4096));
-        if (!inSection) {
-            inSection = header.match(line).hasMatch();
-            continue;
-        }
-        if (line.trimmed().isEmpty() || blank.match(line).hasMatch())
-            continue;
-        if (anyHeader.match(line).hasMatch()) {
-            inSection = false;   // consumed without being tested as a header
-            continue;
-        }
-        if (define.match(line).hasMatch() && kept.size() < 100)
-            kept << line.trimmed();
-    }
-    for (QString line : kept) {
-        line.remove(QRegularExpression(QStringLiteral("^(\\s+)?define:(\\s+)?")));
-        line.replace(QRegularExpression(QStringLiteral("(\\s+)?@(\\s+)?")), QStringLiteral("@"));
-        const QStringList fields = line.split(QLatin1Char('@'));
-        systemEventTexts[fields.value(1).trimmed().toInt()] = fields.value(0);
+    QList<QStringList> lines;
+    readConfSection(file, section, lines);
+    // A later line with the same number replaces the earlier text.
+    for (const QStringList &fields : std::as_const(lines)) {
+        bool ok = false;
+        const int number = fields.value(1).toInt(&ok, 10);
+        systemEventTexts[ok ? number : 0] = fields.value(0);
     }
     return true;
 }
@@ -250,23 +231,23 @@ void GRealTimeWindow::startEngine()
                 setup.diChannelNames << point->ChannelName;
     }
     setup.words = MaintenanceLinkSettings::fromProgram(true);
-    auto rows = [this](const char *name, int gainColumn) {
+    auto rows = [this](const char *name, int gainColumn, int offsetColumn) {
         QList<GRealDecode::PointRow> list;
         GRealTable *table = pointTable(QLatin1String(name));
         for (int r = 0; r < table->rowCount(); ++r) {
             GRealDecode::PointRow row;
-            row.index = table->text(r, 0).trimmed().toInt();
+            row.index = table->text(r, GRealColumns::Index.column).trimmed().toInt();
             if (gainColumn > 0) {
                 row.gain = number(table->text(r, gainColumn));
-                row.offset = number(table->text(r, gainColumn + 1));
+                row.offset = number(table->text(r, offsetColumn));
             }
             list << row;
         }
         return list;
     };
-    setup.aiRows = rows("table_ai", 8);
-    setup.diRows = rows("table_di", 0);
-    setup.accRows = rows("table_acc", 9);
+    setup.aiRows = rows("table_ai", GRealColumns::AiGain.column, GRealColumns::AiOffset.column);
+    setup.diRows = rows("table_di", 0, 0);
+    setup.accRows = rows("table_acc", GRealColumns::AccGain.column, GRealColumns::AccOffset.column);
     setup.eventTexts = systemEventTexts;
     setup.soeCount = List_View_Events->rowCount();
     setup.systemEventCount = List_View_SystemEvents->rowCount();

@@ -2,7 +2,7 @@
 // RTU: the image builds, and every 32-bit register is read together with the
 // row of its second register, which takes the next map position.
 
-#include "../db/dbcore_fixture.h"
+#include "../../db/dbcore_fixture.h"
 
 #include "cscpurecord.h"
 #include "csieddevicerecord.h"

@@ -1,6 +1,6 @@
 #include "grealstatustable.h"
 
-#include "gconfreader.h"
+#include "gprotocolrows.h"
 
 #include <QHeaderView>
 
@@ -20,18 +20,17 @@ GRealStatusTable::GRealStatusTable(QWidget *parent, const char *name) : QTableWi
 
 void GRealStatusTable::loadDefine(const QString &file, const QString &section, const QString &values)
 {
-    QList<QStringList> lines;
-    readConfSection(file, section, lines);
-    setRowCount(int(qMin<qsizetype>(lines.size(), 100)));
+    m_rows = readProtocolSection(file, section).rows;
+    setRowCount(int(m_rows.size()));
     for (int r = 0; r < rowCount(); ++r) {
-        const QStringList &fields = lines[r];
-        const QStringList texts = {fields.value(0), fields.value(1), fields.value(2)};
+        const GProtocolRowDef &def = m_rows.at(r);
+        const QStringList texts = {def.name, def.shownValue(def.defaultValue), def.description};
         for (int c = 0; c < 3; ++c) {
             auto *cell = new QTableWidgetItem(texts[c]);
             cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             setItem(r, c, cell);
         }
-        setRowHidden(r, fields.value(4).startsWith(QLatin1Char('0')));
+        setRowHidden(r, !def.shown);
     }
     fillRows(values);
 }
@@ -43,7 +42,7 @@ void GRealStatusTable::fillRows(const QString &values)
     const QStringList list = values.split(QLatin1Char('@'));
     for (int r = 0; r < rowCount() && r < list.size(); ++r)
         if (QTableWidgetItem *cell = item(r, 1))
-            cell->setText(list[r]);
+            cell->setText(m_rows.at(r).shownValue(list[r]));
 }
 
 QString GRealStatusTable::value(int row) const

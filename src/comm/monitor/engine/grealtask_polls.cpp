@@ -5,6 +5,8 @@
 
 #include "grealtask.h"
 
+#include "gcolumnroles.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -266,11 +268,11 @@ void GRealTask::readValues(int table)
         aiTexts(rows, first, buffer, &raw, &value);
     else
         accTexts(rows, first, buffer, &raw, &value);
-    for (int column : {3, 4}) {
+    for (int column : {GRealColumns::FirstValue, GRealColumns::SecondValue}) {
         auto *event = new GRealTaskEvent(GRealTaskEvent::PointColumn);
         event->table = table;
         event->column = column;
-        event->text = (column == 3 ? raw : value).join(QChar(0x07));
+        event->text = (column == GRealColumns::FirstValue ? raw : value).join(QChar(0x07));
         post(event);
     }
 }
@@ -293,7 +295,7 @@ void GRealTask::readDi()
     const QByteArray area(reinterpret_cast<const char *>(m_frame->replyData), kDiAreaBytes);
     auto *event = new GRealTaskEvent(GRealTaskEvent::PointColumn);
     event->table = GRealTaskEvent::DiTable;
-    event->column = 3;
+    event->column = GRealColumns::FirstValue;
     event->text = diTexts(m_setup.diRows, area).join(QChar(0x07));
     post(event);
 }

@@ -64,6 +64,8 @@ bool setField(const Field<T> (&fields)[N], T *point, const char *key, const QVar
         variantToString(&(point->*field->text), value);
     } else if (field->integer) {
         variantToInt(&(point->*field->integer), value);
+    } else if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int) {
+        point->*field->real = value.toDouble();
     } else {
         bool ok = false;
         const double real = value.toString().trimmed().toDouble(&ok);

@@ -22,7 +22,7 @@ constexpr quint8 kAddend = 7;
 
 QByteArray goldenImage()
 {
-    QFile file(QStringLiteral(ZANDREL_SOURCE_DIR "/tests/comm/data/image_cards.bin"));
+    QFile file(QStringLiteral(ZANDREL_SOURCE_DIR "/tests/comm/image/data/image_cards.bin"));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
