@@ -554,6 +554,25 @@
     </message>
 </context>
 <context>
+    <name>ConfigTransfer</name>
+    <message>
+        <source>The upload was ended after section %1 of %2. Nothing is written to the RTU by an upload: it keeps its configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No section of the configuration had been written: the RTU keeps its configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 sections had been written: the RTU holds the new configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download was interrupted after section %1 of %2: the RTU holds an incomplete configuration. Download the configuration again before the RTU is put back to work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CsElementRecord</name>
     <message>
         <source>Unnamed</source>
@@ -835,6 +854,33 @@ Please remove registers from its scan lists and try again.</source>
     </message>
     <message>
         <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GCpuDownloadJob</name>
+    <message>
+        <source>No section of the function table had been written: the CPU card keeps its function table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 sections of the function table had been written: the CPU card holds the new function table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download was interrupted after section %1 of %2: the CPU card holds an incomplete function table. Download the function table again before the RTU is put back to work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No section of the firmware had been flashed: the CPU card keeps its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 sections of the firmware had been flashed: the CPU card holds the new firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing was interrupted after section %1 of %2: the CPU card holds an incomplete firmware and may not start. Flash the firmware again now, without switching the device off.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1242,6 +1288,10 @@ Do you want to open project Now?<byte value="xd"/>
     </message>
     <message>
         <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2148,6 +2198,46 @@ Do you want to quit and cancel job?</source>
         <source>You are updating the New Configuration.<byte value="xd"/>
 If you cancel this job your device may not work properly.<byte value="xd"/>
 Do you want to quit and cancel job?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GModbusJob</name>
+    <message>
+        <source>The configuration of this power meter is incomplete: some of its values are empty.
+Open the meter&apos;s Configuration dialog, check the values and press Save, then download again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meter&apos;s clock has been set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meter&apos;s clock was not set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No part of the configuration had been written: the AC card keeps its configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No part of the configuration had been written: the power meter keeps its configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole configuration had been written to the AC card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole configuration had been written to the power meter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration was interrupted after block %1 of %2: the AC card holds part of the new configuration. Download the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration was interrupted after block %1 of %2: the power meter holds part of the new configuration. Download the configuration again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

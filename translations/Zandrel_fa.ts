@@ -554,6 +554,25 @@
     </message>
 </context>
 <context>
+    <name>ConfigTransfer</name>
+    <message>
+        <source>The upload was ended after section %1 of %2. Nothing is written to the RTU by an upload: it keeps its configuration.</source>
+        <translation>خواندن پیکربندی پس از قسمت %1 از %2 پایان یافت. خواندن چیزی در RTU نمی‌نویسد: پیکربندی آن دست‌نخورده می‌ماند.</translation>
+    </message>
+    <message>
+        <source>No section of the configuration had been written: the RTU keeps its configuration.</source>
+        <translation>هیچ قسمتی از پیکربندی نوشته نشده بود: RTU پیکربندی پیشین خود را نگه می‌دارد.</translation>
+    </message>
+    <message>
+        <source>All %1 sections had been written: the RTU holds the new configuration.</source>
+        <translation>هر %1 قسمت نوشته شده بود: RTU پیکربندی تازه را دارد.</translation>
+    </message>
+    <message>
+        <source>The download was interrupted after section %1 of %2: the RTU holds an incomplete configuration. Download the configuration again before the RTU is put back to work.</source>
+        <translation>بارگذاری پس از قسمت %1 از %2 قطع شد: RTU پیکربندی‌ای ناقص دارد. پیش از آنکه RTU دوباره به کار گرفته شود، پیکربندی را دوباره بارگذاری کنید.</translation>
+    </message>
+</context>
+<context>
     <name>CsElementRecord</name>
     <message>
         <source>Unnamed</source>
@@ -836,6 +855,33 @@ Please remove registers from its scan lists and try again.</source>
     <message>
         <source>Information</source>
         <translation>اطلاعات</translation>
+    </message>
+</context>
+<context>
+    <name>GCpuDownloadJob</name>
+    <message>
+        <source>No section of the function table had been written: the CPU card keeps its function table.</source>
+        <translation>هیچ قسمتی از جدول توابع نوشته نشده بود: کارت CPU جدول توابع پیشین خود را نگه می‌دارد.</translation>
+    </message>
+    <message>
+        <source>All %1 sections of the function table had been written: the CPU card holds the new function table.</source>
+        <translation>هر %1 قسمت جدول توابع نوشته شده بود: کارت CPU جدول توابع تازه را دارد.</translation>
+    </message>
+    <message>
+        <source>The download was interrupted after section %1 of %2: the CPU card holds an incomplete function table. Download the function table again before the RTU is put back to work.</source>
+        <translation>بارگذاری پس از قسمت %1 از %2 قطع شد: کارت CPU جدول توابعی ناقص دارد. پیش از آنکه RTU دوباره به کار گرفته شود، جدول توابع را دوباره بارگذاری کنید.</translation>
+    </message>
+    <message>
+        <source>No section of the firmware had been flashed: the CPU card keeps its firmware.</source>
+        <translation>هیچ قسمتی از سفت‌افزار نوشته نشده بود: کارت CPU سفت‌افزار پیشین خود را نگه می‌دارد.</translation>
+    </message>
+    <message>
+        <source>All %1 sections of the firmware had been flashed: the CPU card holds the new firmware.</source>
+        <translation>هر %1 قسمت سفت‌افزار نوشته شده بود: کارت CPU سفت‌افزار تازه را دارد.</translation>
+    </message>
+    <message>
+        <source>Flashing was interrupted after section %1 of %2: the CPU card holds an incomplete firmware and may not start. Flash the firmware again now, without switching the device off.</source>
+        <translation>نوشتن سفت‌افزار پس از قسمت %1 از %2 قطع شد: کارت CPU سفت‌افزاری ناقص دارد و شاید راه نیفتد. هم‌اکنون، بی‌آنکه دستگاه را خاموش کنید، سفت‌افزار را دوباره بنویسید.</translation>
     </message>
 </context>
 <context>
@@ -1252,6 +1298,10 @@ Do you want to open project Now?<byte value="xd"/>
     <message>
         <source>Tips</source>
         <translation>راهنمایی</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
     </message>
 </context>
 <context>
@@ -2165,6 +2215,47 @@ Do you want to quit and cancel job?</source>
         <translation>در حال به‌روزرسانی پیکربندی تازه هستید.
 اگر این کار را لغو کنید، ممکن است دستگاه درست کار نکند.
 آیا می‌خواهید کار را رها و لغو کنید؟</translation>
+    </message>
+</context>
+<context>
+    <name>GModbusJob</name>
+    <message>
+        <source>The configuration of this power meter is incomplete: some of its values are empty.
+Open the meter&apos;s Configuration dialog, check the values and press Save, then download again.</source>
+        <translation>پیکربندی این کنتور کامل نیست: برخی از مقدارهای آن خالی است.
+پنجرهٔ پیکربندی کنتور را باز کنید، مقدارها را بررسی کنید و «ذخیره» را بزنید، سپس دوباره بارگذاری کنید.</translation>
+    </message>
+    <message>
+        <source>The meter&apos;s clock has been set.</source>
+        <translation>ساعت کنتور تنظیم شد.</translation>
+    </message>
+    <message>
+        <source>The meter&apos;s clock was not set.</source>
+        <translation>ساعت کنتور تنظیم نشد.</translation>
+    </message>
+    <message>
+        <source>No part of the configuration had been written: the AC card keeps its configuration.</source>
+        <translation>هیچ بخشی از پیکربندی نوشته نشده بود: کارت AC پیکربندی پیشین خود را نگه می‌دارد.</translation>
+    </message>
+    <message>
+        <source>No part of the configuration had been written: the power meter keeps its configuration.</source>
+        <translation>هیچ بخشی از پیکربندی نوشته نشده بود: کنتور پیکربندی پیشین خود را نگه می‌دارد.</translation>
+    </message>
+    <message>
+        <source>The whole configuration had been written to the AC card.</source>
+        <translation>همهٔ پیکربندی در کارت AC نوشته شده بود.</translation>
+    </message>
+    <message>
+        <source>The whole configuration had been written to the power meter.</source>
+        <translation>همهٔ پیکربندی در کنتور نوشته شده بود.</translation>
+    </message>
+    <message>
+        <source>The configuration was interrupted after block %1 of %2: the AC card holds part of the new configuration. Download the configuration again.</source>
+        <translation>پیکربندی پس از بلوک %1 از %2 قطع شد: کارت AC بخشی از پیکربندی تازه را دارد. پیکربندی را دوباره بارگذاری کنید.</translation>
+    </message>
+    <message>
+        <source>The configuration was interrupted after block %1 of %2: the power meter holds part of the new configuration. Download the configuration again.</source>
+        <translation>پیکربندی پس از بلوک %1 از %2 قطع شد: کنتور بخشی از پیکربندی تازه را دارد. پیکربندی را دوباره بارگذاری کنید.</translation>
     </message>
 </context>
 <context>

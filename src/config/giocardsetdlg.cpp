@@ -180,7 +180,9 @@ void GIoCardSetDlg::onSaveProtocol()
 {
     if (!m_protocol)
         return;
-    const QString text = m_protocol->joinedValues();
+    // An AC card's configuration values, each followed by "@", as the
+    // download to the card reads them.
+    const QString text = m_protocol->joinedValues() + QLatin1Char('@');
     GDiagramServices *services = GDiagramServices::instance();
     if (!m_modelForm && m_card) {
         m_card->setProperty("ConfigParam2", text);

@@ -260,7 +260,8 @@ void TestConfigDialogs::acModelForm()
     dialog.dealOnBtnSave();
     QCOMPARE(tile.cardRecord->channels.at(0)->Name, QStringLiteral("Busbar U1"));
     QCOMPARE(tile.cardRecord->encodeConfigParam1(), QStringLiteral("Busbar U1@U2@U3@U4@U5@U6@U7@U8"));
-    QCOMPARE(tile.cardRecord->ConfigParam2, dialog.protocolTable()->joinedValues());
+    // Each value followed by "@", as the download to the card reads them.
+    QCOMPARE(tile.cardRecord->ConfigParam2, dialog.protocolTable()->joinedValues() + QLatin1Char('@'));
 }
 
 // An IEC card's configuration values are kept in its record and its stored

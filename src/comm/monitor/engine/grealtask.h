@@ -134,6 +134,8 @@ public:
     // The settings texts as the thread reads them.
     static int parseRefreshInterval(const QString &text);
     static bool parseSwitch(const QString &text);
+    // The sequence number of the last line of a daily log; 0 without one.
+    static int lastLoggedSequence(const QString &path);
     // Today's daily log of a kind ("SOE", "SYSTEM") in folder, for a project.
     static QString dailyLogPath(const QString &folder, const QString &kind, const QString &projectName,
                                 const QDate &date);

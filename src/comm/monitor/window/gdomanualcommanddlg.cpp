@@ -2,6 +2,8 @@
 
 #include "grealtimewindow.h"
 
+#include <QCoreApplication>
+
 GDoManualCommandDlg::GDoManualCommandDlg(GRealTimeWindow *owner, const char *name, bool modal, Qt::WindowFlags fl)
     : CSDoManualCommandDlg(owner, name, modal, fl), m_owner(owner)
 {
@@ -14,6 +16,8 @@ void GDoManualCommandDlg::prepare(const QString &index, const QString &channel, 
 {
     lineEdit_Index->setText(index);
     lineEdit_doChannel->setText(channel);
+    // What the last command of another point gave is not this point's.
+    textLabel_result->setText(QCoreApplication::translate("CSDoManualCommandDlg", "Remote control did not choose ......"));
     if (single) {
         radioButton_setOff->hide();
         radioButton_setOn->setChecked(true);

@@ -217,6 +217,8 @@ void GRealTimeWindow::startEngine()
     }
     pointTable(QStringLiteral("table_do"))->setManualCommandDialog(manualCommandDlg);
     appendMessage(QStringLiteral("<font color=blue><b>Real Time Window Opened.</b></font>"));
+    // A command left pending by the last run died with its thread.
+    setting->startClean();
 
     // What the thread takes along: it reads nothing of the GUI side later.
     GRealTaskSetup setup;
@@ -264,8 +266,9 @@ void GRealTimeWindow::stopEngine()
     realTask_->wait();
     delete realTask_;
     realTask_ = nullptr;
-    // Results still queued for the tables that go now are applied without
-    // them: apply() finds no table and drops them.
+    // What the thread posted last (its disconnect lines among them) comes
+    // before the closing line.
+    QCoreApplication::sendPostedEvents(this, GRealTaskEvent::eventType());
     delete List_View_ProtocolStatus;
     List_View_ProtocolStatus = nullptr;
     delete protocolStatusLayout;

@@ -13,6 +13,10 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
+
 namespace {
 
 // One result as the GUI thread received it.
@@ -108,6 +112,10 @@ private slots:
     void manualDoCommand();
     void manualDoFailures();
     void requestSetMeanwhileIsKept();
+    void accessWordAWhenWordBIsRefused();
+    void serialSettingsAsTheLinkTakesThem_data();
+    void serialSettingsAsTheLinkTakesThem();
+    void dailyLogNumbersGoOn();
 
 private:
     void start(int request, const QString &link = QStringLiteral("tcp"));
@@ -545,6 +553,93 @@ void TestRealTask::requestSetMeanwhileIsKept()
     QTRY_VERIFY_WITH_TIMEOUT(m_collector->of(GRealTaskEvent::CommandEnd).size() == 1, 10000);
     QCOMPARE(m_task->request(), int(GRealTask::LanStatus));
     stop();
+}
+
+// An RTU that knows only access word A: the establishment falls back to
+// sub-code 241, and the commands after it carry the same word.
+void TestRealTask::accessWordAWhenWordBIsRefused()
+{
+    m_rtu->setAcceptedAccessWords({QByteArray("QK=MWZ")});
+    m_setup.words.useOldAccessWord = true;
+    start(GRealTask::LocalCommand);
+    QTRY_VERIFY_WITH_TIMEOUT(m_rtu->localCommandsEnabled(), 10000);
+    stop();
+    QVERIFY(m_collector->hasMessage(QStringLiteral("Connection Establishment1: OK")));
+    QVERIFY(!m_collector->hasMessage(QStringLiteral("Connection Establishment2: OK")));
+    QStringList words;
+    for (const sim::ReceivedFrame &frame : m_rtu->transcript())
+        if (frame.command == 44 || frame.command == 80)
+            words << QString::number(frame.command) + QLatin1Char(' ') + QString::fromLatin1(frame.payload);
+    QCOMPARE(words, (QStringList{"44 QWMRYD", "44 QK=MWZ", "80 QK=MWZ"}));
+}
+
+void TestRealTask::serialSettingsAsTheLinkTakesThem_data()
+{
+    QTest::addColumn<QString>("baudrate");
+    QTest::addColumn<QString>("parity");
+    QTest::addColumn<QString>("stopbit");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<bool>("twoStopBits");
+    QTest::newRow("38400, MARK, 1.5") << "38400" << "MARK" << "1.5" << int(B9600) << false;
+    QTest::newRow("19200, EVEN, 2") << "19200" << "EVEN" << "2" << int(B19200) << true;
+    QTest::newRow("4800, ODD, 1") << "4800" << "ODD" << "1" << int(B4800) << false;
+}
+
+// The serial settings as the monitor opens its port with them: a baud rate
+// it does not know gives 9600, anything but "2" one stop bit, and a parity it
+// does not know still opens the port. Read back from the line itself (a
+// pseudo-terminal keeps no parity to read back).
+void TestRealTask::serialSettingsAsTheLinkTakesThem()
+{
+    QFETCH(QString, baudrate);
+    QFETCH(QString, parity);
+    QFETCH(QString, stopbit);
+    QFETCH(int, speed);
+    QFETCH(bool, twoStopBits);
+    m_setup.settings.baudrate = baudrate;
+    m_setup.settings.parity = parity;
+    m_setup.settings.stopbit = stopbit;
+    start(GRealTask::Idle, QStringLiteral("serial"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_collector->hasMessage(QStringLiteral("Port successfully openned.")), 10000);
+    const int fd = ::open(QFile::encodeName(m_setup.settings.comPort).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(fd >= 0);
+    termios line{};
+    const bool read = ::tcgetattr(fd, &line) == 0;
+    ::close(fd);
+    stop();
+    QVERIFY(read);
+    QCOMPARE(int(cfgetospeed(&line)), speed);
+    QCOMPARE(bool(line.c_cflag & CSTOPB), twoStopBits);
+    QCOMPARE(int(line.c_cflag & CSIZE), int(CS8));
+}
+
+// A second start of the program on the same day numbers its events on from
+// the last line of the day's log, so that no number stands twice in it.
+void TestRealTask::dailyLogNumbersGoOn()
+{
+    QTemporaryDir dir;
+    m_setup.logFolder = dir.path();
+    m_setup.saveSoeLog = QStringLiteral("1");
+    m_setup.projectName = QStringLiteral("Station");
+    for (int run = 0; run < 2; ++run) {
+        m_rtu->addSoeRecord(bytes({0x12, 0x31, 0x23, 0x59, 0x80, 0, 0, 0}));
+        m_rtu->addSoeRecord(bytes({0x12, 0x31, 0x23, 0x59, 0x01, 0, 0, 0}));
+        m_collector->results.clear();
+        start(GRealTask::SoeEvents);   // a new thread whose table holds one empty row
+        QTRY_VERIFY_WITH_TIMEOUT(!m_collector->of(GRealTaskEvent::EventRows).isEmpty(), 10000);
+        stop();
+        const QList<QStringList> rows = m_collector->of(GRealTaskEvent::EventRows).first().rows;
+        QCOMPARE(rows.at(0).at(0), QString::number(2 * run + 1));
+        QCOMPARE(rows.at(1).at(0), QString::number(2 * run + 2));
+    }
+    QFile log(GRealTask::dailyLogPath(m_setup.logFolder, QStringLiteral("SOE"), m_setup.projectName,
+                                      QDate::currentDate()));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QStringList numbers;
+    for (const QByteArray &line : log.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            numbers << QString::fromLatin1(line.left(line.indexOf('\t')));
+    QCOMPARE(numbers, (QStringList{"1", "2", "3", "4"}));
 }
 
 QTEST_GUILESS_MAIN(TestRealTask)
