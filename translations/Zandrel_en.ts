@@ -772,6 +772,10 @@ Please remove registers from its scan lists and try again.</source>
         <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The changes have not been saved. Save them before closing?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GCpuCardSetDlg</name>
@@ -828,6 +832,10 @@ Please remove registers from its scan lists and try again.</source>
     </message>
     <message>
         <source>This channel can not be paired</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the point its source first.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -979,6 +987,10 @@ Please remove registers from its scan lists and try again.</source>
     </message>
     <message>
         <source>Please select a model for this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model is not saved: the name &quot;%1&quot; holds the character &quot;@&quot;, which a model cannot store. Please rename it first.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1692,6 +1704,10 @@ Your changes are kept: save again once the cause is mended.</source>
         <source>Next Register Not Found</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>This row holds no point of the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GInstallSettings</name>
@@ -1843,6 +1859,10 @@ Your changes are kept: save again once the cause is mended.</source>
     </message>
     <message>
         <source>The header names the device type &quot;%1&quot;, its row &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model holds a setting out of its range: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2914,14 +2934,6 @@ The database refused the project group; nothing was imported.</source>
 <context>
     <name>GProjectPropertyDlg</name>
     <message>
-        <source>Open the image file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>image-Files (*.bmp;*jpg;*png)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2998,6 +3010,14 @@ The database refused the project group; nothing was imported.</source>
     </message>
     <message>
         <source>Line %1 (%2) keeps a slot or position that no rack has.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot take %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) holds a setting out of its range: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3729,6 +3749,18 @@ Take the lock over?</source>
     </message>
     <message>
         <source>%1: the character &quot;@&quot; cannot be stored. Please enter the text without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -773,6 +773,10 @@ Please remove registers from its scan lists and try again.</source>
         <source>Cancel</source>
         <translation>انصراف</translation>
     </message>
+    <message>
+        <source>The changes have not been saved. Save them before closing?</source>
+        <translation>تغییرها ذخیره نشده‌اند. پیش از بستن ذخیره شوند؟</translation>
+    </message>
 </context>
 <context>
     <name>GCpuCardSetDlg</name>
@@ -830,6 +834,10 @@ Please remove registers from its scan lists and try again.</source>
     <message>
         <source>This channel can not be paired</source>
         <translation>این کانال را نمی‌توان جفت کرد</translation>
+    </message>
+    <message>
+        <source>Give the point its source first.</source>
+        <translation>نخست منبع نقطه را تعیین کنید.</translation>
     </message>
 </context>
 <context>
@@ -981,6 +989,10 @@ Please remove registers from its scan lists and try again.</source>
     <message>
         <source>Please select a model for this device</source>
         <translation>لطفاً یک مدل برای این دستگاه انتخاب کنید</translation>
+    </message>
+    <message>
+        <source>The model is not saved: the name &quot;%1&quot; holds the character &quot;@&quot;, which a model cannot store. Please rename it first.</source>
+        <translation>مدل ذخیره نشد: نام «%1» نویسهٔ «@» را دارد که مدل نمی‌تواند آن را نگه دارد. لطفاً نخست نام را تغییر دهید.</translation>
     </message>
 </context>
 <context>
@@ -1706,6 +1718,10 @@ Your changes are kept: save again once the cause is mended.</source>
         <source>Next Register Not Found</source>
         <translation>ثبات بعدی پیدا نشد</translation>
     </message>
+    <message>
+        <source>This row holds no point of the device.</source>
+        <translation>این سطر هیچ نقطه‌ای از دستگاه را ندارد.</translation>
+    </message>
 </context>
 <context>
     <name>GInstallSettings</name>
@@ -1858,6 +1874,10 @@ Your changes are kept: save again once the cause is mended.</source>
     <message>
         <source>The header names the device type &quot;%1&quot;, its row &quot;%2&quot;.</source>
         <translation>سرآیند فایل نوع دستگاه «%1» را نام می‌برد و سطر آن «%2» را.</translation>
+    </message>
+    <message>
+        <source>The model holds a setting out of its range: %1</source>
+        <translation>مدل تنظیمی بیرون از بازهٔ خود دارد: %1</translation>
     </message>
 </context>
 <context>
@@ -2939,14 +2959,6 @@ The database refused the project group; nothing was imported.</source>
 <context>
     <name>GProjectPropertyDlg</name>
     <message>
-        <source>Open the image file</source>
-        <translation>باز کردن فایل تصویر</translation>
-    </message>
-    <message>
-        <source>image-Files (*.bmp;*jpg;*png)</source>
-        <translation>فایل‌های تصویری (*.bmp;*jpg;*png)</translation>
-    </message>
-    <message>
         <source>Tips</source>
         <translation>راهنمایی</translation>
     </message>
@@ -3024,6 +3036,14 @@ The database refused the project group; nothing was imported.</source>
     <message>
         <source>Line %1 (%2) keeps a slot or position that no rack has.</source>
         <translation>سطر %1 (%2) جایگاه یا موقعیتی دارد که هیچ رکی ندارد.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot take %2 (%3)</source>
+        <translation>«%1» نمی‌تواند %2 را بپذیرد (%3)</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) holds a setting out of its range: %3</source>
+        <translation>سطر %1 (%2) تنظیمی بیرون از بازهٔ خود دارد: %3</translation>
     </message>
 </context>
 <context>
@@ -3760,6 +3780,18 @@ Take the lock over?</source>
     <message>
         <source>%1: the character &quot;@&quot; cannot be stored. Please enter the text without it.</source>
         <translation>%1: نویسه «@» ذخیره نمی‌شود. لطفاً متن را بدون آن وارد کنید.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>ذخیره</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>دور انداختن</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
     </message>
 </context>
 <context>

@@ -329,6 +329,8 @@ void GCardDevice::saveAsModel()
                                                        CsPoint::factorText(getPointValue(point, "EngOffset").toDouble()));
     }
 
+    if (!namesFitModel(names))
+        return;
     CsCardModelRecord model(record->ConnectionType);
     model.ManuId = record->ManuId;
     model.DeviceId = record->DeviceId;

@@ -1,14 +1,12 @@
 #include "gprojectpropertydlg.h"
 
 #include "csprojectrecord.h"
-#include "gfilenames.h"
 #include "gglobal.h"
+#include "gpicturechooser.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPixmap>
 #include <QPushButton>
 
 GProjectPropertyDlg::GProjectPropertyDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
@@ -42,29 +40,15 @@ void GProjectPropertyDlg::setProject(int id)
 // The picture is looked up below the images folder only.
 void GProjectPropertyDlg::showPicture()
 {
-    const QString path = confinedImagePath(QStringLiteral("images/") + imagePath);
-    const QPixmap picture = path.isEmpty() ? QPixmap() : QPixmap(path);
-    if (picture.isNull())
-        pixmapLabel1->clear();
-    else
-        pixmapLabel1->setPixmap(picture);
+    GPictureChooser::show(pixmapLabel1, imagePath);
 }
 
 void GProjectPropertyDlg::onDealBtnImage()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Open the image file"), QStringLiteral("./images"),
-                                                          tr("image-Files (*.bmp;*jpg;*png)"));
-    if (!fileName.isEmpty())
-        choosePicture(fileName);
-}
-
-void GProjectPropertyDlg::choosePicture(const QString &fileName)
-{
-    static const QString kFolder = QStringLiteral("/images/");
-    const int at = fileName.indexOf(kFolder);
-    if (at <= 0)
+    QString path;
+    if (GPictureChooser::choose(this, &path) != GPictureChooser::Chosen)
         return;
-    imagePath = fileName.mid(at + kFolder.size());
+    imagePath = path;
     showPicture();
 }
 

@@ -690,6 +690,42 @@ private Q_SLOTS:
         QCOMPARE(rack->getRecord()->ModelId, 77);
     }
 
+    // A name holding "@" cannot be kept in a model's "@"-joined names: the
+    // model is not made and the user is told which name.
+    void saveAsModelRefusesAt_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("IED setup register") << "ied";
+        QTest::newRow("card channel") << "card";
+    }
+    void saveAsModelRefusesAt()
+    {
+        QFETCH(QString, device);
+        RecordingServices &services = m_session->services;
+        services.nextModelId = 78;
+        ModalCloser closer;
+        if (device == QLatin1String("ied")) {
+            std::unique_ptr<GIedDevice> ied(Make::ied());
+            for (const char *name : {"Mode", "Ratio@CT", "Baud"}) {
+                auto *row = new CsIedSetupRecord;
+                row->RegName = QLatin1String(name);
+                row->IedFuncCode = 1;
+                ied->getRecord()->setupRows << row;
+            }
+            ied->saveAsModel();
+            QCOMPARE(ied->getRecord()->ModelId, 0);
+            QVERIFY(!ied->changed);
+        } else {
+            std::unique_ptr<GCardDevice> card(Make::card(QStringLiteral("DI8"), 0));
+            m_session->project->freeDiPoints[2]->ChannelName = QStringLiteral("Ratio@CT");
+            card->saveAsModel();
+            QCOMPARE(card->getRecord()->ModelId, 0);
+        }
+        QCOMPARE(services.lastKind, QString());
+        QCOMPARE(closer.texts.size(), 1);
+        QVERIFY2(closer.texts.first().contains(QLatin1String("\"Ratio@CT\"")), qPrintable(closer.texts.first()));
+    }
+
 private:
     static int DbRows(const QString &table)
     {

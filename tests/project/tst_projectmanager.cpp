@@ -12,6 +12,7 @@
 #include "testsql.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,7 +132,6 @@ private slots:
     void deleteOpenProject();
     void refusedDeleteKeepsProjectOpen();
     void propertiesDialog();
-    void pictureChoice_data();
     void pictureChoice();
     void openProject();
     void unreadableProjectsAreReported();
@@ -621,23 +621,31 @@ void TestProjectManager::propertiesDialog()
     QCOMPARE(projectName(project), QStringLiteral("After"));
 }
 
-void TestProjectManager::pictureChoice_data()
-{
-    QTest::addColumn<QString>("chosen");
-    QTest::addColumn<QString>("stored");
-    QTest::newRow("sub-folder of images") << QStringLiteral("/opt/x/images/plants/a.png") << QStringLiteral("plants/a.png");
-    QTest::newRow("outside images") << QStringLiteral("/opt/x/pictures/a.png") << QStringLiteral("keep.png");
-    QTest::newRow("two images folders") << QStringLiteral("/a/images/b/images/c.png") << QStringLiteral("b/images/c.png");
-}
-
+// The picture button lists the pictures of the images folder (the file
+// dialog filters them by their extensions) and takes the chosen one by its
+// path below that folder.
 void TestProjectManager::pictureChoice()
 {
-    QFETCH(QString, chosen);
-    QFETCH(QString, stored);
+    const QString picture = QDir::current().absoluteFilePath(QStringLiteral("images/system/power_meter.png"));
+    QVERIFY(QFileInfo::exists(picture));
     GProjectPropertyDlg dialog;
     dialog.imagePath = QStringLiteral("keep.png");
-    dialog.choosePicture(chosen);
-    QCOMPARE(dialog.imagePath, stored);
+    ModalCloser closer;
+    QStringList filters;
+    closer.dialogHandler = [&](QDialog *d) {
+        auto *files = qobject_cast<QFileDialog *>(d);
+        auto *model = files ? files->findChild<QFileSystemModel *>() : nullptr;
+        if (model)
+            filters = model->nameFilters();
+        if (files)
+            files->selectFile(picture);
+        d->accept();
+    };
+    dialog.onDealBtnImage();
+    QVERIFY(filters.contains(QStringLiteral("*.png")));
+    QVERIFY(filters.contains(QStringLiteral("*.bmp")));
+    QCOMPARE(dialog.imagePath, QStringLiteral("system/power_meter.png"));
+    QVERIFY(!dialog.pixmapLabel1->pixmap().isNull());
 }
 
 // "Open" makes the chosen project the open one; the open one again, or no

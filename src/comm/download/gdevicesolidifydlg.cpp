@@ -211,7 +211,7 @@ bool GDeviceSolidifyDlg::makeRtuConfigFile()
     DDM ddm(source);
     if (!ddm.build()) {
         if (!ddm.errorText().isEmpty()) {
-            writeLog(QStringLiteral("ddm: ") + ddm.errorText());
+            writeLog(QStringLiteral("ddm: ") + ddm.logText());
             QMessageBox box(QMessageBox::Critical, DDM::errorCaption(), ddm.errorText(), QMessageBox::NoButton, this);
             box.addButton(tr("Ok"), QMessageBox::AcceptRole);
             box.exec();

@@ -138,6 +138,7 @@ QString DDM::errorCaption()
 bool DDM::build()
 {
     m_error.clear();
+    m_logText.clear();
     m_warnings.clear();
     m_mapPositions.clear();
     m_outputWritten.fill(false);
@@ -405,6 +406,7 @@ bool DDM::createLinkedIedDatabases()
         if (last > IedWrite::kOverflow) {
             m_error = tr("The Setup Configuration Registers are more than space availble in device.\r\n"
                          "Please edit Setup registers and try again.");
+            m_logText = QStringLiteral("There isn't more space for Setup Configuration in project!");
             return false;
         }
         for (int i = 0; i <= last && i < int(record->writeTable.size()); ++i)

@@ -293,6 +293,7 @@ private Q_SLOTS:
     void groupLimits_data();
     void groupLimits();
     void tooManyRegisterRows();
+    void setupRegistersOverflow();
     void outputsThatWouldOverlap();
     void refusedOutputsKeepTheirPlace();
     void wideRegisterAtTheEndOfTheMap();
@@ -494,6 +495,29 @@ void TestDdm::tooManyRegisterRows()
     image = f.build(nullptr, &error);
     QVERIFY(image.isEmpty());
     QVERIFY2(error.contains(QLatin1String("65")) && error.contains(QLatin1String("64")), qPrintable(error));
+}
+
+// Setup registers beyond the write table's room stop the build: the user is
+// told to edit them, the log says that the project has no more room.
+void TestDdm::setupRegistersOverflow()
+{
+    Fixture f;
+    CsIedDeviceRecord *ied = f.addIed(0);
+    QStringList fields;
+    for (int i = 0; i < 43; ++i)   // single registers two apart: one entry each
+        fields << QString::number(2 * i) << QString::number(i) << QStringLiteral("2") << QStringLiteral("0")
+               << QStringLiteral("0");
+    ied->ConfigChsParam4 = fields.join(QLatin1Char('@'));
+    DDM ddm(f.source);
+    QVERIFY(!ddm.build());
+    QCOMPARE(ddm.errorText(), QStringLiteral("The Setup Configuration Registers are more than space availble in "
+                                             "device.\r\nPlease edit Setup registers and try again."));
+    QCOMPARE(ddm.logText(), QStringLiteral("There isn't more space for Setup Configuration in project!"));
+    fields.erase(fields.end() - 5, fields.end());
+    ied->ConfigChsParam4 = fields.join(QLatin1Char('@'));
+    DDM fits(f.source);
+    QVERIFY2(fits.build(), qPrintable(fits.errorText()));
+    QCOMPARE(fits.logText(), QString());
 }
 
 // A pair output that lands on the output entry a single output took is
