@@ -720,6 +720,35 @@ Please remove registers from its scan lists and try again.</source>
         <source>The definition file %1 has no section [%2]: it is damaged or of another version.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>too few fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field %1 is no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the editor &quot;%1&quot; is unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list has no options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the spin box has no bounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 (%2): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The definition file %1 has lines that the program cannot use; what they define is left out or stays empty:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GConfigSetDlg</name>
@@ -1296,6 +1325,29 @@ Do you want to open project Now?<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>GFileNames</name>
+    <message>
+        <source>%1 is no folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no right to write it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GGlobal</name>
     <message>
         <source>Empty Project</source>
@@ -1489,13 +1541,18 @@ Please select if you want to Overwrite to existing database or not.<byte value="
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The project could not be written to the database; nothing was saved.
-Please look at the program log, then save again.</source>
+        <source>Another copy of the program saved this project as version %1 after it was opened here; nothing was saved.
+Open the project again to work on that version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Another copy of the program saved this project as version %1 after it was opened here; nothing was saved.
-Open the project again to work on that version.</source>
+        <source>The connection to the database server is lost and could not be made again (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be written to the database; nothing was saved.
+%1
+Your changes are kept: save again once the cause is mended.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1812,10 +1869,6 @@ Open the project again to work on that version.</source>
 <context>
     <name>GLog</name>
     <message>
-        <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The program log %1 cannot be written (%2). Messages that refer to the log find no entry there.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2029,11 +2082,11 @@ Then you can start download database.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sorry! The Excel file [%1] could not be written.</source>
+        <source>Microsoft Excel file [ %1 ] created successfull in ./tmp directory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Microsoft Excel file [ %1 ] created successfull in ./tmp directory.</source>
+        <source>Sorry! The Excel file [%1] could not be written: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2879,6 +2932,21 @@ The database refused the project group; nothing was imported.</source>
     </message>
 </context>
 <context>
+    <name>GProjectPropertyDlg</name>
+    <message>
+        <source>Tips</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A project needs a name; a blank name is not taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GProjectText</name>
     <message>
         <source>The file holds no project header.</source>
@@ -3304,6 +3372,25 @@ The database refused the project group; nothing was imported.</source>
     </message>
     <message>
         <source>AP Function</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The SOE log %1 cannot be written (%2). The events are shown but not logged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system-event log %1 cannot be written (%2). The events are shown but not logged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GReportEngine</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF file %1 could not be written (%2). An earlier file of that name is kept.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

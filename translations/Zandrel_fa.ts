@@ -720,6 +720,36 @@ Please remove registers from its scan lists and try again.</source>
         <source>The definition file %1 has no section [%2]: it is damaged or of another version.</source>
         <translation>فایل تعریف %1 بخش [%2] را ندارد: آسیب دیده است یا از نسخه دیگری است.</translation>
     </message>
+    <message>
+        <source>too few fields</source>
+        <translation>فیلدها کمتر از حد لازم است</translation>
+    </message>
+    <message>
+        <source>field %1 is no number</source>
+        <translation>فیلد %1 عدد نیست</translation>
+    </message>
+    <message>
+        <source>the editor &quot;%1&quot; is unknown</source>
+        <translation>ویرایشگر «%1» ناشناخته است</translation>
+    </message>
+    <message>
+        <source>the list has no options</source>
+        <translation>فهرست هیچ گزینه‌ای ندارد</translation>
+    </message>
+    <message>
+        <source>the spin box has no bounds</source>
+        <translation>جعبه عددی کران ندارد</translation>
+    </message>
+    <message>
+        <source>line %1 (%2): %3</source>
+        <translation>سطر %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>The definition file %1 has lines that the program cannot use; what they define is left out or stays empty:
+%2</source>
+        <translation>فایل تعریف %1 سطرهایی دارد که برنامه نمی‌تواند از آن‌ها استفاده کند؛ آنچه تعریف می‌کنند کنار گذاشته می‌شود یا خالی می‌ماند:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>GConfigSetDlg</name>
@@ -1305,6 +1335,29 @@ Do you want to open project Now?<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>GFileNames</name>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 پوشه نیست</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>پوشه %1 وجود ندارد</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>نام فایل بیش از حد طولانی است</translation>
+    </message>
+    <message>
+        <source>there is no right to write it</source>
+        <translation>اجازه نوشتن در آن وجود ندارد</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>دیسک پر است</translation>
+    </message>
+</context>
+<context>
     <name>GGlobal</name>
     <message>
         <source>Empty Project</source>
@@ -1499,16 +1552,22 @@ Please select if you want to Overwrite to existing database or not.<byte value="
  لطفاً آن‌ها را بررسی کرده و سپس پروژه را ذخیره کنید</translation>
     </message>
     <message>
-        <source>The project could not be written to the database; nothing was saved.
-Please look at the program log, then save again.</source>
-        <translation>پروژه در پایگاه داده نوشته نشد؛ هیچ چیزی ذخیره نشد.
-لطفاً گزارش برنامه را بررسی کرده و سپس دوباره ذخیره کنید.</translation>
-    </message>
-    <message>
         <source>Another copy of the program saved this project as version %1 after it was opened here; nothing was saved.
 Open the project again to work on that version.</source>
         <translation>نسخهٔ دیگری از برنامه پس از باز شدن این پروژه در اینجا، آن را با ویرایش %1 ذخیره کرده است؛ چیزی ذخیره نشد.
 پروژه را دوباره باز کنید تا روی آن ویرایش کار کنید.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is lost and could not be made again (%1).</source>
+        <translation>ارتباط با سرور پایگاه داده قطع شده و دوباره برقرار نشد (%1).</translation>
+    </message>
+    <message>
+        <source>The project could not be written to the database; nothing was saved.
+%1
+Your changes are kept: save again once the cause is mended.</source>
+        <translation>پروژه در پایگاه داده نوشته نشد؛ هیچ چیزی ذخیره نشد.
+%1
+تغییرات شما حفظ شده است: پس از رفع علت، دوباره ذخیره کنید.</translation>
     </message>
 </context>
 <context>
@@ -1824,10 +1883,6 @@ Open the project again to work on that version.</source>
 <context>
     <name>GLog</name>
     <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>پوشه %1 وجود ندارد.</translation>
-    </message>
-    <message>
         <source>The program log %1 cannot be written (%2). Messages that refer to the log find no entry there.</source>
         <translation>در فایل گزارش برنامه %1 نمی‌توان نوشت (%2). پیام‌هایی که به گزارش ارجاع می‌دهند، موردی در آن نخواهند یافت.</translation>
     </message>
@@ -2042,12 +2097,12 @@ Then you can start download database.</source>
         <translation>متأسفیم! فایل پیکربندی &quot;init/csExce_en.conf&quot; خراب است.&lt;br&gt;فایل را ترمیم کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
-        <source>Sorry! The Excel file [%1] could not be written.</source>
-        <translation>متأسفیم! فایل اکسل [%1] نوشته نشد.</translation>
-    </message>
-    <message>
         <source>Microsoft Excel file [ %1 ] created successfull in ./tmp directory.</source>
         <translation>فایل اکسل [ %1 ] با موفقیت در پوشه ./tmp ساخته شد.</translation>
+    </message>
+    <message>
+        <source>Sorry! The Excel file [%1] could not be written: %2.</source>
+        <translation>متأسفیم! فایل اکسل [%1] نوشته نشد: %2.</translation>
     </message>
 </context>
 <context>
@@ -2902,6 +2957,21 @@ The database refused the project group; nothing was imported.</source>
     </message>
 </context>
 <context>
+    <name>GProjectPropertyDlg</name>
+    <message>
+        <source>Tips</source>
+        <translation>راهنمایی</translation>
+    </message>
+    <message>
+        <source>A project needs a name; a blank name is not taken.</source>
+        <translation>پروژه به نام نیاز دارد؛ نام خالی پذیرفته نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
+</context>
+<context>
     <name>GProjectText</name>
     <message>
         <source>The file holds no project header.</source>
@@ -3329,6 +3399,25 @@ The database refused the project group; nothing was imported.</source>
     <message>
         <source>AP Function</source>
         <translation>تابع AP</translation>
+    </message>
+    <message>
+        <source>The SOE log %1 cannot be written (%2). The events are shown but not logged.</source>
+        <translation>در گزارش SOE %1 نمی‌توان نوشت (%2). رویدادها نمایش داده می‌شوند اما ثبت نمی‌شوند.</translation>
+    </message>
+    <message>
+        <source>The system-event log %1 cannot be written (%2). The events are shown but not logged.</source>
+        <translation>در گزارش رویدادهای سیستم %1 نمی‌توان نوشت (%2). رویدادها نمایش داده می‌شوند اما ثبت نمی‌شوند.</translation>
+    </message>
+</context>
+<context>
+    <name>GReportEngine</name>
+    <message>
+        <source>Error</source>
+        <translation>خطا</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 could not be written (%2). An earlier file of that name is kept.</source>
+        <translation>فایل PDF %1 نوشته نشد (%2). فایل قبلی با همین نام دست‌نخورده باقی ماند.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 
 GProjectPropertyDlg::GProjectPropertyDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
@@ -51,8 +52,23 @@ void GProjectPropertyDlg::onDealBtnImage()
     showPicture();
 }
 
+bool GProjectPropertyDlg::refuseBlankName(QWidget *parent, const QString &name)
+{
+    if (!name.trimmed().isEmpty())
+        return false;
+    QMessageBox box(QMessageBox::Information, tr("Tips"), tr("A project needs a name; a blank name is not taken."),
+                    QMessageBox::NoButton, parent);
+    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    box.exec();
+    return true;
+}
+
 void GProjectPropertyDlg::dealOnBtnOk()
 {
+    if (refuseBlankName(this, lineEdit_ProjectName->text())) {
+        lineEdit_ProjectName->setFocus();
+        return;
+    }
     CsProjectRecord record;
     record.load(projectId, *gGlobal->query);
     record.Name = lineEdit_ProjectName->text();

@@ -14,6 +14,9 @@ public:
                                  Qt::WindowFlags fl = {});
 
     void setProject(int projectId);
+    // A project name that is empty or blank is refused: the user is told,
+    // and true is returned.
+    static bool refuseBlankName(QWidget *parent, const QString &name);
 
     int projectId = 0;
     QString imagePath;

@@ -21,6 +21,7 @@ GDeviceDownKernelDlg::GDeviceDownKernelDlg(QWidget *parent, const char *name,
       m_job(GCpuDownloadJob::Firmware, GJobFlags::program(), [this](const QString &line) { sendMsg(line); })
 {
     setWindowIcon(QIcon(QStringLiteral("./images/system/downkernel.png")));
+    pTxt3->setTextFormat(Qt::PlainText);   // the firmware's name comes from its file
     connect(pBtnOk, &QPushButton::clicked, this, &GDeviceDownKernelDlg::pBtnOk_clicked);
     connect(pBtnCancel, &QPushButton::clicked, this, &GDeviceDownKernelDlg::pBtnCancel_clicked);
     connect(pBtnSelectCfg, &QPushButton::clicked, this, &GDeviceDownKernelDlg::pBtnSelectCfg_clicked);

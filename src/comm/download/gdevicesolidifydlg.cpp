@@ -4,6 +4,8 @@
 #include "configtransfer.h"
 #include "ddm.h"
 #include "gcommservices.h"
+#include "gdownloaddialog.h"
+#include "gfilenames.h"
 #include "gglobal.h"
 #include "gjobrunner.h"
 #include "ginstallsettings.h"
@@ -42,6 +44,9 @@ GDeviceSolidifyDlg::GDeviceSolidifyDlg(QWidget *parent, const char *name, bool m
     connect(ui->pBtnSelectCfg, &QPushButton::clicked, this, &GDeviceSolidifyDlg::pBtnSelectCfg_clicked);
     connect(ui->pBtnBackUpCfg, &QPushButton::clicked, this, &GDeviceSolidifyDlg::pBtnBackUpCfg_clicked);
     connect(ui->pBtnVip, &QPushButton::clicked, this, &GDeviceSolidifyDlg::pBtnVip_clicked);
+    // File names and settings are shown as they are, never as markup.
+    for (QLabel *label : {ui->pTxt1, ui->pTxt2, ui->pTxt3})
+        label->setTextFormat(Qt::PlainText);
     setExpanded(false);
 }
 
@@ -125,7 +130,7 @@ void GDeviceSolidifyDlg::information(const QString &text)
 
 void GDeviceSolidifyDlg::sendMsg(const QString &text)
 {
-    ui->textEdit_msg->append(text);
+    GDownloadDialog::appendPlainLines(ui->textEdit_msg, text);
 }
 
 void GDeviceSolidifyDlg::pBtnVip_clicked()
@@ -215,7 +220,7 @@ bool GDeviceSolidifyDlg::makeRtuConfigFile()
         return false;
     }
     QSaveFile file(kBuiltImage);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ddm.image()) != ddm.image().size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, ddm.image()) || !file.commit()) {
         sendMsg(QStringLiteral("Could not write the configuration file %1.").arg(kBuiltImage));
         return false;
     }
@@ -446,7 +451,7 @@ void GDeviceSolidifyDlg::pBtnBackUpCfg_clicked()
     if (!ConfigImage::checksumOk(bytes, addend()))
         ConfigImage::stamp(bytes, QDateTime::currentDateTime(), addend());
     QSaveFile target(name);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit())
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(target, bytes) || !target.commit())
         sendMsg(QStringLiteral("Could not write the backup file %1.").arg(name));
 }
 

@@ -152,12 +152,7 @@ void GDownloadDriver::setExpanded(bool expanded)
 // As plain text: a line break in the line starts a new line of the pane.
 void GDownloadDriver::appendLine(const QString &line)
 {
-    m_runner->lineToOwner([this, line] {
-        QString text = line;
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-        for (const QString &part : text.split(QLatin1Char('\n')))
-            m_w.pane->append(part.toHtmlEscaped());
-    });
+    m_runner->lineToOwner([this, line] { GDownloadDialog::appendPlainLines(m_w.pane, line); });
 }
 
 void GDownloadDriver::setProgressTotal(int total)
@@ -166,6 +161,14 @@ void GDownloadDriver::setProgressTotal(int total)
 }
 
 namespace GDownloadDialog {
+
+void appendPlainLines(QTextEdit *pane, const QString &line)
+{
+    QString text = line;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (const QString &part : text.split(QLatin1Char('\n')))
+        pane->append(part.toHtmlEscaped());
+}
 
 int ask(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons,
         int defaultButton)

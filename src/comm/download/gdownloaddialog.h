@@ -87,6 +87,10 @@ private:
 
 namespace GDownloadDialog {
 
+// Appends the text to a message pane as plain text, one paragraph a line:
+// names that come from a device or a project never act as markup.
+void appendPlainLines(QTextEdit *pane, const QString &text);
+
 // An information box with the buttons given; returns the index of the
 // button chosen (-1 when the box was closed otherwise).
 int ask(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons,

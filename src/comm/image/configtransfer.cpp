@@ -2,6 +2,7 @@
 
 #include "configimage.h"
 #include "gdownloadjob.h"
+#include "gfilenames.h"
 #include "gglobal.h"
 #include "ginstallsettings.h"
 #include "maintenanceio.h"
@@ -215,7 +216,7 @@ bool ConfigTransfer::openFileAndEstablish()
         ConfigImage::stamp(m_image, QDateTime::currentDateTime(), addend);
         QDir().mkpath(QFileInfo(m_stampedFile).absolutePath());
         QSaveFile copy(m_stampedFile);
-        if (!copy.open(QIODevice::WriteOnly) || copy.write(m_image) != m_image.size() || !copy.commit())
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(copy, m_image) || !copy.commit())
             return fail(QStringLiteral("Could not write the stamped Configuration File: %1").arg(m_stampedFile));
     } else {
         QDir().mkpath(QFileInfo(m_fileName).absolutePath());

@@ -10,6 +10,7 @@
 #include "ddm.h"
 #include "gcommservices.h"
 #include "gdevicesolidifydlg.h"
+#include "gdbmanager.h"
 #include "gglobal.h"
 #include "ginstallsettings.h"
 
@@ -20,6 +21,8 @@
 
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -64,7 +67,7 @@ public:
     int importProjectText(const QString &text, int *newProjectId, QString *) override
     {
         imported << text;
-        *newProjectId = 42;
+        *newProjectId = importedId;
         return importResult;
     }
     bool openImportedProject(int projectId) override
@@ -79,6 +82,7 @@ public:
     CsCpuDeviceRecord cpu;
     bool withCpu = true;
     int importResult = 0;
+    int importedId = 42;
     bool downloading = false;
     QStringList imported;
     QList<int> opened;
@@ -120,6 +124,7 @@ private Q_SLOTS:
     void uploadAndImport_data();
     void uploadAndImport();
     void uploadOfImageWithoutProject();
+    void namesFromTheDeviceStayText();
     void importRefusesWhatItCannotTake_data();
     void importRefusesWhatItCannotTake();
     void exitDuringUpload();
@@ -311,6 +316,44 @@ void TestDeviceSolidifyDlg::uploadOfImageWithoutProject()
     QVERIFY(pane(&dialog).contains(QLatin1String("The Configuration File dose not contain the Database of RTU.")));
     QCOMPARE(text(&dialog, "pTxt1"), QStringLiteral("Upload DB encountered to the Error!!"));
     QVERIFY(m_services->imported.isEmpty());
+}
+
+// A project and group named with markup come back from a device: the pane
+// shows the names as they are and loads nothing that they name.
+void TestDeviceSolidifyDlg::namesFromTheDeviceStayText()
+{
+    m_installation.reset();   // back to where the test started, then one with a database
+    m_installation = std::make_unique<TestInstallation>();
+    m_installation->connectionTo(gGlobal);
+    QVERIFY(gGlobal->connectDatabase());
+    const QString picture = QFileInfo(QStringLiteral("images/system/project.png")).absoluteFilePath();
+    QVERIFY(QFile::exists(picture));
+    const QString project = QStringLiteral("<img src=\"%1\"> Bay").arg(picture);
+    const QString group = QStringLiteral("<b>Grid</b> &amp;");
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.exec(QStringLiteral("insert into CsProjectGroup (Id, Name) values (7001, '%1')").arg(group)));
+    QVERIFY(query.exec(QStringLiteral("insert into CsProject (Id, Name, ProjectGroupId) values (7002, '%1', 7001)")
+                               .arg(QString(project).replace(QLatin1String("'"), QLatin1String("''")))));
+    m_services->importedId = 7002;
+    m_rtu->setImage(storedImage(kProjectText));
+
+    ModalCloser closer({QStringLiteral("Cancel")});
+    GDeviceSolidifyDlg dialog;
+    dialog.setParam(2);
+    dialog.show();
+    button(&dialog, "pBtnOk")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.busyState() != 1, 60000);
+    auto *edit = dialog.findChild<QTextEdit *>(QStringLiteral("textEdit_msg"));
+    QVERIFY2(pane(&dialog).contains(QStringLiteral("Project Name:") + project), qPrintable(pane(&dialog)));
+    QVERIFY(pane(&dialog).contains(QStringLiteral("Project Group Name:") + group));
+    QVERIFY(!edit->toHtml().contains(QLatin1String("<img")));
+    QVERIFY(!edit->toHtml().contains(QLatin1String("<b>")));
+
+    delete gGlobal->query;
+    gGlobal->query = nullptr;
+    delete gGlobal->dbManager;
+    gGlobal->dbManager = nullptr;
+    QSqlDatabase::removeDatabase(m_installation->database().name);
 }
 
 void TestDeviceSolidifyDlg::importRefusesWhatItCannotTake_data()

@@ -64,10 +64,11 @@ QString GRealTask::dailyLogPath(const QString &folder, const QString &kind, cons
                                 const QDate &date)
 {
     // The project name is text a user typed: it names a file in the log
-    // folder and never a path out of it.
-    const QString name = date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('[') + kind
-            + QStringLiteral("] ") + projectName + QStringLiteral(".log");
-    return QDir(folder).filePath(safeFileName(name));
+    // folder and never a path out of it, and the name fits the file system.
+    const QString prefix = date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('[') + kind + QStringLiteral("] ");
+    const QString extension = QStringLiteral(".log");
+    return QDir(folder).filePath(prefix + safeFileName(projectName, int((prefix + extension).toUtf8().size()))
+                                 + extension);
 }
 
 int GRealTask::lastLoggedSequence(const QString &path)

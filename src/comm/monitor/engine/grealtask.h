@@ -46,6 +46,7 @@ public:
         CommandEnd,
         ButtonLook,     // button, colour, value 1: local commands enabled
         DoResult,       // text (a GDoManualCommandDlg source text), value 1: inputs enabled
+        LogFailure,     // table (SoeTable, SystemEventTable), text: the daily log, argument: the cause
     };
     enum Table { StatusTable, LanTable, SoeTable, SystemEventTable, AiTable, DiTable, AccTable };
     enum Button { ResetButton, LocalCommandButton, ClearDatabaseButton };
@@ -176,6 +177,9 @@ private:
     void pollFailed(const QString &text, int result);
     bool readRange(const QList<GRealDecode::MemoryRequest> &plan, QByteArray *buffer, const char *what);
     void appendLog(const QString &kind, const QStringList &lines);
+    // Posts the rows of one event poll with the records that hold a possible
+    // date and time; says in the message pane how many others were left out.
+    void postEvents(int table, int count, bool soe);
 
     // --- commands (grealtask_commands.cpp) ---
     void resetRtu();
@@ -218,6 +222,7 @@ private:
     quint32 m_lastDeviceTime = 0;
     int m_soeCount;
     int m_systemEventCount;
+    QStringList m_logsTold;   // daily log kinds whose failure the GUI was told of
     bool m_refusedReply = false;
     bool m_shortReply = false;
     std::unique_ptr<QSerialPort> m_port;

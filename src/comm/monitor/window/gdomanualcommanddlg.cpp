@@ -80,7 +80,7 @@ void GDoManualCommandDlg::issueLocalCommand(int mode)
     if (mode == 1) {
         textLabel_result->setText(tr("Local Command Canceled by user."));
         m_owner->appendMessage(QStringLiteral("<b><font color=red>Local Command Canceled by User:</font> ")
-                               + details.arg(m_last.index).arg(m_last.commandCode).arg(m_last.channelName));
+                               + details.arg(m_last.index).arg(m_last.commandCode).arg(m_last.channelName.toHtmlEscaped()));
         setInputsEnabled(true);
         task->setRequest(GRealTask::Idle);
         return;
@@ -95,6 +95,6 @@ void GDoManualCommandDlg::issueLocalCommand(int mode)
     m_last = params;
     textLabel_result->setText(tr("Local Command Issued, waiting for reply ..."));
     m_owner->appendMessage(QStringLiteral("<b><font color=red>Local Command Issued:</font> ")
-                           + details.arg(params.index).arg(params.commandCode).arg(params.channelName));
+                           + details.arg(params.index).arg(params.commandCode).arg(params.channelName.toHtmlEscaped()));
     task->issueLocalCommand(params);
 }

@@ -4,8 +4,10 @@
 #include "gcommservices.h"
 #include "gconfreader.h"
 #include "gdomanualcommanddlg.h"
+#include "gfilenames.h"
 #include "gglobal.h"
 #include "glanguagemanager.h"
+#include "gnotice.h"
 #include "grealstatustable.h"
 #include "grealtable.h"
 #include "grealtask.h"
@@ -364,6 +366,14 @@ void GRealTimeWindow::insertEventRows(QTableWidget *table, const QList<QStringLi
     table->setUpdatesEnabled(true);
 }
 
+void GRealTimeWindow::tellLogFailure(bool soe, const QString &path, const QString &cause)
+{
+    const QString text = soe ? tr("The SOE log %1 cannot be written (%2). The events are shown but not logged.")
+                             : tr("The system-event log %1 cannot be written (%2). The events are shown but not logged.");
+    noticeInstallationProblem(soe ? QStringLiteral("SOE log") : QStringLiteral("system-event log"),
+                              text.arg(shownPath(path), cause));
+}
+
 void GRealTimeWindow::apply(const GRealTaskEvent &e)
 {
     switch (e.kind) {
@@ -411,6 +421,9 @@ void GRealTimeWindow::apply(const GRealTaskEvent &e)
     case GRealTaskEvent::DoResult:
         manualCommandDlg->showResult(QCoreApplication::translate("GDoManualCommandDlg", e.text.toLatin1().constData()),
                                      e.value != 0);
+        break;
+    case GRealTaskEvent::LogFailure:
+        tellLogFailure(e.table == GRealTaskEvent::SoeTable, e.text, e.argument);
         break;
     }
 }

@@ -4,6 +4,8 @@
 
 #include "grealtask.h"
 
+#include "filesizelimit.h"
+
 #include "simrtu.h"
 #include "simserver.h"
 
@@ -102,6 +104,7 @@ private slots:
     void protocolStatus();
     void lanStatus();
     void eventsAndDailyLogs();
+    void unwritableDailyLog();
     void pointValues();
     void localCommandToggle();
     void refusedCommandIsNotSuccess();
@@ -325,12 +328,15 @@ void TestRealTask::eventsAndDailyLogs()
     m_setup.logFolder = dir.filePath(QStringLiteral("log"));
     m_setup.saveSoeLog = QStringLiteral("01");
     m_setup.saveSystemLog = QStringLiteral("1");
-    m_setup.projectName = QStringLiteral("../../Station/A");
+    // A name that leaves its folder, and one too long for a file name.
+    m_setup.projectName = QStringLiteral("../../Station/A ") + QString::fromUtf8("پست").repeated(45);
     m_setup.diChannelNames = QStringList{QStringLiteral("CB1"), QStringLiteral("CB2")};
     m_setup.eventTexts = {{12, QStringLiteral("Power up")}};
     m_rtu->addSoeRecord(bytes({0x12, 0x31, 0x23, 0x59, 0x80, 0, 0, 0}));
+    m_rtu->addSoeRecord(bytes({0x72, 0x50, 0x43, 0x67, 0x02, 0, 0, 0}));   // no such date: left out
     m_rtu->addSoeRecord(bytes({0x12, 0x31, 0x23, 0x59, 0x01, 0, 0, 0}));
     m_rtu->addSystemEvent(bytes({0x26, 0x20, 0x03, 0x15, 0x08, 0x30, 0x05, 12}));
+    m_rtu->addSystemEvent(bytes({0x66, 0x20, 0x72, 0x50, 0xE3, 0x67, 0x48, 13}));
     m_rtu->addSystemEvent(bytes({0x26, 0x20, 0x03, 0x15, 0x08, 0x30, 0x06, 200}));
     start(GRealTask::SoeEvents);
     QTRY_VERIFY_WITH_TIMEOUT(!m_collector->of(GRealTaskEvent::EventRows).isEmpty(), 10000);
@@ -346,9 +352,13 @@ void TestRealTask::eventsAndDailyLogs()
     QCOMPARE(rows[0].rows[0].mid(3), QStringList({"1", "Open", "CB1"}));
     QCOMPARE(rows[0].rows[1].mid(3), QStringList({"2", "Close", "CB2"}));
     QCOMPARE(rows[1].table, int(GRealTaskEvent::SystemEventTable));
+    QCOMPARE(rows[1].rows.size(), 2);
     QCOMPARE(rows[1].rows[1].mid(3), QStringList({"E-200", "Error Code: 200"}));
+    QVERIFY(m_collector->hasMessage(QStringLiteral("1 SOE record(s) with an impossible date or time were left out.")));
+    QVERIFY(m_collector->hasMessage(QStringLiteral("1 system event record(s) with an impossible date or time")));
 
-    // The logs stay in the log folder whatever the project is called.
+    // The logs stay in the log folder whatever the project is called, under
+    // names the file system takes.
     const QStringList logs = QDir(m_setup.logFolder).entryList(QDir::Files);
     QCOMPARE(logs.size(), 2);
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
@@ -361,6 +371,41 @@ void TestRealTask::eventsAndDailyLogs()
     QVERIFY(soeText.startsWith("1\t"));
     QVERIFY(soeText.contains("\t1\tOpen\tCB1\r\n2\t"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+}
+
+// A daily log that cannot take a batch keeps no part of it; the window is
+// told once, and the rows are shown all the same.
+void TestRealTask::unwritableDailyLog()
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("log"));
+    m_setup.logFolder = dir.filePath(QStringLiteral("log"));
+    m_setup.saveSoeLog = QStringLiteral("1");
+    m_setup.projectName = QStringLiteral("Bay");
+    const QString path = GRealTask::dailyLogPath(m_setup.logFolder, QStringLiteral("SOE"), m_setup.projectName,
+                                                 QDate::currentDate());
+    const QByteArray earlier("1\t2026/01/01\t00:00:00.000\t1\tOpen\t\r\n");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(earlier);
+    file.close();
+    m_rtu->addSoeRecord(bytes({0x12, 0x31, 0x23, 0x59, 0x80, 0, 0, 0}));
+    {
+        FileSizeLimit limit(earlier.size() + 5);
+        QVERIFY(limit.isSet());
+        start(GRealTask::SoeEvents);
+        QTRY_VERIFY_WITH_TIMEOUT(m_collector->of(GRealTaskEvent::EventRows).size() == 1, 10000);
+        m_rtu->addSoeRecord(bytes({0x12, 0x31, 0x23, 0x59, 0x01, 0, 0, 0}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_collector->of(GRealTaskEvent::EventRows).size() == 2, 10000);
+        stop();
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+    const QList<Result> told = m_collector->of(GRealTaskEvent::LogFailure);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told[0].table, int(GRealTaskEvent::SoeTable));
+    QCOMPARE(told[0].text, path);
+    QVERIFY2(told[0].argument.contains(QStringLiteral("too large")), qPrintable(told[0].argument));
 }
 
 void TestRealTask::pointValues()
