@@ -4,6 +4,7 @@
 #include "cspoint.h"
 #include "csieddevicerecord.h"
 #include "csprojectrecord.h"
+#include "gchanneltext.h"
 #include "gcolumnroles.h"
 #include "gconfigmessage.h"
 #include "gdiagramservices.h"
@@ -126,6 +127,73 @@ void GCpuCardTable::loadTable(GMeta *owner, const QString &section, int, int mod
     m_indexPrefix = indexPrefix;
     loadColumns(owner, section, mode);
     refreshReferences();
+    m_blankAtLoad = QVector<bool>(rowCount());
+    for (int r = 0; r < rowCount(); ++r) {
+        m_blankAtLoad[r] = !hasSource(r);
+        if (!m_blankAtLoad.at(r))
+            showTerminals(r);
+    }
+    rememberLoadedValues();
+}
+
+int GCpuCardTable::columnOfKey(const char *key) const
+{
+    for (int c = 0; c < m_columns.size(); ++c) {
+        if (m_columns.at(c).key == QLatin1String(key))
+            return c;
+    }
+    return -1;
+}
+
+bool GCpuCardTable::hasSource(int row) const
+{
+    const QString reference = cellText(row, kReference);
+    return !reference.isEmpty() && resolveReference(reference, referenceForm(reference), sourceKind(row)) >= 0;
+}
+
+bool GCpuCardTable::mayEdit(int row, int col) const
+{
+    if (col == kReference || hasSource(row))
+        return true;
+    return col == columnOfKey("Type");
+}
+
+QString GCpuCardTable::lockedCellHint(int row, int col) const
+{
+    return mayEdit(row, col) ? QString() : tr("Give the point its source first.");
+}
+
+bool GCpuCardTable::writesWholeRow(int row) const
+{
+    return m_blankAtLoad.value(row) && hasSource(row);
+}
+
+void GCpuCardTable::showPointOf(int row)
+{
+    CsPoint *point = m_rows.value(row).point;
+    if (!point)
+        return;
+    const int typeColumn = columnOfKey("Type");
+    const bool typeChosen = typeColumn >= 0 && cellValue(row, typeColumn) != loadedValue(row, typeColumn);
+    const QString type = typeColumn >= 0 ? cellText(row, typeColumn) : QString();
+    fillRow(row, point);
+    if (typeChosen)
+        setCellText(row, typeColumn, type);
+}
+
+void GCpuCardTable::showTerminals(int row)
+{
+    const int column = columnOfKey("SlotDesc");
+    if (column < 0)
+        return;
+    static const GChannelText::PointKind kinds[] = {GChannelText::PointKind::Ai, GChannelText::PointKind::Di,
+                                                    GChannelText::PointKind::Ao, GChannelText::PointKind::Do,
+                                                    GChannelText::PointKind::Acc};
+    const Kind source = sourceKind(row);
+    if (source == NoKind)
+        return;
+    const int attribute = kind() == Do && cellText(row, kAttribute) == QLatin1String(PairedOutput) ? 1 : 0;
+    setCellText(row, column, GChannelText::text(kinds[source], cellText(row, kReference), attribute, GChannelText::activeRack()));
 }
 
 int GCpuCardTable::fixedRowCount() const
@@ -365,26 +433,48 @@ void GCpuCardTable::commitReference(int row, int col, const QString &text)
 {
     if (text.isEmpty()) {
         clearRow(row);
+        repaintCells();
         return;
     }
+    const bool hadSource = hasSource(row);
+    QVector<QVariant> before;
+    if (!hadSource) {
+        // The row shows what its point holds as soon as it has a source.
+        for (int c = 0; c < m_columns.size(); ++c)
+            before << cellValue(row, c);
+        showPointOf(row);
+    }
+    const auto restore = [&]() {
+        for (int c = 0; c < before.size(); ++c)
+            setCellValue(row, c, before.at(c), m_columns.at(c));
+    };
     const Kind searched = sourceKind(row);
     const int form = referenceForm(text);
     const int position = resolveReference(text, form, searched);
-    if (position < 0)
+    if (position < 0) {
+        restore();
         return;
+    }
     if (kind() == Do) {
         const bool single = cellText(row, kAttribute) == QLatin1String(SingleOutput);
         if (single ? !canBeSingle(row, text) : !canBePaired(row, text)) {
+            restore();
             GConfigMessage::show(this, GConfigMessage::Information, tr("Warning"),
                                  single ? tr("This channel can not be single!") : tr("This channel can not be paired"));
             return;
         }
     }
+    if (!checkInput(m_columns.at(col), text, this)) {
+        restore();
+        hideEditors();
+        return;
+    }
     const bool crossKind = searched != kind();
     showReferencedName(row, crossKind ? kSourceName : col + 1, position, iedIndex(text), form, searched);
-    if (checkInput(m_columns.at(col), text, this))
-        setCellText(row, col, text);
+    setCellText(row, col, text);
+    showTerminals(row);
     hideEditors();
+    repaintCells();
 }
 
 void GCpuCardTable::commitType(int row, int col)
@@ -402,6 +492,8 @@ void GCpuCardTable::commitType(int row, int col)
     if (position >= 0)
         showReferencedName(row, kSourceName, position, iedIndex(reference), form, searched);
     setCellText(row, col, text);
+    showTerminals(row);
+    repaintCells();
 }
 
 void GCpuCardTable::commitAttribute(int row, int col)
@@ -410,6 +502,7 @@ void GCpuCardTable::commitAttribute(int row, int col)
     const QString reference = cellText(row, kReference);
     if (referenceForm(reference) == 2) {
         setCellText(row, col, chosen);
+        showTerminals(row);
         return;
     }
     if (chosen == cellText(row, col))
@@ -417,8 +510,11 @@ void GCpuCardTable::commitAttribute(int row, int col)
     const bool single = chosen == QLatin1String(SingleOutput);
     if (single ? canBeSingle(row, reference) : canBePaired(row, reference)) {
         setCellText(row, col, chosen);
+        showTerminals(row);
         return;
     }
+    // The combo shows the attribute the row keeps.
+    comboEditor()->setCurrentIndex(comboEditor()->findText(cellText(row, col)));
     GConfigMessage::show(this, GConfigMessage::Information, tr("Warning"),
                          single ? tr("This channel can not be single!") : tr("This channel can not be paired"));
 }
@@ -454,10 +550,16 @@ void GCpuCardTable::shiftStep(int row, int col, bool up)
         const QString next = QString::number(up ? n - 1 : n + 1);
         if (referenceForm(from) != 1 || referenceIndex(from, 1) < 0 || referenceIndex(next, 1) < 0)
             return;
+        if (!hasSource(target))
+            showPointOf(target);
         setCellText(target, 1, next);
+        showTerminals(target);
     } else {
+        if (!mayEdit(target, col))
+            return;
         setCellText(target, col, cellText(neighbour, col));
     }
+    repaintCells();
     setCurrentCell(target, col);
     OnClick(target, col);
 }

@@ -27,17 +27,15 @@ protected:
         if (index.column() == 1) {
             option->palette.setColor(QPalette::Text, Qt::blue);
             option->palette.setColor(QPalette::HighlightedText, Qt::blue);
+            // A value that is no right-to-left text ("5 A", "50 Hz") reads
+            // left to right in a right-to-left table too.
+            if (!option->text.isEmpty() && !option->text.isRightToLeft())
+                option->text = QChar(0x202A) + option->text + QChar(0x202C);
         } else {
             option->backgroundBrush = kBackground;
         }
     }
 };
-
-bool matchesWhole(const QString &pattern, const QString &text)
-{
-    const QRegularExpression re(QRegularExpression::anchoredPattern(pattern));
-    return re.isValid() && re.match(text).hasMatch();
-}
 
 } // namespace
 
@@ -141,7 +139,31 @@ void GProtocolTable::loadDefine(const QString &file, const QString &section, con
         setText(r, 2, def->description);
         setRowHidden(r, !def->shown);
     }
+    m_keptHidden.clear();
     fillRows(values);
+    m_loadedValues = joinedValues();
+}
+
+void GProtocolTable::keepRowHidden(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    if (!m_keptHidden.contains(m_rows.at(row)))
+        m_keptHidden << m_rows.at(row);
+    setRowHidden(row, true);
+}
+
+void GProtocolTable::applyHiddenRows()
+{
+    for (int i = 0; i < m_rows.size(); ++i)
+        setRowHidden(i, !m_rows.at(i)->shown || m_keptHidden.contains(m_rows.at(i)));
+}
+
+bool GProtocolTable::isEdited() const
+{
+    if (!m_line->isHidden() && m_editRow >= 0 && m_line->text() != cellValue(m_editRow, 1))
+        return true;
+    return joinedValues() != m_loadedValues;
 }
 
 void GProtocolTable::fillRows(const QString &values)
@@ -217,8 +239,8 @@ void GProtocolTable::fillRows(const QString &values)
         setText(i, 0, names.at(i));
         setText(i, 1, shownValues.at(i));
         setText(i, 2, descriptions.at(i));
-        setRowHidden(i, !m_rows.at(i)->shown);
     }
+    applyHiddenRows();
 }
 
 QString GProtocolTable::cellValue(int row, int col) const
@@ -243,6 +265,15 @@ QString GProtocolTable::joinedValues() const
 void GProtocolTable::hideEditors()
 {
     m_combo->hide();
+    hideLine();
+}
+
+void GProtocolTable::hideLine()
+{
+    // The table takes the focus back first: an editor that went away with
+    // the focus would have the table move to the next cell and scroll there.
+    if (m_line->hasFocus() || m_combo->hasFocus())
+        setFocus();
     m_line->hide();
 }
 
@@ -310,9 +341,9 @@ void GProtocolTable::OnReturnPressed()
         return;
     const QString typed = m_line->text();
     const QString previous = cellValue(row, 1);
-    if (matchesWhole(def->pattern, typed)) {
+    if (def->accepts(typed)) {
         setText(row, 1, typed);
-        m_line->hide();
+        hideLine();
         OnDealTextx(previous, row, 1);
         if (typed != previous)
             Q_EMIT valueChanged(row, 1);
@@ -348,14 +379,14 @@ void GProtocolTable::OntextChanged(const QString &typed)
             setText(row, 1, typed);
         return;
     }
-    if (matchesWhole(def->pattern, typed)) {
+    if (def->accepts(typed)) {
         setText(row, 1, typed);
         return;
     }
     if (m_line->isModified()) {
         showRefusal(nullptr, def);
         m_line->setText(cellValue(row, 1));
-        m_line->hide();
+        hideLine();
     }
 }
 
@@ -365,7 +396,8 @@ void GProtocolTable::OnDealTextx(const QString &oldValue, int row, int col)
     const int oldCount = oldValue.trimmed().toInt();
     if (newCount == oldCount || row < 0 || row >= m_rows.size())
         return;
-    const QString key = m_rows.at(row)->groupKey;
+    // Only a count row drives its group; a member row keeps the group as it is.
+    const QString key = m_rows.at(row)->isCount ? m_rows.at(row)->groupKey : QString();
     const int g = m_groupSizes.value(key, 0);
     const int d = qAbs(newCount - oldCount);
     int last = -1;

@@ -27,6 +27,12 @@ public:
     QString cellValue(int row, int col) const;
     // cellValue(r, 1) of every row joined by "@".
     QString joinedValues() const;
+    // Whether a value differs from the load, or the line editor holds a text
+    // not taken yet.
+    bool isEdited() const;
+    // Hides a row for its owner (a channel the card does not have): the row
+    // stays hidden whenever the table is filled again.
+    void keepRowHidden(int row);
     const QList<GProtocolRowDef *> &rowDefs() const { return m_rows; }
 
     QComboBox *comboEditor() const { return m_combo; }
@@ -54,7 +60,9 @@ private:
     void setText(int row, int col, const QString &text);
     QString text(int row, int col) const;
     void hideEditors();
+    void hideLine();
     void showRefusal(QWidget *parent, const GProtocolRowDef *def);
+    void applyHiddenRows();
 
     QComboBox *m_combo;
     QLineEdit *m_line;
@@ -68,4 +76,6 @@ private:
     QString m_section;
     int m_editRow = -1;
     bool m_refusedSinceEdit = false;
+    QString m_loadedValues;
+    QList<const GProtocolRowDef *> m_keptHidden;
 };

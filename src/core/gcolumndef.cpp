@@ -105,6 +105,7 @@ QList<GColumnDef> readColumnDefs(const QString &file, const QString &section)
 {
     QList<GColumnDef> columns;
     QList<QStringList> lines;
+    checkTableDefinitionFile(file);
     readConfSection(file, section, lines);
     for (const QStringList &fields : std::as_const(lines)) {
         GColumnDef def;

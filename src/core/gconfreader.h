@@ -22,6 +22,21 @@ bool readConfSection(const QString &path, const QString &section, QList<QStringL
 // definition file the program needs is wrong; an empty problem tells nothing.
 void noticeDefinitionFileProblem(const QString &path, const QString &problem);
 
+// Why a define line of the table definitions (key, label, width, editable,
+// shown, description, editor field) cannot be used: too few fields,
+// a number field that is no number, an editor the program does not know, a
+// list without options or a spin box without bounds. Empty when it can be.
+// The fields are those that readConfSection gives, the end of the line's
+// empty field included.
+QString tableDefinitionLineProblem(const QStringList &fields);
+
+// Checks every define line of a table definition file, once a run for each
+// file: the lines that cannot be used (the property or column they define is
+// missing or empty) are told once, in a box through the installation notices
+// and in the log, with their numbers and why. The readers of the file's
+// sections call it.
+void checkTableDefinitionFile(const QString &path);
+
 // Reader of the settings files (csSysParam.conf, csDbConn.conf), which are read
 // by position: the value of a line is the text after its first "=" up to the
 // next "=", after the line has been stripped at both ends.

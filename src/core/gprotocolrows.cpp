@@ -1,6 +1,7 @@
 #include "gprotocolrows.h"
 
 #include "gconfreader.h"
+#include "gvaluerule.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -83,6 +84,29 @@ QString GProtocolRowDef::keyOf(const QString &label) const
 QString GProtocolRowDef::shownValue(const QString &value) const
 {
     return comboKind == 2 && !options.isEmpty() ? labelOf(value) : value;
+}
+
+bool GProtocolRowDef::accepts(const QString &text) const
+{
+    GValueRule rule;
+    rule.pattern = pattern;
+    rule.errorText = errorText;
+    rule.number = valueType == 1 || valueType == 2;
+    return rule.accepts(text);
+}
+
+int firstRefusedValue(const GProtocolSection &section, const QString &values)
+{
+    if (values.isEmpty())
+        return -1;
+    const QStringList list = values.split(QLatin1Char('@'));
+    for (int i = 0; i < list.size() && i < section.rows.size(); ++i) {
+        const GProtocolRowDef &row = section.rows.at(i);
+        if ((row.kind == 0 || row.kind == 2) && !row.pattern.isEmpty() && !list.at(i).isEmpty()
+            && !row.accepts(list.at(i)))
+            return i;
+    }
+    return -1;
 }
 
 GProtocolSection readProtocolSection(const QString &file, const QString &section)

@@ -38,6 +38,9 @@ struct GProtocolRowDef
     // What the value cell shows for a stored value: a comboIntStr row the
     // option's label, any other row the value itself.
     QString shownValue(const QString &value) const;
+    // Whether a typed value may go into the row: it matches the pattern as
+    // a whole and, in a number row, lies in the range the message states.
+    bool accepts(const QString &text) const;
 };
 
 // The rows of a section, in file order. groupSizes counts the member rows of
@@ -51,3 +54,8 @@ struct GProtocolSection
 
 // A missing file or section gives no rows.
 GProtocolSection readProtocolSection(const QString &file, const QString &section);
+
+// The first of the "@"-joined values that its text row refuses (rows without
+// a pattern, combos and empty values are left as they are); -1 when every
+// value is taken. Rows and values are matched by position.
+int firstRefusedValue(const GProtocolSection &section, const QString &values);

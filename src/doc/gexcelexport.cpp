@@ -237,7 +237,9 @@ void protocolSheet(SheetSteps &steps, const GDocEntryMap &config, const GDocumen
 
 QString baseName(const CsProjectRecord &project)
 {
-    return QStringLiteral("%1/%2/%3").arg(QDir::currentPath(), QStringLiteral("tmp"), safeFileName(project.Name));
+    // Room for ".xlsx" and for the suffix of the file written beside it.
+    const int around = int(workbookFile(QString()).size()) + 7;
+    return QStringLiteral("%1/%2/%3").arg(QDir::currentPath(), QStringLiteral("tmp"), safeFileName(project.Name, around));
 }
 
 QString workbookFile(const QString &baseName)
@@ -245,25 +247,34 @@ QString workbookFile(const QString &baseName)
     return baseName + QStringLiteral(".xlsx");
 }
 
-bool copyFile(const QString &from, const QString &to)
+bool copyFile(const QString &from, const QString &to, QString *error)
 {
     if (from == to)
         return true;
     QFile source(from);
     QFile target(to);
-    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const auto fail = [error](const QFile &file) {
+        if (error)
+            *error = file.errorString();
         return false;
+    };
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(source);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail(target);
     QByteArray buffer(16000, Qt::Uninitialized);
     while (!source.atEnd()) {
         const qint64 read = source.read(buffer.data(), buffer.size());
-        if (read <= 0 || target.write(buffer.constData(), read) != read)
-            return false;
+        if (read <= 0)
+            return fail(source);
+        if (target.write(buffer.constData(), read) != read)
+            return fail(target);
     }
-    return target.flush();
+    return target.flush() || fail(target);
 }
 
 QString exportExcel(const CsProjectRecord &project, const QString &baseName, GGraphView *view,
-                    const GDocumentation::Progress &progress)
+                    const GDocumentation::Progress &progress, QString *cause)
 {
     if (!view)
         view = GDiagramServices::instance()->activeView();
@@ -282,7 +293,20 @@ QString exportExcel(const CsProjectRecord &project, const QString &baseName, GGr
     const QString working = file + QStringLiteral(".part");
     const QString templateFile = QDir::currentPath() + QStringLiteral("/init/csExcel_en.conf");
     GWorkbook book;
-    const bool opened = copyFile(templateFile, working) && book.open(working);
+    // A template that can be read but not copied is a write that failed in
+    // tmp/, not a damaged template.
+    QFile source(templateFile);
+    if (!source.open(QIODevice::ReadOnly))
+        return TemplateFailed;
+    source.close();
+    QString copyError;
+    if (!copyFile(templateFile, working, &copyError)) {
+        if (cause)
+            *cause = writeFailureCause(working, copyError);
+        QFile::remove(working);
+        return SaveFailed;
+    }
+    const bool opened = book.open(working);
     QFile::remove(working);
     if (!opened)
         return TemplateFailed;
@@ -303,8 +327,11 @@ QString exportExcel(const CsProjectRecord &project, const QString &baseName, GGr
     report(progress, 10, 100);
     const bool saved = book.save(file);
     report(progress, 11, 30);
-    if (!saved)
+    if (!saved) {
+        if (cause)
+            *cause = writeFailureCause(file, book.errorString());
         return SaveFailed;
+    }
     report(progress, 11, 30);
     report(progress, 11, 30);
     report(progress, 11, 100);

@@ -191,9 +191,10 @@ QString GCardDevice::takeSlotData()
         if (scaled)
             data += CsPoint::factorText(getPointValue(point, "EngFactor").toDouble()) + kFieldSeparator
                     + CsPoint::factorText(getPointValue(point, "EngOffset").toDouble()) + kFieldSeparator;
+        // The channels left behind are free pool points again: factor 1.
         setPointValue(point, "ChannelName", QString());
         if (scaled) {
-            setPointValue(point, "EngFactor", 0.0);
+            setPointValue(point, "EngFactor", 1.0);
             setPointValue(point, "EngOffset", 0.0);
         }
     }
@@ -328,6 +329,8 @@ void GCardDevice::saveAsModel()
                                                        CsPoint::factorText(getPointValue(point, "EngOffset").toDouble()));
     }
 
+    if (!namesFitModel(names))
+        return;
     CsCardModelRecord model(record->ConnectionType);
     model.ManuId = record->ManuId;
     model.DeviceId = record->DeviceId;

@@ -196,6 +196,15 @@ void TestCpuCardTable::pairing()
         m_graph->items.append(device);
         QVERIFY(m_rack->setCardAt(device, 0));
     }
+    // IED 1 with named outputs, so that its references resolve.
+    GIedDevice *ied = Make::ied();
+    m_graph->items.append(ied);
+    QVERIFY(m_rack->setIedAt(ied, 0));
+    for (int i = 0; i < 4; ++i) {
+        auto *point = new CsPointDoRecord;
+        point->ChannelName = QStringLiteral("Out %1").arg(i + 1);
+        ied->getRecord()->doPoints << point;
+    }
     GCpuCardTable t(nullptr, "table_do");
     t.loadTable(nullptr, QStringLiteral("csDo_DNP"), 2000, 1, QString());
     for (int r = 0; r < rows.size(); ++r) {
@@ -203,6 +212,7 @@ void TestCpuCardTable::pairing()
         t.setCellText(r, 3, rows.at(r).section(QLatin1Char('|'), 1, 1));
     }
     t.OnClick(row, 3);
+    QVERIFY(!t.comboEditor()->isHidden());
     t.comboEditor()->setCurrentIndex(t.comboEditor()->findText(chosen));
     t.dealChangedVal();
     QCOMPARE(GConfigMessage::takeRecorded().value(0), message);

@@ -15,10 +15,13 @@
 #include "gpointtable.h"
 #include "gproitem.h"
 #include "gprotocoltable.h"
+#include "gvaluerule.h"
 #include "testinstallation.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestDefinitions : public QObject
@@ -36,6 +39,10 @@ private Q_SLOTS:
     void pointFields();
     void protocolValues();
     void protocolGroups();
+    void protocolEditing_data();
+    void protocolEditing();
+    void statedRanges_data();
+    void statedRanges();
     void shippedSections_data();
     void shippedSections();
     void columnRoles_data();
@@ -209,6 +216,21 @@ void TestDefinitions::pointFields_data()
     QTest::newRow("AO offset") << 2 << "Offset" << QVariant(9) << true << QVariant(9);
     QTest::newRow("AI model second name key") << 5 << "PoinrName" << QVariant("pn") << true << QVariant("pn");
     QTest::newRow("AI model has no sequence") << 5 << "SeqNum" << QVariant(1) << false << QVariant();
+    QTest::newRow("DI mask") << 1 << "IedMask" << QVariant("0x0004") << true << QVariant("0x0004");
+    QTest::newRow("DI class") << 1 << "Class" << QVariant(2) << true << QVariant(2);
+    QTest::newRow("DI scan type") << 1 << "ScanType" << QVariant("3") << true << QVariant(3);
+    QTest::newRow("DI has no factor") << 1 << "EngFactor" << QVariant(2.0) << false << QVariant();
+    QTest::newRow("ACC frozen class") << 4 << "FrozenClass" << QVariant(3) << true << QVariant(3);
+    QTest::newRow("ACC factor") << 4 << "EngFactor" << QVariant("0.5") << true << QVariant(0.5);
+    QTest::newRow("ACC unit") << 4 << "ValueType" << QVariant(8) << true << QVariant(8);
+    QTest::newRow("ACC has no attribute") << 4 << "Attribute" << QVariant(1) << false << QVariant();
+    QTest::newRow("DI model register") << 6 << "IedRegNum" << QVariant(40001) << true << QVariant(40001);
+    QTest::newRow("DI model has no sequence") << 6 << "SeqNum" << QVariant(1) << false << QVariant();
+    QTest::newRow("DO model invert") << 8 << "IedInvert" << QVariant(1) << true << QVariant(1);
+    QTest::newRow("DO model device number") << 8 << "IedDevieNo" << QVariant("3") << true << QVariant(3);
+    QTest::newRow("DO model start address") << 8 << "IedStartAddr" << QVariant("0x10") << true << QVariant("0x10");
+    QTest::newRow("ACC model two registers") << 9 << "IedType" << QVariant(1) << true << QVariant(1);
+    QTest::newRow("ACC model has no name") << 9 << "Name" << QVariant("n") << false << QVariant();
     QTest::newRow("setup value") << 10 << "IedRegValue" << QVariant(300) << true << QVariant(300);
     QTest::newRow("setup name") << 11 << "RegName" << QVariant("R1") << true << QVariant("R1");
     QTest::newRow("setup unknown") << 11 << "Class" << QVariant(1) << false << QVariant();
@@ -224,9 +246,14 @@ void TestDefinitions::pointFields()
     std::unique_ptr<CsPoint> point;
     switch (type) {
     case 0: point = std::make_unique<CsPointAiRecord>(); break;
+    case 1: point = std::make_unique<CsPointDiRecord>(); break;
     case 2: point = std::make_unique<CsPointAoRecord>(); break;
     case 3: point = std::make_unique<CsPointDoRecord>(); break;
+    case 4: point = std::make_unique<CsPointAccRecord>(); break;
     case 5: point = std::make_unique<CsPointAiModelRecord>(); break;
+    case 6: point = std::make_unique<CsPointDiModelRecord>(); break;
+    case 8: point = std::make_unique<CsPointDoModelRecord>(); break;
+    case 9: point = std::make_unique<CsPointAccModelRecord>(); break;
     case 10: point = std::make_unique<CsIedSetupRecord>(); break;
     default: point = std::make_unique<CsIedSetupModelRecord>(); break;
     }
@@ -304,6 +331,131 @@ void TestDefinitions::protocolGroups()
     table.item(1, 1)->setText(QStringLiteral("2"));
     table.OnDealTextx(QStringLiteral("1"), 1, 1);
     QCOMPARE(table.joinedValues(), QStringLiteral("7@2@a@b@1@1@8"));
+}
+
+// Editing the value column: Return takes a text that its row accepts (a
+// number also within the range its message states), a count row grows or
+// shrinks its group while a member row leaves the group as it is, a focus
+// loss takes a free text and reports a refused one once, Up and Down open the
+// neighbour row; rows hidden by the definition or by the owner stay hidden.
+void TestDefinitions::protocolEditing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("edited");      // a value changed, or a text waits in the editor
+    QTest::addColumn<bool>("signalled");   // valueChanged was emitted
+
+    const QString loaded = QStringLiteral("1@2@10@11@20@21@x@h");
+    QTest::newRow("member row number") << "return" << 2 << "15" << "1@2@15@11@20@21@x@h" << 0 << 2 << true << true;
+    QTest::newRow("count grows its group") << "return" << 1 << "3" << "1@3@10@11@20@21@1@1@x@h" << 0 << 1 << true
+                                           << true;
+    QTest::newRow("count shrinks its group") << "return" << 1 << "1" << "1@1@10@11@x@h" << 0 << 1 << true << true;
+    QTest::newRow("number beyond its range") << "return" << 0 << "7" << loaded << 1 << 0 << false << false;
+    QTest::newRow("number within its range") << "return" << 0 << "5" << "5@2@10@11@20@21@x@h" << 0 << 0 << true
+                                             << true;
+    QTest::newRow("free text, Return") << "return" << 6 << "y" << loaded << 0 << 6 << true << false;
+    QTest::newRow("free text, focus lost") << "focus" << 6 << "y" << "1@2@10@11@20@21@y@h" << 0 << 6 << true << true;
+    QTest::newRow("refused number, focus lost") << "focus" << 0 << "9" << loaded << 1 << 0 << false << true;
+    QTest::newRow("down") << "down" << 2 << "" << loaded << 0 << 3 << false << false;
+    QTest::newRow("up on the first shown row") << "up" << 0 << "" << loaded << 0 << 0 << false << false;
+}
+
+void TestDefinitions::protocolEditing()
+{
+    QFETCH(QString, action);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, values);
+    QFETCH(int, messages);
+    QFETCH(int, current);
+    QFETCH(bool, edited);
+    QFETCH(bool, signalled);
+    TestInstallation installation(false);
+    QVERIFY(installation.writeFile(QStringLiteral("init/e.conf"),
+                                   "[csE]\n"
+                                   "define: Level @ 0 @ d @ text!%d!^[0-9]$!A number from 0 to 5\n"
+                                   "define: Ports @ 1 @ count @ textx!#!1!%d!^[0-9]$!One digit\n"
+                                   "define: Port # speed @ 1 @ d @ text!%d!^[0-9]+$!\n"
+                                   "define: Port # parity @ 1 @ d @ text!%d!^[0-9]+$!\n"
+                                   "define: Note @ n @ d @ text\n"
+                                   "define: Hidden @ h @ d @ text @ 0\n"));
+    GConfigMessage::setRecording(true);
+    GProtocolTable table(nullptr, "table1_4");
+    table.resize(600, 400);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    table.loadDefine(QStringLiteral("init/e.conf"), QStringLiteral("csE"), QStringLiteral("1@2@10@11@20@21@x@h"));
+    QCOMPARE(table.rowCount(), 8);
+    QVERIFY(!table.isEdited());
+    table.keepRowHidden(3);   // "Port 1 parity", hidden by its owner
+    QSignalSpy changed(&table, &GProtocolTable::valueChanged);
+    table.setCurrentCell(row, 1);
+    table.OnClick(row, 1);
+    if (action == QLatin1String("return") || action == QLatin1String("focus")) {
+        QVERIFY(!table.lineEditor()->isHidden());
+        table.lineEditor()->selectAll();
+        QTest::keyClicks(table.lineEditor(), typed);
+        if (action == QLatin1String("return"))
+            QTest::keyClick(table.lineEditor(), Qt::Key_Return);
+        else
+            table.setFocus();
+    } else {
+        QTest::keyClick(&table, action == QLatin1String("down") ? Qt::Key_Down : Qt::Key_Up);
+    }
+    QCOMPARE(table.joinedValues(), values);
+    QCOMPARE(GConfigMessage::takeRecorded().size(), messages);
+    QCOMPARE(table.currentRow(), current);
+    QCOMPARE(table.isEdited(), edited);
+    QCOMPARE(!changed.isEmpty(), signalled);
+    // After any refill: the definition's hidden row and the owner's.
+    QVERIFY(table.isRowHidden(table.rowCount() - 1));
+    QCOMPARE(table.item(3, 0)->text(), QStringLiteral("Port 1 parity"));
+    QVERIFY(table.isRowHidden(3));
+    GConfigMessage::setRecording(false);
+}
+
+// The range a refusal text states, in English and Persian.
+void TestDefinitions::statedRanges_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("stated");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+
+    QTest::newRow("from to") << "A number from 0 to 65519" << true << 0.0 << 65519.0;
+    QTest::newRow("up to") << "A number up to 255" << true << 0.0 << 255.0;
+    QTest::newRow("a year") << "A year from 2000 to 2099" << true << 2000.0 << 2099.0;
+    QTest::newRow("Persian") << QString::fromUtf8("عددی از 1 تا 247") << true << 1.0 << 247.0;
+    QTest::newRow("Persian digits") << QString::fromUtf8("عددی از ۲۰ تا ۹۹۹") << true << 20.0 << 999.0;
+    QTest::newRow("negative") << "A number from -10 to 10" << true << -10.0 << 10.0;
+    QTest::newRow("none") << "A number with at most one decimal" << false << 0.0 << 0.0;
+}
+
+void TestDefinitions::statedRanges()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, stated);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    double low = 0;
+    double high = 0;
+    QCOMPARE(GValueRule::statedRange(text, &low, &high), stated);
+    if (stated) {
+        QCOMPARE(low, lowest);
+        QCOMPARE(high, highest);
+    }
+    // Only a number field is held to the range.
+    GValueRule rule;
+    rule.pattern = QStringLiteral("-?[0-9]+");
+    rule.errorText = text;
+    rule.number = true;
+    QCOMPARE(rule.accepts(QString::number(highest + 1)), !stated);
+    rule.number = false;
+    QVERIFY(rule.accepts(QString::number(highest + 1)));
 }
 
 namespace {

@@ -159,7 +159,8 @@ void TestIedRules::typedText()
                             : table == QLatin1String("table_di")  ? QStringLiteral("csIedDi")
                             : table == QLatin1String("table_acc") ? QStringLiteral("csIedAcc")
                                                                    : QStringLiteral("csIedSetup");
-    t.loadTable(nullptr, section, 2000, 1, 0);
+    const std::unique_ptr<GIedDevice> ied(Make::fullIed());
+    t.loadTable(ied.get(), section, 2000, 1, 0);
     QVERIFY(t.columnCount() > 4);
     fill(t, rows);
     const int col = columnOfKey(t, key);
@@ -172,6 +173,10 @@ void TestIedRules::typedText()
 
     const QStringList shown = GConfigMessage::takeRecorded();
     QCOMPARE(shown.value(0), message);
+    // A refused text stays in the open editor, so that the next keys go on.
+    QCOMPARE(t.lineEditor()->isHidden(), message.isEmpty());
+    if (!message.isEmpty())
+        QCOMPARE(t.lineEditor()->text(), typed);
     QCOMPARE(column(t, 2, qMax<int>(rows.size(), 2)), registers);
     if (!message.isEmpty() && col != 2)
         QCOMPARE(t.cellText(row, col), before);
@@ -220,7 +225,8 @@ void TestIedRules::chosenType()
     QFETCH(QString, types);
 
     GIedDeviceTable t(nullptr, table.toLatin1().constData());
-    t.loadTable(nullptr, table == QLatin1String("table_di") ? QStringLiteral("csIedDi") : QStringLiteral("csIedAi"),
+    const std::unique_ptr<GIedDevice> ied(Make::fullIed());
+    t.loadTable(ied.get(), table == QLatin1String("table_di") ? QStringLiteral("csIedDi") : QStringLiteral("csIedAi"),
                 2000, 1, 0);
     fill(t, rows);
     t.markPairs();
@@ -234,6 +240,8 @@ void TestIedRules::chosenType()
     t.dealChangedVal();
     QCOMPARE(GConfigMessage::takeRecorded().value(0), message);
     QCOMPARE(column(t, 3, rows.size()), types);
+    // The combo shows what the cell holds, the refused choice not.
+    QCOMPARE(t.comboEditor()->currentText(), t.cellText(row, col));
 }
 
 void TestIedRules::deletion_data()
@@ -261,8 +269,9 @@ void TestIedRules::deletion()
     QFETCH(QString, message);
     QFETCH(QString, registers);
 
+    const std::unique_ptr<GIedDevice> ied(Make::fullIed());
     GIedDeviceTable t(nullptr, "table_ai");
-    t.loadTable(nullptr, QStringLiteral("csIedAi"), 2000, 1, 0);
+    t.loadTable(ied.get(), QStringLiteral("csIedAi"), 2000, 1, 0);
     fill(t, rows);
     t.setCurrentCell(row, 1);
     t.dealOnDelete();
@@ -272,8 +281,9 @@ void TestIedRules::deletion()
 
 void TestIedRules::pairRowsAreLocked()
 {
+    const std::unique_ptr<GIedDevice> ied(Make::fullIed());
     GIedDeviceTable t(nullptr, "table_ai");
-    t.loadTable(nullptr, QStringLiteral("csIedAi"), 2000, 1, 0);
+    t.loadTable(ied.get(), QStringLiteral("csIedAi"), 2000, 1, 0);
     fill(t, {QStringLiteral("10|32 bit Signed, Low Word First|Holding Register (03), Fast Scan"), QStringLiteral("11|16 bit Signed|Holding Register (03), Fast Scan")});
     t.markPairs();
     QCOMPARE(t.cellText(1, 3), QStringLiteral("Paired With : 1"));
@@ -327,8 +337,10 @@ void TestIedRules::meterScale_data()
     QTest::newRow("PM3 voltage") << "PM3" << "Voltage" << 1.0 << 4.0 << 0 << 0 << "0.04";
     QTest::newRow("Persian name in brackets") << "PM1" << "توان اکتیو (active power)" << 200.0 << 100.0 << 1 << 0
                                               << "4000";
-    QTest::newRow("unknown unit") << "PM1" << "Temperature" << 200.0 << 100.0 << 1 << 0 << "1";
-    QTest::newRow("other meter") << "MODBUS" << "Voltage" << 200.0 << 100.0 << 1 << 0 << "1";
+    // A unit the rules do not know gives no factor: the row keeps its own.
+    QTest::newRow("unknown unit") << "PM1" << "Temperature" << 200.0 << 100.0 << 1 << 0 << "";
+    QTest::newRow("unit None") << "PM2" << "None" << 200.0 << 100.0 << 1 << 0 << "";
+    QTest::newRow("other meter") << "MODBUS" << "Voltage" << 200.0 << 100.0 << 1 << 0 << "";
 }
 
 void TestIedRules::meterScale()

@@ -65,6 +65,8 @@ private Q_SLOTS:
     void copyFile_data();
     void copyFile();
     void copyFileFailures();
+    void writeFailures_data();
+    void writeFailures();
 
 private:
     QString exportNow(QList<Report> *reports = nullptr)
@@ -292,6 +294,9 @@ void TestExcelExport::fileNameStaysInTmp_data()
     QTest::newRow("absolute") << "/etc/escaped";
     QTest::newRow("dots") << "..";
     QTest::newRow("persian") << "پست شمال";
+    QTest::newRow("246 Latin letters") << QString(246, QLatin1Char('a'));
+    QTest::newRow("123 Persian letters") << QString::fromUtf8("پ").repeated(123);
+    QTest::newRow("right-to-left override") << QString::fromUtf8("Bay\u202Excl.exe");
 }
 
 void TestExcelExport::fileNameStaysInTmp()
@@ -303,6 +308,7 @@ void TestExcelExport::fileNameStaysInTmp()
     const QFileInfo file(GExcelExport::workbookFile(result));
     QCOMPARE(file.absolutePath(), QDir::current().absoluteFilePath(QStringLiteral("tmp")));
     QVERIFY(file.exists());
+    QVERIFY(!file.fileName().contains(QChar(0x202E)));
     if (name == QLatin1String("پست شمال"))
         QCOMPARE(readBack().value("Title").toObject().value("cells").toObject().value("B5").toArray().at(0).toString(), name);
 }
@@ -415,6 +421,34 @@ void TestExcelExport::copyFileFailures()
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("to"))));
     QVERIFY(!GExcelExport::copyFile(from, dir.filePath(QStringLiteral("no/folder/to"))));
     QVERIFY(!GExcelExport::copyFile(from, dir.path()));   // a folder is no file
+}
+
+// A workbook that cannot be written names the cause, not the template, and
+// keeps the earlier workbook.
+void TestExcelExport::writeFailures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("name too long") << QString(250, QLatin1Char('a')) << "name is too long";
+    QTest::newRow("no folder") << "missing/workbook" << "does not exist";
+}
+
+void TestExcelExport::writeFailures()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, cause);
+    assign(gGlobal->currentProject->freeAiPoints, 1);
+    QCOMPARE(exportNow(), m_base);
+    const QString workbook = GExcelExport::workbookFile(m_base);
+    const QByteArray earlier = m_session->installation().readFile(QDir::current().relativeFilePath(workbook));
+    QString told;
+    const QString result = GExcelExport::exportExcel(*gGlobal->currentProject,
+                                                     QDir::current().absoluteFilePath(QStringLiteral("tmp/") + name),
+                                                     m_view.get(), {}, &told);
+    QCOMPARE(result, GExcelExport::SaveFailed);
+    QVERIFY2(told.contains(cause), qPrintable(told));
+    QCOMPARE(m_session->installation().readFile(QDir::current().relativeFilePath(workbook)), earlier);
+    QCOMPARE(QDir(QStringLiteral("tmp")).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
 }
 
 QTEST_MAIN(TestExcelExport)

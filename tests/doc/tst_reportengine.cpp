@@ -2,11 +2,14 @@
 // printable size handed to the page builder, the pages of a data file, the
 // confinement of pictures to the installation, and a PDF whose text reads
 // back with pdftotext.
+#include "filesizelimit.h"
 #include "greportengine.h"
+#include "modalcloser.h"
 #include "testinstallation.h"
 
 #include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QtTest>
@@ -144,6 +147,39 @@ private Q_SLOTS:
 
         QVERIFY(!engine.loadData(QStringLiteral("tmp/none.txt")));
         QVERIFY(engine.hasError());
+    }
+
+    // A PDF that cannot be written whole (the disk fills up) leaves the
+    // earlier file as it was, no part of the new one, and says why; printed
+    // from the preview, the user is told.
+    void pdfOnFullDisk()
+    {
+        QVERIFY(m_installation->writeFile(QStringLiteral("tmp/report.txt"),
+                                          QStringLiteral("<body><p>Only page</p></body>\r\n").toUtf8()));
+        GReportEngine engine;
+        QVERIFY(engine.setDefinitionFile(QStringLiteral("init/report.conf")));
+        QVERIFY(engine.loadData());
+        QVERIFY(engine.writePdf(QStringLiteral("tmp/earlier.pdf")));
+        const QByteArray earlier = m_installation->readFile(QStringLiteral("tmp/earlier.pdf"));
+        QVERIFY(earlier.size() > 1024);
+
+        ModalCloser closer;
+        {
+            FileSizeLimit limit(1024);
+            QVERIFY(limit.isSet());
+            QVERIFY(!engine.writePdf(QStringLiteral("tmp/earlier.pdf")));
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QStringLiteral("tmp/earlier.pdf"));
+            engine.print(&printer);
+        }
+        QVERIFY2(engine.errorText().contains(QFileInfo(QStringLiteral("tmp/earlier.pdf")).absoluteFilePath())
+                         && engine.errorText().contains(QLatin1String("too large")),
+                 qPrintable(engine.errorText()));
+        QCOMPARE(m_installation->readFile(QStringLiteral("tmp/earlier.pdf")), earlier);
+        QCOMPARE(QDir(QStringLiteral("tmp")).entryList({QStringLiteral("earlier*")}, QDir::Files),
+                 QStringList{QStringLiteral("earlier.pdf")});
+        QCOMPARE(closer.texts, QStringList{engine.errorText()});
     }
 
 private:

@@ -244,7 +244,8 @@ void TestLibraryNewModel::powerMeterFromDefinitions()
 
 // A new power meter reads the same registers as the delivered model of its
 // kind, the second register of every 32-bit value included, so that its scan
-// lists fit the RTU's register groups as that model's do; the Persian
+// lists fit the RTU's register groups as that model's do, and the delivered
+// model carries the configuration a new one takes; the Persian
 // definitions give the same points as the English ones.
 void TestLibraryNewModel::meterPointsAsDeliveredModel_data()
 {
@@ -271,6 +272,12 @@ void TestLibraryNewModel::meterPointsAsDeliveredModel()
     QCOMPARE(pointRows<CsPointAiModelRecord>(m.aiPoints), pointRows<CsPointAiModelRecord>(d.aiPoints));
     QCOMPARE(pointRows<CsPointDiModelRecord>(m.diPoints), pointRows<CsPointDiModelRecord>(d.diPoints));
     QCOMPARE(pointRows<CsPointAccModelRecord>(m.accPoints), pointRows<CsPointAccModelRecord>(d.accPoints));
+    // Its configuration values, and the setup rows of its register map.
+    QCOMPARE(d.ConfigParam2, m.ConfigParam2);
+    QCOMPARE(d.ConfigParam3, m.ConfigParam3);
+    QCOMPARE(d.ConfigParam5, m.ConfigParam5);
+    QCOMPARE(d.ConfigParam4, m.ConfigParam4);
+    QCOMPARE(d.ConfigChsParam4, m.ConfigChsParam4);
 
     for (const char *suffix : {"Ai", "Di", "Do", "Acc"}) {
         const QString section = QStringLiteral("cs%1DeviceConfig_%2").arg(kind, QLatin1String(suffix));

@@ -1,6 +1,7 @@
 #include "gcpudownloadjob.h"
 
 #include "gglobal.h"
+#include "maintenanceio.h"
 
 #include <QHostAddress>
 #include <QSerialPort>
@@ -18,8 +19,7 @@ constexpr int kConnectTimeout = 3000;
 } // namespace
 
 GCpuDownloadJob::GCpuDownloadJob(Kind kind, GJobFlags flags, GJobSink sink)
-    : m_kind(kind), m_flags(flags), m_sink(std::move(sink)), m_frame(std::make_unique<maintenance_frame>()),
-      m_socket(std::make_unique<QTcpSocket>())
+    : m_kind(kind), m_flags(flags), m_sink(std::move(sink)), m_frame(std::make_unique<maintenance_frame>())
 {
     if (gGlobal)
         m_settings = GSettingsSnapshot(*gGlobal);
@@ -28,7 +28,12 @@ GCpuDownloadJob::GCpuDownloadJob(Kind kind, GJobFlags flags, GJobSink sink)
 GCpuDownloadJob::~GCpuDownloadJob()
 {
     closeLink();
-    m_socket->abort();
+}
+
+void GCpuDownloadJob::setWaitFlags(const std::atomic_bool *interrupt, const std::atomic_bool *hold)
+{
+    m_frame->interrupt = interrupt;
+    m_frame->hold = hold;
 }
 
 void GCpuDownloadJob::setSettings(const GSettingsSnapshot &settings)
@@ -57,6 +62,7 @@ void GCpuDownloadJob::start()
     m_flags.done = false;
     m_flags.failed = false;
     m_section = 0;
+    m_sectionsWritten = 0;
 }
 
 bool GCpuDownloadJob::fail()
@@ -86,9 +92,38 @@ void GCpuDownloadJob::closeLink()
 {
     if (m_port) {
         m_port->close();
-        m_frame->serialPort = nullptr;
         m_port.reset();
     }
+    if (m_socket) {
+        m_socket->disconnectFromHost();
+        m_socket->abort();
+        m_socket.reset();
+    }
+    m_frame->serialPort = nullptr;
+    m_frame->socket = nullptr;
+}
+
+QString GCpuDownloadJob::deviceState() const
+{
+    const int total = sectionCount();
+    const int written = m_sectionsWritten;
+    if (m_kind == FunctionTable) {
+        if (written == 0)
+            return tr("No section of the function table had been written: the CPU card keeps its function table.");
+        if (written >= total)
+            return tr("All %1 sections of the function table had been written: the CPU card holds the new function table.")
+                    .arg(total);
+        return tr("The download was interrupted after section %1 of %2: the CPU card holds an incomplete function table. "
+                  "Download the function table again before the RTU is put back to work.")
+                .arg(written).arg(total);
+    }
+    if (written == 0)
+        return tr("No section of the firmware had been flashed: the CPU card keeps its firmware.");
+    if (written >= total)
+        return tr("All %1 sections of the firmware had been flashed: the CPU card holds the new firmware.").arg(total);
+    return tr("Flashing was interrupted after section %1 of %2: the CPU card holds an incomplete firmware and may not "
+              "start. Flash the firmware again now, without switching the device off.")
+            .arg(written).arg(total);
 }
 
 int GCpuDownloadJob::exchange(quint8 command, bool *refused, bool *sendFailed)
@@ -142,24 +177,22 @@ bool GCpuDownloadJob::openTcp()
     m_sink(QStringLiteral("Connection setting: IP= %1, Socket=%2").arg(m_settings.ipAddress, m_settings.portNo));
     m_sink(QStringLiteral("Connecting ..."));
     m_frame->linkMode = MaintenanceTcpLink;
+    closeLink();
+    // Made here, in the thread that runs the job, which is the socket's.
+    m_socket = std::make_unique<QTcpSocket>();
     m_frame->socket = m_socket.get();
     const QHostAddress address(m_settings.ipAddress.trimmed());
     const quint16 port = quint16(m_settings.portNo.trimmed().toUInt());
-    auto connect = [&] {
-        m_socket->abort();
-        m_socket->connectToHost(address, port);
-        return m_socket->waitForConnected(kConnectTimeout);
-    };
-    bool connected = connect();
+    QString why;
+    bool connected = maintenanceConnect(*m_socket, address, port, kConnectTimeout, m_frame->interrupt, &why);
     if (!connected && m_socket->error() == QAbstractSocket::ConnectionRefusedError) {
         m_sink(QStringLiteral("Connection refused. Try again. Connecting ..."));
-        m_frame->timer.clock()->sleep(m_refusedDelay, nullptr);
-        connected = connect();
+        m_frame->timer.clock()->sleep(m_refusedDelay, m_frame->interrupt);
+        connected = maintenanceConnect(*m_socket, address, port, kConnectTimeout, m_frame->interrupt, &why);
     }
     if (!connected) {
-        m_sink(QStringLiteral("Connection Failed. Please check your Connection Setting and try again. Error=%1")
-                       .arg(int(m_socket->error())));
-        m_socket->abort();
+        m_sink(QStringLiteral("Connection Failed. Please check your Connection Setting and try again. Error=%1").arg(why));
+        closeLink();
         return false;
     }
     m_sink(QStringLiteral("Connection Successfull."));
@@ -260,6 +293,7 @@ bool GCpuDownloadJob::writeSection()
     bool sendFailed = false;
     const int result = exchange(table ? GFunctionTable::kCommand : GFirmwareImage::kCommand, &refused, &sendFailed);
     if (result == MaintenanceOk && !refused) {
+        m_sectionsWritten = n;
         m_sink((table ? QStringLiteral("Writing Section #%1: OK") : QStringLiteral("Flashing Section #%1: OK")).arg(n));
         ++m_flags.step;
         return true;

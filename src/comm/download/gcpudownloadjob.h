@@ -5,6 +5,9 @@
 #include "gsettingssnapshot.h"
 #include "maintenanceframe.h"
 
+#include <QCoreApplication>
+
+#include <atomic>
 #include <memory>
 
 class QTcpSocket;
@@ -18,6 +21,8 @@ struct MaintenanceLinkSettings;
 // false. No widget is touched: lines go to the sink.
 class GCpuDownloadJob
 {
+    Q_DECLARE_TR_FUNCTIONS(GCpuDownloadJob)
+
 public:
     enum Kind { FunctionTable, Firmware };
 
@@ -28,6 +33,9 @@ public:
     void setSettings(const GSettingsSnapshot &settings);
     // A snapshot for the exchanges; null reads the program's at each one.
     void setLinkSettings(const MaintenanceLinkSettings *settings) { m_frame->settings = settings; }
+    // While *hold is set no frame goes out; once *interrupt is set every wait
+    // ends at once.
+    void setWaitFlags(const std::atomic_bool *interrupt, const std::atomic_bool *hold);
     // The clock of pacing and waits (tests).
     void setClock(MaintenanceClock *clock) { m_frame->timer.setClock(clock); }
     // How long a refused TCP connection waits before it is tried again.
@@ -47,8 +55,12 @@ public:
     void start();
     // Runs the current step; false when it failed.
     bool runStep();
-    // Closes the serial port (the TCP socket lives as long as the job).
+    // Closes and releases the serial port or the socket; in the thread that
+    // ran the steps.
     void closeLink();
+    // What the CPU card holds after the sections written so far, and what to
+    // do about it, for the user.
+    QString deviceState() const;
 
 private:
     bool fail();
@@ -72,5 +84,6 @@ private:
     std::unique_ptr<QTcpSocket> m_socket;
     GFirmwareImage m_firmware;
     int m_section = 0;
+    int m_sectionsWritten = 0;
     int m_refusedDelay = 3000;
 };

@@ -21,13 +21,16 @@ GDeviceDownKernelDlg::GDeviceDownKernelDlg(QWidget *parent, const char *name,
       m_job(GCpuDownloadJob::Firmware, GJobFlags::program(), [this](const QString &line) { sendMsg(line); })
 {
     setWindowIcon(QIcon(QStringLiteral("./images/system/downkernel.png")));
+    pTxt3->setTextFormat(Qt::PlainText);   // the firmware's name comes from its file
     connect(pBtnOk, &QPushButton::clicked, this, &GDeviceDownKernelDlg::pBtnOk_clicked);
     connect(pBtnCancel, &QPushButton::clicked, this, &GDeviceDownKernelDlg::pBtnCancel_clicked);
     connect(pBtnSelectCfg, &QPushButton::clicked, this, &GDeviceDownKernelDlg::pBtnSelectCfg_clicked);
     connect(pBtnVip, &QPushButton::clicked, this, &GDeviceDownKernelDlg::pBtnVip_clicked);
-    m_job.progressTotalChanged = [this](int total) { pProgressBar->setMaximum(total); };
+    m_job.progressTotalChanged = [this](int total) { m_driver->setProgressTotal(total); };
+    m_job.setWaitFlags(m_driver->runner()->interruptFlag(), m_driver->runner()->heldFlag());
     m_driver->step = [this] { return m_job.runStep(); };
     m_driver->closeLink = [this] { m_job.closeLink(); };
+    m_driver->deviceState = [this] { return m_job.deviceState(); };
     m_driver->succeeded = [this] {
         // A flashed device restarts: nothing is left to start again.
         pBtnOk->setEnabled(false);

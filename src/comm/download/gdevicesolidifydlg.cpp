@@ -4,7 +4,10 @@
 #include "configtransfer.h"
 #include "ddm.h"
 #include "gcommservices.h"
+#include "gdownloaddialog.h"
+#include "gfilenames.h"
 #include "gglobal.h"
+#include "gjobrunner.h"
 #include "ginstallsettings.h"
 #include "glog.h"
 #include "ui_csDeviceSolidifyDlg.h"
@@ -34,27 +37,38 @@ quint8 addend()
 } // namespace
 
 GDeviceSolidifyDlg::GDeviceSolidifyDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
-    : CSDeviceSolidifyDlg(parent, name ? name : "GDeviceSolidifyDlg", modal, fl)
+    : CSDeviceSolidifyDlg(parent, name ? name : "GDeviceSolidifyDlg", modal, fl), m_runner(new GJobRunner(this))
 {
     connect(ui->pBtnOk, &QPushButton::clicked, this, &GDeviceSolidifyDlg::pBtnOk_clicked);
     connect(ui->pBtnCancel, &QPushButton::clicked, this, &GDeviceSolidifyDlg::pBtnCancel_clicked);
     connect(ui->pBtnSelectCfg, &QPushButton::clicked, this, &GDeviceSolidifyDlg::pBtnSelectCfg_clicked);
     connect(ui->pBtnBackUpCfg, &QPushButton::clicked, this, &GDeviceSolidifyDlg::pBtnBackUpCfg_clicked);
     connect(ui->pBtnVip, &QPushButton::clicked, this, &GDeviceSolidifyDlg::pBtnVip_clicked);
+    // File names and settings are shown as they are, never as markup.
+    for (QLabel *label : {ui->pTxt1, ui->pTxt2, ui->pTxt3})
+        label->setTextFormat(Qt::PlainText);
     setExpanded(false);
 }
 
 GDeviceSolidifyDlg::~GDeviceSolidifyDlg()
 {
+    m_runner->interrupt();
+    dropJob();
     if (m_downloadingSet)
         GCommServices::instance()->setDownloading(false);
+}
+
+void GDeviceSolidifyDlg::dropJob()
+{
+    if (m_job)
+        m_runner->runInJobThread([this] { m_job.reset(); });
 }
 
 void GDeviceSolidifyDlg::setParam(long mode)
 {
     m_mode = mode == 1 ? 1 : 2;
     m_busy = 0;
-    m_job.reset();
+    dropJob();
     ui->pProgressBar->reset();
     setExpanded(false);
     GCommServices::instance()->setDownloading(true);
@@ -116,7 +130,7 @@ void GDeviceSolidifyDlg::information(const QString &text)
 
 void GDeviceSolidifyDlg::sendMsg(const QString &text)
 {
-    ui->textEdit_msg->append(text);
+    GDownloadDialog::appendPlainLines(ui->textEdit_msg, text);
 }
 
 void GDeviceSolidifyDlg::pBtnVip_clicked()
@@ -159,8 +173,13 @@ void GDeviceSolidifyDlg::startJob()
         gGlobal->downloadFailed = gGlobal->uploadFailed = false;
     }
     const auto mode = m_mode == 1 ? ConfigTransfer::Download : ConfigTransfer::Upload;
-    m_job = std::make_unique<ConfigTransfer>(mode, ConfigTransferSettings::fromProgram(),
-                                             [this](const QString &text) { sendMsg(text); });
+    dropJob();
+    m_runner->reset();
+    // The job's lines come from its thread; the pane takes them in this one.
+    m_job = std::make_unique<ConfigTransfer>(mode, ConfigTransferSettings::fromProgram(), [this](const QString &text) {
+        m_runner->lineToOwner([this, text] { sendMsg(text); });
+    });
+    m_job->setWaitFlags(m_runner->interruptFlag(), m_runner->heldFlag());
     if (m_mode == 1)
         m_job->setFileName(m_fileName.isEmpty() ? kBuiltImage : m_fileName);
     else
@@ -192,7 +211,7 @@ bool GDeviceSolidifyDlg::makeRtuConfigFile()
     DDM ddm(source);
     if (!ddm.build()) {
         if (!ddm.errorText().isEmpty()) {
-            writeLog(QStringLiteral("ddm: ") + ddm.errorText());
+            writeLog(QStringLiteral("ddm: ") + ddm.logText());
             QMessageBox box(QMessageBox::Critical, DDM::errorCaption(), ddm.errorText(), QMessageBox::NoButton, this);
             box.addButton(tr("Ok"), QMessageBox::AcceptRole);
             box.exec();
@@ -201,7 +220,7 @@ bool GDeviceSolidifyDlg::makeRtuConfigFile()
         return false;
     }
     QSaveFile file(kBuiltImage);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ddm.image()) != ddm.image().size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, ddm.image()) || !file.commit()) {
         sendMsg(QStringLiteral("Could not write the configuration file %1.").arg(kBuiltImage));
         return false;
     }
@@ -254,7 +273,9 @@ void GDeviceSolidifyDlg::timerEvent(QTimerEvent *event)
         return;
     }
     if ((id == m_transferTimer && m_transferTimer) || (id == m_uploadTimer && m_uploadTimer)) {
-        if (!m_job)
+        // The job is its thread's while a step runs; nothing moves while the
+        // user is asked whether to cancel.
+        if (!m_job || m_runner->stepRunning() || m_runner->held())
             return;
         ui->pProgressBar->setRange(0, m_job->progressTotal());
         ui->pProgressBar->setValue(qMin(m_job->jobStep(), m_job->progressTotal()));
@@ -267,7 +288,8 @@ void GDeviceSolidifyDlg::timerEvent(QTimerEvent *event)
             finishJob();
             return;
         }
-        updateDevice();
+        ConfigTransfer *job = m_job.get();
+        m_runner->runStep([job] { return job->step(); });
         return;
     }
     CSDeviceSolidifyDlg::timerEvent(event);
@@ -275,7 +297,10 @@ void GDeviceSolidifyDlg::timerEvent(QTimerEvent *event)
 
 bool GDeviceSolidifyDlg::updateDevice()
 {
-    return m_job && m_job->step();
+    bool ok = false;
+    if (m_job && !m_runner->stepRunning())
+        m_runner->runInJobThread([this, &ok] { ok = m_job->step(); });
+    return ok;
 }
 
 void GDeviceSolidifyDlg::finishJob()
@@ -283,9 +308,12 @@ void GDeviceSolidifyDlg::finishJob()
     const bool ok = m_job->done();
     killTimer(m_mode == 1 ? m_transferTimer : m_uploadTimer);
     m_transferTimer = m_uploadTimer = 0;
-    m_job->stop();
+    ConfigTransfer *job = m_job.get();
+    m_runner->runInJobThread([job] { job->stop(); });
     ui->pBtnOk->setEnabled(true);
     m_busy = ok ? 2 : 0;
+    if (ok)
+        ui->pProgressBar->setValue(ui->pProgressBar->maximum());
     if (m_mode == 1) {
         ui->pBtnSelectCfg->setEnabled(true);
         ui->pBtnBackUpCfg->setEnabled(true);
@@ -415,11 +443,15 @@ void GDeviceSolidifyDlg::pBtnBackUpCfg_clicked()
     QFile source(m_fileName.isEmpty() ? kBuiltImage : m_fileName);
     if (!source.open(QIODevice::ReadOnly))
         return;
-    const QByteArray bytes = source.readAll();
+    QByteArray bytes = source.readAll();
     if (bytes.size() != m_fileSize)
         return;
+    // A backup is an image the import takes: one the builder left without
+    // its date and check byte gets them, as a download stamps them.
+    if (!ConfigImage::checksumOk(bytes, addend()))
+        ConfigImage::stamp(bytes, QDateTime::currentDateTime(), addend());
     QSaveFile target(name);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit())
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(target, bytes) || !target.commit())
         sendMsg(QStringLiteral("Could not write the backup file %1.").arg(name));
 }
 
@@ -428,6 +460,8 @@ void GDeviceSolidifyDlg::pBtnBackUpCfg_clicked()
 void GDeviceSolidifyDlg::reject()
 {
     if (m_busy == 1 && (m_transferTimer || m_uploadTimer)) {
+        // Nothing goes to the device while the user decides.
+        m_runner->setHeld(true);
         QMessageBox box(QMessageBox::Information, tr("Tips"),
                         m_mode == 1 ? tr("You are downloading the Database. Do you want to quit and cancel job?")
                                     : tr("You are uploading the Database. Do you want to quit and cancel job?"),
@@ -436,8 +470,11 @@ void GDeviceSolidifyDlg::reject()
         QPushButton *no = box.addButton(tr("No"), QMessageBox::NoRole);
         box.setEscapeButton(no);
         box.exec();
-        if (box.clickedButton() != yes)
+        if (box.clickedButton() != yes) {
+            m_runner->setHeld(false);
             return;
+        }
+        m_runner->interrupt();
         m_busy = 0;
         ui->pProgressBar->reset();
         if (m_transferTimer)
@@ -446,8 +483,11 @@ void GDeviceSolidifyDlg::reject()
             killTimer(m_uploadTimer);
         m_transferTimer = m_uploadTimer = 0;
         setButtonsEnabled(true);
-        if (m_job)
-            m_job->stop();
+        if (m_job) {
+            ConfigTransfer *job = m_job.get();
+            m_runner->runInJobThread([job] { job->stop(); });
+            information(m_job->deviceState());
+        }
     }
     if (m_downloadingSet) {
         GCommServices::instance()->setDownloading(false);

@@ -5,14 +5,15 @@
 #include <memory>
 
 class ConfigTransfer;
+class GJobRunner;
 
 // Configuration download (setParam(1)) and upload (any other value) over the
 // maintenance link. A download first builds the image of the open project
 // into tmp/RtuImage.cfg (or takes a file the user chose), then, at a second
 // press, writes it to the CPU card; an upload reads the image back into
 // tmp/UploadedRtuImage.cfg and imports the project it carries. Each timer
-// tick runs one step of the job (ConfigTransfer), blocking while the step
-// talks to the device.
+// tick starts one step of the job (ConfigTransfer) in the job's own thread
+// (GJobRunner), so the dialog keeps painting while a step waits on the link.
 // While it is open the main window knows it (GCommServices::setDownloading)
 // and opens no second dialog of the kind.
 class GDeviceSolidifyDlg : public CSDeviceSolidifyDlg
@@ -48,6 +49,8 @@ protected:
 private:
     void startJob();
     void finishJob();
+    // Ends the job and releases it, in the job's thread.
+    void dropJob();
     void setExpanded(bool expanded);
     void setButtonsEnabled(bool enabled);
     void information(const QString &text);
@@ -66,5 +69,6 @@ private:
     bool m_buildResult = false;
     bool m_expanded = false;
     bool m_downloadingSet = false;
+    GJobRunner *m_runner;
     std::unique_ptr<ConfigTransfer> m_job;
 };

@@ -30,16 +30,26 @@ QString text(const char *source)
 } // namespace
 
 GDownloadDriver::GDownloadDriver(const Widgets &widgets, int tickMs)
-    : QObject(widgets.dialog), m_w(widgets), m_tick(tickMs)
+    : QObject(widgets.dialog), m_w(widgets), m_tick(tickMs), m_runner(new GJobRunner(this))
 {
     m_w.progress->reset();
     setExpanded(false);
+}
+
+GDownloadDriver::~GDownloadDriver()
+{
+    // A job still running ends now, its link closed in its own thread.
+    m_timer.stop();
+    m_runner->interrupt();
+    if (closeLink)
+        m_runner->runInJobThread(closeLink);
 }
 
 void GDownloadDriver::start(int progressTotal)
 {
     m_w.start->setEnabled(false);
     m_state = Running;
+    m_runner->reset();
     m_w.progress->setMaximum(progressTotal);
     m_w.progress->setValue(0);
     m_timer.start(m_tick, this);
@@ -47,10 +57,18 @@ void GDownloadDriver::start(int progressTotal)
 
 bool GDownloadDriver::runStep()
 {
-    const bool ok = step && step();
+    bool ok = false;
+    if (step && !m_runner->stepRunning())
+        m_runner->runInJobThread([this, &ok] { ok = step(); });
     if (!ok)
         m_w.progress->reset();
     return ok;
+}
+
+void GDownloadDriver::stepDone(bool ok)
+{
+    if (!ok)
+        m_w.progress->reset();
 }
 
 void GDownloadDriver::stop(State state)
@@ -59,7 +77,7 @@ void GDownloadDriver::stop(State state)
     m_w.start->setEnabled(true);
     m_state = state;
     if (closeLink)
-        closeLink();
+        m_runner->runInJobThread(closeLink);
 }
 
 void GDownloadDriver::timerEvent(QTimerEvent *event)
@@ -68,17 +86,22 @@ void GDownloadDriver::timerEvent(QTimerEvent *event)
         QObject::timerEvent(event);
         return;
     }
+    // The job block is the job's while a step runs, and nothing moves while
+    // the job is held.
+    if (m_runner->stepRunning() || m_runner->held())
+        return;
     m_w.progress->setValue(qMin(gGlobal->jobStep, m_w.progress->maximum()));
     if (gGlobal->downloadDone) {
         stop(Finished);
+        m_w.progress->setValue(m_w.progress->maximum());
         if (succeeded)
             succeeded();
     } else if (gGlobal->downloadFailed) {
         stop(Idle);
         if (failed)
             failed();
-    } else {
-        runStep();
+    } else if (step) {
+        m_runner->runStep(step, [this](bool ok) { stepDone(ok); });
     }
 }
 
@@ -88,10 +111,20 @@ bool GDownloadDriver::mayClose(const QString &question)
         return true;
     const QStringList answers{text(QT_TRANSLATE_NOOP("GDownloadDialog", "Yes")),
                               text(QT_TRANSLATE_NOOP("GDownloadDialog", "No"))};
-    if (GDownloadDialog::ask(m_w.dialog, text(QT_TRANSLATE_NOOP("GDownloadDialog", "Tips")), question, answers) != 0)
+    // Nothing goes to the device while the user decides.
+    m_runner->setHeld(true);
+    const bool quit = GDownloadDialog::ask(m_w.dialog, text(QT_TRANSLATE_NOOP("GDownloadDialog", "Tips")), question,
+                                           answers) == 0;
+    if (!quit) {
+        m_runner->setHeld(false);
         return false;
+    }
+    m_runner->interrupt();
     m_w.progress->reset();
     stop(Idle);
+    if (deviceState)
+        GDownloadDialog::ask(m_w.dialog, text(QT_TRANSLATE_NOOP("GDownloadDialog", "Tips")), deviceState(),
+                             {text(QT_TRANSLATE_NOOP("GDownloadDialog", "Ok"))});
     return true;
 }
 
@@ -119,13 +152,23 @@ void GDownloadDriver::setExpanded(bool expanded)
 // As plain text: a line break in the line starts a new line of the pane.
 void GDownloadDriver::appendLine(const QString &line)
 {
-    QString text = line;
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    for (const QString &part : text.split(QLatin1Char('\n')))
-        m_w.pane->append(part.toHtmlEscaped());
+    m_runner->lineToOwner([this, line] { GDownloadDialog::appendPlainLines(m_w.pane, line); });
+}
+
+void GDownloadDriver::setProgressTotal(int total)
+{
+    m_runner->toOwner([this, total] { m_w.progress->setMaximum(total); });
 }
 
 namespace GDownloadDialog {
+
+void appendPlainLines(QTextEdit *pane, const QString &line)
+{
+    QString text = line;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    for (const QString &part : text.split(QLatin1Char('\n')))
+        pane->append(part.toHtmlEscaped());
+}
 
 int ask(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons,
         int defaultButton)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gjobrunner.h"
+
 #include <QBasicTimer>
 #include <QObject>
 #include <QString>
@@ -19,6 +21,12 @@ class QWidget;
 // switch between the collapsed size (423 x 183, message pane hidden) and the
 // expanded one (423 x 393), and the message pane's lines. The dialog gives
 // the step and what each finish does beyond the common part.
+//
+// The steps run in the job's own thread (GJobRunner), so the dialog keeps
+// painting and answering while a step waits on the link: a tick starts the
+// next step only when the last one is over. While the cancel question stands
+// the job is held (no frame goes out); "Yes" interrupts every wait, closes
+// the link and tells the user what the device now holds.
 class GDownloadDriver : public QObject
 {
 public:
@@ -36,38 +44,52 @@ public:
     // The job block is GGlobal's; tickMs is the timer's interval.
     GDownloadDriver(const Widgets &widgets, int tickMs);
 
-    std::function<bool()> step;            // runs the current step; false when it failed
-    std::function<void()> closeLink;       // at every end of a job
+    ~GDownloadDriver() override;
+
+    std::function<bool()> step;            // runs the current step (job's thread); false when it failed
+    std::function<void()> closeLink;       // at every end of a job (job's thread)
     std::function<void()> succeeded;       // after the common part of the success finish
     std::function<void()> failed;          // after the common part of the failure finish
+    std::function<QString()> deviceState;  // what the device holds, told after a cancel
 
     int state() const { return m_state; }
+    GJobRunner *runner() const { return m_runner; }
 
     // Disables the start button and runs the job from its first step.
     void start(int progressTotal);
-    // Runs the current step; a failed step resets the progress bar.
+    // Runs the current step in the job's thread and waits for it; a failed
+    // step resets the progress bar.
     bool runStep();
-    // While a job runs, asks the question (buttons "Yes", "No") and stops
-    // the job on "Yes". True when the dialog may close.
+    // While a job runs, holds it and asks the question (buttons "Yes",
+    // "No"); on "Yes" stops the job and tells the device's state. True when
+    // the dialog may close.
     bool mayClose(const QString &question);
     void toggleExpanded();
     void setExpanded(bool expanded);
+    // From any thread: the line reaches the pane in the dialog's thread.
     void appendLine(const QString &line);
+    void setProgressTotal(int total);
 
 protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
     void stop(State state);
+    void stepDone(bool ok);
 
     Widgets m_w;
     int m_tick;
     QBasicTimer m_timer;
     int m_state = Idle;
     bool m_expanded = false;
+    GJobRunner *m_runner;
 };
 
 namespace GDownloadDialog {
+
+// Appends the text to a message pane as plain text, one paragraph a line:
+// names that come from a device or a project never act as markup.
+void appendPlainLines(QTextEdit *pane, const QString &text);
 
 // An information box with the buttons given; returns the index of the
 // button chosen (-1 when the box was closed otherwise).

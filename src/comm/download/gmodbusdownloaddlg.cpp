@@ -18,9 +18,11 @@ GModbusDownloadDlg::GModbusDownloadDlg(GModbusJob::Mode mode, QWidget *parent, c
     connect(pBtnOk, &QPushButton::clicked, this, &GModbusDownloadDlg::pBtnOk_clicked);
     connect(pBtnCancel, &QPushButton::clicked, this, &GModbusDownloadDlg::pBtnCancel_clicked);
     connect(pBtnVip, &QPushButton::clicked, this, &GModbusDownloadDlg::pBtnVip_clicked);
-    m_job.progressTotalChanged = [this](int total) { pProgressBar->setMaximum(total); };
+    m_job.progressTotalChanged = [this](int total) { m_driver->setProgressTotal(total); };
+    m_job.setWaitFlags(m_driver->runner()->interruptFlag(), m_driver->runner()->heldFlag());
     m_driver->step = [this] { return m_job.runStep(); };
     m_driver->closeLink = [this] { m_job.closeLink(); };
+    m_driver->deviceState = [this] { return m_job.deviceState(); };
     m_driver->succeeded = [this] {
         pTxt1->setText(syncTime() ? tr("Synch Time is completed successfull.") : tr("Update is completed successfull."));
     };
@@ -30,7 +32,11 @@ GModbusDownloadDlg::GModbusDownloadDlg(GModbusJob::Mode mode, QWidget *parent, c
             GDownloadDialog::ask(this, tr("Tips"), tr("Synchronizing time fails, need to re-doing!"), {tr("Ok")});
         } else {
             pTxt1->setText(tr("Update is failed. Need to re-download!"));
-            GDownloadDialog::ask(this, tr("Tips"), tr("Configuration update fails, need to re-download!"), {tr("Ok")});
+            const QString hint = m_job.failureHint();
+            GDownloadDialog::ask(this, tr("Tips"),
+                                 hint.isEmpty() ? tr("Configuration update fails, need to re-download!")
+                                                : tr("Configuration update fails, need to re-download!") + QStringLiteral("\n\n") + hint,
+                                 {tr("Ok")});
         }
     };
     if (syncTime()) {

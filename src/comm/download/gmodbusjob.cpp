@@ -5,6 +5,8 @@
 #include "glanguagemanager.h"
 #include "gregisterplan.h"
 
+#include <QSet>
+
 namespace {
 
 constexpr int kTimeRegister = 48;
@@ -122,6 +124,7 @@ void GModbusJob::start()
     m_newVersion = false;
     m_section = 0;
     m_nextRegister = 0;
+    m_hint.clear();
 }
 
 bool GModbusJob::fail()
@@ -171,11 +174,44 @@ bool GModbusJob::preparePm()
     if (!gGlobal)
         return false;
     const int code = gGlobal->loadPmConfigMaps(m_kind, m_config, m_display, m_setpoints, -1, -1);
-    if (code != 0) {
-        m_sink(pmMapError(code, m_kind));
+    if (code == 0)
+        return true;
+    // A value missing from the meter's own lists: the meter was never given
+    // its configuration (its Configuration dialog gives it the defaults).
+    const QString *list = nullptr;
+    if ((code > 2000 && code < 3000) || (code > 4000 && code < 5000))
+        list = &m_config;
+    else if (code > 7000 && code < 8000)
+        list = &m_display;
+    else if (code > 11000 && code < 12000)
+        list = &m_setpoints;
+    if (list && (list->isEmpty() || list->split(QLatin1Char('@')).contains(QString()))) {
+        m_sink(QStringLiteral("The configuration of this power meter is incomplete. Open its Configuration dialog, "
+                              "check the values and press Save, then download again."));
+        m_hint = tr("The configuration of this power meter is incomplete: some of its values are empty.\n"
+                    "Open the meter's Configuration dialog, check the values and press Save, then download again.");
         return false;
     }
-    return true;
+    m_sink(pmMapError(code, m_kind));
+    return false;
+}
+
+QString GModbusJob::deviceState() const
+{
+    const int total = int(m_blocks->size());
+    if (m_mode == PmSyncTime)
+        return m_section > 0 ? tr("The meter's clock has been set.") : tr("The meter's clock was not set.");
+    const bool card = m_mode == AcCard;
+    if (m_section == 0)
+        return card ? tr("No part of the configuration had been written: the AC card keeps its configuration.")
+                    : tr("No part of the configuration had been written: the power meter keeps its configuration.");
+    if (m_section >= total)
+        return card ? tr("The whole configuration had been written to the AC card.")
+                    : tr("The whole configuration had been written to the power meter.");
+    return card ? tr("The configuration was interrupted after block %1 of %2: the AC card holds part of the new "
+                     "configuration. Download the configuration again.").arg(m_section).arg(total)
+                : tr("The configuration was interrupted after block %1 of %2: the power meter holds part of the "
+                     "new configuration. Download the configuration again.").arg(m_section).arg(total);
 }
 
 bool GModbusJob::prepareCard()
@@ -203,7 +239,11 @@ QString GModbusJob::buildCardPlan(const QList<QStringList> &lines, const QString
 {
     using GRegisterPlan::readInt;
     blocks.clear();
-    const QStringList values = config.split(QLatin1Char('@'));
+    // Every value is followed by "@"; the library's models hold their lists
+    // without the last one.
+    QStringList values = config.split(QLatin1Char('@'));
+    if (!config.isEmpty() && !config.endsWith(QLatin1Char('@')))
+        values << QString();
     const QStringList regMap = mapItems(lines, 0);
     const QStringList cardMap = mapItems(lines, 1);
     const QStringList constMap = mapItems(lines, 2);
@@ -216,13 +256,28 @@ QString GModbusJob::buildCardPlan(const QList<QStringList> &lines, const QString
     if (regMap.size() != values.size() - 1)
         return QStringLiteral("Configuration parameters with RegMap dose not match!");
 
+    // The RegMap items (counted from 1) whose values are decimals, sent in
+    // tenths: those of the FloatMap line, or the last item without one.
+    QSet<int> decimals;
+    if (lines.size() > 3) {
+        const QStringList floatMap = mapItems(lines, 3);
+        for (int i = 0; i < floatMap.size(); ++i) {
+            int item = 0;
+            if (!readInt(floatMap.at(i), item) || item < 1 || item > regMap.size())
+                return QStringLiteral("Configuration FloatMap has an error on item %1").arg(i + 1);
+            decimals.insert(item - 1);
+        }
+    } else {
+        decimals.insert(int(regMap.size()) - 1);
+    }
+
     QMap<int, int> map;
     for (int i = 0; i < regMap.size(); ++i) {
         int reg = 0;
         int value = 0;
         if (!readInt(regMap.at(i), reg))
             return QStringLiteral("Configuration RegMap has an error on item %1").arg(i + 1);
-        if (i == regMap.size() - 1) {
+        if (decimals.contains(i)) {
             if (!GRegisterPlan::readTenthsInt(values.at(i), value))
                 return QStringLiteral("Configuration float value has an error on item %1").arg(i + 1);
         } else if (!readInt(values.at(i), value)) {

@@ -4,6 +4,7 @@
 #include "gmodbuslink.h"
 #include "gsettingssnapshot.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMap>
 #include <QStringList>
@@ -17,6 +18,8 @@
 // failed flag and returns false. No widget is touched: lines go to the sink.
 class GModbusJob
 {
+    Q_DECLARE_TR_FUNCTIONS(GModbusJob)
+
 public:
     enum Mode {
         PmUpdate,     // a power meter's configuration
@@ -42,6 +45,12 @@ public:
     // The serial settings (by default GGlobal's at the start of each job).
     void setSettings(const GSettingsSnapshot &settings);
     GModbusLink &link() { return m_link; }
+    // While *hold is set no request goes out; once *interrupt is set every
+    // wait ends at once.
+    void setWaitFlags(const std::atomic_bool *interrupt, const std::atomic_bool *hold)
+    {
+        m_link.setWaitFlags(interrupt, hold);
+    }
     // The time the synchronisation writes (tests); the PC's local time by default.
     void setNow(std::function<QDateTime()> now) { m_now = std::move(now); }
 
@@ -55,12 +64,21 @@ public:
     // Step 0, cleared flags.
     void start();
     bool runStep();
+    // Closes and releases the port; in the thread that ran the steps.
     void closeLink() { m_link.close(); }
+    // What the device holds after the blocks written so far, and what to do
+    // about it, for the user.
+    QString deviceState() const;
+    // After a failed preparation: what the user is to do, when the job knows
+    // (an incomplete meter configuration); else empty.
+    QString failureHint() const { return m_hint; }
 
     // The three values of registers 48, 49 and 50 for a local date and time.
     static QVector<int> timeBlock(const QDateTime &when);
-    // The register plan of an AC card from the first three define lines of
-    // its map section: an empty text, or the line that says what is wrong.
+    // The register plan of an AC card from the define lines of its map
+    // section (RegMap, CardMap, ConstMap and, when there is one, FloatMap,
+    // the RegMap items whose values are decimals sent in tenths; without it
+    // the last item is): an empty text, or the line that says what is wrong.
     static QString buildCardPlan(const QList<QStringList> &lines, const QString &kind, int base,
                                  const QString &config, QMap<int, QVector<int>> &blocks);
 
@@ -93,4 +111,5 @@ private:
     QMap<int, QVector<int>> *m_blocks = &m_ownBlocks;
     int m_nextRegister = 0;   // the next block is the first that starts here or later
     int m_section = 0;
+    QString m_hint;
 };

@@ -1,16 +1,19 @@
 #include "configtransfer.h"
 
 #include "configimage.h"
+#include "gdownloadjob.h"
+#include "gfilenames.h"
 #include "gglobal.h"
 #include "ginstallsettings.h"
+#include "maintenanceio.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QSaveFile>
 #include <QSerialPort>
 #include <QTcpSocket>
-#include <QThread>
 
 #include <cstring>
 
@@ -62,11 +65,38 @@ void ConfigTransfer::stop()
 
 void ConfigTransfer::closeLink()
 {
-    if (m_serial && m_serial->isOpen())
+    if (m_serial) {
         m_serial->close();
-    if (m_socket && m_socket->state() != QAbstractSocket::UnconnectedState) {
-        m_socket->abort();
+        m_serial.reset();
     }
+    if (m_socket) {
+        m_socket->disconnectFromHost();
+        m_socket->abort();
+        m_socket.reset();
+    }
+    m_frame->serialPort = nullptr;
+    m_frame->socket = nullptr;
+}
+
+void ConfigTransfer::setWaitFlags(const std::atomic_bool *interrupt, const std::atomic_bool *hold)
+{
+    m_frame->interrupt = interrupt;
+    m_frame->hold = hold;
+}
+
+QString ConfigTransfer::deviceState() const
+{
+    const int total = ConfigImage::kSections;
+    if (m_mode == Upload)
+        return tr("The upload was ended after section %1 of %2. Nothing is written to the RTU by an upload: "
+                  "it keeps its configuration.").arg(m_sectionsDone).arg(total);
+    if (m_sectionsDone == 0)
+        return tr("No section of the configuration had been written: the RTU keeps its configuration.");
+    if (m_sectionsDone >= total)
+        return tr("All %1 sections had been written: the RTU holds the new configuration.").arg(total);
+    return tr("The download was interrupted after section %1 of %2: the RTU holds an incomplete configuration. "
+              "Download the configuration again before the RTU is put back to work.")
+            .arg(m_sectionsDone).arg(total);
 }
 
 bool ConfigTransfer::fail(const QString &text)
@@ -119,16 +149,7 @@ bool ConfigTransfer::openLink()
         if (m_settings.comPort.trimmed().isEmpty())
             return fail(QStringLiteral("Communication port is not specified. Please check your Connection Setting and try again."));
         m_serial = std::make_unique<QSerialPort>();
-        m_serial->setPortName(m_settings.comPort);
-        // A pty refuses some settings once open: set them all before.
-        m_serial->setBaudRate(m_settings.baudrate.toInt() > 0 ? m_settings.baudrate.toInt() : 9600);
-        m_serial->setDataBits(QSerialPort::Data8);
-        const QString parity = m_settings.parity.trimmed().toUpper();
-        m_serial->setParity(parity == QLatin1String("ODD") ? QSerialPort::OddParity
-                            : parity == QLatin1String("EVEN") ? QSerialPort::EvenParity : QSerialPort::NoParity);
-        m_serial->setStopBits(m_settings.stopbit.trimmed() == QLatin1String("2") ? QSerialPort::TwoStop
-                                                                                 : QSerialPort::OneStop);
-        m_serial->setFlowControl(QSerialPort::NoFlowControl);
+        configureSerialPort(*m_serial, m_settings.comPort, m_settings.baudrate, m_settings.parity, m_settings.stopbit);
         if (!m_serial->open(QIODevice::ReadWrite))
             return fail(QStringLiteral("Could not open port. Please check your Connection Setting and try again."));
         m_frame->serialPort = m_serial.get();
@@ -139,20 +160,21 @@ bool ConfigTransfer::openLink()
     say(QStringLiteral("Connection setting: IP= %1, Socket=%2").arg(m_settings.ipAddress, m_settings.portNo));
     say(QStringLiteral("Connecting ..."));
     m_frame->linkMode = MaintenanceTcpLink;
+    // Made here, in the thread that runs the job, which is the socket's.
     m_socket = std::make_unique<QTcpSocket>();
     const quint16 port = quint16(m_settings.portNo.trimmed().toUInt());
-    m_socket->connectToHost(m_settings.ipAddress.trimmed(), port);
-    if (!m_socket->waitForConnected(m_settings.connectTimeoutMs)) {
+    const QHostAddress address(m_settings.ipAddress.trimmed());
+    QString why;
+    if (!maintenanceConnect(*m_socket, address, port, m_settings.connectTimeoutMs, m_frame->interrupt, &why)) {
+        bool connected = false;
         if (m_socket->error() == QAbstractSocket::ConnectionRefusedError) {
             say(QStringLiteral("Connection refused. Try again. Connecting ..."));
-            m_socket->abort();
-            QThread::msleep(static_cast<unsigned long>(qMax(0, m_settings.refusedRetryDelayMs)));
-            m_socket->connectToHost(m_settings.ipAddress.trimmed(), port);
-            m_socket->waitForConnected(m_settings.connectTimeoutMs);
+            m_frame->timer.clock()->sleep(qMax(0, m_settings.refusedRetryDelayMs), m_frame->interrupt);
+            connected = maintenanceConnect(*m_socket, address, port, m_settings.connectTimeoutMs, m_frame->interrupt, &why);
         }
-        if (m_socket->state() != QAbstractSocket::ConnectedState)
+        if (!connected)
             return fail(QStringLiteral("Connection Failed. Please check your Connection Setting and try again. Error=%1")
-                            .arg(int(m_socket->error())));
+                            .arg(why));
     }
     m_frame->socket = m_socket.get();
     say(QStringLiteral("Connection Successfull."));
@@ -194,7 +216,7 @@ bool ConfigTransfer::openFileAndEstablish()
         ConfigImage::stamp(m_image, QDateTime::currentDateTime(), addend);
         QDir().mkpath(QFileInfo(m_stampedFile).absolutePath());
         QSaveFile copy(m_stampedFile);
-        if (!copy.open(QIODevice::WriteOnly) || copy.write(m_image) != m_image.size() || !copy.commit())
+        if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(copy, m_image) || !copy.commit())
             return fail(QStringLiteral("Could not write the stamped Configuration File: %1").arg(m_stampedFile));
     } else {
         QDir().mkpath(QFileInfo(m_fileName).absolutePath());
@@ -289,6 +311,7 @@ bool ConfigTransfer::writeSection()
     }
     if (m_frame->command == kMaintenanceRefused)
         return fail(QStringLiteral("Error in Writing Section #%1.  Command Error").arg(n));
+    m_sectionsDone = n;
     say(QStringLiteral("Writing Section #%1: OK").arg(n));
     ++m_jobStep;
     return true;
@@ -331,6 +354,7 @@ bool ConfigTransfer::readSection()
         return fail(QStringLiteral("Could not write the uploaded Configuration File: ") + m_fileName);
     m_image.append(section);
     m_section = n;
+    m_sectionsDone = n;
     say(QStringLiteral("Reading Section #%1: OK").arg(n));
     if (m_section == ConfigImage::kSections) {
         m_file.close();

@@ -4,9 +4,11 @@
 #include "maintenancelink.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -47,6 +49,8 @@ struct ConfigTransferSettings
 // Progress lines are English, as the maintenance dialogs show them.
 class ConfigTransfer
 {
+    Q_DECLARE_TR_FUNCTIONS(ConfigTransfer)
+
 public:
     enum Mode { Download = 1, Upload = 2 };
     static constexpr int kSectionAttempts = 5;
@@ -67,12 +71,19 @@ public:
     // The link settings of every exchange; the program's when not set.
     void setLinkSettings(const MaintenanceLinkSettings &settings);
     void setChecksumAddend(quint8 addend) { m_addend = addend; m_addendSet = true; }
+    // While *hold is set no frame goes out; once *interrupt is set every wait
+    // ends at once.
+    void setWaitFlags(const std::atomic_bool *interrupt, const std::atomic_bool *hold);
 
     // Performs the next step; false when it failed (failed() tells whether
     // the job is over or the step is to be repeated).
     bool step();
-    // Ends the job: closes the file and the link.
+    // Ends the job: closes the file and the link (in the thread that ran the
+    // steps, which owns the port or socket).
     void stop();
+    // What the RTU holds after the sections written so far, and what to do
+    // about it, for the user.
+    QString deviceState() const;
 
     int jobStep() const { return m_jobStep; }
     int progressTotal() const { return m_progressTotal; }
@@ -109,6 +120,7 @@ private:
     QByteArray m_image;
     int m_jobStep = 0;
     int m_section = 0;
+    int m_sectionsDone = 0;   // written (download) or read (upload)
     int m_attempts = 0;
     int m_progressTotal = 84;
     bool m_done = false;

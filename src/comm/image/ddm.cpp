@@ -138,6 +138,7 @@ QString DDM::errorCaption()
 bool DDM::build()
 {
     m_error.clear();
+    m_logText.clear();
     m_warnings.clear();
     m_mapPositions.clear();
     m_outputWritten.fill(false);
@@ -405,6 +406,7 @@ bool DDM::createLinkedIedDatabases()
         if (last > IedWrite::kOverflow) {
             m_error = tr("The Setup Configuration Registers are more than space availble in device.\r\n"
                          "Please edit Setup registers and try again.");
+            m_logText = QStringLiteral("There isn't more space for Setup Configuration in project!");
             return false;
         }
         for (int i = 0; i <= last && i < int(record->writeTable.size()); ++i)
@@ -777,11 +779,13 @@ int DDM::iedDoEntry(const QString &provPoint, int attribute, QString *why)
         const int c = allocateChannel(QStringLiteral("do-single"));
         if (c < 0)
             return -1;
+        // A point refused here keeps its output: were it freed, every later
+        // single output would be given it again and refused too.
         const int e = c + 16 * (c / 16);
         if (e >= kOutputEntries || m_outputWritten[size_t(e)]) {
-            m_doUsed[size_t(c)] = 0;
-            if (e < kOutputEntries)
-                *why = QStringLiteral("its output entry %1 is already taken by another IED output").arg(e);
+            *why = e < kOutputEntries
+                    ? QStringLiteral("its output entry %1 is already taken by another IED output").arg(e)
+                    : QStringLiteral("its output %1 has no output entry (single IED outputs use outputs 0 to 127)").arg(c);
             return -1;
         }
         writeOutput(e, start);
@@ -791,7 +795,6 @@ int DDM::iedDoEntry(const QString &provPoint, int attribute, QString *why)
     if (c < 0)
         return -1;
     if (m_outputWritten[size_t(c)] || m_outputWritten[size_t(c + 1)]) {
-        m_doUsed[size_t(c)] = m_doUsed[size_t(c + 1)] = 0;
         *why = QStringLiteral("its output entries %1 and %2 are already taken by another IED output").arg(c).arg(c + 1);
         return -1;
     }

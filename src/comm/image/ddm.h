@@ -89,6 +89,9 @@ public:
 
     const QByteArray &image() const { return m_image; }
     QString errorText() const { return m_error; }
+    // What the program log says of the failure (the error text unless the
+    // failure has a log line of its own).
+    QString logText() const { return m_logText.isEmpty() ? m_error : m_logText; }
     QStringList warnings() const { return m_warnings; }
     // Caption of the message box that shows errorText.
     static QString errorCaption();
@@ -168,5 +171,6 @@ private:
     int m_mapCounter = 0;     // map entries of one device handed to groups, over both scan lists
     int m_positionCounter = 0;
     QString m_error;
+    QString m_logText;
     QStringList m_warnings;
 };

@@ -76,14 +76,18 @@ int GModbusLink::send(const quint8 *request, int length, bool paced, int waitMs)
     MaintenanceIo *link = io();
     if (!m_open || !link)
         return ShortWrite;
+    if (!clock()->waitWhileHeld(m_hold, m_interrupt))
+        return ShortWrite;
     if (paced && (m_lastReplyAt < 0 || clock()->now() - m_lastReplyAt < kSpacingMs))
-        clock()->sleep(kSpacingMs, nullptr);
+        clock()->sleep(kSpacingMs, m_interrupt);
+    if (interrupted())
+        return ShortWrite;
     // Bytes of an earlier, late reply belong to no request.
     link->discardInput();
     const qint64 written = link->write(request, length);
     clock()->sleep(waitMs >= 0 ? waitMs
                                : int(qint64(qMax<qint64>(written, 0)) * 10000 / m_baudrate) + kReplyAllowanceMs,
-                   nullptr);
+                   m_interrupt);
     return written < length ? int(ShortWrite) : int(Ok);
 }
 
@@ -107,7 +111,7 @@ QByteArray GModbusLink::readReply(int expected, int maxBytes)
                 target = 5 + quint8(reply.at(2));
             continue;
         }
-        if (link->waitForData(m_timeout, nullptr) != MaintenanceIo::DataReady)
+        if (interrupted() || link->waitForData(m_timeout, m_interrupt) != MaintenanceIo::DataReady)
             break;
     }
     startPacing();

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVector>
 
+#include <atomic>
 #include <memory>
 
 class MaintenanceClock;
@@ -39,6 +40,13 @@ public:
     // A link of the test's own in place of the serial port; open() then
     // only takes the settings.
     void setIo(MaintenanceIo *io) { m_testIo = io; }
+    // While *hold is set no request goes out; once *interrupt is set every
+    // wait ends at once and nothing more is sent (result 8).
+    void setWaitFlags(const std::atomic_bool *interrupt, const std::atomic_bool *hold)
+    {
+        m_interrupt = interrupt;
+        m_hold = hold;
+    }
 
     // Creates and opens the port; false when it does not open.
     bool open(const QString &port, const QString &baudrate, const QString &parity,
@@ -56,6 +64,7 @@ public:
     QByteArray lastReply() const { return m_lastReply; }
 
 private:
+    bool interrupted() const { return m_interrupt && m_interrupt->load(); }
     int send(const quint8 *request, int length, bool paced, int waitMs);
     QByteArray readReply(int expected, int maxBytes);
     int check(const quint8 *request, int length, int *values, int capacity);
@@ -63,6 +72,8 @@ private:
 
     MaintenanceClock *m_clock = nullptr;
     MaintenanceIo *m_testIo = nullptr;
+    const std::atomic_bool *m_interrupt = nullptr;
+    const std::atomic_bool *m_hold = nullptr;
     std::unique_ptr<QSerialPort> m_port;
     std::unique_ptr<MaintenanceIo> m_portIo;
     bool m_open = false;

@@ -48,6 +48,17 @@ private:
 
 } // namespace
 
+bool MaintenanceClock::waitWhileHeld(const std::atomic_bool *held, const std::atomic_bool *interrupt)
+{
+    constexpr int kSlice = 20;
+    while (held && held->load()) {
+        if (interrupt && interrupt->load())
+            return false;
+        sleep(kSlice, interrupt);
+    }
+    return !(interrupt && interrupt->load());
+}
+
 MaintenanceClock *MaintenanceClock::system()
 {
     static SystemClock clock;

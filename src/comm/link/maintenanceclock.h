@@ -18,6 +18,10 @@ public:
     // Sleeps ms milliseconds, or less when *interrupt turns true on the way.
     virtual void sleep(int ms, const std::atomic_bool *interrupt) = 0;
 
+    // Sleeps in short slices while *held is set; false as soon as *interrupt
+    // is set. Null flags neither hold nor interrupt.
+    bool waitWhileHeld(const std::atomic_bool *held, const std::atomic_bool *interrupt);
+
     // The real monotonic clock. Its sleep blocks for the whole time and
     // wakes at once when raise() sets the interrupt it waits on.
     static MaintenanceClock *system();

@@ -66,6 +66,8 @@ struct maintenance_frame {
     const MaintenanceLinkSettings *settings = nullptr;
     // When it turns true, every wait of the exchange ends early.
     const std::atomic_bool *interrupt = nullptr;
+    // While it is true, the send waits before the frame goes out.
+    const std::atomic_bool *hold = nullptr;
 };
 
 // How the send fixes the payload of a command.
@@ -102,7 +104,8 @@ quint8 configFileChecksum(const quint8 *bytes, quint16 count);   // the installa
 
 // Sends the record's command with the payload that the command table fixes.
 // Returns 0, 1 (command not in the table; nothing sent) or 14 (the link took
-// fewer bytes than the frame has, or a payload above 2000 bytes: nothing sent).
+// fewer bytes than the frame has, or a payload above 2000 bytes: nothing sent;
+// also when the record was interrupted while it was held).
 int maintenanceSendCommand(maintenance_frame *frame);
 // Reads, checks and takes one reply frame. Returns 0, 1, 4, 7, 8 or 13.
 int maintenanceReceiveReply(maintenance_frame *frame);

@@ -4,7 +4,9 @@
 
 #include <QAbstractSocket>
 #include <QDeadlineTimer>
+#include <QHostAddress>
 #include <QSerialPort>
+#include <QTcpSocket>
 
 #include <cstring>
 
@@ -253,5 +255,52 @@ void MaintenanceMemoryIo::discardInput()
     while (!m_incoming.isEmpty() && m_incoming.first().arrival <= now) {
         m_discarded += m_incoming.first().bytes.size();
         m_incoming.removeFirst();
+    }
+}
+
+// --- connecting ---
+
+bool maintenanceConnect(QTcpSocket &socket, const QHostAddress &address, quint16 port, int timeoutMs,
+                        const std::atomic_bool *interrupt, QString *why)
+{
+    socket.abort();
+    socket.connectToHost(address, port);
+    QDeadlineTimer deadline(qMax(timeoutMs, 0));
+    while (!interrupted(interrupt)) {
+        const int slice = static_cast<int>(qMin<qint64>(deadline.remainingTime(), kWaitSlice));
+        if (socket.waitForConnected(qMax(slice, 0)))
+            return true;
+        if (socket.state() == QAbstractSocket::UnconnectedState || deadline.hasExpired())
+            break;
+    }
+    if (socket.state() == QAbstractSocket::ConnectedState)
+        return true;
+    QString reason = interrupted(interrupt) ? QStringLiteral("Cancelled") : maintenanceSocketErrorText(socket);
+    // A connect still under way when the time ran out is given up.
+    if (socket.state() != QAbstractSocket::UnconnectedState) {
+        socket.abort();
+        if (!interrupted(interrupt))
+            reason = QStringLiteral("No answer within %1 s").arg(qMax(timeoutMs, 0) / 1000.0);
+    }
+    if (why)
+        *why = reason;
+    return false;
+}
+
+QString maintenanceSocketErrorText(const QAbstractSocket &socket)
+{
+    switch (socket.error()) {
+    case QAbstractSocket::ConnectionRefusedError:
+        return QStringLiteral("Connection refused");
+    case QAbstractSocket::SocketTimeoutError:
+        return QStringLiteral("No answer, timed out");
+    case QAbstractSocket::HostNotFoundError:
+        return QStringLiteral("Host not found");
+    case QAbstractSocket::NetworkError:
+        return QStringLiteral("Network unreachable");
+    case QAbstractSocket::RemoteHostClosedError:
+        return QStringLiteral("Closed by the device");
+    default:
+        return socket.errorString();
     }
 }

@@ -8,7 +8,10 @@
 
 class MaintenanceClock;
 class QAbstractSocket;
+class QHostAddress;
 class QSerialPort;
+class QString;
+class QTcpSocket;
 
 // The byte link under the maintenance frames: a serial port, a TCP socket or,
 // for tests and replays, bytes in memory. Every call is blocking at most as
@@ -126,3 +129,13 @@ private:
     qint64 m_discarded = 0;
     bool m_closedWhenEmpty = false;
 };
+
+// Connects the socket, waiting at most timeoutMs in short slices; gives up at
+// once when *interrupt is set (a null flag never is). True when connected;
+// else why, when given, tells the reason in words.
+bool maintenanceConnect(QTcpSocket &socket, const QHostAddress &address, quint16 port, int timeoutMs,
+                        const std::atomic_bool *interrupt, QString *why = nullptr);
+
+// Why a connect failed, in words ("Connection refused"): the toolkit's error
+// number (0 for a refused connection) tells a user nothing.
+QString maintenanceSocketErrorText(const QAbstractSocket &socket);

@@ -212,6 +212,10 @@ int maintenanceSendCommand(maintenance_frame *frame, const MaintenanceLinkSettin
     if (total < 0)
         return MaintenanceWriteFailed;
 
+    // A held job sends nothing until it is let go; a cancelled one nothing.
+    if (!frame->timer.clock()->waitWhileHeld(frame->hold, frame->interrupt))
+        return MaintenanceWriteFailed;
+
     const bool serial = frame->linkMode == MaintenanceSerialLink;
     const int lineTime = maintenanceLineTime(total, settings.baudrate);
     LinkIo io(frame, lineTime + 3000);

@@ -270,7 +270,7 @@ void TestCpuDownloadJob::linkFailures_data()
             << QStringList{"Could not open port. Please check your Connection Setting and try again."};
     QTest::newRow("TCP refused") << "tcp" << "closed"
             << QStringList{"Connection refused. Try again. Connecting ...",
-                           "Connection Failed. Please check your Connection Setting and try again. Error=0"};
+                           "Connection Failed. Please check your Connection Setting and try again. Error=Connection refused"};
 }
 
 void TestCpuDownloadJob::linkFailures()

@@ -10,6 +10,7 @@
 #include "ddm.h"
 #include "gcommservices.h"
 #include "gdevicesolidifydlg.h"
+#include "gdbmanager.h"
 #include "gglobal.h"
 #include "ginstallsettings.h"
 
@@ -18,7 +19,10 @@
 #include "simserver.h"
 #include "testinstallation.h"
 
+#include <QElapsedTimer>
 #include <QFileDialog>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -26,6 +30,8 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <zlib.h>
 
 namespace {
 
@@ -61,7 +67,7 @@ public:
     int importProjectText(const QString &text, int *newProjectId, QString *) override
     {
         imported << text;
-        *newProjectId = 42;
+        *newProjectId = importedId;
         return importResult;
     }
     bool openImportedProject(int projectId) override
@@ -76,6 +82,7 @@ public:
     CsCpuDeviceRecord cpu;
     bool withCpu = true;
     int importResult = 0;
+    int importedId = 42;
     bool downloading = false;
     QStringList imported;
     QList<int> opened;
@@ -117,8 +124,15 @@ private Q_SLOTS:
     void uploadAndImport_data();
     void uploadAndImport();
     void uploadOfImageWithoutProject();
+    void namesFromTheDeviceStayText();
+    void importRefusesWhatItCannotTake_data();
+    void importRefusesWhatItCannotTake();
     void exitDuringUpload();
+    void silentDeviceKeepsTheWindowAnswering_data();
+    void silentDeviceKeepsTheWindowAnswering();
+    void questionHoldsTheDownload();
     void chooseAndBackUpFile();
+    void backupOfABuiltImageImports();
     void chosenFileThatCannotBeSent();
 
 private:
@@ -275,6 +289,8 @@ void TestDeviceSolidifyDlg::uploadAndImport()
     dialog.show();
     button(&dialog, "pBtnOk")->click();
     QTRY_VERIFY_WITH_TIMEOUT(dialog.busyState() != 1, 60000);
+    auto *progress = dialog.findChild<QProgressBar *>(QStringLiteral("pProgressBar"));
+    QCOMPARE(progress->value(), progress->maximum());
     QCOMPARE(m_services->imported, QStringList{kProjectText});
     QCOMPARE(m_installation->readFile(QStringLiteral("tmp/UploadedRtuImage.cfg")), m_rtu->image());
     QCOMPARE(closer.captions, QStringList{QStringLiteral("Tips")});
@@ -302,11 +318,104 @@ void TestDeviceSolidifyDlg::uploadOfImageWithoutProject()
     QVERIFY(m_services->imported.isEmpty());
 }
 
-// "Exit" during a job asks first: "No" keeps the job running, "Yes" ends it.
+// A project and group named with markup come back from a device: the pane
+// shows the names as they are and loads nothing that they name.
+void TestDeviceSolidifyDlg::namesFromTheDeviceStayText()
+{
+    m_installation.reset();   // back to where the test started, then one with a database
+    m_installation = std::make_unique<TestInstallation>();
+    m_installation->connectionTo(gGlobal);
+    QVERIFY(gGlobal->connectDatabase());
+    const QString picture = QFileInfo(QStringLiteral("images/system/project.png")).absoluteFilePath();
+    QVERIFY(QFile::exists(picture));
+    const QString project = QStringLiteral("<img src=\"%1\"> Bay").arg(picture);
+    const QString group = QStringLiteral("<b>Grid</b> &amp;");
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.exec(QStringLiteral("insert into CsProjectGroup (Id, Name) values (7001, '%1')").arg(group)));
+    QVERIFY(query.exec(QStringLiteral("insert into CsProject (Id, Name, ProjectGroupId) values (7002, '%1', 7001)")
+                               .arg(QString(project).replace(QLatin1String("'"), QLatin1String("''")))));
+    m_services->importedId = 7002;
+    m_rtu->setImage(storedImage(kProjectText));
+
+    ModalCloser closer({QStringLiteral("Cancel")});
+    GDeviceSolidifyDlg dialog;
+    dialog.setParam(2);
+    dialog.show();
+    button(&dialog, "pBtnOk")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.busyState() != 1, 60000);
+    auto *edit = dialog.findChild<QTextEdit *>(QStringLiteral("textEdit_msg"));
+    QVERIFY2(pane(&dialog).contains(QStringLiteral("Project Name:") + project), qPrintable(pane(&dialog)));
+    QVERIFY(pane(&dialog).contains(QStringLiteral("Project Group Name:") + group));
+    QVERIFY(!edit->toHtml().contains(QLatin1String("<img")));
+    QVERIFY(!edit->toHtml().contains(QLatin1String("<b>")));
+
+    delete gGlobal->query;
+    gGlobal->query = nullptr;
+    delete gGlobal->dbManager;
+    gGlobal->dbManager = nullptr;
+    QSqlDatabase::removeDatabase(m_installation->database().name);
+}
+
+void TestDeviceSolidifyDlg::importRefusesWhatItCannotTake_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one byte short") << "short" << "The Configuration File and size are not valid and supported to import.";
+    QTest::newRow("one byte long") << "long" << "The Configuration File and size are not valid and supported to import.";
+    QTest::newRow("check byte") << "check" << "The Configuration File Checksum is invalid.";
+    QTest::newRow("no project") << "flag 0" << "The Configuration File dose not contain the Database of RTU.";
+    QTest::newRow("not a stream") << "garbage" << "Uncompress-1 databse of RTU failed.!";
+    QTest::newRow("twice, packed once") << "flag 2, once" << "Uncompress-2 databse of RTU failed.!";
+}
+
+// An uploaded image that is not whole, or whose project does not unpack, is
+// refused with the reason, and nothing is imported.
+void TestDeviceSolidifyDlg::importRefusesWhatItCannotTake()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, message);
+    const quint8 addend = quint8(GInstallSettings::imageChecksumAddend());
+    QByteArray image = storedImage(kProjectText);
+    if (damage == QLatin1String("short")) {
+        image.chop(1);
+    } else if (damage == QLatin1String("long")) {
+        image.append(char(0));
+    } else if (damage == QLatin1String("check")) {
+        image[ConfigImage::kChecksumAt] = char(image.at(ConfigImage::kChecksumAt) ^ 1);
+    } else {
+        QByteArray data = "not a zlib stream";
+        int flag = 1;
+        if (damage == QLatin1String("flag 0")) {
+            flag = 0;
+        } else if (damage == QLatin1String("flag 2, once")) {
+            const QByteArray text = kProjectText.toUtf8();
+            uLongf length = compressBound(uLong(text.size()));
+            QByteArray once(int(length), 0);
+            QCOMPARE(compress2(reinterpret_cast<Bytef *>(once.data()), &length,
+                               reinterpret_cast<const Bytef *>(text.constData()), uLong(text.size()), 9), Z_OK);
+            data = once.left(int(length));
+            flag = 2;
+        }
+        image.replace(DDM::kProjectDataAt, data.size(), data);
+        image[DDM::kProjectFlagAt] = char(flag);
+        image[DDM::kProjectLengthAt] = char(data.size() & 0xFF);
+        image[DDM::kProjectLengthAt + 1] = char(data.size() >> 8);
+        ConfigImage::stamp(image, QDateTime::currentDateTime(), addend);
+    }
+    QVERIFY(m_installation->writeFile(QStringLiteral("tmp/UploadedRtuImage.cfg"), image));
+    GDeviceSolidifyDlg dialog;
+    dialog.setParam(2);
+    QCOMPARE(dialog.importUploaded(QStringLiteral("tmp/UploadedRtuImage.cfg")), 0);
+    QCOMPARE(pane(&dialog).split(QLatin1Char('\n')).last(), message);
+    QVERIFY(m_services->imported.isEmpty());
+}
+
+// "Exit" during a job asks first: "No" keeps the job running, "Yes" ends it
+// and says what the RTU holds.
 void TestDeviceSolidifyDlg::exitDuringUpload()
 {
     m_rtu->setImage(storedImage(kProjectText));
-    ModalCloser closer({QStringLiteral("No"), QStringLiteral("Yes")});
+    ModalCloser closer({QStringLiteral("No"), QStringLiteral("Yes"), QStringLiteral("Ok")});
     GDeviceSolidifyDlg dialog;
     dialog.setParam(2);
     dialog.show();
@@ -320,6 +429,91 @@ void TestDeviceSolidifyDlg::exitDuringUpload()
     QCOMPARE(dialog.busyState(), 0);
     QVERIFY(!dialog.isVisible());
     QVERIFY(m_services->imported.isEmpty());
+    QCOMPARE(closer.texts.size(), 3);
+    QVERIFY2(closer.texts.last().endsWith(QLatin1String("Nothing is written to the RTU by an upload: it keeps its configuration.")),
+             qPrintable(closer.texts.last()));
+}
+
+void TestDeviceSolidifyDlg::silentDeviceKeepsTheWindowAnswering_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("silentCommand");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("download") << 1 << 27 << "No section of the configuration had been written: the RTU keeps its configuration.";
+    QTest::newRow("upload") << 2 << 43 << "The upload was ended after section 0 of 164. Nothing is written to the RTU by an "
+                                          "upload: it keeps its configuration.";
+}
+
+// A device that takes the connection and never answers: the window keeps
+// answering during every wait, and Exit ends the job within a second with the
+// connection closed.
+void TestDeviceSolidifyDlg::silentDeviceKeepsTheWindowAnswering()
+{
+    QFETCH(int, mode);
+    QFETCH(int, silentCommand);
+    QFETCH(QString, state);
+    m_rtu->setFault(quint8(silentCommand), SimRtu::Silence, -1);
+    gGlobal->ethernetTimeout = QStringLiteral("3000");
+    gGlobal->currentProjectId = 3;
+    GDeviceSolidifyDlg dialog;
+    dialog.setParam(mode);
+    dialog.show();
+    if (mode == 1) {
+        button(&dialog, "pBtnOk")->click();
+        QTRY_COMPARE(text(&dialog, "pTxt1"), QStringLiteral("Build Success. Are you sure to update?"));
+    }
+    button(&dialog, "pBtnOk")->click();
+    QTRY_COMPARE(m_rtu->received(quint8(silentCommand)), 1);
+
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(20);
+    QTest::qWait(1200);
+    QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
+
+    ModalCloser closer({QStringLiteral("Yes"), QStringLiteral("Ok")});
+    QElapsedTimer exit;
+    exit.start();
+    dialog.reject();
+    QVERIFY2(exit.elapsed() < 1000, qPrintable(QString::number(exit.elapsed())));
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(closer.texts.last(), state);
+    QTRY_COMPARE(m_server->tcpConnectionsClosedByPeer(), 1);
+}
+
+// While the question stands no section goes out; "Yes" tells at which
+// section the RTU was left and what to do.
+void TestDeviceSolidifyDlg::questionHoldsTheDownload()
+{
+    gGlobal->currentProjectId = 3;
+    GDeviceSolidifyDlg dialog;
+    dialog.setParam(1);
+    dialog.show();
+    button(&dialog, "pBtnOk")->click();
+    QTRY_COMPARE(text(&dialog, "pTxt1"), QStringLiteral("Build Success. Are you sure to update?"));
+    button(&dialog, "pBtnOk")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_rtu->received(28) >= 3, 30000);
+
+    ModalCloser closer({QStringLiteral("Yes"), QStringLiteral("Ok")});
+    closer.answerAfterMs = 1500;
+    int before = -1;
+    int after = -1;
+    QTimer::singleShot(300, [&] { before = int(m_rtu->commandsReceived().size()); });
+    closer.beforeAnswer = [&](const QString &text) {
+        if (after < 0)
+            after = int(m_rtu->commandsReceived().size());
+        Q_UNUSED(text);
+    };
+    dialog.reject();
+    QVERIFY(before >= 0);
+    QCOMPARE(after, before);
+    const int written = m_rtu->received(28);
+    QCOMPARE(closer.texts.last(),
+             QStringLiteral("The download was interrupted after section %1 of 164: the RTU holds an incomplete "
+                            "configuration. Download the configuration again before the RTU is put back to work.")
+                     .arg(written));
+    QTRY_COMPARE(m_server->tcpConnectionsClosedByPeer(), 1);
 }
 
 namespace {
@@ -356,6 +550,29 @@ void TestDeviceSolidifyDlg::chooseAndBackUpFile()
     answerFileDialog(closer, QStringLiteral("tmp/backup"));
     button(&dialog, "pBtnBackUpCfg")->click();
     QCOMPARE(m_installation->readFile(QStringLiteral("tmp/backup.Cfg")), image);
+}
+
+// The backup of an image just built carries its date and check byte: the
+// import takes it.
+void TestDeviceSolidifyDlg::backupOfABuiltImageImports()
+{
+    gGlobal->currentProjectId = 3;
+    ModalCloser closer;
+    GDeviceSolidifyDlg dialog;
+    dialog.setParam(1);
+    button(&dialog, "pBtnOk")->click();
+    QTRY_COMPARE(text(&dialog, "pTxt1"), QStringLiteral("Build Success. Are you sure to update?"));
+    answerFileDialog(closer, QStringLiteral("tmp/built-backup.cfg"));
+    button(&dialog, "pBtnBackUpCfg")->click();
+    const QByteArray backup = m_installation->readFile(QStringLiteral("tmp/built-backup.cfg"));
+    QString project;
+    QCOMPARE(ConfigImage::extractProject(backup, quint8(GInstallSettings::imageChecksumAddend()), &project),
+             ConfigImage::Extracted);
+    QCOMPARE(project, kProjectText);
+    // The built image itself is left as the builder wrote it.
+    const QByteArray built = m_installation->readFile(QStringLiteral("tmp/RtuImage.cfg"));
+    QCOMPARE(built.mid(ConfigImage::kStampAt, 16), QByteArray(DDM::kUnstampedDate, 16));
+    QCOMPARE(backup.left(ConfigImage::kStampAt), built.left(ConfigImage::kStampAt));
 }
 
 void TestDeviceSolidifyDlg::chosenFileThatCannotBeSent()

@@ -18,6 +18,7 @@
 #include "simrtu.h"
 #include "simserver.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <memory>
@@ -53,6 +54,10 @@ private slots:
     void pmSyncTimeDialog();
     void pmDialogWithoutProject();
     void acCardInSlotZero();
+    void silentDeviceKeepsTheWindowAnswering_data();
+    void silentDeviceKeepsTheWindowAnswering();
+    void questionHoldsTheJob_data();
+    void questionHoldsTheJob();
 
 private:
     void useSimTcp();
@@ -64,6 +69,7 @@ private:
     MaintenanceLinkSettings m_linkSettings;
     QStringList m_asked;
     int m_answer = 0;
+    std::function<int(const QString &)> m_onAsk;   // answers in place of m_answer
 };
 
 void TestDownloadDialogs::initTestCase()
@@ -72,7 +78,7 @@ void TestDownloadDialogs::initTestCase()
     QVERIFY(m_session->isValid());
     GDownloadDialog::setAskHook([this](const QString &title, const QString &text) {
         m_asked << title + QLatin1Char('|') + text;
-        return m_answer;
+        return m_onAsk ? m_onAsk(text) : m_answer;
     });
 }
 
@@ -86,6 +92,7 @@ void TestDownloadDialogs::init()
 {
     m_asked.clear();
     m_answer = 0;
+    m_onAsk = {};
     gGlobal->currentProjectId = 1;
     m_rtu = std::make_unique<SimRtu>();
     m_server = std::make_unique<SimRtuServer>(m_rtu.get());
@@ -309,6 +316,174 @@ void TestDownloadDialogs::acCardInSlotZero()
     QCOMPARE(dialog.pTxt1->text(), QStringLiteral("Update is failed. Need to re-download!"));
     QVERIFY(dialog.textEdit_msg->toPlainText().startsWith(QStringLiteral("MODBUS address 0 is the broadcast address")));
     QVERIFY(!dialog.textEdit_msg->toPlainText().contains(QStringLiteral("Opening ...")));
+}
+
+namespace {
+
+enum JobKind { FunctionTable, Firmware, MeterTime, AcCard };
+
+// The dialog of a job kind, ready to start: the maintenance jobs on the
+// simulated RTU over TCP, the MODBUS jobs on a line whose only slave has
+// another address (so nobody answers them).
+std::unique_ptr<QDialog> jobDialog(int kind, const MaintenanceLinkSettings *link, const CsIedDeviceRecord *meter,
+                                   const CsCardDeviceRecord *card)
+{
+    switch (kind) {
+    case FunctionTable: {
+        auto dialog = std::make_unique<GCpuFunctionDownloadDlg>();
+        dialog->job().setLinkSettings(link);
+        return dialog;
+    }
+    case Firmware: {
+        auto dialog = std::make_unique<GDeviceDownKernelDlg>();
+        dialog->job().setLinkSettings(link);
+        dialog->selectFile(QStringLiteral("tmp/good.K"));
+        return dialog;
+    }
+    case MeterTime: {
+        auto dialog = std::make_unique<GPMDownloadDlg>(nullptr, "PMSyncTime", true);
+        dialog->setParam(meter);
+        return dialog;
+    }
+    default: {
+        auto dialog = std::make_unique<GACIVDownloadDlg>(nullptr, "csACIDownloadDlg", true);
+        dialog->setParam(card);
+        return dialog;
+    }
+    }
+}
+
+QPushButton *startButton(QDialog *dialog) { return dialog->findChild<QPushButton *>(QStringLiteral("pBtnOk")); }
+QPushButton *exitButton(QDialog *dialog) { return dialog->findChild<QPushButton *>(QStringLiteral("pBtnCancel")); }
+QString paneText(QDialog *dialog)
+{
+    return dialog->findChild<QTextEdit *>(QStringLiteral("textEdit_msg"))->toPlainText();
+}
+
+} // namespace
+
+void TestDownloadDialogs::silentDeviceKeepsTheWindowAnswering_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("function table") << int(FunctionTable)
+                                    << "No section of the function table had been written: the CPU card keeps its function table.";
+    QTest::newRow("firmware") << int(Firmware)
+                              << "No section of the firmware had been flashed: the CPU card keeps its firmware.";
+    QTest::newRow("meter time") << int(MeterTime) << "The meter's clock was not set.";
+    QTest::newRow("AC card") << int(AcCard)
+                             << "No part of the configuration had been written: the AC card keeps its configuration.";
+}
+
+// A device that takes the link and never answers: every wait of the job
+// leaves the window answering, and Exit ends the job within a second with
+// the link closed and the user told what the device holds.
+void TestDownloadDialogs::silentDeviceKeepsTheWindowAnswering()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, state);
+    useSimTcp();
+    m_rtu->setFault(27, SimRtu::Silence, -1);
+    m_linkSettings.ethernetTimeout = 3000;   // six waits of 3 s for one reply
+    QVERIFY(m_session->installation().writeFile("tmp/good.K", firmwareFile(65536, "QRXA7M3T.K")));
+    ModbusSlave slave(5, 100);
+    QVERIFY2(slave.start(19200), qPrintable(slave.errorString()));
+    gGlobal->pmComPort = slave.masterPort();
+    gGlobal->pmBaudrate = QStringLiteral("19200");
+    gGlobal->pmTimeout = QStringLiteral("3000");
+    CsIedDeviceRecord meter(QStringLiteral("PM2"));
+    meter.Address = 9;
+    CsCardDeviceRecord card;
+    card.ConnectionType = QStringLiteral("ACI4");
+    card.ConfigParam1 = 6;
+    card.ConfigParam2 = CsCardModelRecord(card.ConnectionType).ConfigParam2;
+
+    std::unique_ptr<QDialog> dialog = jobDialog(kind, &m_linkSettings, &meter, &card);
+    dialog->show();
+    startButton(dialog.get())->click();
+    m_asked.clear();
+    const bool modbus = kind == MeterTime || kind == AcCard;
+    if (modbus)
+        QTRY_VERIFY(paneText(dialog.get()).contains(QLatin1String("Port successfully openned.")));
+    else
+        QTRY_COMPARE(m_rtu->received(27), 1);
+
+    int ticks = 0;
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(20);
+    QTest::qWait(1200);
+    QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
+
+    QElapsedTimer exit;
+    exit.start();
+    exitButton(dialog.get())->click();
+    QVERIFY2(exit.elapsed() < 1000, qPrintable(QString::number(exit.elapsed())));
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(m_asked.size(), 2);
+    QCOMPARE(m_asked.last(), QStringLiteral("Tips|") + state);
+    if (modbus) {
+        auto *pm = static_cast<GModbusDownloadDlg *>(dialog.get());
+        QVERIFY(!pm->job().link().isOpen());
+        QCOMPARE(slave.requestsServed(), 0);
+    } else {
+        QTRY_COMPARE(m_server->tcpConnectionsClosedByPeer(), 1);
+    }
+}
+
+void TestDownloadDialogs::questionHoldsTheJob_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("function table, No") << int(FunctionTable) << 1 << QString();
+    QTest::newRow("function table, Yes") << int(FunctionTable) << 0
+                                         << "The download was interrupted after section %1 of 5: the CPU card holds an incomplete "
+                                            "function table. Download the function table again before the RTU is put back to work.";
+    QTest::newRow("firmware, Yes") << int(Firmware) << 0
+                                   << "Flashing was interrupted after section %1 of 128: the CPU card holds an incomplete "
+                                      "firmware and may not start. Flash the firmware again now, without switching the device off.";
+}
+
+// While the question stands the job sends nothing; "No" lets it finish, and
+// "Yes" tells at which section the device was left and what to do.
+void TestDownloadDialogs::questionHoldsTheJob()
+{
+    QFETCH(int, kind);
+    QFETCH(int, answer);
+    QFETCH(QString, state);
+    useSimTcp();
+    QVERIFY(m_session->installation().writeFile("tmp/good.K", firmwareFile(65536, "QRXA7M3T.K")));
+    const quint8 sectionCommand = kind == FunctionTable ? 48 : 47;
+    std::unique_ptr<QDialog> dialog = jobDialog(kind, &m_linkSettings, nullptr, nullptr);
+    dialog->show();
+    startButton(dialog.get())->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_rtu->received(sectionCommand) >= 2, 15000);
+
+    int sentWhileAsked = -1;
+    m_onAsk = [&](const QString &text) {
+        if (!text.contains(QLatin1String("quit and cancel job")))
+            return 0;
+        // A frame already on its way when the question came is let arrive.
+        QTest::qWait(300);
+        const int before = int(m_rtu->commandsReceived().size());
+        QTest::qWait(1200);
+        sentWhileAsked = int(m_rtu->commandsReceived().size()) - before;
+        return answer;
+    };
+    exitButton(dialog.get())->click();
+    m_onAsk = {};
+    QCOMPARE(sentWhileAsked, 0);
+    if (answer == 1) {
+        QVERIFY(dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(paneText(dialog.get()).contains(QLatin1String("Completed With No Error.")), 15000);
+        QCOMPARE(m_rtu->functionTable(), GFunctionTable::table());
+        return;
+    }
+    QVERIFY(!dialog->isVisible());
+    const int written = m_rtu->received(sectionCommand);
+    QCOMPARE(m_asked.last(), QStringLiteral("Tips|") + state.arg(written));
+    QTRY_COMPARE(m_server->tcpConnectionsClosedByPeer(), 1);
 }
 
 QTEST_MAIN(TestDownloadDialogs)

@@ -2,6 +2,7 @@
 // slave on a pseudo-terminal, and against replies made up in memory for what
 // libmodbus never sends.
 
+#include "gconfreader.h"
 #include "gglobal.h"
 #include "glanguagemanager.h"
 #include "gmodbusjob.h"
@@ -31,13 +32,13 @@ QString repeated(const QString &value, int count)
     return QStringList(QList<QString>(count, value)).join(QLatin1Char('@'));
 }
 
-// The AC card values: one per row and an "@" behind each.
+// The AC card values: one per row and an "@" behind each; the transformer
+// ratio, second to last, is a decimal.
 QString cardValues(int rows)
 {
     QStringList values;
-    for (int i = 0; i < rows - 1; ++i)
-        values << QString::number(i + 1);
-    values << QStringLiteral("3.5");
+    for (int i = 0; i < rows; ++i)
+        values << (i == rows - 2 ? QStringLiteral("3.5") : QString::number(i + 1));
     return values.join(QLatin1Char('@')) + QLatin1Char('@');
 }
 
@@ -61,6 +62,8 @@ private slots:
     void acCardWithSlave();
     void cardPlan_data();
     void cardPlan();
+    void shippedCardMaps_data();
+    void shippedCardMaps();
     void broadcastAddressRefused_data();
     void broadcastAddressRefused();
     void unsupportedMeter();
@@ -219,9 +222,10 @@ void TestModbusJob::acCardWithSlave()
 
     for (int i = 0; i < 4; ++i)
         QCOMPARE(int(slave.holdingRegister(8 + i)), address.at(i));
-    for (int i = 0; i < rows - 1; ++i)
+    for (int i = 0; i < rows - 2; ++i)
         QCOMPARE(int(slave.holdingRegister(64 + i)), i + 1);
-    QCOMPARE(int(slave.holdingRegister(64 + rows - 1)), 35);   // the range in tenths
+    QCOMPARE(int(slave.holdingRegister(64 + rows - 2)), 35);   // the ratio in tenths
+    QCOMPARE(int(slave.holdingRegister(64 + rows - 1)), rows);
     QCOMPARE(slave.holdingRegister(96), quint16(0x5AA5));
     QCOMPARE(slave.holdingRegister(97), quint16(1));
 
@@ -240,21 +244,27 @@ void TestModbusJob::cardPlan_data()
     QTest::addColumn<QString>("cardMap");
     QTest::addColumn<QString>("constMap");
     QTest::addColumn<QString>("values");
-    QTest::addColumn<QString>("result");   // the error, or the plan "start:v,v start:v"
+    QTest::addColumn<QString>("floatMap");   // "-": the section has no FloatMap line
+    QTest::addColumn<QString>("result");     // the error, or the plan "start:v,v start:v"
 
     const QString cards = QStringLiteral("20,21,22,23");
     // 031 is octal: register 25.
-    QTest::newRow("plan") << "10,11,0x0C" << cards << "30,5,031,6" << "1@0x10@3.5@" << "10:1,16,35 20:7,16,16,16 25:6 30:5";
-    QTest::newRow("CardMap of three") << "10,11,x" << "20,21,22" << "30" << "1@" << "Configuration CardMap must be four items!";
-    QTest::newRow("ConstMap of five") << "10,x" << cards << "30,1,31,2,32" << "1@" << "Configuration ConstMap dose not have last value item!";
-    QTest::newRow("RegMap too long") << "10,11,12,13" << cards << "" << "1@2@3.5@" << "Configuration parameters with RegMap dose not match!";
-    QTest::newRow("register not a number") << "10,z,12" << cards << "" << "1@2@3@" << "Configuration RegMap has an error on item 2";
-    QTest::newRow("value not a number") << "10,11,12" << cards << "" << "1@b@3@" << "Configuration value has an error on item 2";
-    QTest::newRow("last value not a number") << "10,11,12" << cards << "" << "1@2@c@" << "Configuration float value has an error on item 3";
-    QTest::newRow("card register") << "10" << "20,21,q,23" << "" << "1@" << "Configuration CardMap has an error on item 3";
-    QTest::newRow("const register") << "10" << cards << "30,1,r,2" << "1@" << "Configuration ConstMap has an error on item 3";
-    QTest::newRow("empty lines") << "" << cards << " " << "" << "20:7,16,16,16";
-    QTest::newRow("const value") << "10" << cards << "30,1,31,v" << "1@" << "Configuration ContsMap value has an error on item 4";
+    QTest::newRow("plan") << "10,11,0x0C" << cards << "30,5,031,6" << "1@0x10@3.5@" << "-" << "10:1,16,35 20:7,16,16,16 25:6 30:5";
+    QTest::newRow("CardMap of three") << "10,11,x" << "20,21,22" << "30" << "1@" << "-" << "Configuration CardMap must be four items!";
+    QTest::newRow("ConstMap of five") << "10,x" << cards << "30,1,31,2,32" << "1@" << "-" << "Configuration ConstMap dose not have last value item!";
+    QTest::newRow("RegMap too long") << "10,11,12,13" << cards << "" << "1@2@3.5@" << "-" << "Configuration parameters with RegMap dose not match!";
+    QTest::newRow("register not a number") << "10,z,12" << cards << "" << "1@2@3@" << "-" << "Configuration RegMap has an error on item 2";
+    QTest::newRow("value not a number") << "10,11,12" << cards << "" << "1@b@3@" << "-" << "Configuration value has an error on item 2";
+    QTest::newRow("last value not a number") << "10,11,12" << cards << "" << "1@2@c@" << "-" << "Configuration float value has an error on item 3";
+    QTest::newRow("card register") << "10" << "20,21,q,23" << "" << "1@" << "-" << "Configuration CardMap has an error on item 3";
+    QTest::newRow("const register") << "10" << cards << "30,1,r,2" << "1@" << "-" << "Configuration ConstMap has an error on item 3";
+    QTest::newRow("empty lines") << "" << cards << " " << "" << "-" << "20:7,16,16,16";
+    QTest::newRow("const value") << "10" << cards << "30,1,31,v" << "1@" << "-" << "Configuration ContsMap value has an error on item 4";
+    QTest::newRow("FloatMap names the ratio") << "10,11,12" << cards << "" << "1@2.5@1@" << "2" << "10:1,25,1 20:7,16,16,16";
+    QTest::newRow("FloatMap leaves the last an integer") << "10,11,12" << cards << "" << "1@2.5@0.5@" << "2"
+                                                         << "Configuration value has an error on item 3";
+    QTest::newRow("FloatMap beyond RegMap") << "10,11" << cards << "" << "1@2@" << "3" << "Configuration FloatMap has an error on item 1";
+    QTest::newRow("values without the last @") << "10,11" << cards << "" << "7@2.5" << "-" << "10:7,25 20:7,16,16,16";
 }
 
 void TestModbusJob::cardPlan()
@@ -263,9 +273,12 @@ void TestModbusJob::cardPlan()
     QFETCH(QString, cardMap);
     QFETCH(QString, constMap);
     QFETCH(QString, values);
+    QFETCH(QString, floatMap);
     QFETCH(QString, result);
     // The card's address bytes of an "ACI4" at slot 7 are 7, 16, 16, 16.
-    const QList<QStringList> lines{{"RegMap", regMap, ""}, {"CardMap", cardMap, ""}, {"ConstMap", constMap, ""}};
+    QList<QStringList> lines{{"RegMap", regMap, ""}, {"CardMap", cardMap, ""}, {"ConstMap", constMap, ""}};
+    if (floatMap != QLatin1String("-"))
+        lines << QStringList{"FloatMap", floatMap, ""};
     QMap<int, QVector<int>> blocks;
     const QString error = GModbusJob::buildCardPlan(lines, QStringLiteral("ACI4"), 7, values, blocks);
     if (!result.contains(QLatin1Char(':'))) {
@@ -282,6 +295,54 @@ void TestModbusJob::cardPlan()
         plan << QString::number(it.key()) + QLatin1Char(':') + v.join(QLatin1Char(','));
     }
     QCOMPARE(plan.join(QLatin1Char(' ')), result);
+}
+
+void TestModbusJob::shippedCardMaps_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("ratioRow");   // the row the card dialog takes the ratio from
+    for (const char *language : {"en", "fa"}) {
+        const QString file = QStringLiteral("init/csConfiguration_%1.conf").arg(QLatin1String(language));
+        QTest::newRow(qPrintable(QStringLiteral("ACI %1").arg(QLatin1String(language)))) << file << "ACI" << 13;
+        QTest::newRow(qPrintable(QStringLiteral("ACV %1").arg(QLatin1String(language)))) << file << "ACV" << 14;
+    }
+}
+
+// The shipped card maps hold a register for every row of the card's
+// configuration table and send in tenths exactly the rows that take a
+// decimal: the ratio. The table's own defaults make a plan.
+void TestModbusJob::shippedCardMaps()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, kind);
+    QFETCH(int, ratioRow);
+    QList<QStringList> map, rows;
+    QVERIFY(readConfSection(file, QStringLiteral("cs%1CardConfig_Map").arg(kind), map));
+    QVERIFY(readConfSection(file, QStringLiteral("cs%1CardConfig").arg(kind), rows));
+    QCOMPARE(map.size(), 4);
+    QCOMPARE(map.at(0).value(1).split(QLatin1Char(',')).size(), rows.size());
+    QStringList decimals;
+    QStringList defaults;
+    for (int r = 0; r < rows.size(); ++r) {
+        if (rows.at(r).value(3).contains(QLatin1String("%.1f")))
+            decimals << QString::number(r + 1);
+        defaults << rows.at(r).value(1);
+    }
+    QCOMPARE(decimals, QStringList{QString::number(ratioRow + 1)});
+    QCOMPARE(map.at(3).value(1).split(QLatin1Char(',')), decimals);
+
+    QMap<int, QVector<int>> blocks;
+    const QString error = GModbusJob::buildCardPlan(map, kind + QStringLiteral("12"), 1,
+                                                    defaults.join(QLatin1Char('@')) + QLatin1Char('@'), blocks);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+    const double ratio = defaults.at(ratioRow).toDouble();
+    const int ratioRegister = map.at(0).value(1).split(QLatin1Char(',')).at(ratioRow).toInt();
+    int sent = -1;
+    for (auto it = blocks.cbegin(); it != blocks.cend(); ++it)
+        if (ratioRegister >= it.key() && ratioRegister < it.key() + it.value().size())
+            sent = it.value().at(ratioRegister - it.key());
+    QCOMPARE(sent, int(ratio * 10));
 }
 
 void TestModbusJob::broadcastAddressRefused_data()

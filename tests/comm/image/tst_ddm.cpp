@@ -293,7 +293,9 @@ private Q_SLOTS:
     void groupLimits_data();
     void groupLimits();
     void tooManyRegisterRows();
+    void setupRegistersOverflow();
     void outputsThatWouldOverlap();
+    void refusedOutputsKeepTheirPlace();
     void wideRegisterAtTheEndOfTheMap();
     void projectTooLargeToEmbed();
     void compressedTwiceWhenSmaller();
@@ -495,6 +497,29 @@ void TestDdm::tooManyRegisterRows()
     QVERIFY2(error.contains(QLatin1String("65")) && error.contains(QLatin1String("64")), qPrintable(error));
 }
 
+// Setup registers beyond the write table's room stop the build: the user is
+// told to edit them, the log says that the project has no more room.
+void TestDdm::setupRegistersOverflow()
+{
+    Fixture f;
+    CsIedDeviceRecord *ied = f.addIed(0);
+    QStringList fields;
+    for (int i = 0; i < 43; ++i)   // single registers two apart: one entry each
+        fields << QString::number(2 * i) << QString::number(i) << QStringLiteral("2") << QStringLiteral("0")
+               << QStringLiteral("0");
+    ied->ConfigChsParam4 = fields.join(QLatin1Char('@'));
+    DDM ddm(f.source);
+    QVERIFY(!ddm.build());
+    QCOMPARE(ddm.errorText(), QStringLiteral("The Setup Configuration Registers are more than space availble in "
+                                             "device.\r\nPlease edit Setup registers and try again."));
+    QCOMPARE(ddm.logText(), QStringLiteral("There isn't more space for Setup Configuration in project!"));
+    fields.erase(fields.end() - 5, fields.end());
+    ied->ConfigChsParam4 = fields.join(QLatin1Char('@'));
+    DDM fits(f.source);
+    QVERIFY2(fits.build(), qPrintable(fits.errorText()));
+    QCOMPARE(fits.logText(), QString());
+}
+
 // A pair output that lands on the output entry a single output took is
 // reported and left out, not written over it.
 void TestDdm::outputsThatWouldOverlap()
@@ -529,6 +554,45 @@ void TestDdm::outputsThatWouldOverlap()
     QCOMPARE(byteAt(fits, 1426 + 4 * 16), 15);
     QCOMPARE(word(fits, 4890 + 8 * 30 + 2), 2);
     QCOMPARE(word(fits, 4890 + 8 * 31 + 2), 3);
+}
+
+// A refused pair keeps its outputs: the pairs after it move on to outputs
+// whose entries are free instead of being given the same ones and refused.
+void TestDdm::refusedOutputsKeepTheirPlace()
+{
+    Fixture f;
+    CsIedDeviceRecord *ied = f.addIed(0);
+    Fixture::doRow(ied, QStringLiteral("1"));
+    f.addCard(QStringLiteral("DO8"), 0, 70);
+    // Sixteen singles hold the output entries 32 to 47.
+    for (int i = 0; i < 16; ++i)
+        f.project.freeDoPoints[i]->ProvPoint = QStringLiteral("1i1");
+    for (int i = 16; i < 25; ++i) {
+        f.project.freeDoPoints[i]->ProvPoint = QStringLiteral("1i1");
+        f.project.freeDoPoints[i]->Attribute = 1;
+    }
+    QStringList warnings;
+    const QByteArray image = f.build(&warnings);
+    QCOMPARE(warnings.size(), 8);
+    for (int i = 0; i < 8; ++i)
+        QVERIFY2(warnings.at(i).startsWith(QStringLiteral("DO point %1").arg(17 + i)), qPrintable(warnings.at(i)));
+    QCOMPARE(image.mid(1426 + 4 * 24, 2), QByteArray::fromHex("1800"));
+    QCOMPARE(word(image, 4890 + 8 * 48 + 2), 1);
+    QCOMPARE(word(image, 4890 + 8 * 49 + 2), 2);
+
+    // Singles beyond output 127 have no output entry: each is refused and
+    // said so, the ones before them stay.
+    Fixture g;
+    Fixture::doRow(g.addIed(0), QStringLiteral("5"));
+    for (int slot = 0; slot < 8; ++slot)
+        g.addCard(QStringLiteral("DO8"), slot, 70 + slot);
+    g.project.freeDoPoints[0]->ProvPoint = QStringLiteral("1i1");
+    g.project.freeDoPoints[1]->ProvPoint = QStringLiteral("1i1");
+    const QByteArray beyond = g.build(&warnings);
+    QCOMPARE(warnings.size(), 2);
+    QVERIFY2(warnings.first().contains(QLatin1String("output 128 has no output entry")), qPrintable(warnings.first()));
+    QVERIFY2(warnings.last().contains(QLatin1String("output 129 has no output entry")), qPrintable(warnings.last()));
+    QCOMPARE(byteAt(beyond, 1426), 255);
 }
 
 void TestDdm::wideRegisterAtTheEndOfTheMap()

@@ -158,6 +158,8 @@ void TestModbusRtu::parse_data()
     QTest::newRow("function 4 at index 6") << hex("0104041234ABCD") << false << 6 << 8 << 0 << QList<int>{-7, -7, -7, -7, -7, -7, 4660, 43981};
     QTest::newRow("function 6") << hex("0106001000FF") << false << 0 << 8 << 0 << QList<int>{16, 255, -7, -7, -7, -7, -7, -7};
     QTest::newRow("function 16") << hex("01100001000A") << false << 1 << 8 << 0 << QList<int>{-7, 1, 10, -7, -7, -7, -7, -7};
+    QTest::newRow("function 1") << hex("01010105") << false << 0 << 8 << 0 << QList<int>{1, 0, 1, 0, 0, 0, 0, 0};
+    QTest::newRow("function 2") << hex("010201A0") << false << 0 << 8 << 0 << QList<int>{0, 0, 0, 0, 0, 1, 0, 1};
     QTest::newRow("function 3 count past reply") << hex("0103061234ABCD") << false << 0 << 8 << 2 << untouched;
     QTest::newRow("function 3 odd count") << hex("0103031234AB") << false << 0 << 8 << 2 << untouched;
     QTest::newRow("function 3 beyond capacity") << hex("0103041234ABCD") << false << 0 << 1 << 2 << untouched;

@@ -1,5 +1,7 @@
 #include "grealdecode.h"
 
+#include <QDate>
+
 #include <cstring>
 
 namespace GRealDecode {
@@ -201,6 +203,35 @@ EventRow systemEventRow(const quint8 *r, const QMap<int, QString> &texts)
               << (texts.contains(row.event) ? texts.value(row.event)
                                             : QStringLiteral("Error Code: %1").arg(row.event));
     return row;
+}
+
+namespace {
+
+bool bcdDigits(quint8 byte) { return (byte >> 4) <= 9 && (byte & 0x0F) <= 9; }
+
+bool validTime(int hour, int minute, int second)
+{
+    return hour <= 23 && minute <= 59 && second <= 59;
+}
+
+} // namespace
+
+bool validSoeRecord(const quint8 *r)
+{
+    for (int i = 0; i < 4; ++i)
+        if (!bcdDigits(r[i]))
+            return false;
+    const int tens = r[5] & 7;
+    const int units = r[6] >> 4;
+    return units <= 9 && QDate::isValid(2000, bcd(r[0]), bcd(r[1])) && validTime(bcd(r[2]), bcd(r[3]), tens * 10 + units);
+}
+
+bool validSystemEventRecord(const quint8 *r)
+{
+    for (int i = 0; i < 7; ++i)
+        if (!bcdDigits(r[i]))
+            return false;
+    return QDate::isValid(bcd(r[0]) + 100 * bcd(r[1]), bcd(r[2]), bcd(r[3])) && validTime(bcd(r[4]), bcd(r[5]), bcd(r[6]));
 }
 
 QList<MemoryRequest> memoryPlan(int area, int recordSize, int first, int last, int chunk, int lastCounter)

@@ -62,6 +62,13 @@ EventRow soeRow(const quint8 *record, int year, const QStringList &channelNames)
 // "Error Code: n" when texts has none for it.
 EventRow systemEventRow(const quint8 *record, const QMap<int, QString> &texts);
 
+// Whether a record holds a date and time that can be: every BCD byte of
+// two decimal digits, month, day, hour, minute and second in their ranges
+// (the SOE day checked against a leap year, as its record has no year). A
+// reply of random bytes yields records that fail this and are left out.
+bool validSoeRecord(const quint8 *record);
+bool validSystemEventRecord(const quint8 *record);
+
 // A point table row as the value polls need it: its point index (column 0)
 // and, for AI and ACC, the gain and offset texts of the source.
 struct PointRow

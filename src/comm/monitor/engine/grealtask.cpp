@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSerialPort>
 #include <QTcpSocket>
 
@@ -23,6 +24,16 @@ GRealTask::GRealTask(QObject *owner, const GRealTaskSetup &setup)
     m_refreshInterval = parseRefreshInterval(setup.refreshInterval);
     m_saveSoeLog = parseSwitch(setup.saveSoeLog);
     m_saveSystemLog = parseSwitch(setup.saveSystemLog);
+    // Today's log goes on where an earlier run of the program left it, so
+    // that a sequence number stands for one event of the day.
+    const QDate today = QDate::currentDate();
+    if (m_saveSoeLog)
+        m_soeCount = qMax(m_soeCount, lastLoggedSequence(dailyLogPath(setup.logFolder, QStringLiteral("SOE"),
+                                                                      setup.projectName, today)) + 1);
+    if (m_saveSystemLog)
+        m_systemEventCount = qMax(m_systemEventCount,
+                                  lastLoggedSequence(dailyLogPath(setup.logFolder, QStringLiteral("SYSTEM"),
+                                                                  setup.projectName, today)) + 1);
     m_linkSettings = setup.words;
     m_frame->settings = &m_linkSettings;
     m_frame->interrupt = &m_abort;
@@ -54,10 +65,31 @@ QString GRealTask::dailyLogPath(const QString &folder, const QString &kind, cons
                                 const QDate &date)
 {
     // The project name is text a user typed: it names a file in the log
-    // folder and never a path out of it.
-    const QString name = date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('[') + kind
-            + QStringLiteral("] ") + projectName + QStringLiteral(".log");
-    return QDir(folder).filePath(safeFileName(name));
+    // folder and never a path out of it, and the name fits the file system.
+    const QString prefix = date.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('[') + kind + QStringLiteral("] ");
+    const QString extension = QStringLiteral(".log");
+    return QDir(folder).filePath(prefix + safeFileName(projectName, int((prefix + extension).toUtf8().size()))
+                                 + extension);
+}
+
+int GRealTask::lastLoggedSequence(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    // The last line is enough: read the end of the file only.
+    constexpr qint64 kTail = 4096;
+    file.seek(qMax<qint64>(0, file.size() - kTail));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (auto it = lines.crbegin(); it != lines.crend(); ++it) {
+        const QByteArray line = it->trimmed();
+        if (line.isEmpty())
+            continue;
+        bool ok = false;
+        const int sequence = line.left(line.indexOf('\t')).toInt(&ok);
+        return ok ? sequence : 0;
+    }
+    return 0;
 }
 
 void GRealTask::setRequest(int request)

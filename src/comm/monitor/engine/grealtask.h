@@ -46,6 +46,7 @@ public:
         CommandEnd,
         ButtonLook,     // button, colour, value 1: local commands enabled
         DoResult,       // text (a GDoManualCommandDlg source text), value 1: inputs enabled
+        LogFailure,     // table (SoeTable, SystemEventTable), text: the daily log, argument: the cause
     };
     enum Table { StatusTable, LanTable, SoeTable, SystemEventTable, AiTable, DiTable, AccTable };
     enum Button { ResetButton, LocalCommandButton, ClearDatabaseButton };
@@ -134,6 +135,8 @@ public:
     // The settings texts as the thread reads them.
     static int parseRefreshInterval(const QString &text);
     static bool parseSwitch(const QString &text);
+    // The sequence number of the last line of a daily log; 0 without one.
+    static int lastLoggedSequence(const QString &path);
     // Today's daily log of a kind ("SOE", "SYSTEM") in folder, for a project.
     static QString dailyLogPath(const QString &folder, const QString &kind, const QString &projectName,
                                 const QDate &date);
@@ -174,6 +177,9 @@ private:
     void pollFailed(const QString &text, int result);
     bool readRange(const QList<GRealDecode::MemoryRequest> &plan, QByteArray *buffer, const char *what);
     void appendLog(const QString &kind, const QStringList &lines);
+    // Posts the rows of one event poll with the records that hold a possible
+    // date and time; says in the message pane how many others were left out.
+    void postEvents(int table, int count, bool soe);
 
     // --- commands (grealtask_commands.cpp) ---
     void resetRtu();
@@ -216,6 +222,7 @@ private:
     quint32 m_lastDeviceTime = 0;
     int m_soeCount;
     int m_systemEventCount;
+    QStringList m_logsTold;   // daily log kinds whose failure the GUI was told of
     bool m_refusedReply = false;
     bool m_shortReply = false;
     std::unique_ptr<QSerialPort> m_port;

@@ -223,7 +223,7 @@ void GRealTask::sendLocalCommand()
     auto *event = new GRealTaskEvent(GRealTaskEvent::DoResult);
     event->value = 1;
     const QString details = QStringLiteral("RTUAddress= %1, Index= %2, Command= %3, Channel Name= %4.")
-                                    .arg(m_rtuAddress).arg(p.index).arg(p.commandCode).arg(p.channelName);
+                                    .arg(m_rtuAddress).arg(p.index).arg(p.commandCode).arg(p.channelName.toHtmlEscaped());
     if (m_refusedReply) {
         event->text = QString::fromLatin1(QT_TRANSLATE_NOOP(
                 "GDoManualCommandDlg",

@@ -124,27 +124,17 @@ bool GRealTask::connectSocket()
     m_socket = std::make_unique<QTcpSocket>();
     const QHostAddress address(s.ipAddress.trimmed());
     const quint16 port = quint16(s.portNo.trimmed().toUInt());
-    // The connect waits in slices so that a stop ends it.
-    auto connect = [&] {
-        m_socket->abort();
-        m_socket->connectToHost(address, port);
-        for (int waited = 0; waited < kConnectWait && !stopping(); waited += kConnectSlice) {
-            if (m_socket->waitForConnected(kConnectSlice))
-                return true;
-            if (m_socket->state() == QAbstractSocket::UnconnectedState)
-                return false;
-        }
-        return m_socket->state() == QAbstractSocket::ConnectedState;
-    };
-    bool connected = connect();
+    // The connect waits in short slices so that a stop ends it.
+    QString why;
+    bool connected = maintenanceConnect(*m_socket, address, port, kConnectWait, &m_abort, &why);
     if (!connected && !stopping()) {
         message(QStringLiteral("<font color=red>Connecting ... retrying...</font>"));
         sleepMs(kRetryPause);
-        connected = !stopping() && connect();
+        connected = !stopping() && maintenanceConnect(*m_socket, address, port, kConnectWait, &m_abort, &why);
     }
     if (!connected) {
         message(QStringLiteral("<font color=red>Connection Failed Error=%1. Please check your Connection Setting and try again.</font>")
-                        .arg(int(m_socket->error())));
+                        .arg(why));
         m_socket.reset();
         return false;
     }

@@ -6,10 +6,9 @@
 #include "grealtask.h"
 
 #include "gcolumnroles.h"
+#include "glog.h"
 
 #include <QDateTime>
-#include <QDir>
-#include <QFile>
 
 using namespace GRealDecode;
 
@@ -145,22 +144,7 @@ void GRealTask::readSoe()
     const int result = checked(exchange(kReadSoe), 0);
     if (result != MaintenanceOk)
         return pollFailed(QStringLiteral("<font color=red>Error in read soe!  Error=%1</font>"), result);
-    const int count = m_frame->replyLength / kEventRecordSize;
-    if (count == 0)
-        return;
-    const int year = QDateTime::fromSecsSinceEpoch(m_lastDeviceTime, Qt::UTC).date().year();
-    auto *event = new GRealTaskEvent(GRealTaskEvent::EventRows);
-    event->table = GRealTaskEvent::SoeTable;
-    QStringList lines;
-    for (int i = 0; i < count; ++i) {
-        const EventRow row = soeRow(m_frame->replyData + kEventRecordSize * i, year, m_setup.diChannelNames);
-        QStringList cells = QStringList{QString::number(m_soeCount++)} + row.cells;
-        lines << logLine(cells);
-        event->rows << cells;
-    }
-    post(event);
-    if (m_saveSoeLog)
-        appendLog(QStringLiteral("SOE"), lines);
+    postEvents(GRealTaskEvent::SoeTable, m_frame->replyLength / kEventRecordSize, true);
 }
 
 void GRealTask::readSystemEvents()
@@ -168,29 +152,56 @@ void GRealTask::readSystemEvents()
     const int result = checked(exchange(kReadSystemEvents), 0);
     if (result != MaintenanceOk)
         return pollFailed(QStringLiteral("<font color=red>Error in read system event!  Error=%1</font>"), result);
-    const int count = m_frame->replyLength / kEventRecordSize;
+    postEvents(GRealTaskEvent::SystemEventTable, m_frame->replyLength / kEventRecordSize, false);
+}
+
+void GRealTask::postEvents(int table, int count, bool soe)
+{
     if (count == 0)
         return;
+    const int year = QDateTime::fromSecsSinceEpoch(m_lastDeviceTime, Qt::UTC).date().year();
     auto *event = new GRealTaskEvent(GRealTaskEvent::EventRows);
-    event->table = GRealTaskEvent::SystemEventTable;
+    event->table = table;
     QStringList lines;
+    int impossible = 0;
     for (int i = 0; i < count; ++i) {
-        const EventRow row = systemEventRow(m_frame->replyData + kEventRecordSize * i, m_setup.eventTexts);
-        QStringList cells = QStringList{QString::number(m_systemEventCount++)} + row.cells;
+        const quint8 *record = m_frame->replyData + kEventRecordSize * i;
+        if (!(soe ? validSoeRecord(record) : validSystemEventRecord(record))) {
+            ++impossible;
+            continue;
+        }
+        const EventRow row = soe ? soeRow(record, year, m_setup.diChannelNames)
+                                 : systemEventRow(record, m_setup.eventTexts);
+        QStringList cells = QStringList{QString::number(soe ? m_soeCount++ : m_systemEventCount++)} + row.cells;
         lines << logLine(cells);
         event->rows << cells;
     }
+    if (impossible > 0)
+        message(QStringLiteral("<font color=red>%1 %2 record(s) with an impossible date or time were left out.</font>")
+                        .arg(impossible).arg(soe ? QStringLiteral("SOE") : QStringLiteral("system event")));
+    if (event->rows.isEmpty()) {
+        delete event;
+        return;
+    }
     post(event);
-    if (m_saveSystemLog)
-        appendLog(QStringLiteral("SYSTEM"), lines);
+    if (soe ? m_saveSoeLog : m_saveSystemLog)
+        appendLog(soe ? QStringLiteral("SOE") : QStringLiteral("SYSTEM"), lines);
 }
 
 void GRealTask::appendLog(const QString &kind, const QStringList &lines)
 {
-    QFile file(dailyLogPath(m_setup.logFolder, kind, m_setup.projectName, QDate::currentDate()));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return;   // no log folder or no rights: the rows are shown all the same
-    file.write(lines.join(QString()).toUtf8());
+    // A log that cannot be written keeps no cut line; the rows are shown all
+    // the same, and the user hears of it once.
+    const QString path = dailyLogPath(m_setup.logFolder, kind, m_setup.projectName, QDate::currentDate());
+    QString cause;
+    if (appendWhole(path, lines.join(QString()).toUtf8(), &cause) || m_logsTold.contains(kind))
+        return;
+    m_logsTold << kind;
+    auto *event = new GRealTaskEvent(GRealTaskEvent::LogFailure);
+    event->table = kind == QLatin1String("SOE") ? GRealTaskEvent::SoeTable : GRealTaskEvent::SystemEventTable;
+    event->text = path;
+    event->argument = cause;
+    post(event);
 }
 
 bool GRealTask::readRange(const QList<MemoryRequest> &plan, QByteArray *buffer, const char *what)

@@ -2,6 +2,8 @@
 
 #include "grealtimewindow.h"
 
+#include <QCoreApplication>
+
 GDoManualCommandDlg::GDoManualCommandDlg(GRealTimeWindow *owner, const char *name, bool modal, Qt::WindowFlags fl)
     : CSDoManualCommandDlg(owner, name, modal, fl), m_owner(owner)
 {
@@ -14,6 +16,8 @@ void GDoManualCommandDlg::prepare(const QString &index, const QString &channel, 
 {
     lineEdit_Index->setText(index);
     lineEdit_doChannel->setText(channel);
+    // What the last command of another point gave is not this point's.
+    textLabel_result->setText(QCoreApplication::translate("CSDoManualCommandDlg", "Remote control did not choose ......"));
     if (single) {
         radioButton_setOff->hide();
         radioButton_setOn->setChecked(true);
@@ -76,7 +80,7 @@ void GDoManualCommandDlg::issueLocalCommand(int mode)
     if (mode == 1) {
         textLabel_result->setText(tr("Local Command Canceled by user."));
         m_owner->appendMessage(QStringLiteral("<b><font color=red>Local Command Canceled by User:</font> ")
-                               + details.arg(m_last.index).arg(m_last.commandCode).arg(m_last.channelName));
+                               + details.arg(m_last.index).arg(m_last.commandCode).arg(m_last.channelName.toHtmlEscaped()));
         setInputsEnabled(true);
         task->setRequest(GRealTask::Idle);
         return;
@@ -91,6 +95,6 @@ void GDoManualCommandDlg::issueLocalCommand(int mode)
     m_last = params;
     textLabel_result->setText(tr("Local Command Issued, waiting for reply ..."));
     m_owner->appendMessage(QStringLiteral("<b><font color=red>Local Command Issued:</font> ")
-                           + details.arg(params.index).arg(params.commandCode).arg(params.channelName));
+                           + details.arg(params.index).arg(params.commandCode).arg(params.channelName.toHtmlEscaped()));
     task->issueLocalCommand(params);
 }

@@ -18,11 +18,15 @@ GRealTimeSetting::GRealTimeSetting(GRealTimeWindow *owner, QWidget *parent, cons
     connect(btn_AckLan, &QPushButton::pressed, this, &GRealTimeSetting::onAckLANAlarms);
     connect(btn_Cancel, &QPushButton::clicked, this, &GRealTimeSetting::onCancel);
     connect(btn_ClearDatabase, &QPushButton::clicked, this, &GRealTimeSetting::onClearDatabase);
-    // The button of the pending command stays down after the mouse lets go.
+    // The button of the pending command stays down (and the toggle on) after
+    // the mouse lets go: a click switches a toggle off on release.
     for (QPushButton *button : commandButtons())
         connect(button, &QPushButton::released, this, [this, button] {
-            if (button == m_pending)
-                button->setDown(true);
+            if (button != m_pending)
+                return;
+            button->setDown(true);
+            if (button->isCheckable())
+                button->setChecked(true);
         });
 }
 
@@ -59,7 +63,7 @@ void GRealTimeSetting::resetButtons()
 
 void GRealTimeSetting::issue(QPushButton *button, const QString &text, int request)
 {
-    if (button->isCheckable() && button->isChecked()) {
+    if (button->isCheckable() && button == m_pending) {
         button->setDown(true);
         return;
     }
@@ -132,15 +136,26 @@ void GRealTimeSetting::onCancel()
 {
     m_owner->appendMessage(QStringLiteral("<font color=blue><b>Issued instruction seeting has been canceled by user.</b></font>"));
     txt_Label->setText(tr("Issued instruction seeting has been canceled by user."));
+    dropPending();
+    if (GRealTask *task = m_owner->realTask())
+        task->setRequest(GRealTask::Idle);
+}
+
+void GRealTimeSetting::dropPending()
+{
     resetButtons();
-    // A reset or clear that was sent but not yet confirmed is dropped with
-    // the cancel: the next press sends the command again.
+    // A reset or clear that was sent but not yet confirmed is dropped: the
+    // next press sends the command again.
     if (commandState.resetIssued.exchange(false))
         btn_Reset->setPalette(QPalette());
     if (commandState.clearIssued.exchange(false))
         setColour(btn_ClearDatabase, QColor(255, 0, 255));
-    if (GRealTask *task = m_owner->realTask())
-        task->setRequest(GRealTask::Idle);
+}
+
+void GRealTimeSetting::startClean()
+{
+    dropPending();
+    txt_Label->clear();
 }
 
 void GRealTimeSetting::showLabel(const QString &sourceText, const QString &argument)

@@ -17,6 +17,9 @@ public:
     GRealTimeSetting(GRealTimeWindow *owner, QWidget *parent, const char *name, Qt::WindowFlags fl = {});
 
     void resetButtons();
+    // A new start of the monitor: no command pending, none sent and waiting
+    // for its confirmation, no status text of an earlier run.
+    void startClean();
     // The thread's results, applied in the GUI thread.
     void showLabel(const QString &sourceText, const QString &argument);
     void showButtonLook(int button, const QColor &colour, bool enabled);
@@ -35,6 +38,7 @@ public Q_SLOTS:
 
 private:
     void issue(QPushButton *button, const QString &text, int request);
+    void dropPending();
     QList<QPushButton *> commandButtons() const;
     static void setColour(QPushButton *button, const QColor &colour);
 

@@ -4,8 +4,10 @@
 #include "gcommservices.h"
 #include "gconfreader.h"
 #include "gdomanualcommanddlg.h"
+#include "gfilenames.h"
 #include "gglobal.h"
 #include "glanguagemanager.h"
+#include "gnotice.h"
 #include "grealstatustable.h"
 #include "grealtable.h"
 #include "grealtask.h"
@@ -217,6 +219,8 @@ void GRealTimeWindow::startEngine()
     }
     pointTable(QStringLiteral("table_do"))->setManualCommandDialog(manualCommandDlg);
     appendMessage(QStringLiteral("<font color=blue><b>Real Time Window Opened.</b></font>"));
+    // A command left pending by the last run died with its thread.
+    setting->startClean();
 
     // What the thread takes along: it reads nothing of the GUI side later.
     GRealTaskSetup setup;
@@ -264,8 +268,9 @@ void GRealTimeWindow::stopEngine()
     realTask_->wait();
     delete realTask_;
     realTask_ = nullptr;
-    // Results still queued for the tables that go now are applied without
-    // them: apply() finds no table and drops them.
+    // What the thread posted last (its disconnect lines among them) comes
+    // before the closing line.
+    QCoreApplication::sendPostedEvents(this, GRealTaskEvent::eventType());
     delete List_View_ProtocolStatus;
     List_View_ProtocolStatus = nullptr;
     delete protocolStatusLayout;
@@ -364,6 +369,14 @@ void GRealTimeWindow::insertEventRows(QTableWidget *table, const QList<QStringLi
     table->setUpdatesEnabled(true);
 }
 
+void GRealTimeWindow::tellLogFailure(bool soe, const QString &path, const QString &cause)
+{
+    const QString text = soe ? tr("The SOE log %1 cannot be written (%2). The events are shown but not logged.")
+                             : tr("The system-event log %1 cannot be written (%2). The events are shown but not logged.");
+    noticeInstallationProblem(soe ? QStringLiteral("SOE log") : QStringLiteral("system-event log"),
+                              text.arg(shownPath(path), cause));
+}
+
 void GRealTimeWindow::apply(const GRealTaskEvent &e)
 {
     switch (e.kind) {
@@ -411,6 +424,9 @@ void GRealTimeWindow::apply(const GRealTaskEvent &e)
     case GRealTaskEvent::DoResult:
         manualCommandDlg->showResult(QCoreApplication::translate("GDoManualCommandDlg", e.text.toLatin1().constData()),
                                      e.value != 0);
+        break;
+    case GRealTaskEvent::LogFailure:
+        tellLogFailure(e.table == GRealTaskEvent::SoeTable, e.text, e.argument);
         break;
     }
 }

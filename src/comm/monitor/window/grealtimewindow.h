@@ -70,6 +70,7 @@ private:
     QWidget *addPage(const char *name, const QString &label);
     QTableWidget *eventTable(QWidget *page, const char *name, const QStringList &labels, const QList<int> &widths);
     void apply(const GRealTaskEvent &event);
+    void tellLogFailure(bool soe, const QString &path, const QString &cause);
     void addPendingLine(const QTime &time, const QString &text);
     void insertEventRows(QTableWidget *table, const QList<QStringList> &rows, bool soe);
     QGridLayout *pageLayout(QWidget *page, const char *name);

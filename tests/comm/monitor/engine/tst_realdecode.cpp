@@ -33,6 +33,8 @@ private slots:
     void lanValues();
     void soeRecord();
     void systemEventRecord();
+    void possibleRecords_data();
+    void possibleRecords();
     void aiValues_data();
     void aiValues();
     void diValues();
@@ -131,6 +133,39 @@ void TestRealDecode::systemEventRecord()
              QStringList({"2026/03/15", "08:30:05", "E-12", "Power up"}));
     const QByteArray unknown = bytes({0x26, 0x20, 0x03, 0x15, 0x08, 0x30, 0x05, 200});
     QCOMPARE(systemEventRow(p(unknown), texts).cells.at(3), QStringLiteral("Error Code: 200"));
+}
+
+// Records of a reply made of random bytes: a date or time that cannot be is
+// no event.
+void TestRealDecode::possibleRecords_data()
+{
+    QTest::addColumn<bool>("soe");
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<bool>("possible");
+    QTest::newRow("SOE last second of the year") << true << bytes({0x12, 0x31, 0x23, 0x59, 0x85, 0x05, 0x9F, 0xFF}) << true;
+    QTest::newRow("SOE 29 February") << true << bytes({0x02, 0x29, 0, 0, 0, 0, 0, 0}) << true;
+    QTest::newRow("SOE month 72") << true << bytes({0x72, 0x01, 0, 0, 0, 0, 0, 0}) << false;
+    QTest::newRow("SOE month 0") << true << bytes({0x00, 0x01, 0, 0, 0, 0, 0, 0}) << false;
+    QTest::newRow("SOE 31 April") << true << bytes({0x04, 0x31, 0, 0, 0, 0, 0, 0}) << false;
+    QTest::newRow("SOE digit A") << true << bytes({0x1A, 0x01, 0, 0, 0, 0, 0, 0}) << false;
+    QTest::newRow("SOE hour 24") << true << bytes({0x01, 0x01, 0x24, 0, 0, 0, 0, 0}) << false;
+    QTest::newRow("SOE minute 60") << true << bytes({0x01, 0x01, 0, 0x60, 0, 0, 0, 0}) << false;
+    QTest::newRow("SOE second 60") << true << bytes({0x01, 0x01, 0, 0, 0, 0x06, 0x00, 0}) << false;
+    QTest::newRow("SOE second units 10") << true << bytes({0x01, 0x01, 0, 0, 0, 0x00, 0xA0, 0}) << false;
+    QTest::newRow("event") << false << bytes({0x26, 0x20, 0x03, 0x15, 0x08, 0x30, 0x05, 12}) << true;
+    QTest::newRow("event 29 February of a leap year") << false << bytes({0x24, 0x20, 0x02, 0x29, 0, 0, 0, 1}) << true;
+    QTest::newRow("event 29 February otherwise") << false << bytes({0x26, 0x20, 0x02, 0x29, 0, 0, 0, 1}) << false;
+    QTest::newRow("event 2066/72/50 143:67:48") << false << bytes({0x66, 0x20, 0x72, 0x50, 0xE3, 0x67, 0x48, 1}) << false;
+    QTest::newRow("event year digit F") << false << bytes({0x2F, 0x20, 0x01, 0x01, 0, 0, 0, 1}) << false;
+    QTest::newRow("event second 60") << false << bytes({0x26, 0x20, 0x01, 0x01, 0, 0, 0x60, 1}) << false;
+}
+
+void TestRealDecode::possibleRecords()
+{
+    QFETCH(bool, soe);
+    QFETCH(QByteArray, record);
+    QFETCH(bool, possible);
+    QCOMPARE(soe ? validSoeRecord(p(record)) : validSystemEventRecord(p(record)), possible);
 }
 
 void TestRealDecode::aiValues_data()

@@ -4,6 +4,8 @@
 
 #include "grealtask.h"
 
+#include "filesizelimit.h"
+
 #include "simrtu.h"
 #include "simserver.h"
 
@@ -14,6 +16,10 @@
 #include <QtTest>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <termios.h>
+#include <unistd.h>
 
 namespace {
 
@@ -124,6 +130,7 @@ private slots:
     void protocolStatus();
     void lanStatus();
     void eventsAndDailyLogs();
+    void unwritableDailyLog();
     void pointValues();
     void localCommandToggle();
     void refusedCommandIsNotSuccess();
@@ -134,6 +141,10 @@ private slots:
     void manualDoCommand();
     void manualDoFailures();
     void requestSetMeanwhileIsKept();
+    void accessWordAWhenWordBIsRefused();
+    void serialSettingsAsTheLinkTakesThem_data();
+    void serialSettingsAsTheLinkTakesThem();
+    void dailyLogNumbersGoOn();
 
 private:
     void start(int request, const QString &link = QStringLiteral("tcp"));
@@ -372,12 +383,15 @@ void TestRealTask::eventsAndDailyLogs()
     m_setup.logFolder = dir.filePath(QStringLiteral("log"));
     m_setup.saveSoeLog = QStringLiteral("01");
     m_setup.saveSystemLog = QStringLiteral("1");
-    m_setup.projectName = QStringLiteral("../../Station/A");
+    // A name that leaves its folder, and one too long for a file name.
+    m_setup.projectName = QStringLiteral("../../Station/A ") + QString::fromUtf8("پست").repeated(45);
     m_setup.diChannelNames = QStringList{QStringLiteral("CB1"), QStringLiteral("CB2")};
     m_setup.eventTexts = {{12, QStringLiteral("Power up")}};
     m_rtu->addSoeRecord(bytes({0x12, 0x31, 0x23, 0x59, 0x80, 0, 0, 0}));
+    m_rtu->addSoeRecord(bytes({0x72, 0x50, 0x43, 0x67, 0x02, 0, 0, 0}));   // no such date: left out
     m_rtu->addSoeRecord(bytes({0x12, 0x31, 0x23, 0x59, 0x01, 0, 0, 0}));
     m_rtu->addSystemEvent(bytes({0x26, 0x20, 0x03, 0x15, 0x08, 0x30, 0x05, 12}));
+    m_rtu->addSystemEvent(bytes({0x66, 0x20, 0x72, 0x50, 0xE3, 0x67, 0x48, 13}));
     m_rtu->addSystemEvent(bytes({0x26, 0x20, 0x03, 0x15, 0x08, 0x30, 0x06, 200}));
     start(GRealTask::SoeEvents);
     QTRY_VERIFY_WITH_TIMEOUT(!m_collector->of(GRealTaskEvent::EventRows).isEmpty(), 10000);
@@ -393,9 +407,13 @@ void TestRealTask::eventsAndDailyLogs()
     QCOMPARE(rows[0].rows[0].mid(3), QStringList({"1", "Open", "CB1"}));
     QCOMPARE(rows[0].rows[1].mid(3), QStringList({"2", "Close", "CB2"}));
     QCOMPARE(rows[1].table, int(GRealTaskEvent::SystemEventTable));
+    QCOMPARE(rows[1].rows.size(), 2);
     QCOMPARE(rows[1].rows[1].mid(3), QStringList({"E-200", "Error Code: 200"}));
+    QVERIFY(m_collector->hasMessage(QStringLiteral("1 SOE record(s) with an impossible date or time were left out.")));
+    QVERIFY(m_collector->hasMessage(QStringLiteral("1 system event record(s) with an impossible date or time")));
 
-    // The logs stay in the log folder whatever the project is called.
+    // The logs stay in the log folder whatever the project is called, under
+    // names the file system takes.
     const QStringList logs = QDir(m_setup.logFolder).entryList(QDir::Files);
     QCOMPARE(logs.size(), 2);
     const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
@@ -408,6 +426,41 @@ void TestRealTask::eventsAndDailyLogs()
     QVERIFY(soeText.startsWith("1\t"));
     QVERIFY(soeText.contains("\t1\tOpen\tCB1\r\n2\t"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+}
+
+// A daily log that cannot take a batch keeps no part of it; the window is
+// told once, and the rows are shown all the same.
+void TestRealTask::unwritableDailyLog()
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir(QStringLiteral("log"));
+    m_setup.logFolder = dir.filePath(QStringLiteral("log"));
+    m_setup.saveSoeLog = QStringLiteral("1");
+    m_setup.projectName = QStringLiteral("Bay");
+    const QString path = GRealTask::dailyLogPath(m_setup.logFolder, QStringLiteral("SOE"), m_setup.projectName,
+                                                 QDate::currentDate());
+    const QByteArray earlier("1\t2026/01/01\t00:00:00.000\t1\tOpen\t\r\n");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(earlier);
+    file.close();
+    m_rtu->addSoeRecord(bytes({0x12, 0x31, 0x23, 0x59, 0x80, 0, 0, 0}));
+    {
+        FileSizeLimit limit(earlier.size() + 5);
+        QVERIFY(limit.isSet());
+        start(GRealTask::SoeEvents);
+        QTRY_VERIFY_WITH_TIMEOUT(m_collector->of(GRealTaskEvent::EventRows).size() == 1, 10000);
+        m_rtu->addSoeRecord(bytes({0x12, 0x31, 0x23, 0x59, 0x01, 0, 0, 0}));
+        QTRY_VERIFY_WITH_TIMEOUT(m_collector->of(GRealTaskEvent::EventRows).size() == 2, 10000);
+        stop();
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), earlier);
+    const QList<Result> told = m_collector->of(GRealTaskEvent::LogFailure);
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told[0].table, int(GRealTaskEvent::SoeTable));
+    QCOMPARE(told[0].text, path);
+    QVERIFY2(told[0].argument.contains(QStringLiteral("too large")), qPrintable(told[0].argument));
 }
 
 void TestRealTask::pointValues()
@@ -600,6 +653,93 @@ void TestRealTask::requestSetMeanwhileIsKept()
     QTRY_VERIFY_WITH_TIMEOUT(m_collector->of(GRealTaskEvent::CommandEnd).size() == 1, 10000);
     QCOMPARE(m_task->request(), int(GRealTask::LanStatus));
     stop();
+}
+
+// An RTU that knows only access word A: the establishment falls back to
+// sub-code 241, and the commands after it carry the same word.
+void TestRealTask::accessWordAWhenWordBIsRefused()
+{
+    m_rtu->setAcceptedAccessWords({QByteArray("QK=MWZ")});
+    m_setup.words.useOldAccessWord = true;
+    start(GRealTask::LocalCommand);
+    QTRY_VERIFY_WITH_TIMEOUT(m_rtu->localCommandsEnabled(), 10000);
+    stop();
+    QVERIFY(m_collector->hasMessage(QStringLiteral("Connection Establishment1: OK")));
+    QVERIFY(!m_collector->hasMessage(QStringLiteral("Connection Establishment2: OK")));
+    QStringList words;
+    for (const sim::ReceivedFrame &frame : m_rtu->transcript())
+        if (frame.command == 44 || frame.command == 80)
+            words << QString::number(frame.command) + QLatin1Char(' ') + QString::fromLatin1(frame.payload);
+    QCOMPARE(words, (QStringList{"44 QWMRYD", "44 QK=MWZ", "80 QK=MWZ"}));
+}
+
+void TestRealTask::serialSettingsAsTheLinkTakesThem_data()
+{
+    QTest::addColumn<QString>("baudrate");
+    QTest::addColumn<QString>("parity");
+    QTest::addColumn<QString>("stopbit");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<bool>("twoStopBits");
+    QTest::newRow("38400, MARK, 1.5") << "38400" << "MARK" << "1.5" << int(B9600) << false;
+    QTest::newRow("19200, EVEN, 2") << "19200" << "EVEN" << "2" << int(B19200) << true;
+    QTest::newRow("4800, ODD, 1") << "4800" << "ODD" << "1" << int(B4800) << false;
+}
+
+// The serial settings as the monitor opens its port with them: a baud rate
+// it does not know gives 9600, anything but "2" one stop bit, and a parity it
+// does not know still opens the port. Read back from the line itself (a
+// pseudo-terminal keeps no parity to read back).
+void TestRealTask::serialSettingsAsTheLinkTakesThem()
+{
+    QFETCH(QString, baudrate);
+    QFETCH(QString, parity);
+    QFETCH(QString, stopbit);
+    QFETCH(int, speed);
+    QFETCH(bool, twoStopBits);
+    m_setup.settings.baudrate = baudrate;
+    m_setup.settings.parity = parity;
+    m_setup.settings.stopbit = stopbit;
+    start(GRealTask::Idle, QStringLiteral("serial"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_collector->hasMessage(QStringLiteral("Port successfully openned.")), 10000);
+    const int fd = ::open(QFile::encodeName(m_setup.settings.comPort).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    QVERIFY(fd >= 0);
+    termios line{};
+    const bool read = ::tcgetattr(fd, &line) == 0;
+    ::close(fd);
+    stop();
+    QVERIFY(read);
+    QCOMPARE(int(cfgetospeed(&line)), speed);
+    QCOMPARE(bool(line.c_cflag & CSTOPB), twoStopBits);
+    QCOMPARE(int(line.c_cflag & CSIZE), int(CS8));
+}
+
+// A second start of the program on the same day numbers its events on from
+// the last line of the day's log, so that no number stands twice in it.
+void TestRealTask::dailyLogNumbersGoOn()
+{
+    QTemporaryDir dir;
+    m_setup.logFolder = dir.path();
+    m_setup.saveSoeLog = QStringLiteral("1");
+    m_setup.projectName = QStringLiteral("Station");
+    for (int run = 0; run < 2; ++run) {
+        m_rtu->addSoeRecord(bytes({0x12, 0x31, 0x23, 0x59, 0x80, 0, 0, 0}));
+        m_rtu->addSoeRecord(bytes({0x12, 0x31, 0x23, 0x59, 0x01, 0, 0, 0}));
+        m_collector->results.clear();
+        start(GRealTask::SoeEvents);   // a new thread whose table holds one empty row
+        QTRY_VERIFY_WITH_TIMEOUT(!m_collector->of(GRealTaskEvent::EventRows).isEmpty(), 10000);
+        stop();
+        const QList<QStringList> rows = m_collector->of(GRealTaskEvent::EventRows).first().rows;
+        QCOMPARE(rows.at(0).at(0), QString::number(2 * run + 1));
+        QCOMPARE(rows.at(1).at(0), QString::number(2 * run + 2));
+    }
+    QFile log(GRealTask::dailyLogPath(m_setup.logFolder, QStringLiteral("SOE"), m_setup.projectName,
+                                      QDate::currentDate()));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QStringList numbers;
+    for (const QByteArray &line : log.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            numbers << QString::fromLatin1(line.left(line.indexOf('\t')));
+    QCOMPARE(numbers, (QStringList{"1", "2", "3", "4"}));
 }
 
 QTEST_GUILESS_MAIN(TestRealTask)

@@ -14,9 +14,10 @@
 #include "cspoint.h"
 #include "csprojectrecord.h"
 
+#include "globalsession.h"
+#include "modalcloser.h"
 #include "simrtu.h"
 #include "simserver.h"
-#include "globalsession.h"
 
 #include <QTabWidget>
 #include <QTextBlock>
@@ -45,6 +46,11 @@ private slots:
     void cancelDropsAPendingCommand();
     void manualDoCommand();
     void messagePaneIsBounded();
+    void warmResetStaysOnAfterAClick();
+    void clearDatabaseQuestion_data();
+    void clearDatabaseQuestion();
+    void startingAgainStartsThePageClean();
+    void doubleClickOpensTheManualCommand();
 
 private:
     void showTab(const QString &page);
@@ -244,9 +250,13 @@ void TestRealTimeWindow::monitorShowsTheRtu()
     QVERIFY(!m_window->protocolStatusTable());
     QCoreApplication::sendPostedEvents();
     QVERIFY(!m_window->messagePane()->toPlainText().contains(QLatin1String("Real Time Window Closed.")));
-    // The stop's lines show after the next start.
+    // The stop's lines show after the next start, the closing line after
+    // the disconnect.
     m_window->startEngine();
     QVERIFY(waitFor([&] { return m_window->messagePane()->toPlainText().contains(QLatin1String("Real Time Window Closed.")); }));
+    const QString after = m_window->messagePane()->toPlainText();
+    QVERIFY(after.indexOf(QLatin1String("Disconnected from device")) < after.indexOf(QLatin1String("Connection successfully closed.")));
+    QVERIFY(after.indexOf(QLatin1String("Connection successfully closed.")) < after.indexOf(QLatin1String("Real Time Window Closed.")));
     m_window->stopEngine();
 }
 
@@ -326,6 +336,9 @@ void TestRealTimeWindow::manualDoCommand()
     QVERIFY(waitFor([&] { return dialog->textLabel_result->text().contains(QLatin1String("Bad Response")); }));
     QVERIFY(dialog->pushButton_exec->isEnabled());
     QVERIFY(!dialog->pushButton_cancel->isEnabled());
+    // Another point shows no answer of the last one.
+    dialog->prepare(doTable->text(1, 0), doTable->text(1, 2), false, false);
+    QCOMPARE(dialog->textLabel_result->text(), QStringLiteral("Remote control did not choose ......"));
     m_window->stopEngine();
     QCOMPARE(m_rtu->doCommands().size(), 0);
     QCOMPARE(m_rtu->received(82), 1);
@@ -345,6 +358,115 @@ void TestRealTimeWindow::messagePaneIsBounded()
     QVERIFY(pane->lastBlock().text().endsWith(QStringLiteral("line 3-2099")));
     QVERIFY(!pane->toPlainText().contains(QStringLiteral("line 0-0\n")));
     QVERIFY(!pane->toPlainText().contains(QStringLiteral("line 3-99\n")));
+}
+
+// A real click holds Warm Reset RTU down and on (a click switches a toggle
+// off as the mouse lets go); a second press issues nothing again.
+void TestRealTimeWindow::warmResetStaysOnAfterAClick()
+{
+    GRealTimeSetting *page = m_window->commandPage();
+    m_rtu->setFault(44, SimRtu::Refuse, -1);   // the link is never established: the reset stays pending
+    m_window->show();
+    m_window->startEngine();
+    showTab(QStringLiteral("tabPage_Setting"));
+    QTest::mouseClick(page->btn_Reset, Qt::LeftButton);
+    QCOMPARE(m_window->realTask()->request(), 200);
+    QVERIFY(page->btn_Reset->isChecked());
+    QVERIFY(page->btn_Reset->isDown());
+    QVERIFY(!page->btn_Sync->isEnabled());
+    page->txt_Label->setText(QStringLiteral("unchanged"));
+    QTest::mouseClick(page->btn_Reset, Qt::LeftButton);
+    QCOMPARE(page->txt_Label->text(), QStringLiteral("unchanged"));
+    QVERIFY(page->btn_Reset->isChecked());
+    QVERIFY(page->btn_Reset->isDown());
+    m_window->stopEngine();
+}
+
+void TestRealTimeWindow::clearDatabaseQuestion_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("request");
+    QTest::newRow("Cancel") << "Cancel" << 1;
+    QTest::newRow("Escape") << "<Escape>" << 1;
+    QTest::newRow("Ok") << "Ok, Clear Database" << 206;
+}
+
+// The question pauses the thread; Cancel or Escape gives back the request it
+// found, "Ok, Clear Database" issues the clear.
+void TestRealTimeWindow::clearDatabaseQuestion()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, request);
+    GRealTimeSetting *page = m_window->commandPage();
+    m_rtu->setFault(44, SimRtu::Refuse, -1);
+    m_window->startEngine();
+    showTab(QStringLiteral("tabPage_Status"));
+    ModalCloser closer({answer});
+    int asked = -1;
+    closer.beforeAnswer = [&](const QString &) { asked = m_window->realTask()->request(); };
+    page->btn_ClearDatabase->click();
+    QCOMPARE(closer.captions, QStringList{QStringLiteral("Warning")});
+    QCOMPARE(closer.texts, QStringList{QStringLiteral("Are you sure to Erase Databas of RTU?")});
+    QCOMPARE(asked, 999);
+    QCOMPARE(m_window->realTask()->request(), request);
+    const bool issued = request == 206;
+    QCOMPARE(page->btn_ClearDatabase->isDown(), issued);
+    QCOMPARE(page->btn_Reset->isEnabled(), !issued);
+    QCOMPARE(page->btn_Cancel->isEnabled(), issued);
+    QCOMPARE(page->txt_Label->text(), issued ? QStringLiteral("Clear Database of RTU command has been issued, please wait ...")
+                                             : QString());
+    m_window->stopEngine();
+    QCOMPARE(m_rtu->databaseClears(), 0);
+}
+
+// A command left pending when the monitor was stopped is gone when it starts
+// again: no waiting text, every command button free, no reset waiting for
+// its confirmation.
+void TestRealTimeWindow::startingAgainStartsThePageClean()
+{
+    GRealTimeSetting *page = m_window->commandPage();
+    m_rtu->setFault(44, SimRtu::Refuse, -1);
+    m_window->startEngine();
+    emit page->btn_Reset->pressed();
+    page->commandState.resetIssued = true;
+    page->showButtonLook(GRealTaskEvent::ResetButton, QColor(255, 0, 0), false);
+    m_window->stopEngine();
+    m_window->startEngine();
+    QVERIFY(page->txt_Label->text().isEmpty());
+    for (QPushButton *button : {page->btn_Reset, page->btn_LocalCommand, page->btn_Sync, page->btn_Ack,
+                                page->btn_AckLan, page->btn_ClearDatabase})
+        QVERIFY2(button->isEnabled() && !button->isDown() && !button->isChecked(), qPrintable(button->objectName()));
+    QVERIFY(!page->btn_Cancel->isEnabled());
+    QVERIFY(!page->commandState.resetIssued);
+    QVERIFY(page->btn_Reset->palette().color(QPalette::Button) != QColor(255, 0, 0));
+    QCOMPARE(m_window->realTask()->request(), 11);
+    m_window->stopEngine();
+}
+
+void TestRealTimeWindow::doubleClickOpensTheManualCommand()
+{
+    m_window->show();
+    m_window->startEngine();
+    showTab(QStringLiteral("tabPage_Do"));
+    GRealTable *doTable = m_window->pointTable(QStringLiteral("table_do"));
+    ModalCloser closer;
+    QString shown;
+    closer.dialogHandler = [&](QDialog *dialog) {
+        auto *manual = qobject_cast<GDoManualCommandDlg *>(dialog);
+        QVERIFY(manual);
+        shown = manual->lineEdit_Index->text() + QLatin1Char('|') + manual->lineEdit_doChannel->text();
+        dialog->reject();
+    };
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    const QRect cell = doTable->visualItemRect(doTable->item(1, 2));
+    QVERIFY(doTable->viewport()->rect().contains(cell.center()));
+    // A double click: press, release, the second press as a double click.
+    QTest::mouseClick(doTable->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(doTable->viewport(), Qt::LeftButton, {}, cell.center());
+    QTRY_COMPARE(closer.dialogsSeen, 1);
+    QCOMPARE(shown, doTable->text(1, 0) + QLatin1Char('|') + doTable->text(1, 2));
+    QVERIFY(shown.endsWith(QLatin1String("Trip 2")));
+    m_window->stopEngine();
 }
 
 QTEST_MAIN(TestRealTimeWindow)
