@@ -205,10 +205,8 @@ int nextId(QSqlQuery &query, const QString &table, const char *sourceFile, int l
 bool insertRow(QSqlQuery &query, const QString &table, const QStringList &columns, const QVariantList &values,
                const char *sourceFile, int line)
 {
-    if (GRowBatch *batch = GRowBatch::open(query)) {
-        batch->insert(table, columns, values);
-        return true;
-    }
+    if (GRowBatch *batch = GRowBatch::open(query))
+        return batch->insert(table, columns, values);
     if (!query.prepare(insertStatement(table, columns))) {
         logSqlFailure(sourceFile, line, query);
         return false;
@@ -221,10 +219,8 @@ bool insertRow(QSqlQuery &query, const QString &table, const QStringList &column
 bool updateRow(QSqlQuery &query, const QString &table, const QStringList &columns, const QVariantList &values,
                const char *sourceFile, int line)
 {
-    if (GRowBatch *batch = GRowBatch::open(query)) {
-        batch->update(table, columns, values);
-        return true;
-    }
+    if (GRowBatch *batch = GRowBatch::open(query))
+        return batch->update(table, columns, values);
     if (!query.prepare(updateStatement(table, columns.mid(1)))) {
         logSqlFailure(sourceFile, line, query);
         return false;

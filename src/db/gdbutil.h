@@ -62,16 +62,17 @@ QString multiRowUpdateStatement(const QString &table, const QStringList &columns
 int rowsPerStatement(int columnCount);
 
 // "select max(id) from <table>" plus 1 (1 for an empty table); -1 when the
-// statement fails, after logging it. Inside an open GRowBatch the rows that
-// wait in it count, and the table is read once per batch.
+// statement fails, after logging it. Inside an open GRowBatch whose rows
+// wait, the rows waiting count, and the table is read once per batch.
 int nextId(QSqlQuery &query, const QString &table, const char *sourceFile, int line);
 // The same from the table alone, whatever waits in a batch.
 int storedNextId(QSqlQuery &query, const QString &table, const char *sourceFile, int line);
 
 // Writes one row: columns name the values in order; an update's first column
-// is the row's Id, which names the row. Inside an open GRowBatch the row waits
-// for the batch's send() and the result is true; otherwise one statement with
-// every value bound under ":<column>" runs at once, and a failure is logged.
+// is the row's Id, which names the row. Inside an open GRowBatch the row goes
+// through the batch (it may wait for the batch's send()); otherwise one
+// statement with every value bound under ":<column>" runs at once. False when
+// a statement that ran failed (logged).
 bool insertRow(QSqlQuery &query, const QString &table, const QStringList &columns, const QVariantList &values,
                const char *sourceFile, int line);
 bool updateRow(QSqlQuery &query, const QString &table, const QStringList &columns, const QVariantList &values,

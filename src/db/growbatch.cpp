@@ -19,7 +19,7 @@ QHash<const QSqlDriver *, GRowBatch *> &openBatches()
 } // namespace
 
 GRowBatch::GRowBatch(QSqlQuery &query)
-    : m_query(query), m_driver(query.driver())
+    : m_query(query), m_driver(query.driver()), m_waits(takesMultiRowStatements(query.driver()))
 {
     if (!m_driver)
         return;
@@ -51,16 +51,6 @@ bool GRowBatch::takesMultiRowStatements(const QSqlDriver *driver)
     return driver && driver->dbmsType() == QSqlDriver::PostgreSQL;
 }
 
-int GRowBatch::pending() const
-{
-    if (m_outer)
-        return m_outer->pending();
-    int rows = 0;
-    for (const Group &g : m_groups)
-        rows += int(g.rows.size());
-    return rows;
-}
-
 GRowBatch::Group &GRowBatch::group(bool update, const QString &table, const QStringList &columns)
 {
     if (m_lastGroup >= 0) {
@@ -73,67 +63,81 @@ GRowBatch::Group &GRowBatch::group(bool update, const QString &table, const QStr
     auto found = m_groupIndex.constFind(key);
     if (found == m_groupIndex.constEnd()) {
         found = m_groupIndex.insert(key, int(m_groups.size()));
-        m_groups.append({update, table, columns, {}});
+        Group g{update, table, columns, {}};
+        for (int i = 0; i < columns.size(); ++i) {
+            if (!update && g.idColumn < 0 && columns.at(i).compare(QLatin1String("Id"), Qt::CaseInsensitive) == 0)
+                g.idColumn = i;
+            g.placeholders << (update && i == 0 ? QStringLiteral(":Id") : QLatin1Char(':') + columns.at(i));
+        }
+        m_groups.append(g);
     }
     m_lastGroup = *found;
     return m_groups[m_lastGroup];
 }
 
-void GRowBatch::insert(const QString &table, const QStringList &columns, const QVariantList &values)
+bool GRowBatch::add(Group &g, const QVariantList &values)
 {
-    if (m_outer) {
-        m_outer->insert(table, columns, values);
-        return;
-    }
-    group(false, table, columns).rows.append(values);
-    for (int i = 0; i < columns.size(); ++i) {
-        if (columns.at(i).compare(QLatin1String("Id"), Qt::CaseInsensitive) == 0) {
-            Ids &ids = m_ids[table.toLower()];
-            ids.next = qMax(ids.next, values.value(i).toInt() + 1);
-            break;
-        }
-    }
+    if (!m_waits)
+        return writeNow(g, values);
+    g.rows.append(values);
+    if (g.idColumn >= 0)
+        g.largestId = qMax(g.largestId, values.value(g.idColumn).toInt());
+    return true;
 }
 
-void GRowBatch::update(const QString &table, const QStringList &columns, const QVariantList &values)
+bool GRowBatch::insert(const QString &table, const QStringList &columns, const QVariantList &values)
 {
-    if (m_outer) {
-        m_outer->update(table, columns, values);
-        return;
-    }
-    group(true, table, columns).rows.append(values);
+    if (m_outer)
+        return m_outer->insert(table, columns, values);
+    return add(group(false, table, columns), values);
+}
+
+bool GRowBatch::update(const QString &table, const QStringList &columns, const QVariantList &values)
+{
+    if (m_outer)
+        return m_outer->update(table, columns, values);
+    return add(group(true, table, columns), values);
 }
 
 int GRowBatch::nextId(QSqlQuery &query, const QString &table, const char *sourceFile, int line)
 {
     if (m_outer)
         return m_outer->nextId(query, table, sourceFile, line);
-    Ids &ids = m_ids[table.toLower()];
-    if (!ids.read) {
-        const int stored = GDb::storedNextId(query, table, sourceFile, line);
-        if (stored < 0)
+    if (!m_waits)
+        return GDb::storedNextId(query, table, sourceFile, line);   // every row is in the table
+    const QString key = table.toLower();
+    auto stored = m_storedNextIds.find(key);
+    if (stored == m_storedNextIds.end()) {
+        const int next = GDb::storedNextId(query, table, sourceFile, line);
+        if (next < 0)
             return -1;
-        ids.read = true;
-        ids.next = qMax(ids.next, stored);
+        stored = m_storedNextIds.insert(key, next);
     }
-    return ids.next;
+    int next = *stored;
+    for (const Group &g : std::as_const(m_groups)) {
+        if (!g.update && !g.rows.isEmpty() && g.table.compare(table, Qt::CaseInsensitive) == 0)
+            next = qMax(next, g.largestId + 1);
+    }
+    return next;
 }
 
 bool GRowBatch::send()
 {
     if (m_outer)
         return true;
-    bool ok = true;
+    bool ok = !m_failed;
+    m_failed = false;
     // Inserts first: an update may name a row inserted in this batch.
     for (bool update : {false, true}) {
         for (const Group &g : std::as_const(m_groups)) {
             if (ok && g.update == update && !g.rows.isEmpty())
-                ok = takesMultiRowStatements(m_driver) ? sendGroup(g) : sendOneByOne(g);
+                ok = sendGroup(g);
         }
     }
-    m_groups.clear();
-    m_groupIndex.clear();
-    m_lastGroup = -1;
+    for (Group &g : m_groups) {
+        g.rows.clear();
+        g.largestId = 0;
+    }
     return ok;
 }
 
@@ -168,25 +172,26 @@ bool GRowBatch::sendGroup(const Group &g)
     return true;
 }
 
-bool GRowBatch::sendOneByOne(const Group &g)
+// One row through the group's own statement, prepared on a query of its
+// own when the first row comes, the values bound under the columns' names.
+bool GRowBatch::writeNow(Group &g, const QVariantList &values)
 {
-    const QString statement = g.update ? GDb::updateStatement(g.table, g.columns.mid(1))
-                                       : GDb::insertStatement(g.table, g.columns);
-    if (!m_query.prepare(statement)) {
-        LOG_SQL_FAILURE(m_query);
-        return false;
-    }
-    QStringList placeholders;
-    placeholders.reserve(g.columns.size());
-    for (const QString &column : g.columns)
-        placeholders << QLatin1Char(':') + column;
-    for (const QVariantList &values : g.rows) {
-        for (int i = 0; i < g.columns.size(); ++i)
-            m_query.bindValue(placeholders.at(i), values.value(i));
-        if (!m_query.exec()) {
-            LOG_SQL_FAILURE(m_query);
+    if (!g.statement) {
+        g.statement = std::make_shared<QSqlQuery>(m_driver->createResult());
+        if (!g.statement->prepare(g.update ? GDb::updateStatement(g.table, g.columns.mid(1))
+                                           : GDb::insertStatement(g.table, g.columns))) {
+            LOG_SQL_FAILURE(*g.statement);
+            g.statement.reset();
+            m_failed = true;
             return false;
         }
     }
-    return true;
+    QSqlQuery &statement = *g.statement;
+    for (int i = 0; i < g.placeholders.size(); ++i)
+        statement.bindValue(g.placeholders.at(i), values.value(i));
+    if (statement.exec())
+        return true;
+    LOG_SQL_FAILURE(statement);
+    m_failed = true;
+    return false;
 }

@@ -267,7 +267,10 @@ Result importLibraryText(GGlobal &global, const GLibraryText &text, int *manuId,
                 // field is NULL on a server.
                 values << GDb::fileValue(query, declared, column, value);
             }
-            GDB_INSERT_ROW(query, layout.table, layout.columns, values);
+            if (!GDB_INSERT_ROW(query, layout.table, layout.columns, values)) {
+                result = ModelFailed;
+                break;
+            }
             ++id;
         }
     }

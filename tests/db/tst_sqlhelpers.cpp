@@ -292,11 +292,12 @@ void TestSqlHelpers::transactions()
     QCOMPARE(m_db->failureEntries(), 0);
 }
 
-// Rows written in a batch reach the database when it is sent, as the rows
-// they are: an update of a row inserted in the same batch ends as updated,
-// every value bound (quotes, Persian, empty texts, numbers), also across
-// more rows than one statement takes; new ids count the rows waiting; a
-// batch opened inside another waits for the outer one.
+// Rows written through a batch reach the database as the rows they are: an
+// update of a row inserted in the same batch ends as updated, every value
+// bound (quotes, Persian, empty texts, numbers), also across more rows than
+// one statement takes; new ids count the rows written. On the server the rows
+// wait for the batch to be sent, and a batch opened inside another waits for
+// the outer one.
 void TestSqlHelpers::rowBatch_data()
 {
     QTest::addColumn<int>("rows");
@@ -310,6 +311,8 @@ void TestSqlHelpers::rowBatch()
     QFETCH(int, rows);
     QSqlQuery &q = m_db->query();
     const QString table = CsPointRows::kind(0)->table;
+    // Rows in the table before the send.
+    const int writtenAtOnce = GRowBatch::takesMultiRowStatements(q.driver()) ? 0 : rows;
     std::vector<std::unique_ptr<CsPointAiRecord>> points;
     QVERIFY(GGlobal::beginTransaction(q));
     {
@@ -337,9 +340,9 @@ void TestSqlHelpers::rowBatch()
                                    (QVariantList{first, QStringLiteral("first")})));
             QVERIFY(inner.send());
         }
-        QCOMPARE(DbSession::count(table + QLatin1String(" where ProjectId = 7")), 0);
+        QCOMPARE(DbSession::count(table + QLatin1String(" where ProjectId = 7")), writtenAtOnce);
         QVERIFY(writer.send());   // joined: the outer batch sends
-        QCOMPARE(DbSession::count(table + QLatin1String(" where ProjectId = 7")), 0);
+        QCOMPARE(DbSession::count(table + QLatin1String(" where ProjectId = 7")), writtenAtOnce);
         QVERIFY(batch.send());
     }
     QVERIFY(GGlobal::endTransaction(q, true));
@@ -375,7 +378,10 @@ void TestSqlHelpers::failedRowBatchChangesNothing()
         a.Name = QStringLiteral("first");
         QVERIFY(a.insert(q) > 0);
         const QStringList columns = {QStringLiteral("Id"), QStringLiteral("Name")};
-        QVERIFY(GDB_INSERT_ROW(q, QStringLiteral("CsProjectGroup"), columns, (QVariantList{a.Id, QStringLiteral("again")})));
+        // Refused at once where rows do not wait, else when they are sent.
+        const bool written = GDB_INSERT_ROW(q, QStringLiteral("CsProjectGroup"), columns,
+                                            (QVariantList{a.Id, QStringLiteral("again")}));
+        QCOMPARE(written, GRowBatch::takesMultiRowStatements(q.driver()));
         sent = batch.send();
     }
     QVERIFY(!sent);
