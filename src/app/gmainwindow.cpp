@@ -434,7 +434,9 @@ void GMainWindow::dealReportActionTotal(int total)
 {
     m_reportProgress->setLabelText(tr("Creating Report...                                                                                 ."));
     m_reportProgress->setCancelButton(nullptr);
-    m_reportProgress->setRange(0, total + 1);
+    // The engine's last step is the total: the dialog closes at the end of
+    // every run, also one printed from the preview later.
+    m_reportProgress->setRange(0, total);
 }
 
 void GMainWindow::dealReportActionOnProcess(int step)
