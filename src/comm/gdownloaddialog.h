@@ -2,6 +2,7 @@
 
 #include <QBasicTimer>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,10 @@ class QWidget;
 // switch between the collapsed size (423 x 183, message pane hidden) and the
 // expanded one (423 x 393), and the message pane's lines. The dialog gives
 // the step and what each finish does beyond the common part.
+namespace GDownloadDialog {
+class SizeKeeper;
+}
+
 class GDownloadDriver : public QObject
 {
 public:
@@ -65,9 +70,29 @@ private:
     QBasicTimer m_timer;
     int m_state = Idle;
     bool m_expanded = false;
+    GDownloadDialog::SizeKeeper *m_size;
 };
 
 namespace GDownloadDialog {
+
+// Holds a dialog at the size given, or larger where its texts need more
+// room, also when a text changes later (a longer button text, a file name,
+// another language): the texts are never cut off.
+class SizeKeeper : public QObject
+{
+public:
+    explicit SizeKeeper(QDialog *dialog);
+    void setSize(const QSize &size);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fit();
+
+    QDialog *m_dialog;
+    QSize m_size;
+};
 
 // An information box with the buttons given; returns the index of the
 // button chosen (-1 when the box was closed otherwise).

@@ -39,13 +39,10 @@ protected:
         const QColor colour = m_table->textColour(index.row(), index.column());
         option->palette.setColor(QPalette::Text, colour);
         option->palette.setColor(QPalette::HighlightedText, colour);
-        if (index.column() == 0) {
+        // Index texts ("30 . 4 . 12") read left to right in either language
+        // through the program's style, at the table's leading side.
+        if (index.column() == 0)
             option->backgroundBrush = kColumn0Colour;
-            // Index texts ("30 . 4 . 12") read left to right in either language
-            // (an embedding of their own) and keep to the table's leading side.
-            if (!option->text.isEmpty())
-                option->text = QChar(0x202A) + option->text + QChar(0x202C);
-        }
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "gfilenames.h"
 
+#include "gtextdirection.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -38,5 +40,5 @@ QString confinedImagePath(const QString &path)
 
 QString shownPath(const QString &path)
 {
-    return QChar(0x202A) + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) + QChar(0x202C);
+    return leftToRight(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }

@@ -15,6 +15,5 @@ QString safeFileName(const QString &name);
 QString confinedImagePath(const QString &path);
 
 // A file or folder as a message shows it: absolute, with the system's
-// separators, and embedded as left-to-right text so that it reads the same
-// inside a Persian sentence.
+// separators, and left to right inside a Persian sentence (leftToRight).
 QString shownPath(const QString &path);

@@ -14,8 +14,11 @@
 #include "gprotocoldlg.h"
 #include "gpointaccess.h"
 #include "gprotocoltable.h"
+#include "gtextdirection.h"
 
+#include <QApplication>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTest>
 
@@ -49,6 +52,10 @@ class TestConfigDialogs : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // The program's style: it lays out texts such as indexes left to right
+    // in right-to-left screens.
+    void initTestCase() { QApplication::setStyle(new GTextDirectionStyle(QStyleFactory::create(QStringLiteral("Fusion")))); }
+
     void init()
     {
         m_session = std::make_unique<ModelSession>();
