@@ -432,6 +432,7 @@ void GMainWindow::dealRefreshView(int mode)
 
 void GMainWindow::dealReportActionTotal(int total)
 {
+    m_reportProgress->setWindowTitle(tr("Report"));
     m_reportProgress->setLabelText(tr("Creating Report...                                                                                 ."));
     m_reportProgress->setCancelButton(nullptr);
     // The engine's last step is the total: the dialog closes at the end of
@@ -446,6 +447,7 @@ void GMainWindow::dealReportActionOnProcess(int step)
 
 void GMainWindow::dealExcelActionTotal(int stages, int stepsPerStage)
 {
+    m_reportProgress->setWindowTitle(tr("ExcelReport"));
     m_reportProgress->setLabelText(tr("Creating Microsoft Excel Document...                                                                                 ."));
     m_reportProgress->setCancelButton(nullptr);
     m_reportProgress->setRange(0, stages * stepsPerStage);

@@ -20,6 +20,7 @@ GRealStatusTable::GRealStatusTable(QWidget *parent, const char *name) : QTableWi
 
 void GRealStatusTable::loadDefine(const QString &file, const QString &section, const QString &values)
 {
+    m_section = section;
     QList<QStringList> lines;
     readConfSection(file, section, lines);
     setRowCount(int(qMin<qsizetype>(lines.size(), 100)));
@@ -44,6 +45,15 @@ void GRealStatusTable::fillRows(const QString &values)
     for (int r = 0; r < rowCount() && r < list.size(); ++r)
         if (QTableWidgetItem *cell = item(r, 1))
             cell->setText(list[r]);
+}
+
+void GRealStatusTable::reloadDefine(const QString &file)
+{
+    QStringList values;
+    for (int r = 0; r < rowCount(); ++r)
+        values << value(r);
+    setHorizontalHeaderLabels({tr("Property"), tr("Value"), tr("Description")});
+    loadDefine(file, m_section, values.join(QLatin1Char('@')));
 }
 
 QString GRealStatusTable::value(int row) const

@@ -1,5 +1,6 @@
 #include "grealtable.h"
 
+#include "gchanneltext.h"
 #include "gcommservices.h"
 #include "gconfreader.h"
 #include "gdomanualcommanddlg.h"
@@ -316,7 +317,7 @@ void GRealTable::refreshReferences(int row)
         if (!iedForm) {
             QVariant value = realPointValue(pool(source).value(idx), m_columns[c].key);
             if (value.toString().isEmpty() && m_columns[c].key == QLatin1String("ChannelName"))
-                value = QStringLiteral("Missing");
+                value = GChannelText::missingName();
             setCell(row, c, m_columns[c].cellText(value));
         } else {
             const QList<CsPoint *> points = iedPoints(ref.section(QLatin1Char('i'), 0, 0).toInt() - 1, source);
@@ -371,8 +372,12 @@ void GRealTable::onDoubleClick(int row, int)
 {
     if (m_kind != Do || !m_doDialog)
         return;
-    m_doDialog->prepare(text(row, 0), text(row, 2), text(row, 3) == QLatin1String("S:Single"),
-                        text(row, 5).contains(QLatin1String("Variable")));
+    // Attribute: the first option is a single output; type: the second is a
+    // pulse of variable length.
+    auto option = [this, row](int column) {
+        return column < m_columns.size() ? int(m_columns[column].options.indexOf(text(row, column))) : -1;
+    };
+    m_doDialog->prepare(text(row, 0), text(row, 2), option(3) == 0, option(5) == 1);
     m_doDialog->exec();
 }
 

@@ -4,6 +4,7 @@
 #include "cspoint.h"
 #include "csieddevicerecord.h"
 #include "csprojectrecord.h"
+#include "gchanneltext.h"
 #include "gconfigmessage.h"
 #include "gdiagramservices.h"
 #include "gglobal.h"
@@ -19,8 +20,6 @@
 
 namespace {
 
-const char kSingle[] = "S:Single";
-const char kPair[] = "P:Pair";
 
 template <typename T>
 QList<CsPoint *> asPoints(const QList<T *> &list)
@@ -229,7 +228,7 @@ void GCpuCardTable::showReferencedName(int row, int col, int position, int iedPo
     if (form == 1) {
         value = getPointValue(GPointSources::poolList(kind).value(position, nullptr), key.constData());
         if (value.toString().isEmpty() && def.key == QLatin1String("ChannelName"))
-            value = QStringLiteral("Missing");
+            value = GChannelText::missingName();
     } else {
         bool found = false;
         const QList<CsPoint *> list = GPointSources::iedList(iedPosition, kind, &found);
@@ -274,10 +273,17 @@ void GCpuCardTable::refreshReferences()
     }
 }
 
+// The attribute of a DO row by its option: the first a single output, the
+// second a pair of outputs.
+bool GCpuCardTable::isPaired(int row) const
+{
+    return m_columns.size() > 3 && m_columns.at(3).options.indexOf(cellText(row, 3)) == 1;
+}
+
 bool GCpuCardTable::pairedAt(const QString &reference) const
 {
     for (int r = 0; r < fixedRowCount() && r < rowCount(); ++r) {
-        if (cellText(r, 3) == QLatin1String(kPair) && cellText(r, 1) == reference)
+        if (isPaired(r) && cellText(r, 1) == reference)
             return true;
     }
     return false;
@@ -297,7 +303,7 @@ bool GCpuCardTable::canBeSingle(int, const QString &reference) const
     readNumber(reference, &n);
     for (int r = 0; r < fixedRowCount() && r < rowCount(); ++r) {
         int other = 0;
-        if (cellText(r, 3) == QLatin1String(kPair) && referenceForm(cellText(r, 1)) == 1
+        if (isPaired(r) && referenceForm(cellText(r, 1)) == 1
             && readNumber(cellText(r, 1), &other) && other == n - 1)
             return false;
     }
@@ -376,7 +382,7 @@ void GCpuCardTable::commitReference(int row, int col, const QString &text)
     if (position < 0)
         return;
     if (kind() == Do) {
-        const bool single = cellText(row, 3) == QLatin1String(kSingle);
+        const bool single = m_columns.at(3).options.indexOf(cellText(row, 3)) == 0;
         if (single ? !canBeSingle(row, text) : !canBePaired(row, text)) {
             GConfigMessage::show(this, GConfigMessage::Information, tr("Warning"),
                                  single ? tr("This channel can not be single!") : tr("This channel can not be paired"));
@@ -417,7 +423,7 @@ void GCpuCardTable::commitAttribute(int row, int col)
     }
     if (chosen == cellText(row, col))
         return;
-    const bool single = chosen == QLatin1String(kSingle);
+    const bool single = comboEditor()->currentIndex() == 0;
     if (single ? canBeSingle(row, reference) : canBePaired(row, reference)) {
         setCellText(row, col, chosen);
         return;

@@ -1,5 +1,6 @@
 #include "gdocpointtable.h"
 
+#include "gchanneltext.h"
 #include "gconfreader.h"
 #include "csieddevicerecord.h"
 #include "cspoint.h"
@@ -8,6 +9,7 @@
 #include "gproobject.h"
 #include "grtudevice.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -338,7 +340,7 @@ void GDocPointTable::loadRealTable(Kind kind, const QString &section, const CsPr
                 continue;
             QVariant value = pointValue(source, feeding, m_columns.at(c).key);
             if (channelForm && value.toString().isEmpty() && m_columns.at(c).key == QLatin1String("ChannelName"))
-                value = QStringLiteral("Missing");
+                value = GChannelText::missingName();
             m_rows[row][c] = cellText(m_columns.at(c), value);
         }
     }
@@ -370,7 +372,7 @@ void GDocPointTable::loadIedTable(Kind kind, const QString &section, const GIedD
         const int partner = text(row, 2).toInt() + 1;
         for (int other = 0; other < rows; ++other) {
             if (text(other, 2).toInt() == partner && m_columns.size() > 3) {
-                m_rows[other][3] = QStringLiteral("Paired With : %1").arg(row + 1);
+                m_rows[other][3] = QCoreApplication::translate("GIedDeviceTable", "Paired With : %1").arg(row + 1);
                 break;
             }
         }

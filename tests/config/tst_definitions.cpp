@@ -314,8 +314,12 @@ void TestDefinitions::installedSections()
     if (section.endsWith(QLatin1String("_DNP")) || section.endsWith(QLatin1String("_IEC"))) {
         QCOMPARE(key(1), QStringLiteral("ProvPoint"));
         QCOMPARE(key(2), QStringLiteral("ChannelName"));
-        if (section.startsWith(QLatin1String("csDo")))
-            QCOMPARE(columns.at(3).options, (QStringList{"S:Single", "P:Pair"}));
+        // The attribute by its option: a single output first, a pair second
+        // (the Persian file says so in its own words).
+        if (section.startsWith(QLatin1String("csDo"))) {
+            QCOMPARE(key(3), QStringLiteral("Attribute"));
+            QCOMPARE(reference.at(3).options, (QStringList{"S:Single", "P:Pair"}));
+        }
         if (section.startsWith(QLatin1String("csAi_"))) {
             QCOMPARE(key(4), QStringLiteral("Type"));
             for (int i = 0; i < columns.at(4).options.size(); ++i)
