@@ -7,9 +7,8 @@
 //
 // --pdf writes the report of the project to FILE once, --xlsx its workbook,
 // for a look at them.
-// Runs in a temporary installation with the definition sections of the tests.
+// Runs in a temporary installation with the shipped definition files.
 #include "benchproject.h"
-#include "docfixture.h"
 #include "docproject.h"
 #include "gdocumentation.h"
 #include "gexcelexport.h"
@@ -118,12 +117,6 @@ int main(int argc, char **argv)
     QApplication app(restCount, rest.data());
     ProjectSession session(language);
     if (!session.isOpen())
-        return 1;
-    const QString suffix = language == QLatin1String("Persian") ? QStringLiteral("fa") : QStringLiteral("en");
-    if (!DocFixture::install(session.installation(), QStringLiteral("init/csTable_%1.conf").arg(suffix),
-                             QString::fromUtf8(DocFixture::tableSections()))
-        || !DocFixture::install(session.installation(), QStringLiteral("init/csConfiguration_%1.conf").arg(suffix),
-                                DocFixture::configurationSections()))
         return 1;
     const int project = Bench::buildLargestProject();
     if (project == 0)

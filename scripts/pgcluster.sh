@@ -8,6 +8,14 @@
 #       The server counts the statements it runs (pg_stat_statements), which
 #       the benchmarks report.
 #   pgcluster.sh stop STATE                  stop the server, remove its folder.
+#   pgcluster.sh kill STATE                  stop the server at once, as a crash
+#       would, keeping its folder.
+#   pgcluster.sh restart STATE               start a killed server again on its port.
+# The server runs without fsync, synchronous commits and full-page writes:
+# fast, and right for data thrown away after the tests only; a server that
+# is killed loses its last commits so. With ZANDREL_PGCLUSTER_DURABLE=1 at
+# start it keeps PostgreSQL's durable defaults, as a team's server does (see
+# the README).
 # The password of the cluster is made up at start and lives only in STATE.
 set -euo pipefail
 
@@ -29,6 +37,26 @@ free_port() {
   /usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
 }
 
+# Starts the server of data on port; false when it does not come up.
+start_server() {
+  local data=$1 port=$2 fast="-c fsync=off -c synchronous_commit=off -c full_page_writes=off"
+  [ -f "$data/durable" ] && fast=""
+  as_owner "$(bindir)/pg_ctl" -D "$data/cluster" -l "$data/server.log" -w -t 30 \
+      -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories=$data $fast -c shared_preload_libraries=pg_stat_statements" \
+      start >/dev/null
+}
+
+kill_server() {
+  local state=$1
+  as_owner "$(bindir)/pg_ctl" -D "$(cat "$state/datadir")/cluster" -m immediate -w stop >/dev/null
+}
+
+restart_server() {
+  local data
+  data=$(cat "$1/datadir")
+  start_server "$data" "$(cat "$1/port")" || { cat "$data/server.log" >&2; exit 1; }
+}
+
 stop() {
   local state=$1
   [ -f "$state/datadir" ] || return 0
@@ -39,7 +67,7 @@ stop() {
     as_owner "$(bindir)/pg_ctl" -D "$data/cluster" -m immediate -w stop >/dev/null 2>&1 || true
     rm -rf "$data"
   fi
-  rm -f "$state/datadir" "$state/csDbConn.conf"
+  rm -f "$state/datadir" "$state/port" "$state/csDbConn.conf"
 }
 
 start() {
@@ -59,17 +87,17 @@ start() {
       --auth-local=trust --auth-host=scram-sha-256 >"$data/initdb.log" 2>&1 \
     || { cat "$data/initdb.log" >&2; exit 1; }
   rm -f "$data/pwfile"
+  if [ "${ZANDREL_PGCLUSTER_DURABLE:-0}" = 1 ]; then touch "$data/durable"; fi
   local port started=0
   for _ in 1 2 3 4 5; do
     port=$(free_port)
-    if as_owner "$bin/pg_ctl" -D "$data/cluster" -l "$data/server.log" -w -t 30 \
-        -o "-c listen_addresses=127.0.0.1 -c port=$port -c unix_socket_directories=$data -c fsync=off -c synchronous_commit=off -c full_page_writes=off -c shared_preload_libraries=pg_stat_statements" \
-        start >/dev/null; then
+    if start_server "$data" "$port"; then
       started=1
       break
     fi
   done
   if [ "$started" -ne 1 ]; then cat "$data/server.log" >&2; exit 1; fi
+  echo "$port" > "$state/port"
   umask 077
   cat > "$state/csDbConn.conf" <<CONF
 [Database Connection]
@@ -93,5 +121,7 @@ CONF
 case "${1:-}" in
   start) shift; [ $# -ge 3 ] || { echo "usage: $0 start STATE MKDB SCRIPT..." >&2; exit 2; }; start "$@" ;;
   stop) shift; [ $# -eq 1 ] || { echo "usage: $0 stop STATE" >&2; exit 2; }; stop "$1" ;;
-  *) echo "usage: $0 start STATE MKDB SCRIPT... | stop STATE" >&2; exit 2 ;;
+  kill) shift; [ $# -eq 1 ] || { echo "usage: $0 kill STATE" >&2; exit 2; }; kill_server "$1" ;;
+  restart) shift; [ $# -eq 1 ] || { echo "usage: $0 restart STATE" >&2; exit 2; }; restart_server "$1" ;;
+  *) echo "usage: $0 start STATE MKDB SCRIPT... | stop STATE | kill STATE | restart STATE" >&2; exit 2 ;;
 esac

@@ -5,8 +5,10 @@ libraries define.
 
     tools/check_layers.py SRC_DIR
 
-A quoted #include is looked up among the headers of every folder of SRC_DIR;
-one found in a folder that the including folder may not use is a fault.
+A library is a folder of SRC_DIR (the communication subsystem's rooms are
+folders of comm/). A quoted #include is looked up among the headers of every
+library; one found in a library that the including one may not use is a
+fault.
 core/gglobal.h groups the member functions of GGlobal in blocks headed
 "// ===== <library> ..."; a call of one of them (gGlobal->name( or
 GGlobal::name(, or a bare name( inside the GGlobal members a library defines)
@@ -17,17 +19,30 @@ import os
 import re
 import sys
 
-# What each library may include besides its own headers.
+# The rooms of the communication subsystem, from the ground up.
+COMM = ["comm/link", "comm/image", "comm/monitor/engine", "comm/monitor/window", "comm/download"]
+
+# What each library (a folder of SRC_DIR) may include besides its own headers.
 ALLOWED = {
     "core": set(),
     "db": {"core"},
-    "comm": {"core", "db"},
+    "comm/link": {"core"},
+    "comm/image": {"core", "db", "comm/link"},
+    "comm/monitor/engine": {"core", "comm/link"},
+    "comm/monitor/window": {"core", "db", "comm/link", "comm/image", "comm/monitor/engine"},
+    "comm/download": {"core", "db", "comm/link", "comm/image"},
     "model": {"core", "db"},
     "project": {"core", "db", "model"},
     "config": {"core", "db", "model", "project"},
-    "doc": {"core", "db", "model", "project", "config", "comm"},
-    "app": {"core", "db", "model", "project", "config", "comm", "doc"},
+    "doc": {"core", "db", "model", "project", "config", *COMM},
+    "app": {"core", "db", "model", "project", "config", *COMM, "doc"},
 }
+
+
+def within(library, block):
+    """Whether a library is the one a block of GGlobal names or one of its
+    rooms ("comm" covers "comm/link")."""
+    return library == block or library.startswith(block + "/")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.M)
 BLOCK = re.compile(r"^\s*// =+ (\w+)")
@@ -91,7 +106,7 @@ def main():
                                   % (folder, name, header, ", ".join(sorted(homes))))
             for call in sorted(member_calls(text, members)):
                 home = members[call]
-                if home != folder and home not in allowed:
+                if not within(folder, home) and not any(within(a, home) for a in allowed):
                     faults.append("%s/%s calls GGlobal::%s of %s" % (folder, name, call, home))
     for fault in faults:
         print(fault)

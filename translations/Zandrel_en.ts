@@ -554,6 +554,25 @@
     </message>
 </context>
 <context>
+    <name>ConfigTransfer</name>
+    <message>
+        <source>The upload was ended after section %1 of %2. Nothing is written to the RTU by an upload: it keeps its configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No section of the configuration had been written: the RTU keeps its configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 sections had been written: the RTU holds the new configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download was interrupted after section %1 of %2: the RTU holds an incomplete configuration. Download the configuration again before the RTU is put back to work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CsElementRecord</name>
     <message>
         <source>Unnamed</source>
@@ -712,6 +731,35 @@ Please remove registers from its scan lists and try again.</source>
         <source>The definition file %1 has no section [%2]: it is damaged or of another version.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>too few fields</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>field %1 is no number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the editor &quot;%1&quot; is unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the list has no options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the spin box has no bounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>line %1 (%2): %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The definition file %1 has lines that the program cannot use; what they define is left out or stays empty:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GConfigSetDlg</name>
@@ -733,6 +781,10 @@ Please remove registers from its scan lists and try again.</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The changes have not been saved. Save them before closing?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -797,6 +849,10 @@ Please remove registers from its scan lists and try again.</source>
         <source>This channel can not be paired</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Give the point its source first.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GCpuDevice</name>
@@ -842,6 +898,33 @@ Please remove registers from its scan lists and try again.</source>
     </message>
     <message>
         <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GCpuDownloadJob</name>
+    <message>
+        <source>No section of the function table had been written: the CPU card keeps its function table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 sections of the function table had been written: the CPU card holds the new function table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The download was interrupted after section %1 of %2: the CPU card holds an incomplete function table. Download the function table again before the RTU is put back to work.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No section of the firmware had been flashed: the CPU card keeps its firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All %1 sections of the firmware had been flashed: the CPU card holds the new firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flashing was interrupted after section %1 of %2: the CPU card holds an incomplete firmware and may not start. Flash the firmware again now, without switching the device off.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -919,6 +1002,10 @@ Please remove registers from its scan lists and try again.</source>
     </message>
     <message>
         <source>Please select a model for this device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model is not saved: the name &quot;%1&quot; holds the character &quot;@&quot;, which a model cannot store. Please rename it first.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1247,6 +1334,33 @@ Do you want to open project Now?<byte value="xd"/>
         <source>Tips</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GFileNames</name>
+    <message>
+        <source>%1 is no folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>there is no right to write it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GGlobal</name>
@@ -1446,13 +1560,18 @@ Please select if you want to Overwrite to existing database or not.<byte value="
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The project could not be written to the database; nothing was saved.
-Please look at the program log, then save again.</source>
+        <source>Another copy of the program saved this project as version %1 after it was opened here; nothing was saved.
+Open the project again to work on that version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Another copy of the program saved this project as version %1 after it was opened here; nothing was saved.
-Open the project again to work on that version.</source>
+        <source>The connection to the database server is lost and could not be made again (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be written to the database; nothing was saved.
+%1
+Your changes are kept: save again once the cause is mended.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1613,6 +1732,10 @@ Open the project again to work on that version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>This row holds no point of the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Paired With : %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1703,10 +1826,6 @@ Open the project again to work on that version.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>[ACI Card: </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1720,6 +1839,10 @@ Open the project again to work on that version.</source>
     </message>
     <message>
         <source>[IO Card </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1789,13 +1912,13 @@ Open the project again to work on that version.</source>
         <source>The header names the device type &quot;%1&quot;, its row &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The model holds a setting out of its range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GLog</name>
-    <message>
-        <source>The folder %1 does not exist.</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>The program log %1 cannot be written (%2). Messages that refer to the log find no entry there.</source>
         <translation type="unfinished"></translation>
@@ -2010,11 +2133,11 @@ Then you can start download database.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sorry! The Excel file [%1] could not be written.</source>
+        <source>Microsoft Excel file [ %1 ] created successfull in ./tmp directory.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Microsoft Excel file [ %1 ] created successfull in ./tmp directory.</source>
+        <source>Sorry! The Excel file [%1] could not be written: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2179,6 +2302,46 @@ Do you want to quit and cancel job?</source>
         <source>You are updating the New Configuration.<byte value="xd"/>
 If you cancel this job your device may not work properly.<byte value="xd"/>
 Do you want to quit and cancel job?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GModbusJob</name>
+    <message>
+        <source>The configuration of this power meter is incomplete: some of its values are empty.
+Open the meter&apos;s Configuration dialog, check the values and press Save, then download again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meter&apos;s clock has been set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The meter&apos;s clock was not set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No part of the configuration had been written: the AC card keeps its configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No part of the configuration had been written: the power meter keeps its configuration.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole configuration had been written to the AC card.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The whole configuration had been written to the power meter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration was interrupted after block %1 of %2: the AC card holds part of the new configuration. Download the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration was interrupted after block %1 of %2: the power meter holds part of the new configuration. Download the configuration again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2822,11 +2985,15 @@ The database refused the project group; nothing was imported.</source>
 <context>
     <name>GProjectPropertyDlg</name>
     <message>
-        <source>Open the image file</source>
+        <source>Tips</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>image-Files (*.bmp;*jpg;*png)</source>
+        <source>A project needs a name; a blank name is not taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2894,6 +3061,14 @@ The database refused the project group; nothing was imported.</source>
     </message>
     <message>
         <source>Line %1 (%2) keeps a slot or position that no rack has.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot take %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) holds a setting out of its range: %3</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3414,6 +3589,14 @@ The database refused the project group; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>The SOE log %1 cannot be written (%2). The events are shown but not logged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The system-event log %1 cannot be written (%2). The events are shown but not logged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Messages</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3451,6 +3634,17 @@ The database refused the project group; nothing was imported.</source>
     </message>
     <message>
         <source>Setting</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GReportEngine</name>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF file %1 could not be written (%2). An earlier file of that name is kept.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3809,6 +4003,18 @@ Take the lock over?</source>
     </message>
     <message>
         <source>%1: the character &quot;@&quot; cannot be stored. Please enter the text without it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -554,6 +554,25 @@
     </message>
 </context>
 <context>
+    <name>ConfigTransfer</name>
+    <message>
+        <source>The upload was ended after section %1 of %2. Nothing is written to the RTU by an upload: it keeps its configuration.</source>
+        <translation>خواندن پیکربندی پس از قسمت %1 از %2 پایان یافت. خواندن چیزی در RTU نمی‌نویسد: پیکربندی آن دست‌نخورده می‌ماند.</translation>
+    </message>
+    <message>
+        <source>No section of the configuration had been written: the RTU keeps its configuration.</source>
+        <translation>هیچ قسمتی از پیکربندی نوشته نشده بود: RTU پیکربندی پیشین خود را نگه می‌دارد.</translation>
+    </message>
+    <message>
+        <source>All %1 sections had been written: the RTU holds the new configuration.</source>
+        <translation>هر %1 قسمت نوشته شده بود: RTU پیکربندی تازه را دارد.</translation>
+    </message>
+    <message>
+        <source>The download was interrupted after section %1 of %2: the RTU holds an incomplete configuration. Download the configuration again before the RTU is put back to work.</source>
+        <translation>بارگذاری پس از قسمت %1 از %2 قطع شد: RTU پیکربندی‌ای ناقص دارد. پیش از آنکه RTU دوباره به کار گرفته شود، پیکربندی را دوباره بارگذاری کنید.</translation>
+    </message>
+</context>
+<context>
     <name>CsElementRecord</name>
     <message>
         <source>Unnamed</source>
@@ -712,6 +731,36 @@ Please remove registers from its scan lists and try again.</source>
         <source>The definition file %1 has no section [%2]: it is damaged or of another version.</source>
         <translation>فایل تعریف %1 بخش [%2] را ندارد: آسیب دیده است یا از نسخه دیگری است.</translation>
     </message>
+    <message>
+        <source>too few fields</source>
+        <translation>فیلدها کمتر از حد لازم است</translation>
+    </message>
+    <message>
+        <source>field %1 is no number</source>
+        <translation>فیلد %1 عدد نیست</translation>
+    </message>
+    <message>
+        <source>the editor &quot;%1&quot; is unknown</source>
+        <translation>ویرایشگر «%1» ناشناخته است</translation>
+    </message>
+    <message>
+        <source>the list has no options</source>
+        <translation>فهرست هیچ گزینه‌ای ندارد</translation>
+    </message>
+    <message>
+        <source>the spin box has no bounds</source>
+        <translation>جعبه عددی کران ندارد</translation>
+    </message>
+    <message>
+        <source>line %1 (%2): %3</source>
+        <translation>سطر %1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>The definition file %1 has lines that the program cannot use; what they define is left out or stays empty:
+%2</source>
+        <translation>فایل تعریف %1 سطرهایی دارد که برنامه نمی‌تواند از آن‌ها استفاده کند؛ آنچه تعریف می‌کنند کنار گذاشته می‌شود یا خالی می‌ماند:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>GConfigSetDlg</name>
@@ -734,6 +783,10 @@ Please remove registers from its scan lists and try again.</source>
     <message>
         <source>Cancel</source>
         <translation>انصراف</translation>
+    </message>
+    <message>
+        <source>The changes have not been saved. Save them before closing?</source>
+        <translation>تغییرها ذخیره نشده‌اند. پیش از بستن ذخیره شوند؟</translation>
     </message>
 </context>
 <context>
@@ -797,6 +850,10 @@ Please remove registers from its scan lists and try again.</source>
         <source>This channel can not be paired</source>
         <translation>این کانال را نمی‌توان جفت کرد</translation>
     </message>
+    <message>
+        <source>Give the point its source first.</source>
+        <translation>نخست منبع نقطه را تعیین کنید.</translation>
+    </message>
 </context>
 <context>
     <name>GCpuDevice</name>
@@ -843,6 +900,33 @@ Please remove registers from its scan lists and try again.</source>
     <message>
         <source>Information</source>
         <translation>اطلاعات</translation>
+    </message>
+</context>
+<context>
+    <name>GCpuDownloadJob</name>
+    <message>
+        <source>No section of the function table had been written: the CPU card keeps its function table.</source>
+        <translation>هیچ قسمتی از جدول توابع نوشته نشده بود: کارت CPU جدول توابع پیشین خود را نگه می‌دارد.</translation>
+    </message>
+    <message>
+        <source>All %1 sections of the function table had been written: the CPU card holds the new function table.</source>
+        <translation>هر %1 قسمت جدول توابع نوشته شده بود: کارت CPU جدول توابع تازه را دارد.</translation>
+    </message>
+    <message>
+        <source>The download was interrupted after section %1 of %2: the CPU card holds an incomplete function table. Download the function table again before the RTU is put back to work.</source>
+        <translation>بارگذاری پس از قسمت %1 از %2 قطع شد: کارت CPU جدول توابعی ناقص دارد. پیش از آنکه RTU دوباره به کار گرفته شود، جدول توابع را دوباره بارگذاری کنید.</translation>
+    </message>
+    <message>
+        <source>No section of the firmware had been flashed: the CPU card keeps its firmware.</source>
+        <translation>هیچ قسمتی از سفت‌افزار نوشته نشده بود: کارت CPU سفت‌افزار پیشین خود را نگه می‌دارد.</translation>
+    </message>
+    <message>
+        <source>All %1 sections of the firmware had been flashed: the CPU card holds the new firmware.</source>
+        <translation>هر %1 قسمت سفت‌افزار نوشته شده بود: کارت CPU سفت‌افزار تازه را دارد.</translation>
+    </message>
+    <message>
+        <source>Flashing was interrupted after section %1 of %2: the CPU card holds an incomplete firmware and may not start. Flash the firmware again now, without switching the device off.</source>
+        <translation>نوشتن سفت‌افزار پس از قسمت %1 از %2 قطع شد: کارت CPU سفت‌افزاری ناقص دارد و شاید راه نیفتد. هم‌اکنون، بی‌آنکه دستگاه را خاموش کنید، سفت‌افزار را دوباره بنویسید.</translation>
     </message>
 </context>
 <context>
@@ -920,6 +1004,10 @@ Please remove registers from its scan lists and try again.</source>
     <message>
         <source>Please select a model for this device</source>
         <translation>لطفاً یک مدل برای این دستگاه انتخاب کنید</translation>
+    </message>
+    <message>
+        <source>The model is not saved: the name &quot;%1&quot; holds the character &quot;@&quot;, which a model cannot store. Please rename it first.</source>
+        <translation>مدل ذخیره نشد: نام «%1» نویسهٔ «@» را دارد که مدل نمی‌تواند آن را نگه دارد. لطفاً نخست نام را تغییر دهید.</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1344,33 @@ Do you want to open project Now?<byte value="xd"/>
         <source>Tips</source>
         <translation>راهنمایی</translation>
     </message>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
+</context>
+<context>
+    <name>GFileNames</name>
+    <message>
+        <source>%1 is no folder</source>
+        <translation>%1 پوشه نیست</translation>
+    </message>
+    <message>
+        <source>the folder %1 does not exist</source>
+        <translation>پوشه %1 وجود ندارد</translation>
+    </message>
+    <message>
+        <source>the file name is too long</source>
+        <translation>نام فایل بیش از حد طولانی است</translation>
+    </message>
+    <message>
+        <source>there is no right to write it</source>
+        <translation>اجازه نوشتن در آن وجود ندارد</translation>
+    </message>
+    <message>
+        <source>the disk is full</source>
+        <translation>دیسک پر است</translation>
+    </message>
 </context>
 <context>
     <name>GGlobal</name>
@@ -1456,16 +1571,22 @@ Please select if you want to Overwrite to existing database or not.<byte value="
  لطفاً آن‌ها را بررسی کرده و سپس پروژه را ذخیره کنید</translation>
     </message>
     <message>
-        <source>The project could not be written to the database; nothing was saved.
-Please look at the program log, then save again.</source>
-        <translation>پروژه در پایگاه داده نوشته نشد؛ هیچ چیزی ذخیره نشد.
-لطفاً گزارش برنامه را بررسی کرده و سپس دوباره ذخیره کنید.</translation>
-    </message>
-    <message>
         <source>Another copy of the program saved this project as version %1 after it was opened here; nothing was saved.
 Open the project again to work on that version.</source>
         <translation>نسخهٔ دیگری از برنامه پس از باز شدن این پروژه در اینجا، آن را با ویرایش %1 ذخیره کرده است؛ چیزی ذخیره نشد.
 پروژه را دوباره باز کنید تا روی آن ویرایش کار کنید.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is lost and could not be made again (%1).</source>
+        <translation>ارتباط با سرور پایگاه داده قطع شده و دوباره برقرار نشد (%1).</translation>
+    </message>
+    <message>
+        <source>The project could not be written to the database; nothing was saved.
+%1
+Your changes are kept: save again once the cause is mended.</source>
+        <translation>پروژه در پایگاه داده نوشته نشد؛ هیچ چیزی ذخیره نشد.
+%1
+تغییرات شما حفظ شده است: پس از رفع علت، دوباره ذخیره کنید.</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1746,10 @@ Open the project again to work on that version.</source>
         <translation>ثبات بعدی پیدا نشد</translation>
     </message>
     <message>
+        <source>This row holds no point of the device.</source>
+        <translation>این سطر هیچ نقطه‌ای از دستگاه را ندارد.</translation>
+    </message>
+    <message>
         <source>Paired With : %1</source>
         <translation>جفت با : %1</translation>
     </message>
@@ -1715,10 +1840,6 @@ Open the project again to work on that version.</source>
         <translation>کارت ACV در شیار #</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>پیکربندی</translation>
-    </message>
-    <message>
         <source>[ACI Card: </source>
         <translation>[کارت ACI: </translation>
     </message>
@@ -1733,6 +1854,10 @@ Open the project again to work on that version.</source>
     <message>
         <source>[IO Card </source>
         <translation>[کارت ورودی/خروجی </translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>پیکربندی</translation>
     </message>
 </context>
 <context>
@@ -1801,13 +1926,13 @@ Open the project again to work on that version.</source>
         <source>The header names the device type &quot;%1&quot;, its row &quot;%2&quot;.</source>
         <translation>سرآیند فایل نوع دستگاه «%1» را نام می‌برد و سطر آن «%2» را.</translation>
     </message>
+    <message>
+        <source>The model holds a setting out of its range: %1</source>
+        <translation>مدل تنظیمی بیرون از بازهٔ خود دارد: %1</translation>
+    </message>
 </context>
 <context>
     <name>GLog</name>
-    <message>
-        <source>The folder %1 does not exist.</source>
-        <translation>پوشه %1 وجود ندارد.</translation>
-    </message>
     <message>
         <source>The program log %1 cannot be written (%2). Messages that refer to the log find no entry there.</source>
         <translation>در فایل گزارش برنامه %1 نمی‌توان نوشت (%2). پیام‌هایی که به گزارش ارجاع می‌دهند، موردی در آن نخواهند یافت.</translation>
@@ -2023,12 +2148,12 @@ Then you can start download database.</source>
         <translation>متأسفیم! فایل پیکربندی &quot;‪init/csExce_en.conf‬&quot; خراب است.&lt;br&gt;فایل را ترمیم کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
-        <source>Sorry! The Excel file [%1] could not be written.</source>
-        <translation>متأسفیم! فایل اکسل [%1] نوشته نشد.</translation>
-    </message>
-    <message>
         <source>Microsoft Excel file [ %1 ] created successfull in ./tmp directory.</source>
         <translation>فایل اکسل [ %1 ] با موفقیت در پوشه ‪./tmp‬ ساخته شد.</translation>
+    </message>
+    <message>
+        <source>Sorry! The Excel file [%1] could not be written: %2.</source>
+        <translation>متأسفیم! فایل اکسل [%1] نوشته نشد: %2.</translation>
     </message>
 </context>
 <context>
@@ -2196,6 +2321,47 @@ Do you want to quit and cancel job?</source>
         <translation>در حال به‌روزرسانی پیکربندی تازه هستید.
 اگر این کار را لغو کنید، ممکن است دستگاه درست کار نکند.
 آیا می‌خواهید کار را رها و لغو کنید؟</translation>
+    </message>
+</context>
+<context>
+    <name>GModbusJob</name>
+    <message>
+        <source>The configuration of this power meter is incomplete: some of its values are empty.
+Open the meter&apos;s Configuration dialog, check the values and press Save, then download again.</source>
+        <translation>پیکربندی این کنتور کامل نیست: برخی از مقدارهای آن خالی است.
+پنجرهٔ پیکربندی کنتور را باز کنید، مقدارها را بررسی کنید و «ذخیره» را بزنید، سپس دوباره بارگذاری کنید.</translation>
+    </message>
+    <message>
+        <source>The meter&apos;s clock has been set.</source>
+        <translation>ساعت کنتور تنظیم شد.</translation>
+    </message>
+    <message>
+        <source>The meter&apos;s clock was not set.</source>
+        <translation>ساعت کنتور تنظیم نشد.</translation>
+    </message>
+    <message>
+        <source>No part of the configuration had been written: the AC card keeps its configuration.</source>
+        <translation>هیچ بخشی از پیکربندی نوشته نشده بود: کارت AC پیکربندی پیشین خود را نگه می‌دارد.</translation>
+    </message>
+    <message>
+        <source>No part of the configuration had been written: the power meter keeps its configuration.</source>
+        <translation>هیچ بخشی از پیکربندی نوشته نشده بود: کنتور پیکربندی پیشین خود را نگه می‌دارد.</translation>
+    </message>
+    <message>
+        <source>The whole configuration had been written to the AC card.</source>
+        <translation>همهٔ پیکربندی در کارت AC نوشته شده بود.</translation>
+    </message>
+    <message>
+        <source>The whole configuration had been written to the power meter.</source>
+        <translation>همهٔ پیکربندی در کنتور نوشته شده بود.</translation>
+    </message>
+    <message>
+        <source>The configuration was interrupted after block %1 of %2: the AC card holds part of the new configuration. Download the configuration again.</source>
+        <translation>پیکربندی پس از بلوک %1 از %2 قطع شد: کارت AC بخشی از پیکربندی تازه را دارد. پیکربندی را دوباره بارگذاری کنید.</translation>
+    </message>
+    <message>
+        <source>The configuration was interrupted after block %1 of %2: the power meter holds part of the new configuration. Download the configuration again.</source>
+        <translation>پیکربندی پس از بلوک %1 از %2 قطع شد: کنتور بخشی از پیکربندی تازه را دارد. پیکربندی را دوباره بارگذاری کنید.</translation>
     </message>
 </context>
 <context>
@@ -2844,12 +3010,16 @@ The database refused the project group; nothing was imported.</source>
 <context>
     <name>GProjectPropertyDlg</name>
     <message>
-        <source>Open the image file</source>
-        <translation>باز کردن فایل تصویر</translation>
+        <source>Tips</source>
+        <translation>راهنمایی</translation>
     </message>
     <message>
-        <source>image-Files (*.bmp;*jpg;*png)</source>
-        <translation>فایل‌های تصویری (*.bmp;*jpg;*png)</translation>
+        <source>A project needs a name; a blank name is not taken.</source>
+        <translation>پروژه به نام نیاز دارد؛ نام خالی پذیرفته نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
     </message>
 </context>
 <context>
@@ -2917,6 +3087,14 @@ The database refused the project group; nothing was imported.</source>
     <message>
         <source>Line %1 (%2) keeps a slot or position that no rack has.</source>
         <translation>سطر %1 (%2) جایگاه یا موقعیتی دارد که هیچ رکی ندارد.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot take %2 (%3)</source>
+        <translation>«%1» نمی‌تواند %2 را بپذیرد (%3)</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2) holds a setting out of its range: %3</source>
+        <translation>سطر %1 (%2) تنظیمی بیرون از بازهٔ خود دارد: %3</translation>
     </message>
 </context>
 <context>
@@ -3437,6 +3615,14 @@ The database refused the project group; nothing was imported.</source>
         <translation>تابع AP</translation>
     </message>
     <message>
+        <source>The SOE log %1 cannot be written (%2). The events are shown but not logged.</source>
+        <translation>در گزارش SOE %1 نمی‌توان نوشت (%2). رویدادها نمایش داده می‌شوند اما ثبت نمی‌شوند.</translation>
+    </message>
+    <message>
+        <source>The system-event log %1 cannot be written (%2). The events are shown but not logged.</source>
+        <translation>در گزارش رویدادهای سیستم %1 نمی‌توان نوشت (%2). رویدادها نمایش داده می‌شوند اما ثبت نمی‌شوند.</translation>
+    </message>
+    <message>
         <source>Messages</source>
         <translation>پیام‌ها</translation>
     </message>
@@ -3475,6 +3661,17 @@ The database refused the project group; nothing was imported.</source>
     <message>
         <source>Setting</source>
         <translation>فرمان‌ها</translation>
+    </message>
+</context>
+<context>
+    <name>GReportEngine</name>
+    <message>
+        <source>Error</source>
+        <translation>خطا</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 could not be written (%2). An earlier file of that name is kept.</source>
+        <translation>فایل PDF %1 نوشته نشد (%2). فایل قبلی با همین نام دست‌نخورده باقی ماند.</translation>
     </message>
 </context>
 <context>
@@ -3837,6 +4034,18 @@ Take the lock over?</source>
     <message>
         <source>%1: the character &quot;@&quot; cannot be stored. Please enter the text without it.</source>
         <translation>%1: نویسه «@» ذخیره نمی‌شود. لطفاً متن را بدون آن وارد کنید.</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>ذخیره</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>دور انداختن</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
     </message>
 </context>
 <context>

@@ -249,6 +249,7 @@ void GMainWindow::createStatusBar()
     retranslateOnlineDevices();
     m_projectNameLabel = new QLabel(tr("Project Name:Empty Project"), bar);
     m_projectNameLabel->setObjectName(QStringLiteral("projectNameLabel"));
+    m_projectNameLabel->setTextFormat(Qt::PlainText);   // a project name is never markup
     m_usedDevicesLabel = new QLabel(tr("Used Devices:0"), bar);
     m_usedDevicesLabel->setObjectName(QStringLiteral("usedDevicesLabel"));
     deviceTime = QDateTime::fromSecsSinceEpoch(0, QTimeZone::utc());
@@ -593,8 +594,10 @@ void GMainWindow::dealSaveAction()
     saveAction->setEnabled(false);
     GGraphView *view = activeView();
     if (!view) {
-        if (gGlobal)
-            gGlobal->saveProjectNewVersion();
+        if (gGlobal && !gGlobal->saveProjectNewVersion()) {
+            saveAction->setEnabled(true);
+            GGraphView::tellSaveFailed(this);
+        }
         return;
     }
     GProgressDlg saver(this, "progressdlg", false, kLoaderFlags);
@@ -670,10 +673,10 @@ void GMainWindow::runReport()
     // run: the report stops instead.
     const QString dataFile = QStringLiteral("tmp/csReport1_resource_en.txt");
     QSaveFile file(dataFile);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, text.toUtf8()) || !file.commit()) {
         QMessageBox::critical(this, tr("Error"),
                               tr("Sorry! The report data file [%1] could not be written.<br>%2")
-                                  .arg(dataFile, file.errorString().toHtmlEscaped()));
+                                  .arg(dataFile, writeFailureCause(dataFile, file.errorString()).toHtmlEscaped()));
         return;
     }
     if (!engine->loadData(dataFile)) {
@@ -708,19 +711,22 @@ void GMainWindow::runExcelExport()
     // agrees, and only when it can be written over.
     if (QFileInfo::exists(file)) {
         if (QMessageBox::question(this, tr("Zandrel"),
-                                  tr("The file [%1] exists already.<br>Do you want to replace it?").arg(shownPath(file)))
+                                  tr("The file [%1] exists already.<br>Do you want to replace it?")
+                                          .arg(shownPath(file).toHtmlEscaped()))
             != QMessageBox::Yes)
             return;
         if (!QFileInfo(file).isWritable()) {
             QMessageBox::critical(this, tr("Error"),
                                   tr("Sorry! The file [%1] is exist and could not continue.<br>Please remove that and try again.")
-                                      .arg(shownPath(base)));
+                                      .arg(shownPath(base).toHtmlEscaped()));
             return;
         }
     }
     dealExcelActionTotal(11, 100);
+    QString cause;
     const QString result = GExcelExport::exportExcel(*project, base, activeView(),
-                                                     [this](int stage, int step) { dealExcelActionOnProcess(stage, step); });
+                                                     [this](int stage, int step) { dealExcelActionOnProcess(stage, step); },
+                                                     &cause);
     m_reportProgress->cancel();
     if (result == GExcelExport::NothingToExport)
         QMessageBox::information(this, tr("Warning"), tr("Sorry! You do not have any RTU or CPU Protocol definition yet."));
@@ -731,7 +737,8 @@ void GMainWindow::runExcelExport()
         QMessageBox::critical(this, tr("Error"),
                               tr("Sorry! Your configuration file in the \"init/csExce_en.conf\" is currupted.<br>Repair file and try again."));
     else if (result == GExcelExport::SaveFailed)
-        QMessageBox::critical(this, tr("Error"), tr("Sorry! The Excel file [%1] could not be written.").arg(shownPath(file)));
+        QMessageBox::critical(this, tr("Error"),
+                              tr("Sorry! The Excel file [%1] could not be written: %2.").arg(shownPath(file), cause));
     else
         QMessageBox::information(this, tr("Zandrel"),
                                  tr("Microsoft Excel file [ %1 ] created successfull in ./tmp directory.").arg(shownPath(result)));

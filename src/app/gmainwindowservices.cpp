@@ -172,9 +172,6 @@ void GMainWindowServices::setOnline(bool online)
 
 QList<CsIedDeviceRecord *> GMainWindowServices::rackIeds()
 {
-    QList<CsIedDeviceRecord *> records;
-    if (GRtuDevice *rtu = m_window->currentRtu())
-        for (GIedDevice *ied : rtu->ieds)
-            records << (ied ? ied->getRecord() : nullptr);
-    return records;
+    const GRtuDevice *rtu = m_window->currentRtu();
+    return rtu ? rtu->iedRecords() : QList<CsIedDeviceRecord *>();
 }

@@ -8,7 +8,7 @@
 #include "gmainwindow.h"
 #include "gnotice.h"
 #include "gproobject.h"
-#include "gtextdirection.h"
+#include "gtextdirectionstyle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,6 +33,7 @@ std::unique_ptr<QLockFile> g_instanceLock;
 void inform(QMessageBox::Icon icon, const QString &caption, const QString &text)
 {
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, nullptr);
+    box.setTextFormat(Qt::PlainText);   // paths and lines of files, never markup
     box.addButton(QObject::tr("Ok"), QMessageBox::AcceptRole);
     box.exec();
 }

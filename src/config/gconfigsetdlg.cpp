@@ -1,5 +1,6 @@
 #include "gconfigsetdlg.h"
 
+#include "gconfigmessage.h"
 #include "glanguagemanager.h"
 
 #include <QEvent>
@@ -94,6 +95,25 @@ void GConfigSetDlg::languageChange()
 void GConfigSetDlg::dealOnBtnCancel()
 {
     reject();
+}
+
+void GConfigSetDlg::reject()
+{
+    if (!hasUnsavedEdits()) {
+        QDialog::reject();
+        return;
+    }
+    switch (GConfigMessage::askToSave(this, tr("Parameter Configuration"),
+                                      tr("The changes have not been saved. Save them before closing?"))) {
+    case GConfigMessage::SaveAnswer:
+        dealOnBtnSave();   // closes the dialog unless the save is refused
+        break;
+    case GConfigMessage::DiscardAnswer:
+        QDialog::reject();
+        break;
+    case GConfigMessage::StayAnswer:
+        break;
+    }
 }
 
 void GConfigSetDlg::changeEvent(QEvent *event)

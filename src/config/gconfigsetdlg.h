@@ -21,10 +21,17 @@ public:
 
     QTabWidget *tabWidget() const { return m_tabs; }
 
+    // Whether a table holds a value the dialog has not saved.
+    virtual bool hasUnsavedEdits() const { return false; }
+
 public Q_SLOTS:
     virtual void languageChange();
     virtual void dealOnBtnSave() = 0;
     void dealOnBtnCancel();
+    // Every way of closing without Save (Cancel, Escape, the window's close
+    // button) comes here: with unsaved edits the user chooses to save them,
+    // to drop them or to stay.
+    void reject() override;
 
 protected:
     GConfigSetDlg(QWidget *parent, const char *name, const char *defaultName, bool modal, Qt::WindowFlags fl);

@@ -129,3 +129,12 @@ void GCpuCardSetDlg::onSaveProtocol()
     if (record)
         record->decodeConfigParam2(m_protocol->joinedValues());
 }
+
+bool GCpuCardSetDlg::hasUnsavedEdits() const
+{
+    for (const GCpuCardTable *table : m_tables) {
+        if (table->hasEdits())
+            return true;
+    }
+    return m_protocol->isEdited();
+}

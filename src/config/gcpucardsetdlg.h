@@ -26,6 +26,8 @@ public:
     GCpuCardTable *pointTable(int kind) const;
     GProtocolTable *protocolTable() const { return m_protocol; }
 
+    bool hasUnsavedEdits() const override;
+
 public Q_SLOTS:
     void languageChange() override;
     void dealOnBtnSave() override;

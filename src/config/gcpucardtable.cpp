@@ -5,6 +5,7 @@
 #include "csieddevicerecord.h"
 #include "csprojectrecord.h"
 #include "gchanneltext.h"
+#include "gcolumnroles.h"
 #include "gconfigmessage.h"
 #include "gdiagramservices.h"
 #include "gglobal.h"
@@ -12,6 +13,7 @@
 #include "gieddevice.h"
 #include "gpointaccess.h"
 #include "gprolineedit.h"
+#include "grealpointlist.h"
 #include "grtudevice.h"
 
 #include <QComboBox>
@@ -20,6 +22,9 @@
 
 namespace {
 
+constexpr int kReference = GCpuColumns::Reference.column;
+constexpr int kSourceName = GCpuColumns::SourceName.column;
+constexpr int kAttribute = GCpuColumns::DoAttribute.column;
 
 template <typename T>
 QList<CsPoint *> asPoints(const QList<T *> &list)
@@ -110,17 +115,9 @@ GCpuCardTable::GCpuCardTable(QWidget *parent, const char *name)
 
 GCpuCardTable::Kind GCpuCardTable::kindOfTable(const QString &tableName)
 {
-    if (tableName == QLatin1String("table_ai"))
-        return Ai;
-    if (tableName == QLatin1String("table_di"))
-        return Di;
-    if (tableName == QLatin1String("table_ao"))
-        return Ao;
-    if (tableName == QLatin1String("table_do"))
-        return Do;
-    if (tableName == QLatin1String("table_acc"))
-        return Acc;
-    return NoKind;
+    static_assert(int(GRealPointList::Ai) == Ai && int(GRealPointList::Acc) == Acc, "the kinds in one order");
+    const GRealPointList::Kind kind = GRealPointList::kindOf(tableName);
+    return kind == GRealPointList::None ? NoKind : Kind(int(kind));
 }
 
 void GCpuCardTable::loadTable(GMeta *owner, const QString &section, int, int mode, const QString &indexPrefix)
@@ -128,6 +125,73 @@ void GCpuCardTable::loadTable(GMeta *owner, const QString &section, int, int mod
     m_indexPrefix = indexPrefix;
     loadColumns(owner, section, mode);
     refreshReferences();
+    m_blankAtLoad = QVector<bool>(rowCount());
+    for (int r = 0; r < rowCount(); ++r) {
+        m_blankAtLoad[r] = !hasSource(r);
+        if (!m_blankAtLoad.at(r))
+            showTerminals(r);
+    }
+    rememberLoadedValues();
+}
+
+int GCpuCardTable::columnOfKey(const char *key) const
+{
+    for (int c = 0; c < m_columns.size(); ++c) {
+        if (m_columns.at(c).key == QLatin1String(key))
+            return c;
+    }
+    return -1;
+}
+
+bool GCpuCardTable::hasSource(int row) const
+{
+    const QString reference = cellText(row, kReference);
+    return !reference.isEmpty() && resolveReference(reference, referenceForm(reference), sourceKind(row)) >= 0;
+}
+
+bool GCpuCardTable::mayEdit(int row, int col) const
+{
+    if (col == kReference || hasSource(row))
+        return true;
+    return col == columnOfKey("Type");
+}
+
+QString GCpuCardTable::lockedCellHint(int row, int col) const
+{
+    return mayEdit(row, col) ? QString() : tr("Give the point its source first.");
+}
+
+bool GCpuCardTable::writesWholeRow(int row) const
+{
+    return m_blankAtLoad.value(row) && hasSource(row);
+}
+
+void GCpuCardTable::showPointOf(int row)
+{
+    CsPoint *point = m_rows.value(row).point;
+    if (!point)
+        return;
+    const int typeColumn = columnOfKey("Type");
+    const bool typeChosen = typeColumn >= 0 && cellValue(row, typeColumn) != loadedValue(row, typeColumn);
+    const QString type = typeColumn >= 0 ? cellText(row, typeColumn) : QString();
+    fillRow(row, point);
+    if (typeChosen)
+        setCellText(row, typeColumn, type);
+}
+
+void GCpuCardTable::showTerminals(int row)
+{
+    const int column = columnOfKey("SlotDesc");
+    if (column < 0)
+        return;
+    static const GChannelText::PointKind kinds[] = {GChannelText::PointKind::Ai, GChannelText::PointKind::Di,
+                                                    GChannelText::PointKind::Ao, GChannelText::PointKind::Do,
+                                                    GChannelText::PointKind::Acc};
+    const Kind source = sourceKind(row);
+    if (source == NoKind)
+        return;
+    const int attribute = kind() == Do && isPaired(row) ? 1 : 0;
+    setCellText(row, column, GChannelText::text(kinds[source], cellText(row, kReference), attribute, GChannelText::activeRack()));
 }
 
 int GCpuCardTable::fixedRowCount() const
@@ -242,9 +306,9 @@ void GCpuCardTable::showReferencedName(int row, int col, int position, int iedPo
 GCpuCardTable::Kind GCpuCardTable::sourceKind(int row) const
 {
     const Kind own = kind();
-    if (own == Ai && cellText(row, 4).toLower().contains(QLatin1String("acc")))
+    if (own == Ai && cellText(row, GCpuColumns::AiType.column).toLower().contains(QLatin1String("acc")))
         return Acc;
-    if (own == Acc && cellText(row, 5).toLower().contains(QLatin1String("analog")))
+    if (own == Acc && cellText(row, GCpuColumns::AccType.column).toLower().contains(QLatin1String("analog")))
         return Ai;
     return own;
 }
@@ -252,9 +316,9 @@ GCpuCardTable::Kind GCpuCardTable::sourceKind(int row) const
 GCpuCardTable::Kind GCpuCardTable::sourceKindForType(int typeIndex) const
 {
     const Kind own = kind();
-    if (own == Ai && typeIndex >= 5 && typeIndex <= 7)
+    if (own == Ai && typeIndex >= GCpuColumns::AiAccFrom && typeIndex <= 7)
         return Acc;
-    if (own == Acc && (typeIndex == 6 || typeIndex == 7))
+    if (own == Acc && (typeIndex >= GCpuColumns::AccAnalogFrom && typeIndex <= 7))
         return Ai;
     return own;
 }
@@ -262,28 +326,28 @@ GCpuCardTable::Kind GCpuCardTable::sourceKindForType(int typeIndex) const
 void GCpuCardTable::refreshReferences()
 {
     for (int r = 0; r < fixedRowCount() && r < rowCount(); ++r) {
-        const QString reference = cellText(r, 1);
+        const QString reference = cellText(r, kReference);
         const int form = referenceForm(reference);
         const Kind searched = sourceKind(r);
         const int position = resolveReference(reference, form, searched);
         if (position < 0)
             clearRow(r);
         else
-            showReferencedName(r, 2, position, iedIndex(reference), form, searched);
+            showReferencedName(r, kSourceName, position, iedIndex(reference), form, searched);
     }
 }
 
-// The attribute of a DO row by its option: the first a single output, the
-// second a pair of outputs.
+// The attribute of a DO row by the place of its option, in either language.
 bool GCpuCardTable::isPaired(int row) const
 {
-    return m_columns.size() > 3 && m_columns.at(3).options.indexOf(cellText(row, 3)) == 1;
+    return m_columns.size() > kAttribute
+           && m_columns.at(kAttribute).options.indexOf(cellText(row, kAttribute)) == GCpuColumns::PairedOption;
 }
 
 bool GCpuCardTable::pairedAt(const QString &reference) const
 {
     for (int r = 0; r < fixedRowCount() && r < rowCount(); ++r) {
-        if (isPaired(r) && cellText(r, 1) == reference)
+        if (isPaired(r) && cellText(r, kReference) == reference)
             return true;
     }
     return false;
@@ -303,8 +367,8 @@ bool GCpuCardTable::canBeSingle(int, const QString &reference) const
     readNumber(reference, &n);
     for (int r = 0; r < fixedRowCount() && r < rowCount(); ++r) {
         int other = 0;
-        if (isPaired(r) && referenceForm(cellText(r, 1)) == 1
-            && readNumber(cellText(r, 1), &other) && other == n - 1)
+        if (isPaired(r) && referenceForm(cellText(r, kReference)) == 1
+            && readNumber(cellText(r, kReference), &other) && other == n - 1)
             return false;
     }
     return true;
@@ -329,7 +393,7 @@ bool GCpuCardTable::canBePaired(int row, const QString &reference) const
 
 QColor GCpuCardTable::textColour(int row, int col) const
 {
-    const QString reference = cellText(row, 1);
+    const QString reference = cellText(row, kReference);
     if (referenceIndex(reference, referenceForm(reference)) < 0)
         return Qt::black;
     return col == 0 ? QColor(Qt::black) : QColor(Qt::blue);
@@ -349,7 +413,7 @@ void GCpuCardTable::dealChangedVal()
             commitReference(row, col, text);
             return;
         }
-        if (def.checkInput(text, this))
+        if (checkInput(def, text, this))
             setCellText(row, col, text);
         hideEditors();
         break;
@@ -374,60 +438,89 @@ void GCpuCardTable::commitReference(int row, int col, const QString &text)
 {
     if (text.isEmpty()) {
         clearRow(row);
+        repaintCells();
         return;
     }
+    const bool hadSource = hasSource(row);
+    QVector<QVariant> before;
+    if (!hadSource) {
+        // The row shows what its point holds as soon as it has a source.
+        for (int c = 0; c < m_columns.size(); ++c)
+            before << cellValue(row, c);
+        showPointOf(row);
+    }
+    const auto restore = [&]() {
+        for (int c = 0; c < before.size(); ++c)
+            setCellValue(row, c, before.at(c), m_columns.at(c));
+    };
     const Kind searched = sourceKind(row);
     const int form = referenceForm(text);
     const int position = resolveReference(text, form, searched);
-    if (position < 0)
+    if (position < 0) {
+        restore();
         return;
+    }
     if (kind() == Do) {
-        const bool single = m_columns.at(3).options.indexOf(cellText(row, 3)) == 0;
+        const bool single =
+            m_columns.at(kAttribute).options.indexOf(cellText(row, kAttribute)) == GCpuColumns::SingleOption;
         if (single ? !canBeSingle(row, text) : !canBePaired(row, text)) {
+            restore();
             GConfigMessage::show(this, GConfigMessage::Information, tr("Warning"),
                                  single ? tr("This channel can not be single!") : tr("This channel can not be paired"));
             return;
         }
     }
+    if (!checkInput(m_columns.at(col), text, this)) {
+        restore();
+        hideEditors();
+        return;
+    }
     const bool crossKind = searched != kind();
-    showReferencedName(row, crossKind ? 2 : col + 1, position, iedIndex(text), form, searched);
-    if (m_columns.at(col).checkInput(text, this))
-        setCellText(row, col, text);
+    showReferencedName(row, crossKind ? kSourceName : col + 1, position, iedIndex(text), form, searched);
+    setCellText(row, col, text);
+    showTerminals(row);
     hideEditors();
+    repaintCells();
 }
 
 void GCpuCardTable::commitType(int row, int col)
 {
     const QString text = comboEditor()->currentText();
-    if (cellText(row, 1).isEmpty()) {
+    if (cellText(row, kReference).isEmpty()) {
         clearRow(row);
         setCellText(row, col, text);
         return;
     }
     const Kind searched = sourceKindForType(comboEditor()->currentIndex());
-    const QString reference = cellText(row, 1);
+    const QString reference = cellText(row, kReference);
     const int form = referenceForm(reference);
     const int position = resolveReference(reference, form, searched);
     if (position >= 0)
-        showReferencedName(row, 2, position, iedIndex(reference), form, searched);
+        showReferencedName(row, kSourceName, position, iedIndex(reference), form, searched);
     setCellText(row, col, text);
+    showTerminals(row);
+    repaintCells();
 }
 
 void GCpuCardTable::commitAttribute(int row, int col)
 {
     const QString chosen = comboEditor()->currentText();
-    const QString reference = cellText(row, 1);
+    const QString reference = cellText(row, kReference);
     if (referenceForm(reference) == 2) {
         setCellText(row, col, chosen);
+        showTerminals(row);
         return;
     }
     if (chosen == cellText(row, col))
         return;
-    const bool single = comboEditor()->currentIndex() == 0;
+    const bool single = comboEditor()->currentIndex() == GCpuColumns::SingleOption;
     if (single ? canBeSingle(row, reference) : canBePaired(row, reference)) {
         setCellText(row, col, chosen);
+        showTerminals(row);
         return;
     }
+    // The combo shows the attribute the row keeps.
+    comboEditor()->setCurrentIndex(comboEditor()->findText(cellText(row, col)));
     GConfigMessage::show(this, GConfigMessage::Information, tr("Warning"),
                          single ? tr("This channel can not be single!") : tr("This channel can not be paired"));
 }
@@ -456,17 +549,23 @@ void GCpuCardTable::shiftStep(int row, int col, bool up)
     if (neighbour < 0 || neighbour >= rowCount())
         return;
     if (col == 1) {
-        const QString from = cellText(neighbour, 1);
+        const QString from = cellText(neighbour, kReference);
         int n = 0;
         if (!readNumber(from, &n))
             return;
         const QString next = QString::number(up ? n - 1 : n + 1);
         if (referenceForm(from) != 1 || referenceIndex(from, 1) < 0 || referenceIndex(next, 1) < 0)
             return;
+        if (!hasSource(target))
+            showPointOf(target);
         setCellText(target, 1, next);
+        showTerminals(target);
     } else {
+        if (!mayEdit(target, col))
+            return;
         setCellText(target, col, cellText(neighbour, col));
     }
+    repaintCells();
     setCurrentCell(target, col);
     OnClick(target, col);
 }

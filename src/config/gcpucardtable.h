@@ -37,6 +37,9 @@ public:
     static Kind kindOfTable(const QString &tableName);
 
     QColor textColour(int row, int col) const override;
+    // Whether the row's source reference resolves (the row is a point of
+    // the list).
+    bool hasSource(int row) const;
 
 public Q_SLOTS:
     void dealChangedVal() override;
@@ -46,6 +49,13 @@ protected:
     CsPoint *pointForRow(int row) const override;
     void fillRow(int row, CsPoint *point) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // A row without a source takes only its source and its type (which
+    // says where the source is looked for).
+    bool mayEdit(int row, int col) const override;
+    QString lockedCellHint(int row, int col) const override;
+    // A row that was blank at load and has a source now is written whole:
+    // it shows what its point holds and what the user set.
+    bool writesWholeRow(int row) const override;
 
 private:
     // The kind a row takes its source from (cross-kind for AI and ACC rows).
@@ -57,8 +67,15 @@ private:
     bool isPaired(int row) const;
     bool pairedAt(const QString &reference) const;
     void shiftStep(int row, int col, bool up);
+    // Shows what the point of a row without a source holds, before the row
+    // takes a source; the type the user chose stays.
+    void showPointOf(int row);
+    // The card terminals of the row's source, from its cells.
+    void showTerminals(int row);
+    int columnOfKey(const char *key) const;
 
     QString m_indexPrefix;
+    QVector<bool> m_blankAtLoad;
 };
 
 // The pool and IED point lists the references name, as the open project and

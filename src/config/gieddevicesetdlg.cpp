@@ -2,6 +2,7 @@
 
 #include "csieddevicerecord.h"
 #include "csiedmodelrecord.h"
+#include "gcolumnroles.h"
 #include "gconfigmessage.h"
 #include "gglobal.h"
 #include "gieddevice.h"
@@ -20,8 +21,8 @@ const char *const kPageNames[5] = {"TabPage_ai", "TabPage_di", "TabPage_do", "Ta
 const char *const kSections[5] = {"csIedAi", "csIedDi", "csIedDo", "csIedAcc", "csIedSetup"};
 const char *const kProtocolTables[3] = {"table1_4", "table1_5", "table1_6"};
 const char *const kProtocolPages[3] = {"TabPage_protocol", "TabPage_protocol2", "TabPage_protocol3"};
-constexpr int kAiUnitColumn = 7;
-constexpr int kAccUnitColumn = 5;
+constexpr int kAiUnitColumn = GIedColumns::AiUnit.column;
+constexpr int kAccUnitColumn = GIedColumns::AccUnit.column;
 
 } // namespace
 
@@ -268,33 +269,42 @@ void GIedDeviceSetDlg::onSaveProtocol()
     }
 }
 
+// Where the configuration table of each meter kind holds the inputs of the
+// scale rules (rows from 0, -1 for none): the current factor is the CT ratio
+// (PM3: CT primary over CT secondary), the voltage factor the PT ratio (PM3:
+// PT primary over PT secondary), the current code the rated current input,
+// the power code the wiring.
+const GIedDeviceSetDlg::ScaleRows *GIedDeviceSetDlg::scaleRows(const QString &kind)
+{
+    static const ScaleRows pm1 = {4, -1, 5, -1, 1, 6, 8};
+    static const ScaleRows pm2 = {3, -1, 4, -1, 8, -1, -1};
+    static const ScaleRows pm3 = {5, 6, 7, 8, 6, -1, -1};
+    if (kind == QLatin1String("PM1"))
+        return &pm1;
+    if (kind == QLatin1String("PM2"))
+        return &pm2;
+    if (kind == QLatin1String("PM3"))
+        return &pm3;
+    return nullptr;
+}
+
 bool GIedDeviceSetDlg::scaleInputs(double *I, double *V, int *R, int *W, double *S) const
 {
-    const QString kind = meterKind();
+    const ScaleRows *rows = scaleRows(meterKind());
     const GProtocolTable *t = m_protocols[0];
-    if (!m_loaded || !t)
+    if (!m_loaded || !t || !rows)
         return false;
-    const auto real = [t](int row) { return t->cellValue(row, 1).toDouble(); };
-    const auto integer = [t](int row) { return t->cellValue(row, 1).toInt(); };
-    *W = 0;
-    *S = 0;
-    if (kind == QLatin1String("PM1")) {
-        *I = real(5);
-        *V = real(4);
-        *R = integer(1);
-        *W = integer(6);
-        *S = real(8);
-    } else if (kind == QLatin1String("PM2")) {
-        *I = real(4);
-        *V = real(3);
-        *R = integer(0);
-    } else if (kind == QLatin1String("PM3")) {
-        *I = integer(1) == 0 ? real(0) : real(0) / integer(1);
-        *V = real(3) == 0 ? 1 : real(2) / real(3);
-        *R = integer(1);
-    } else {
-        return false;
-    }
+    const auto real = [t](int row) { return row < 0 ? 0.0 : t->cellValue(row, 1).toDouble(); };
+    const auto integer = [t](int row) { return row < 0 ? 0 : t->cellValue(row, 1).toInt(); };
+    *I = real(rows->current);
+    if (rows->currentDivisor >= 0 && integer(rows->currentDivisor) != 0)
+        *I /= integer(rows->currentDivisor);
+    *V = real(rows->voltage);
+    if (rows->voltageDivisor >= 0)
+        *V = real(rows->voltageDivisor) == 0 ? 1 : *V / real(rows->voltageDivisor);
+    *R = integer(rows->currentCode);
+    *W = integer(rows->powerCode);
+    *S = real(rows->separate);
     return true;
 }
 
@@ -317,8 +327,7 @@ void GIedDeviceSetDlg::rowValueChanged(GIedDeviceTable *table, int row, int col)
     int R = 0, W = 0;
     if (!scaleInputs(&I, &V, &R, &W, &S))
         return;
-    table->setCellText(row, col + 1, table->scaleText(table->cellText(row, col), I, V, R, W, S));
-    table->setCellText(row, col + 2, QStringLiteral("0"));
+    table->updateScaleRow(row, col, I, V, R, W, S);
 }
 
 void GIedDeviceSetDlg::aiValueChanged(int row, int col)
@@ -329,4 +338,17 @@ void GIedDeviceSetDlg::aiValueChanged(int row, int col)
 void GIedDeviceSetDlg::accValueChanged(int row, int col)
 {
     rowValueChanged(m_tables[3], row, col);
+}
+
+bool GIedDeviceSetDlg::hasUnsavedEdits() const
+{
+    for (const GIedDeviceTable *table : m_tables) {
+        if (table->hasEdits())
+            return true;
+    }
+    for (const GProtocolTable *table : m_protocols) {
+        if (table && table->isEdited())
+            return true;
+    }
+    return false;
 }

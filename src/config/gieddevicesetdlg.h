@@ -32,6 +32,22 @@ public:
     // names; an empty text when the setup table may be saved.
     QString checkSetupRows(int *row, int *column) const;
 
+    bool hasUnsavedEdits() const override;
+
+    // The rows of a meter kind's configuration table that the scale rules
+    // read; null for a kind without rules.
+    struct ScaleRows
+    {
+        int current;
+        int currentDivisor;
+        int voltage;
+        int voltageDivisor;
+        int currentCode;
+        int powerCode;
+        int separate;
+    };
+    static const ScaleRows *scaleRows(const QString &kind);
+
 public Q_SLOTS:
     void languageChange() override;
     void dealOnBtnSave() override;

@@ -2,6 +2,7 @@
 
 #include "csieddevicerecord.h"
 #include "csiedmodelrecord.h"
+#include "gcolumnroles.h"
 #include "gconfigmessage.h"
 #include "gieddevice.h"
 #include "gmodelviewitem.h"
@@ -14,6 +15,9 @@
 namespace {
 
 const char *const kPairedWith = QT_TRANSLATE_NOOP("GIedDeviceTable", "Paired With : %1");
+
+constexpr int kRegisterColumn = GIedColumns::Register.column;
+constexpr int kTypeColumn = GIedColumns::RegisterType.column;
 
 bool containsWide(const QString &text)
 {
@@ -33,6 +37,7 @@ void GIedDeviceTable::loadTable(GMeta *owner, const QString &section, int, int e
 {
     loadColumns(owner, section, editable);
     markPairs();
+    rememberLoadedValues();
 }
 
 int GIedDeviceTable::fixedRowCount() const
@@ -110,7 +115,7 @@ void GIedDeviceTable::clearRow(int row)
 
 int GIedDeviceTable::registerNumber(int row) const
 {
-    return readAutoBase(cellText(row, 2));
+    return readAutoBase(cellText(row, kRegisterColumn));
 }
 
 int GIedDeviceTable::pairOf(int row) const
@@ -125,7 +130,7 @@ int GIedDeviceTable::pairOf(int row) const
 
 bool GIedDeviceTable::isWide(int row) const
 {
-    return containsWide(cellText(row, 3));
+    return containsWide(cellText(row, kTypeColumn));
 }
 
 void GIedDeviceTable::markPairs()
@@ -136,15 +141,33 @@ void GIedDeviceTable::markPairs()
         const int p = pairOf(r);
         if (p < 0)
             continue;
-        setCellText(p, 3, tr(kPairedWith).arg(r + 1));
+        setCellText(p, kTypeColumn, tr(kPairedWith).arg(r + 1));
         setRowReadOnly(p, true);
     }
 }
 
+int GIedDeviceTable::columnOfKey(const char *key) const
+{
+    for (int c = 0; c < m_columns.size(); ++c) {
+        if (m_columns.at(c).key == QLatin1String(key))
+            return c;
+    }
+    return -1;
+}
+
+int GIedDeviceTable::scanTypeColumn() const
+{
+    const int column = columnOfKey(GIedColumns::ScanTypeKey);
+    return column >= 0 ? column : columnCount() - 1;
+}
+
 bool GIedDeviceTable::isRegisterNotReserved(int number) const
 {
+    const int width = columnOfKey(GIedColumns::AccWidthKey);
+    if (width < 0)
+        return true;
     for (int r = 0; r < 64 && r < rowCount(); ++r) {
-        if (registerNumber(r) == number - 1 && readAutoBase(cellText(r, 4)) == 1)
+        if (registerNumber(r) == number - 1 && readAutoBase(cellText(r, width)) == 1)
             return false;
     }
     return true;
@@ -161,9 +184,29 @@ bool GIedDeviceTable::isRegisterUnused(int number) const
 
 bool GIedDeviceTable::mayEdit(int row, int col) const
 {
-    if (cellText(row, 3).contains(QLatin1String("paired"), Qt::CaseInsensitive))
-        return col == 1;
+    if (!m_rows.value(row).point)
+        return false;
+    if (cellText(row, kTypeColumn).contains(QLatin1String("paired"), Qt::CaseInsensitive))
+        return col == GIedColumns::Name.column;
     return true;
+}
+
+QString GIedDeviceTable::lockedCellHint(int row, int) const
+{
+    return m_rows.value(row).point ? QString() : tr("This row holds no point of the device.");
+}
+
+QColor GIedDeviceTable::textColour(int row, int col) const
+{
+    return m_rows.value(row).point ? GPointTable::textColour(row, col) : QColor(Qt::gray);
+}
+
+int GIedDeviceTable::actionRowCount() const
+{
+    int count = 0;
+    while (count < fixedRowCount() && count < m_rows.size() && m_rows.at(count).point)
+        ++count;
+    return count;
 }
 
 void GIedDeviceTable::warn(const QString &text, bool warning, QWidget *parent)
@@ -199,7 +242,7 @@ void GIedDeviceTable::commitText(int row, int col)
     const GColumnDef &def = m_columns.at(col);
     const QString typed = lineEditor()->text();
     const QString key = def.key.toLower();
-    const int last = columnCount() - 1;
+    const int scan = scanTypeColumn();
     bool typedIsNumber = false;
     const int n = readAutoBase(typed, &typedIsNumber);
 
@@ -211,7 +254,7 @@ void GIedDeviceTable::commitText(int row, int col)
                 warn(tr("You can not add duplicate register number"), false);
                 return;
             }
-            if (cellText(r, last) == cellText(row, last)) {
+            if (cellText(r, scan) == cellText(row, scan)) {
                 warn(tr("You can not add duplicate register with same scan type"), false);
                 return;
             }
@@ -223,7 +266,7 @@ void GIedDeviceTable::commitText(int row, int col)
             warn(tr("This Register Number has been reserved"), false);
             return;
         }
-        if (def.key == QLatin1String("IedType") && typed.trimmed().toInt() == 1
+        if (def.key == QLatin1String(GIedColumns::AccWidthKey) && typed.trimmed().toInt() == 1
             && !isRegisterUnused(registerNumber(row) + 1)) {
             warn(tr("This Change need a free register that is not reserved"), false);
             return;
@@ -251,12 +294,16 @@ void GIedDeviceTable::commitText(int row, int col)
         pairText = registerText(n + 1, typed.contains(QLatin1String("0x"), Qt::CaseInsensitive));
     }
 
-    if (def.checkInput(typed, this)) {
-        setCellText(row, col, typed);
-        if (pair >= 0)
-            setCellText(pair, 2, pairText);
-        Q_EMIT valueChanged(row, col);
+    if (!acceptsTyped(def, typed)) {
+        // The editor stays open with what was typed, so that the next keys
+        // go on where the user left off.
+        lineEditor()->setFocus();
+        return;
     }
+    setCellText(row, col, typed);
+    if (pair >= 0)
+        setCellText(pair, kRegisterColumn, pairText);
+    Q_EMIT valueChanged(row, col);
     hideEditors();
 }
 
@@ -264,15 +311,20 @@ void GIedDeviceTable::commitCombo(int row, int col)
 {
     const GColumnDef &def = m_columns.at(col);
     const QString chosen = comboEditor()->currentText();
-    const int last = columnCount() - 1;
+    const int scan = scanTypeColumn();
+    // After a refusal the combo shows the value the cell keeps.
+    const auto refuse = [this, row, col](const QString &text, bool warning) {
+        comboEditor()->setCurrentIndex(comboEditor()->findText(cellText(row, col)));
+        warn(text, warning);
+    };
 
     if (def.key.toLower().contains(QLatin1String("scantype"))) {
         bool valid = false;
-        const int n = readAutoBase(cellText(row, 2), &valid);
+        const int n = readAutoBase(cellText(row, kRegisterColumn), &valid);
         if (valid) {
             for (int r = 0; r < rowCount(); ++r) {
-                if (r != row && registerNumber(r) == n && cellText(r, last) == chosen) {
-                    warn(tr("This You can not add duplicate register with same scan type"), false);
+                if (r != row && registerNumber(r) == n && cellText(r, scan) == chosen) {
+                    refuse(tr("This You can not add duplicate register with same scan type"), false);
                     return;
                 }
             }
@@ -282,11 +334,11 @@ void GIedDeviceTable::commitCombo(int row, int col)
     if (containsWide(chosen) && !isWide(row)) {
         const int pair = pairOf(row);
         if (pair < 0) {
-            warn(tr("Next register for 32 bit register should be defined"), true);
+            refuse(tr("Next register for 32 bit register should be defined"), true);
             return;
         }
         if (isWide(pair)) {
-            warn(tr("Next register is 32 bit and can not paired with this one"), true);
+            refuse(tr("Next register is 32 bit and can not paired with this one"), true);
             return;
         }
         setCellText(pair, col, tr(kPairedWith).arg(row + 1));
@@ -298,7 +350,7 @@ void GIedDeviceTable::commitCombo(int row, int col)
     if (!containsWide(chosen) && isWide(row)) {
         const int pair = pairOf(row);
         if (pair < 0) {
-            warn(tr("Next register for 32 bit register should be defined"), true);
+            refuse(tr("Next register for 32 bit register should be defined"), true);
             return;
         }
         setCellText(pair, col, chosen);
@@ -320,10 +372,10 @@ void GIedDeviceTable::dealOnInsert()
 void GIedDeviceTable::dealOnDelete()
 {
     const int r = currentRow();
-    if (r < 0 || r >= rowCount())
+    if (r < 0 || r >= actionRowCount())
         return;
     hideEditors();
-    const QString type = cellText(r, 3);
+    const QString type = cellText(r, kTypeColumn);
     if (type.contains(QLatin1String("pair"), Qt::CaseInsensitive)) {
         warn(tr("Can not delete paired register"), false);
         return;
@@ -344,7 +396,7 @@ void GIedDeviceTable::dealOnDelete()
 void GIedDeviceTable::dealOnClear()
 {
     hideEditors();
-    for (int r = 0; r < fixedRowCount() && r < rowCount(); ++r)
+    for (int r = 0; r < actionRowCount() && r < rowCount(); ++r)
         clearRow(r);
 }
 
@@ -361,13 +413,20 @@ QString GIedDeviceTable::meterKind() const
 void GIedDeviceTable::updateScaleColumns(int unitColumn, double current, double voltage, int currentCode,
                                          int powerCode, double separate)
 {
-    if (unitColumn < 0 || unitColumn + 2 >= columnCount())
+    for (int r = 0; r < rowCount(); ++r)
+        updateScaleRow(r, unitColumn, current, voltage, currentCode, powerCode, separate);
+}
+
+void GIedDeviceTable::updateScaleRow(int row, int unitColumn, double current, double voltage, int currentCode,
+                                     int powerCode, double separate)
+{
+    if (unitColumn < 0 || unitColumn + 2 >= columnCount() || !m_rows.value(row).point)
         return;
-    for (int r = 0; r < rowCount(); ++r) {
-        setCellText(r, unitColumn + 1,
-                    scaleText(cellText(r, unitColumn), current, voltage, currentCode, powerCode, separate));
-        setCellText(r, unitColumn + 2, QStringLiteral("0"));
-    }
+    const QString scale = scaleText(cellText(row, unitColumn), current, voltage, currentCode, powerCode, separate);
+    if (scale.isEmpty())
+        return;
+    setCellText(row, unitColumn + 1, scale);
+    setCellText(row, unitColumn + 2, QStringLiteral("0"));
 }
 
 QString GIedDeviceTable::scaleText(const QString &unit, double current, double voltage, int currentCode,
@@ -389,43 +448,45 @@ QString GIedDeviceTable::scaleTextFor(const QString &meterKind, const QString &u
     const bool pm1 = meterKind == QLatin1String("PM1");
     const bool pm2 = meterKind == QLatin1String("PM2");
     const bool pm3 = meterKind == QLatin1String("PM3");
+    if (!pm1 && !pm2 && !pm3)
+        return QString();
     double factor = 1;
-    if (pm1 || pm2 || pm3) {
-        if (name == QLatin1String("voltage")) {
-            factor = V * 0.01;
-        } else if (name == QLatin1String("current")) {
-            if (pm3)
-                factor = I * 0.001;
-            else if (pm1)
-                factor = (R == 1 ? 0.0001 : R == 2 ? 0.0002 : 0.00002) * I;
-            else
-                factor = (R == 1 ? 0.0002 : 0.00002) * I;
-        } else if (name == QLatin1String("frequency")) {
-            factor = pm3 ? 0.01 : 0.002;
-        } else if (name == QLatin1String("power factor")) {
-            factor = pm3 ? 0.001 : 0.0001;
-        } else if (name == QLatin1String("active power") || name == QLatin1String("reactive power")
-                   || name == QLatin1String("apparent power")) {
-            if (pm3) {
-                factor = I * V * 0.1;
-            } else if (pm1) {
-                const bool low = R == 1 || R == 2;
-                const double kP = W == 1 ? (low ? 0.04 : 0.008) : W == 2 ? (low ? 0.01 : 0.002) : (low ? 0.2 : 0.04);
-                factor = kP * I * V;
-            } else {
-                factor = (R == 1 ? 0.2 : 0.04) * I * V;
-            }
-        } else if (name == QLatin1String("energy")) {
-            factor = pm3 ? 0.1 : I * V;
-        } else if (name == QLatin1String("amperehour")) {
-            factor = I;
-        } else if (name == QLatin1String("angle")) {
-            factor = 0.1;
-        } else if (name == QLatin1String("percent%")) {
-            factor = pm3 ? 0.001 : 0.1;
-        } else if (name == QLatin1String("separatevolt")) {
-            factor = pm1 ? S * 0.01 : 1;
+    if (name == QLatin1String("voltage")) {
+        factor = V * 0.01;
+    } else if (name == QLatin1String("current")) {
+        if (pm3)
+            factor = I * 0.001;
+        else if (pm1)
+            factor = (R == 1 ? 0.0001 : R == 2 ? 0.0002 : 0.00002) * I;
+        else
+            factor = (R == 1 ? 0.0002 : 0.00002) * I;
+    } else if (name == QLatin1String("frequency")) {
+        factor = pm3 ? 0.01 : 0.002;
+    } else if (name == QLatin1String("power factor")) {
+        factor = pm3 ? 0.001 : 0.0001;
+    } else if (name == QLatin1String("active power") || name == QLatin1String("reactive power")
+               || name == QLatin1String("apparent power")) {
+        if (pm3) {
+            factor = I * V * 0.1;
+        } else if (pm1) {
+            const bool low = R == 1 || R == 2;
+            const double kP = W == 1 ? (low ? 0.04 : 0.008) : W == 2 ? (low ? 0.01 : 0.002) : (low ? 0.2 : 0.04);
+            factor = kP * I * V;
+        } else {
+            factor = (R == 1 ? 0.2 : 0.04) * I * V;
         }
+    } else if (name == QLatin1String("energy")) {
+        factor = pm3 ? 0.1 : I * V;
+    } else if (name == QLatin1String("amperehour")) {
+        factor = I;
+    } else if (name == QLatin1String("angle")) {
+        factor = 0.1;
+    } else if (name == QLatin1String("percent%")) {
+        factor = pm3 ? 0.001 : 0.1;
+    } else if (name == QLatin1String("separatevolt")) {
+        factor = pm1 ? S * 0.01 : 1;
+    } else {
+        return QString();   // a unit the rules do not know ("None" among them)
     }
     return QString::asprintf("%g", factor);
 }

@@ -7,8 +7,10 @@
 // DO, ACC or setup registers). Columns by position: 0 the row number, 1 the
 // name, 2 the register number (key "IedRegNum"), 3 the register type ("32
 // bit" marks a 32-bit register, "Paired With : n" the row holding its second
-// half), 4 in the ACC table the accumulator type (key "IedType"), and the last
-// the scan type. Edits are checked by the register rules before they reach a
+// half). Two uses of one register number are told apart by the scan type
+// (the column of key "ScanType", or the last column of a table without one),
+// and in the ACC table the column of key "IedType" set to 1 reserves the
+// next register. Edits are checked by the register rules before they reach a
 // cell.
 class GIedDeviceTable : public GPointTable
 {
@@ -28,11 +30,19 @@ public:
     bool isRegisterUnused(int number) const;
 
     void clearRow(int row) override;
+    // Rows without a point are greyed: they take no edit.
+    QColor textColour(int row, int col) const override;
 
-    // Power-meter scale factors: column unit + 1 of every row gets the
-    // factor of the unit named in column unit, column unit + 2 "0".
+    // Power-meter scale factors: column unit + 1 of every row with a point
+    // gets the factor of the unit named in column unit, column unit + 2 "0";
+    // a row whose unit the rules do not know keeps its factor and offset.
     void updateScaleColumns(int unitColumn, double current, double voltage, int currentCode, int powerCode,
                             double separate);
+    // Sets one row's scale and offset as updateScaleColumns does.
+    void updateScaleRow(int row, int unitColumn, double current, double voltage, int currentCode, int powerCode,
+                        double separate);
+    // The factor text of a unit; empty when the rules do not know the unit
+    // (or the meter kind).
     QString scaleText(const QString &unit, double current, double voltage, int currentCode, int powerCode,
                       double separate) const;
     static QString scaleTextFor(const QString &meterKind, const QString &unit, double current, double voltage,
@@ -50,13 +60,24 @@ protected:
     int fixedRowCount() const override;
     CsPoint *pointForRow(int row) const override;
     void fillRow(int row, CsPoint *point) override;
+    // Rows beyond the owner's points hold nothing a save could keep: they
+    // are read-only, and the row actions stop above them.
     bool mayEdit(int row, int col) const override;
+    QString lockedCellHint(int row, int col) const override;
+    int actionRowCount() const override;
     bool commitsOnLeave() const override { return false; }
+    // Setup-register names go into the device's "@"-joined name text.
+    bool isJoinedField(const GColumnDef &def) const override
+    {
+        return def.key == QLatin1String("RegName");
+    }
 
 private:
     void commitText(int row, int col);
     void commitCombo(int row, int col);
     bool isWide(int row) const;   // column 3 says "32 bit"
+    int columnOfKey(const char *key) const;   // -1 for none
+    int scanTypeColumn() const;
     QList<CsPoint *> ownerList() const;
     void warn(const QString &text, bool warning, QWidget *parent = nullptr);
 };

@@ -112,7 +112,7 @@ void GIoCardSetDlg::loadProtocol(const QString &kind, const QString &values)
                            values);
     const int channels = kind.endsWith(QLatin1String("12")) ? 12 : kind.endsWith(QLatin1String("8")) ? 8 : 4;
     for (int r = channels; r < 12 && r < m_protocol->rowCount(); ++r)
-        m_protocol->setRowHidden(r, true);
+        m_protocol->keepRowHidden(r);
     m_table->setColumnReadOnly(2, true);
     m_table->setColumnReadOnly(3, true);
     m_tabs->setTabText(m_tabs->indexOf(m_protocolPage), protocolTabTitle());
@@ -188,7 +188,9 @@ void GIoCardSetDlg::onSaveProtocol()
 {
     if (!m_protocol)
         return;
-    const QString text = m_protocol->joinedValues();
+    // An AC card's configuration values, each followed by "@", as the
+    // download to the card reads them.
+    const QString text = m_protocol->joinedValues() + QLatin1Char('@');
     GDiagramServices *services = GDiagramServices::instance();
     if (!m_modelForm && m_card) {
         m_card->setProperty("ConfigParam2", text);
@@ -218,4 +220,9 @@ void GIoCardSetDlg::protocolValueChanged(int, int)
         m_table->setCellText(r, 2, m_table->scaleText(function, currentRatio, voltageRatio, range));
         m_table->setCellText(r, 3, GIoCardTable::offsetText());
     }
+}
+
+bool GIoCardSetDlg::hasUnsavedEdits() const
+{
+    return m_table->hasEdits() || (m_protocol && m_protocol->isEdited());
 }

@@ -30,6 +30,8 @@ public:
     // The object name of the dialog for a card kind.
     static QString dialogName(const QString &kind);
 
+    bool hasUnsavedEdits() const override;
+
 public Q_SLOTS:
     void languageChange() override;
     void dealOnBtnSave() override;

@@ -24,6 +24,7 @@ void GIoCardTable::loadTable(GMeta *owner, const QString &section, int, int mode
     if (owner && owner->typeId() == GMeta::CardType)
         static_cast<GCardDevice *>(owner)->collectPoints();
     loadColumns(owner, section, mode);
+    rememberLoadedValues();
 }
 
 QString GIoCardTable::cardKind() const
@@ -111,7 +112,7 @@ void GIoCardTable::dealChangedVal()
     const GColumnDef &def = m_columns.at(col);
     switch (def.kind) {
     case GColumnDef::Text:
-        if (def.checkInput(lineEditor()->text(), this)) {
+        if (acceptsTyped(def, lineEditor()->text())) {
             setCellText(row, col, lineEditor()->text());
             Q_EMIT valueChanged(row, col);
         }
@@ -173,4 +174,9 @@ QString GIoCardTable::scaleTextFor(const QString &kind, const QString &function,
             factor = 0.1;
     }
     return QString::asprintf("%g", factor);
+}
+
+bool GIoCardTable::isJoinedField(const GColumnDef &def) const
+{
+    return def.key == QLatin1String("ChannelName") || def.key == QLatin1String("Name");
 }

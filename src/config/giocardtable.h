@@ -34,5 +34,7 @@ protected:
     void fillRow(int row, CsPoint *point) override;
     bool rowActionsAllowed() const override;
     bool headerClickHidesEditors() const override { return false; }
+    // Channel names go into a model's "@"-joined channel text.
+    bool isJoinedField(const GColumnDef &def) const override;
     void keyPressEvent(QKeyEvent *event) override;
 };

@@ -1,8 +1,11 @@
 #include "gpointtable.h"
 
+#include "gconfigmessage.h"
 #include "glanguagemanager.h"
 #include "gpointaccess.h"
+#include "gproitem.h"
 #include "gprolineedit.h"
+#include "gtextdirection.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +21,9 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 namespace {
 
@@ -39,10 +44,13 @@ protected:
         const QColor colour = m_table->textColour(index.row(), index.column());
         option->palette.setColor(QPalette::Text, colour);
         option->palette.setColor(QPalette::HighlightedText, colour);
-        // Index texts ("30 . 4 . 12") read left to right in either language
-        // through the program's style, at the table's leading side.
-        if (index.column() == 0)
+        if (index.column() == 0) {
             option->backgroundBrush = kColumn0Colour;
+            // Index texts ("30 . 4 . 12") read left to right in either language
+            // and keep to the table's leading side.
+            if (option->direction == Qt::RightToLeft)
+                option->text = embeddedLeftToRight(option->text);
+        }
     }
 
 private:
@@ -215,7 +223,7 @@ void GPointTable::setCellValue(int row, int col, const QVariant &value, const GC
 {
     switch (def.kind) {
     case GColumnDef::Text:
-        setCellText(row, col, def.formatValue(value.toString()));
+        setCellText(row, col, def.cellText(value));
         break;
     case GColumnDef::Combo: {
         // A text that is no index (a value a combo never had) stays as it is.
@@ -245,9 +253,63 @@ void GPointTable::writeBack(
     for (int r = 0; r < m_rows.size(); ++r) {
         if (!m_rows.at(r).filled || !m_rows.at(r).point)
             continue;
-        for (int c = 0; c < m_columns.size(); ++c)
-            write(m_rows.at(r).point, m_columns.at(c), cellValue(r, c));
+        const bool whole = writesWholeRow(r);
+        const QVector<QVariant> loaded = m_loadedValues.value(r);
+        for (int c = 0; c < m_columns.size(); ++c) {
+            const QVariant value = cellValue(r, c);
+            if (whole || c >= loaded.size() || value != loaded.at(c))
+                write(m_rows.at(r).point, m_columns.at(c), value);
+        }
     }
+}
+
+bool GPointTable::acceptsTyped(const GColumnDef &def, const QString &text)
+{
+    if (isJoinedField(def) && GProItem::holdsSeparator(text)) {
+        GConfigMessage::show(this, GConfigMessage::Information, QObject::tr("Tips"),
+                             GProItem::separatorRefusal(def.label));
+        return false;
+    }
+    return checkInput(def, text, this);
+}
+
+void GPointTable::rememberLoadedValues()
+{
+    m_loadedValues = QVector<QVector<QVariant>>(rowCount());
+    for (int r = 0; r < rowCount(); ++r) {
+        QVector<QVariant> &values = m_loadedValues[r];
+        values.reserve(m_columns.size());
+        for (int c = 0; c < m_columns.size(); ++c)
+            values << cellValue(r, c);
+    }
+}
+
+bool GPointTable::hasEdits() const
+{
+    if (!m_lineEdit->isHidden() && m_lineEdit->text() != m_lineEdit->restoreText())
+        return true;
+    for (int r = 0; r < rowCount(); ++r) {
+        const QVector<QVariant> loaded = m_loadedValues.value(r);
+        for (int c = 0; c < m_columns.size(); ++c) {
+            if (c >= loaded.size() || cellValue(r, c) != loaded.at(c))
+                return true;
+        }
+    }
+    return false;
+}
+
+void GPointTable::repaintCells()
+{
+    viewport()->update();
+}
+
+bool GPointTable::checkInput(const GColumnDef &def, const QString &text, QWidget *parent)
+{
+    if (def.accepts(text))
+        return true;
+    GConfigMessage::show(parent, GConfigMessage::Information, QObject::tr("Tips"),
+                         def.errorText.isEmpty() ? QObject::tr("Input Format Error!") : def.errorText);
+    return false;
 }
 
 void GPointTable::clearRow(int row)
@@ -285,6 +347,10 @@ bool GPointTable::isRowReadOnly(int row) const
 void GPointTable::hideEditors()
 {
     m_hiding = true;
+    // The table takes the focus back first: an editor that went away with
+    // the focus would have the table move to the next cell and scroll there.
+    if (m_lineEdit->hasFocus() || m_combo->hasFocus() || m_spin->hasFocus())
+        setFocus();
     m_lineEdit->hide();
     m_combo->hide();
     m_spin->hide();
@@ -320,10 +386,13 @@ void GPointTable::buildColumns()
     setColumnCount(m_columns.size());
     m_readOnlyColumns = QVector<bool>(m_columns.size(), m_mode == 0);
     QStringList labels;
+    // A column is at least as wide as its header text, in either language.
+    const QFontMetrics metrics(horizontalHeader()->font());
+    const int margins = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 6;
     for (int i = 0; i < m_columns.size(); ++i) {
         const GColumnDef &def = m_columns.at(i);
         labels << def.label;
-        setColumnWidth(i, def.width);
+        setColumnWidth(i, qMax(def.width, metrics.horizontalAdvance(def.label) + margins));
         if (m_mode == 1)
             m_readOnlyColumns[i] = !def.editable;
         setColumnHidden(i, !def.shown);
@@ -384,8 +453,15 @@ void GPointTable::OnClick(int row, int col)
         return;
     hideEditors();
     const GColumnDef &def = m_columns.at(col);
-    if (!def.editable || !mayEdit(row, col))
+    if (!def.editable)
         return;
+    if (!mayEdit(row, col)) {
+        const QString hint = lockedCellHint(row, col);
+        if (!hint.isEmpty())
+            QToolTip::showText(viewport()->mapToGlobal(visualRect(model()->index(row, col)).center()), hint,
+                               viewport());
+        return;
+    }
     m_editRow = row;
     m_editCol = col;
     setCurrentCell(row, col);
@@ -439,7 +515,7 @@ void GPointTable::copyRow(int from, int to)
 
 void GPointTable::dealOnInsert()
 {
-    const int n = fixedRowCount();
+    const int n = actionRowCount();
     const int r = currentRow();
     if (!rowActionsAllowed() || r < 0 || r >= n)
         return;
@@ -447,11 +523,12 @@ void GPointTable::dealOnInsert()
     for (int s = n - 2; s >= r; --s)
         copyRow(s, s + 1);
     clearRow(r);
+    repaintCells();
 }
 
 void GPointTable::dealOnDelete()
 {
-    const int n = fixedRowCount();
+    const int n = actionRowCount();
     const int r = currentRow();
     if (!rowActionsAllowed() || r < 0 || r >= n)
         return;
@@ -459,6 +536,7 @@ void GPointTable::dealOnDelete()
     for (int s = r + 1; s < n; ++s)
         copyRow(s, s - 1);
     clearRow(n - 1);
+    repaintCells();
 }
 
 void GPointTable::dealOnClear()
@@ -466,8 +544,9 @@ void GPointTable::dealOnClear()
     if (!rowActionsAllowed())
         return;
     hideEditors();
-    for (int r = 0; r < fixedRowCount(); ++r)
+    for (int r = 0; r < actionRowCount(); ++r)
         clearRow(r);
+    repaintCells();
 }
 
 void GPointTable::dealContextMenuRequested(const QPoint &pos)

@@ -55,11 +55,20 @@ public:
     // Shows a value in a cell by the column's kind: a number format, the
     // option at the index, the ticked or empty box, or the text.
     void setCellValue(int row, int col, const QVariant &value, const GColumnDef &def);
-    // Hands every cell of the rows that were filled from a point to write,
-    // with the cell's value (cellValue), for the dialogs' saves.
+    // Hands the cells of the rows that were filled from a point to write,
+    // with the cell's value (cellValue), for the dialogs' saves: only the
+    // cells that differ from what the table showed when it was loaded (all
+    // of a row that writesWholeRow names), so that a value the table only
+    // blanked for display, or never showed, stays as the point holds it.
     void writeBack(const std::function<void(CsPoint *point, const GColumnDef &def, const QVariant &value)> &write) const;
     // Empties columns 1 and up of a row.
     virtual void clearRow(int row);
+    // Whether a cell differs from what the table showed when it was loaded,
+    // or an editor holds a text it has not taken yet.
+    bool hasEdits() const;
+    // Whether an edited text may go into the column (GColumnDef::accepts);
+    // when it may not, the user is told under "Tips".
+    static bool checkInput(const GColumnDef &def, const QString &text, QWidget *parent);
 
     void setColumnReadOnly(int col, bool readOnly);
     bool isColumnReadOnly(int col) const;
@@ -108,8 +117,28 @@ protected:
     // Whether a click on the cell may open its editor (beyond the column's
     // own flags).
     virtual bool mayEdit(int row, int col) const;
+    // Why a click on the cell opens no editor, shown beside the cell; empty
+    // for no hint.
+    virtual QString lockedCellHint(int, int) const { return QString(); }
     // Whether the row actions act (some tables only in their device form).
     virtual bool rowActionsAllowed() const { return true; }
+    // The rows the row actions work on: rows 0 to this count - 1.
+    virtual int actionRowCount() const { return fixedRowCount(); }
+    // Whether the column's values are stored in an "@"-joined text (a typed
+    // "@" is refused there).
+    virtual bool isJoinedField(const GColumnDef &) const { return false; }
+    // The column's input check, after the refusal of "@" in joined fields;
+    // tells the user when it refuses.
+    bool acceptsTyped(const GColumnDef &def, const QString &text);
+    // Whether a save writes every cell of the row, changed or not.
+    virtual bool writesWholeRow(int) const { return false; }
+    // Takes the cells' values as the loaded table shows them; called by each
+    // table once its load is complete.
+    void rememberLoadedValues();
+    // A cell's value as the loaded table showed it.
+    QVariant loadedValue(int row, int col) const { return m_loadedValues.value(row).value(col); }
+    // Shows a cell's text colour again after rows changed around it.
+    void repaintCells();
     // Whether a text left in the editor is taken when another cell is
     // clicked (else only Return takes it).
     virtual bool commitsOnLeave() const { return true; }
@@ -143,6 +172,7 @@ private:
     void dealContextMenuRequested(const QPoint &pos);
     void cellClicked(int row, int col);
 
+    QVector<QVector<QVariant>> m_loadedValues;
     QVector<bool> m_readOnlyColumns;
     QSet<int> m_readOnlyRows;
     QAction *m_insertAction;

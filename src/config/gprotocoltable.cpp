@@ -1,6 +1,5 @@
 #include "gprotocoltable.h"
 
-#include "gcolumndef.h"
 #include "gconfigmessage.h"
 
 #include <QComboBox>
@@ -28,53 +27,17 @@ protected:
         if (index.column() == 1) {
             option->palette.setColor(QPalette::Text, Qt::blue);
             option->palette.setColor(QPalette::HighlightedText, Qt::blue);
+            // A value that is no right-to-left text ("5 A", "50 Hz") reads
+            // left to right in a right-to-left table too.
+            if (!option->text.isEmpty() && !option->text.isRightToLeft())
+                option->text = QChar(0x202A) + option->text + QChar(0x202C);
         } else {
             option->backgroundBrush = kBackground;
         }
     }
 };
 
-QString part(const QStringList &parts, int i)
-{
-    return i < parts.size() ? parts.at(i) : QString();
-}
-
-int valueTypeOf(const QString &format)
-{
-    static const QRegularExpression real(QStringLiteral("%[0-9]?(\\.)?[0-9]?f"));
-    static const QRegularExpression integer(QStringLiteral("%[0]?[1-9]?[dxX]"));
-    if (real.match(format).hasMatch())
-        return 2;
-    if (integer.match(format).hasMatch())
-        return 1;
-    return 0;
-}
-
-bool matchesWhole(const QString &pattern, const QString &text)
-{
-    const QRegularExpression re(QRegularExpression::anchoredPattern(pattern));
-    return re.isValid() && re.match(text).hasMatch();
-}
-
 } // namespace
-
-QString GProtocolRowDef::labelOf(const QString &key) const
-{
-    for (const auto &option : options) {
-        if (option.first == key)
-            return option.second;
-    }
-    return key;
-}
-
-QString GProtocolRowDef::keyOf(const QString &label) const
-{
-    for (const auto &option : options) {
-        if (option.second == label)
-            return option.first;
-    }
-    return label;
-}
 
 GProtocolTable::GProtocolTable(QWidget *parent, const char *name)
     : QTableWidget(parent)
@@ -132,48 +95,6 @@ void GProtocolTable::setText(int row, int col, const QString &value)
     cell->setText(value);
 }
 
-void GProtocolTable::parseKind(GProtocolRowDef *def, const QString &spec)
-{
-    const QStringList parts = spec.split(QLatin1Char('!'));
-    if (spec.startsWith(QLatin1String("textx"))) {
-        def->kind = 2;
-        def->isCount = true;
-        def->groupKey = part(parts, 1);
-        bool ok = false;
-        const int base = part(parts, 2).toInt(&ok);
-        def->format = part(parts, 3);
-        def->pattern = part(parts, 4);
-        def->errorText = part(parts, 5);
-        def->valueType = valueTypeOf(def->format);
-        m_groupSizes[def->groupKey] = 0;
-        m_groupBases[def->groupKey] = ok ? base : 0;
-    } else if (spec.startsWith(QLatin1String("text"))) {
-        def->kind = 0;
-        def->format = part(parts, 1);
-        def->pattern = part(parts, 2);
-        def->errorText = part(parts, 3);
-        def->valueType = valueTypeOf(def->format);
-    } else if (spec.startsWith(QLatin1String("comboStr")) || spec.startsWith(QLatin1String("comboIntStr"))
-               || spec.startsWith(QLatin1String("comboInt"))) {
-        def->kind = 1;
-        def->comboKind = spec.startsWith(QLatin1String("comboStr"))      ? 0
-                         : spec.startsWith(QLatin1String("comboIntStr")) ? 2
-                                                                          : 1;
-        def->options.clear();
-        const int bang = spec.indexOf(QLatin1Char('!'));
-        const QString list = bang >= 0 ? spec.mid(bang + 1) : QString();
-        const QStringList items = list.split(QLatin1Char('$'), Qt::SkipEmptyParts);
-        for (const QString &entry : items) {
-            const int colon = entry.indexOf(QLatin1Char(':'));
-            if (colon <= 0)
-                continue;
-            def->options.append({entry.left(colon), entry.mid(colon + 1)});
-        }
-    } else {
-        return;
-    }
-}
-
 void GProtocolTable::parseSection()
 {
     // A table loaded again starts from the new section alone; the rows parsed
@@ -183,26 +104,14 @@ void GProtocolTable::parseSection()
     m_groupMembers.clear();
     m_groupSizes.clear();
     m_groupBases.clear();
-    const QStringList lines = GDefinitionFile::sectionLines(m_defineFile, m_section);
-    for (const QString &line : lines) {
-        const QStringList fields = GDefinitionFile::lineFields(line);
-        auto *def = new GProtocolRowDef;
+    const GProtocolSection read = readProtocolSection(m_defineFile, m_section);
+    m_groupSizes = read.groupSizes;
+    m_groupBases = read.groupBases;
+    for (const GProtocolRowDef &row : read.rows) {
+        auto *def = new GProtocolRowDef(row);
         m_owned << def;
-        def->name = part(fields, 0);
-        def->defaultValue = part(fields, 1);
-        def->description = part(fields, 2);
-        def->shown = !part(fields, 4).startsWith(QLatin1Char('0'));
-        parseKind(def, part(fields, 3));
-        for (auto it = m_groupSizes.begin(); it != m_groupSizes.end(); ++it) {
-            if (!it.key().isEmpty() && def->name.contains(it.key())) {
-                def->inGroup = true;
-                def->groupKey = it.key();
-                def->groupIndex = it.value();
-                ++it.value();
-                m_groupMembers[def] = it.key();
-                break;
-            }
-        }
+        if (def->inGroup)
+            m_groupMembers[def] = def->groupKey;
         m_rows << def;
         m_templateRows << def;
     }
@@ -226,12 +135,35 @@ void GProtocolTable::loadDefine(const QString &file, const QString &section, con
             }
         }
         setText(r, 0, name);
-        setText(r, 1, def->comboKind == 2 && !def->options.isEmpty() ? def->labelOf(def->defaultValue)
-                                                                     : def->defaultValue);
+        setText(r, 1, def->shownValue(def->defaultValue));
         setText(r, 2, def->description);
         setRowHidden(r, !def->shown);
     }
+    m_keptHidden.clear();
     fillRows(values);
+    m_loadedValues = joinedValues();
+}
+
+void GProtocolTable::keepRowHidden(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return;
+    if (!m_keptHidden.contains(m_rows.at(row)))
+        m_keptHidden << m_rows.at(row);
+    setRowHidden(row, true);
+}
+
+void GProtocolTable::applyHiddenRows()
+{
+    for (int i = 0; i < m_rows.size(); ++i)
+        setRowHidden(i, !m_rows.at(i)->shown || m_keptHidden.contains(m_rows.at(i)));
+}
+
+bool GProtocolTable::isEdited() const
+{
+    if (!m_line->isHidden() && m_editRow >= 0 && m_line->text() != cellValue(m_editRow, 1))
+        return true;
+    return joinedValues() != m_loadedValues;
 }
 
 void GProtocolTable::fillRows(const QString &values)
@@ -261,7 +193,7 @@ void GProtocolTable::fillRows(const QString &values)
                 counts[d->groupKey] = value.trimmed().toInt();
             rows << d;
             names << d->name;
-            shownValues << (d->comboKind == 2 && !d->options.isEmpty() ? d->labelOf(value) : value);
+            shownValues << d->shownValue(value);
             descriptions << d->description;
             ++r;
             continue;
@@ -307,8 +239,8 @@ void GProtocolTable::fillRows(const QString &values)
         setText(i, 0, names.at(i));
         setText(i, 1, shownValues.at(i));
         setText(i, 2, descriptions.at(i));
-        setRowHidden(i, !m_rows.at(i)->shown);
     }
+    applyHiddenRows();
 }
 
 QString GProtocolTable::cellValue(int row, int col) const
@@ -333,6 +265,15 @@ QString GProtocolTable::joinedValues() const
 void GProtocolTable::hideEditors()
 {
     m_combo->hide();
+    hideLine();
+}
+
+void GProtocolTable::hideLine()
+{
+    // The table takes the focus back first: an editor that went away with
+    // the focus would have the table move to the next cell and scroll there.
+    if (m_line->hasFocus() || m_combo->hasFocus())
+        setFocus();
     m_line->hide();
 }
 
@@ -400,9 +341,9 @@ void GProtocolTable::OnReturnPressed()
         return;
     const QString typed = m_line->text();
     const QString previous = cellValue(row, 1);
-    if (matchesWhole(def->pattern, typed)) {
+    if (def->accepts(typed)) {
         setText(row, 1, typed);
-        m_line->hide();
+        hideLine();
         OnDealTextx(previous, row, 1);
         if (typed != previous)
             Q_EMIT valueChanged(row, 1);
@@ -438,14 +379,14 @@ void GProtocolTable::OntextChanged(const QString &typed)
             setText(row, 1, typed);
         return;
     }
-    if (matchesWhole(def->pattern, typed)) {
+    if (def->accepts(typed)) {
         setText(row, 1, typed);
         return;
     }
     if (m_line->isModified()) {
         showRefusal(nullptr, def);
         m_line->setText(cellValue(row, 1));
-        m_line->hide();
+        hideLine();
     }
 }
 
@@ -455,7 +396,8 @@ void GProtocolTable::OnDealTextx(const QString &oldValue, int row, int col)
     const int oldCount = oldValue.trimmed().toInt();
     if (newCount == oldCount || row < 0 || row >= m_rows.size())
         return;
-    const QString key = m_rows.at(row)->groupKey;
+    // Only a count row drives its group; a member row keeps the group as it is.
+    const QString key = m_rows.at(row)->isCount ? m_rows.at(row)->groupKey : QString();
     const int g = m_groupSizes.value(key, 0);
     const int d = qAbs(newCount - oldCount);
     int last = -1;

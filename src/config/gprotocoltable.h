@@ -1,36 +1,12 @@
 #pragma once
 
+#include "gprotocolrows.h"
+
 #include <QMap>
-#include <QPair>
 #include <QTableWidget>
 
 class QComboBox;
 class QLineEdit;
-
-// One row of a protocol table, from a define line of a configuration section:
-// name, default value, description, kind definition and shown flag.
-struct GProtocolRowDef
-{
-    QString name;
-    QString description;
-    QString defaultValue;
-    QString pattern;
-    QString errorText;
-    QString format;
-    bool isCount = false;
-    QString groupKey;
-    bool inGroup = false;
-    int groupIndex = -1;
-    int valueType = -1;   // 0 text, 1 integer, 2 real
-    int kind = -1;        // 0 text, 1 combo, 2 textx
-    int comboKind = -1;   // 0 comboStr, 1 comboInt, 2 comboIntStr
-    bool shown = true;
-    QList<QPair<QString, QString>> options;   // key, label
-
-    // The label of the first option with the key; the key itself without.
-    QString labelOf(const QString &key) const;
-    QString keyOf(const QString &label) const;
-};
 
 // The "Property", "Value", "Description" table of a device's protocol and
 // configuration parameters. Its rows come from a section of a definition
@@ -51,6 +27,12 @@ public:
     QString cellValue(int row, int col) const;
     // cellValue(r, 1) of every row joined by "@".
     QString joinedValues() const;
+    // Whether a value differs from the load, or the line editor holds a text
+    // not taken yet.
+    bool isEdited() const;
+    // Hides a row for its owner (a channel the card does not have): the row
+    // stays hidden whenever the table is filled again.
+    void keepRowHidden(int row);
     const QList<GProtocolRowDef *> &rowDefs() const { return m_rows; }
 
     QComboBox *comboEditor() const { return m_combo; }
@@ -75,11 +57,12 @@ protected:
 
 private:
     void parseSection();
-    void parseKind(GProtocolRowDef *def, const QString &spec);
     void setText(int row, int col, const QString &text);
     QString text(int row, int col) const;
     void hideEditors();
+    void hideLine();
     void showRefusal(QWidget *parent, const GProtocolRowDef *def);
+    void applyHiddenRows();
 
     QComboBox *m_combo;
     QLineEdit *m_line;
@@ -93,4 +76,6 @@ private:
     QString m_section;
     int m_editRow = -1;
     bool m_refusedSinceEdit = false;
+    QString m_loadedValues;
+    QList<const GProtocolRowDef *> m_keptHidden;
 };

@@ -8,9 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextStream>
 
 namespace {
+
+// Limits every reader of the definition syntax keeps to.
+constexpr int kMaxDefineLines = 100;
+constexpr int kMaxLinePiece = 4095;
 
 const QRegularExpression &blockStart()
 {
@@ -30,8 +35,7 @@ const QRegularExpression &defineLine()
     return re;
 }
 
-} // namespace
-
+// The fields of one definition line.
 QStringList splitDefineFields(const QString &definition)
 {
     static const QRegularExpression prefix(QStringLiteral("^\\s*define\\s*:\\s*"));
@@ -45,6 +49,8 @@ QStringList splitDefineFields(const QString &definition)
     text += QLatin1Char('@');   // the end of the line is one more separator
     return text.split(QLatin1Char('@'));
 }
+
+} // namespace
 
 bool readConfSection(const QString &path, const QString &section, QList<QStringList> &lines, QString *problem)
 {
@@ -74,19 +80,29 @@ bool readConfSection(const QString &path, const QString &section, QList<QStringL
     bool anyText = false;
     bool sectionFound = false;
     while (!in.atEnd()) {
-        QString line = in.readLine();
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        anyText = anyText || !line.trimmed().isEmpty();
-        if (blockStart().match(line).hasMatch()) {
-            inBlock = wanted.match(line).hasMatch();
-            sectionFound = sectionFound || inBlock;
-            continue;
+        QString whole = in.readLine();
+        if (whole.endsWith(QLatin1Char('\r')))
+            whole.chop(1);
+        anyText = anyText || !whole.trimmed().isEmpty();
+        // A longer line is read in pieces, each taken as a line of its own.
+        for (qsizetype at = 0; at == 0 || at < whole.size(); at += kMaxLinePiece) {
+            const QString line = whole.mid(at, kMaxLinePiece);
+            if (blockStart().match(line).hasMatch()) {
+                // The line that ends a block is not tested as an opening:
+                // a block of the same name right after it is not read.
+                if (inBlock) {
+                    inBlock = false;
+                    continue;
+                }
+                inBlock = wanted.match(line).hasMatch();
+                sectionFound = sectionFound || inBlock;
+                continue;
+            }
+            if (!inBlock || blankLine().match(line).hasMatch())
+                continue;
+            if (defineLine().match(line).hasMatch() && kept.size() < kMaxDefineLines)
+                kept << line;
         }
-        if (!inBlock || blankLine().match(line).hasMatch())
-            continue;
-        if (defineLine().match(line).hasMatch())
-            kept << line;
     }
     file.close();
 
@@ -105,6 +121,74 @@ bool readConfSection(const QString &path, const QString &section, QList<QStringL
     for (const QString &line : std::as_const(kept))
         lines.append(splitDefineFields(line));
     return true;
+}
+
+QString tableDefinitionLineProblem(const QStringList &split)
+{
+    QStringList fields = split;
+    if (!fields.isEmpty() && fields.last().isEmpty())
+        fields.removeLast();   // the end of the line
+    if (fields.size() < 7 || fields.at(0).trimmed().isEmpty())
+        return QCoreApplication::translate("GConfReader", "too few fields");
+    for (int i : {2, 3, 4}) {
+        bool number = false;
+        fields.at(i).trimmed().toInt(&number, 10);
+        if (!number)
+            return QCoreApplication::translate("GConfReader", "field %1 is no number").arg(i + 1);
+    }
+    const QStringList parts = fields.at(6).split(QLatin1Char('!'));
+    const QString kind = parts.first();
+    static const QStringList kKinds = {QStringLiteral("text"), QStringLiteral("checkbox"), QStringLiteral("combo"),
+                                       QStringLiteral("color"), QStringLiteral("image"), QStringLiteral("spinbox"),
+                                       QStringLiteral("dlg"), QStringLiteral("checklist")};
+    if (!kKinds.contains(kind))
+        return QCoreApplication::translate("GConfReader", "the editor \"%1\" is unknown").arg(kind);
+    if (kind == QLatin1String("combo") || kind == QLatin1String("checklist")) {
+        const bool fromTable = parts.value(1) == QLatin1String("table");
+        if (fromTable ? parts.value(2).isEmpty() || parts.value(3).isEmpty()
+                      : parts.mid(1).join(QString()).trimmed().isEmpty())
+            return QCoreApplication::translate("GConfReader", "the list has no options");
+    }
+    if (kind == QLatin1String("spinbox")) {
+        bool low = false, high = false;
+        parts.value(1).trimmed().toInt(&low, 10);
+        parts.value(2).trimmed().toInt(&high, 10);
+        if (!low || !high)
+            return QCoreApplication::translate("GConfReader", "the spin box has no bounds");
+    }
+    return QString();
+}
+
+void checkTableDefinitionFile(const QString &path)
+{
+    static QSet<QString> checked;
+    if (checked.contains(path))
+        return;
+    checked.insert(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;   // a missing file is told by the reader of its sections
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    QStringList bad;
+    for (int number = 1; !in.atEnd(); ++number) {
+        const QString line = in.readLine();
+        if (!defineLine().match(line).hasMatch())
+            continue;
+        const QStringList fields = splitDefineFields(line);
+        const QString problem = tableDefinitionLineProblem(fields);
+        if (!problem.isEmpty())
+            bad << QCoreApplication::translate("GConfReader", "line %1 (%2): %3")
+                           .arg(number).arg(fields.value(0).trimmed(), problem);
+    }
+    if (bad.isEmpty())
+        return;
+    const QString text = QCoreApplication::translate("GConfReader", "The definition file %1 has lines that the program "
+                                                                    "cannot use; what they define is left out or "
+                                                                    "stays empty:\n%2")
+                                 .arg(shownPath(path), bad.join(QLatin1Char('\n')));
+    if (noticeInstallationProblem(path + QStringLiteral("#lines"), text))
+        writeLog(text);
 }
 
 QString settingValue(const QString &line)

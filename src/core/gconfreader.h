@@ -4,9 +4,14 @@
 #include <QString>
 #include <QStringList>
 
-// Reader of the definition files in init/: sections "[name]" holding
-// "define:" lines whose fields are separated by "@". Each definition line
-// gives its fields followed by one more, empty field.
+// The reader of the definition files in init/: sections "[name]" holding
+// "define:" lines whose fields are separated by "@". Every table, property
+// and monitor reader of the program takes its lines from here. Each
+// definition line gives its fields followed by one more, empty field. A
+// section may stand more than once in a file: the lines of every block of
+// its name count, in file order, except a block that directly follows one of
+// the same name (the header that ends a block opens none). A section gives
+// at most 100 lines; a line is read in pieces of 4095 characters.
 // On false, problem (when given) says what is wrong, naming the file: it is
 // missing, cannot be read, is empty or lacks the section. A section that is
 // there without definition lines is no problem: it stays empty.
@@ -17,9 +22,20 @@ bool readConfSection(const QString &path, const QString &section, QList<QStringL
 // definition file the program needs is wrong; an empty problem tells nothing.
 void noticeDefinitionFileProblem(const QString &path, const QString &problem);
 
-// Splits the raw text of one definition line (without "define:") into fields
-// by the same rules; shared by every reader of the definition syntax.
-QStringList splitDefineFields(const QString &definition);
+// Why a define line of the table definitions (key, label, width, editable,
+// shown, description, editor specification) cannot be used: too few fields,
+// a number field that is no number, an editor the program does not know, a
+// list without options or a spin box without bounds. Empty when it can be.
+// The fields are those that readConfSection gives, the end of the line's
+// empty field included.
+QString tableDefinitionLineProblem(const QStringList &fields);
+
+// Checks every define line of a table definition file, once a run for each
+// file: the lines that cannot be used (the property or column they define is
+// missing or empty) are told once, in a box through the installation notices
+// and in the log, with their numbers and why. The readers of the file's
+// sections call it.
+void checkTableDefinitionFile(const QString &path);
 
 // Reader of the settings files (csSysParam.conf, csDbConn.conf), which are read
 // by position: the value of a line is the text after its first "=" up to the

@@ -1,5 +1,6 @@
 #include "gglobal.h"
 
+#include "gfilenames.h"
 #include "glanguagemanager.h"
 #include "gconfreader.h"
 
@@ -115,10 +116,9 @@ bool GGlobal::saveSystemParam()
         text += QLatin1String("\r\n");
     }
     QSaveFile file(systemParamFile());
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    file.write(text.toUtf8());
-    return file.commit();
+    return writeAll(file, text.toUtf8()) && file.commit();
 }
 
 void GGlobal::scaleToIcon(QPixmap &pixmap)

@@ -12,6 +12,7 @@
 
 class QPixmap;
 class QSqlDatabase;
+class QSqlDriver;
 class QSqlQuery;
 class GDBManager;
 class GProObject;
@@ -115,6 +116,12 @@ public:
     // Runs work if the change open on the query's connection is rolled back
     // (dropped when it is committed); never when none is open.
     static void afterRollback(QSqlQuery &query, std::function<void()> work);
+    // A connection to a server that went away (the driver has closed it) is
+    // made again, within the connection time-out, while no change is open on
+    // it: at the start of every change, and after a failed statement. True
+    // when the connection is open (again). Failed attempts after a statement
+    // are not repeated sooner than the time-out.
+    static bool reviveConnection(const QSqlDriver *driver, bool afterFailure = false);
 
     CsProjectRecord *currentProject = nullptr;
     int currentProjectId = 0;

@@ -1,5 +1,7 @@
 #include "ginstallsettings.h"
 
+#include "gfilenames.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
@@ -237,12 +239,13 @@ bool GInstallSettings::setLoginPassword(const QString &password)
     }
 
     QSaveFile file(g_path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QByteArray bytes;
     for (const QByteArray &line : std::as_const(out))
-        file.write(line + lineEnd);
-    return file.commit()
+        bytes += line + lineEnd;
+    return writeAll(file, bytes) && file.commit()
             && QFile::setPermissions(g_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 

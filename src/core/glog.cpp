@@ -6,25 +6,18 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 
 namespace {
 const char kLogFile[] = "log/Zandrel.log";
 
 // The error messages of the program send the user to the log: when it cannot
 // be written, the user hears of it instead of looking there in vain.
-void tellLogFailure(const QFile &file)
+void tellLogFailure(const QString &cause)
 {
-    const QFileInfo folder(QFileInfo(file.fileName()).path());
-    const QString reason = !folder.isDir()
-            ? QCoreApplication::translate("GLog", "The folder %1 does not exist.")
-                      .arg(shownPath(folder.filePath()))
-            : file.errorString();
     noticeInstallationProblem(QStringLiteral("log"),
                               QCoreApplication::translate("GLog", "The program log %1 cannot be written (%2). "
                                                                   "Messages that refer to the log find no entry there.")
-                                      .arg(shownPath(file.fileName()),
-                                           reason));
+                                      .arg(shownPath(QLatin1String(kLogFile)), cause));
 }
 
 } // namespace
@@ -48,10 +41,30 @@ bool checkLogFile()
     prepareLogFile();
     QFile file{QLatin1String(kLogFile)};
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        tellLogFailure(file);
+        tellLogFailure(writeFailureCause(file.fileName(), file.errorString()));
         return false;
     }
     return true;
+}
+
+bool appendWhole(const QString &path, const QByteArray &bytes, QString *cause)
+{
+    // Unbuffered: a failed write leaves nothing behind in a buffer that a
+    // later flush would add after the cut.
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
+        if (cause)
+            *cause = writeFailureCause(path, file.errorString());
+        return false;
+    }
+    const qint64 end = file.size();
+    if (writeAll(file, bytes))
+        return true;
+    const QString systemText = file.errorString();
+    file.resize(end);
+    if (cause)
+        *cause = writeFailureCause(path, systemText);
+    return false;
 }
 
 void writeLog(const QString &message)
@@ -60,11 +73,7 @@ void writeLog(const QString &message)
             + QLatin1String("\r\n") + message + QLatin1String("\r\n\r\n");
     const QByteArray bytes = entry.toUtf8();
     prepareLogFile();
-    QFile file{QLatin1String(kLogFile)};
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(bytes) != bytes.size()
-        || !file.flush()) {
-        tellLogFailure(file);
-        return;
-    }
-    file.close();
+    QString cause;
+    if (!appendWhole(QLatin1String(kLogFile), bytes, &cause))
+        tellLogFailure(cause);
 }

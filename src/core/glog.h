@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // The program log, log/Zandrel.log under the working directory. Every entry is
@@ -14,3 +15,9 @@ void prepareLogFile();
 bool checkLogFile();
 
 constexpr qint64 kLogSizeLimit = 102400;
+
+// Appends the bytes to the end of the file (created when missing) all or not
+// at all: what a failed write left of them is cut off again, so that a log
+// never holds a cut line. On false, cause (when given) says why, in the
+// user's words (writeFailureCause).
+bool appendWhole(const QString &path, const QByteArray &bytes, QString *cause = nullptr);

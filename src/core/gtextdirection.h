@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QProxyStyle>
 #include <QString>
 
 // Texts that read left to right in either language: numbers, paths, slot
@@ -13,23 +12,11 @@
 // the language.
 QString leftToRight(const QString &text);
 
+// The text as a left-to-right embedding, whatever the program's direction
+// (once: an embedded text is returned as it is). For a widget that is laid
+// out right to left.
+QString embeddedLeftToRight(const QString &text);
+
 // Whether the text holds no letter of a right-to-left script, so that it
 // reads left to right as a whole.
 bool readsLeftToRight(const QString &text);
-
-// The application's style with one rule added: in a right-to-left widget, a
-// text of an item view cell, a label, a button, a header or a tab that reads
-// left to right as a whole is laid out left to right. Its place in the widget
-// (the alignment) stays as it is. Every table of the program sets its cell
-// direction here.
-class GTextDirectionStyle : public QProxyStyle
-{
-public:
-    // Takes over the base style (the application's when null).
-    explicit GTextDirectionStyle(QStyle *base = nullptr);
-
-    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                     const QWidget *widget = nullptr) const override;
-    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
-                      const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
-};

@@ -1,10 +1,14 @@
 #include "cscpurecord.h"
 
 #include "csprojectrows.h"
+#include "gconfreader.h"
 #include "gdbutil.h"
+#include "glanguagemanager.h"
 
 #include <QSqlQuery>
 #include <QVariant>
+
+#include <iterator>
 
 namespace {
 
@@ -175,11 +179,27 @@ QString CsCpuParameters::encodeConfigParam2() const
 
 void CsCpuParameters::decodeConfigParam2(const QString &text)
 {
-    // An IEC card stored before this text was kept has it empty: it keeps
-    // the values it has.
-    if (Category != kDnp3Category && text.isEmpty())
+    // An IEC card without settings of its own (the library's card, or one
+    // stored before they were kept) has this text empty: it takes the
+    // defaults of its own protocol table.
+    if (Category != kDnp3Category && text.isEmpty()) {
+        takeProtocolDefaults();
         return;
+    }
     decodeFields(*this, kConfigParam2, text);
+}
+
+void CsCpuParameters::takeProtocolDefaults()
+{
+    if (Category == kDnp3Category || !gLanguageManager)
+        return;
+    QList<QStringList> rows;
+    if (!readConfSection(gLanguageManager->getConfFile(GLanguageManager::ConfigurationConf),
+                         QStringLiteral("csCpuDeviceConfig_IEC"), rows))
+        return;
+    const size_t count = qMin(size_t(rows.size()), std::size(kConfigParam2));
+    for (size_t i = 0; i < count; ++i)
+        this->*kConfigParam2[i].field = rows.at(int(i)).value(1);
 }
 
 QString *CsCpuParameters::parameter(const QString &key)

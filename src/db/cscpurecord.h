@@ -13,8 +13,9 @@ class QSqlQuery;
 // configuration dialog edit them; the field names are the property keys.
 //
 // Category "4" is the DNP3 card, "8" the IEC 60870-5-101/104 card. Both
-// cards keep both blocks in the same layout; an IEC card whose stored block
-// is empty (stored before it was kept) keeps its values.
+// cards keep both blocks in the same layout; an IEC card whose stored
+// ConfigParam1 is empty (stored before it was kept) keeps its values, one
+// whose ConfigParam2 is empty takes the defaults of its own protocol table.
 struct CsCpuParameters
 {
     QString Category = QStringLiteral("4");
@@ -132,6 +133,11 @@ struct CsCpuParameters
     // The 56 ConfigParam2 fields joined by "@" (none after the last).
     QString encodeConfigParam2() const;
     void decodeConfigParam2(const QString &text);
+    // An IEC card keeps the values of its own protocol table in the first
+    // ConfigParam2 fields; this gives them the defaults of that table (the
+    // configuration definitions of the current language). A DNP3 card's
+    // defaults are the fields' own.
+    void takeProtocolDefaults();
 
 
     // The parameter of a property key (its field name), nullptr for any

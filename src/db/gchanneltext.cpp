@@ -185,9 +185,14 @@ const GRackPlaces *GChannelText::activeRack()
 
 // --- the channel texts of the project point classes -------------------------
 
+// An AI point of a counter type (5 to 7) takes its value from an accumulator
+// channel, an ACC point of an analogue type (6, 7) from an analogue one: the
+// terminals are those of the source.
 QString CsPointAiRecord::channelText() const
 {
-    return GChannelText::text(GChannelText::PointKind::Ai, ProvPoint, 0, GChannelText::activeRack());
+    const bool counter = Type >= 5 && Type <= 7;
+    return GChannelText::text(counter ? GChannelText::PointKind::Acc : GChannelText::PointKind::Ai, ProvPoint, 0,
+                              GChannelText::activeRack());
 }
 
 QString CsPointDiRecord::channelText() const
@@ -207,5 +212,7 @@ QString CsPointDoRecord::channelText() const
 
 QString CsPointAccRecord::channelText() const
 {
-    return GChannelText::text(GChannelText::PointKind::Acc, ProvPoint, 0, GChannelText::activeRack());
+    const bool analogue = Type == 6 || Type == 7;
+    return GChannelText::text(analogue ? GChannelText::PointKind::Ai : GChannelText::PointKind::Acc, ProvPoint, 0,
+                              GChannelText::activeRack());
 }

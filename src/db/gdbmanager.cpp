@@ -1,6 +1,7 @@
 #include "gdbmanager.h"
 
 #include "glog.h"
+#include "gsqllog.h"
 
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -128,4 +129,20 @@ bool GDBManager::connect()
         return false;
     }
     return true;
+}
+
+bool GDBManager::reconnect()
+{
+    if (!database)
+        return false;
+    database->close();
+    if (database->open()) {
+        writeLog(QStringLiteral("GDBManager  line: %1\r\nThe connection to the database was lost and has been made again.")
+                         .arg(__LINE__));
+        return true;
+    }
+    const QString error = withoutSecret(database->lastError().text(), database->password());
+    writeLog(QStringLiteral("GDBManager  line: %1\r\nConnect to Database failed: Error=%2").arg(__LINE__).arg(error));
+    noteDatabaseFailure(error);
+    return false;
 }

@@ -30,6 +30,10 @@ public:
     void initConnectionParam();
     QSqlDatabase *getDatabase();
     bool connect();
+    // Closes the connection and opens it again (bounded by the connection
+    // time-out): the way back after a server went away. A failure is logged
+    // and noted as the last database failure (gsqllog.h).
+    bool reconnect();
 
     static QString qtDriverName(const QString &shortName);
     // Seconds a server may take to answer the connection, or to acknowledge

@@ -3,11 +3,14 @@
 #include "gglobal.h"
 
 #include "csprojectrecord.h"
+#include "gdbmanager.h"
 #include "gdbutil.h"
 #include "gsqllog.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QHash>
+#include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -36,17 +39,24 @@ bool GGlobal::beginTransaction(QSqlQuery &query)
     const QSqlDriver *key = query.driver();
     if (!key)
         return false;
-    TransactionState &state = transactions()[key];
-    if (state.depth == 0) {
+    if (!transactions().contains(key) || transactions().value(key).depth == 0) {
         query.finish();
         auto *driver = const_cast<QSqlDriver *>(key);
-        if (!driver->hasFeature(QSqlDriver::Transactions) || !driver->beginTransaction()) {
+        bool begun = false;
+        if (driver->isOpen() || reviveConnection(driver)) {
+            begun = driver->hasFeature(QSqlDriver::Transactions) && driver->beginTransaction();
+            // A server restarted since the last statement is found here at
+            // the latest: BEGIN fails, and the driver closes the connection.
+            if (!begun && !driver->isOpen() && reviveConnection(driver))
+                begun = driver->beginTransaction();
+        }
+        if (!begun) {
             logSqlFailure(__FILE__, __LINE__, QStringLiteral("BEGIN TRANSACTION"), driver->lastError().text());
-            transactions().remove(key);
             return false;
         }
-        state.failed = false;
+        transactions()[key].failed = false;
     }
+    TransactionState &state = transactions()[key];
     ++state.depth;
     return true;
 }
@@ -77,11 +87,43 @@ bool GGlobal::endTransaction(QSqlQuery &query, bool success)
         }
         logSqlFailure(__FILE__, __LINE__, QStringLiteral("COMMIT"), driver->lastError().text());
     }
-    if (!driver->rollbackTransaction())
+    if (!driver->rollbackTransaction()) {
+        // The failure that ended the change is what the user hears of, not
+        // a rollback that the database had done by itself already.
+        const QString cause = lastDatabaseFailure();
         logSqlFailure(__FILE__, __LINE__, QStringLiteral("ROLLBACK"), driver->lastError().text());
+        noteDatabaseFailure(cause);
+    }
     // Latest first: each undoes what was done after the ones before it.
     for (auto work = afterRollback.crbegin(); work != afterRollback.crend(); ++work)
         (*work)();
+    return false;
+}
+
+bool GGlobal::reviveConnection(const QSqlDriver *driver, bool afterFailure)
+{
+    if (!driver || driver->isOpen())
+        return driver != nullptr;
+    if (!gGlobal || !gGlobal->dbManager || !gGlobal->database || gGlobal->database->driver() != driver)
+        return false;
+    // Inside an open change the statements after the loss must fail with it,
+    // never run one by one on a new connection.
+    const auto it = transactions().constFind(driver);
+    if (it != transactions().constEnd() && it->depth > 0)
+        return false;
+    static QElapsedTimer lastFailure;
+    if (afterFailure && lastFailure.isValid() && lastFailure.elapsed() < 1000 * GDBManager::kConnectTimeout)
+        return false;
+    if (gGlobal->dbManager->reconnect()) {
+        lastFailure.invalidate();
+        // Statements prepared on the lost connection are gone with it: the
+        // shared query starts afresh rather than free one there later,
+        // which on PostgreSQL would spoil the change it is part of.
+        if (gGlobal->query)
+            gGlobal->query->clear();
+        return true;
+    }
+    lastFailure.start();
     return false;
 }
 

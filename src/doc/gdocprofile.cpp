@@ -3,6 +3,8 @@
 // DNP3 implementation table of the CPU card.
 #include "gdocumentation.h"
 
+#include "gcolumnroles.h"
+
 #include <QStringList>
 
 namespace GDocumentation {
@@ -91,7 +93,8 @@ QList<QPair<bool, QString>> choose(const QStringList &texts, const QList<int> &t
 
 QString profilePage1(const Profile &p, const GDocData &data)
 {
-    const QString frame = setting(data.cpuProperties, 16);
+    using namespace GCpuSettingRows;
+    const QString frame = setting(data.cpuProperties, PropertyMaxFrameSize.column);
     QString page = p.head();
     page += QStringLiteral("<tr><td width=50%>") + Profile::heading(QStringLiteral("Highest DNP Level Supported:"))
             + Profile::text(nbsp(4) + QStringLiteral("For Requests: Level 3.<br>") + nbsp(4)
@@ -112,17 +115,17 @@ QString profilePage1(const Profile &p, const GDocData &data)
             + QStringLiteral("</td></tr>");
     page += QStringLiteral("<tr><td width=50%>") + Profile::heading(QStringLiteral("Maximum Data Link Re-tries:"))
             + p.options(choose({QStringLiteral("None"), QStringLiteral("Fixed"),
-                                QStringLiteral("Configurable, range 0 to 7 <b>(") + setting(data.cpuConfig, 8)
+                                QStringLiteral("Configurable, range 0 to 7 <b>(") + setting(data.cpuConfig, DataLinkRetries.column)
                                     + QStringLiteral(")</b>")},
                                {2}))
             + QStringLiteral("</td><td width=50%>") + Profile::heading(QStringLiteral("Maximum Application Layer Re-tries:"))
             + p.options(choose({QStringLiteral("None"), QStringLiteral("Configurable, range 0 to 10 <b>(")
-                                                            + setting(data.cpuProperties, 11) + QStringLiteral(")</b>")},
+                                                            + setting(data.cpuProperties, PropertyAppRetries.column) + QStringLiteral(")</b>")},
                                {1}))
             + QStringLiteral("<br>") + nbsp(10) + QStringLiteral("(Unsolicited)</td></tr>");
     page += QStringLiteral("<tr><td colspan=2>") + Profile::heading(QStringLiteral("Required Data Link Layer Confimation:"))
             + p.options(choose({QStringLiteral("Never"), QStringLiteral("Always"), QStringLiteral("Sometimes"),
-                                QStringLiteral("Configurable (never or always or sometimes) <b>(") + setting(data.cpuConfig, 5)
+                                QStringLiteral("Configurable (never or always or sometimes) <b>(") + setting(data.cpuConfig, DataLinkConfirm.column)
                                     + QStringLiteral(")</b>")},
                                {3}))
             + QStringLiteral("</td></tr>");

@@ -6,6 +6,7 @@
 #include "cscpurecord.h"
 #include "csieddevicerecord.h"
 #include "csprojectrecord.h"
+#include "gcolumnroles.h"
 #include "gcpudevice.h"
 #include "gdiagramservices.h"
 #include "gfilenames.h"
@@ -263,7 +264,7 @@ namespace {
 
 struct PointList
 {
-    GDocPointTable::Kind kind;
+    const char *table;
     const char *section;
     const char *title;
     QList<QPair<const char *, int>> heads;   // label, width in percent
@@ -312,32 +313,38 @@ QString slotCell(const QString &slot, const QString &channel)
            + QStringLiteral(")</span></td></tr>");
 }
 
-QString pointRow(GDocPointTable::Kind kind, const GDocPointTable &t, int i)
+QString pointRow(const GRealPointList &t, int i)
 {
-    auto c = [&](int col) { return t.text(i, col); };
-    const QString name = c(2).left(80);
-    switch (kind) {
-    case GDocPointTable::Ai: {
-        const auto cls = split(c(5));
-        return indexCell(c(0)) + nameCell(name, cls.second) + spanCell(9, cls.first) + spanCell(9, c(6))
-               + spanCell(9, c(7)) + scalingCell(c(8), c(9)) + slotCell(c(10), c(1));
+    using namespace GRealColumns;
+    auto c = [&](const GColumnRole &role) { return t.text(i, role.column); };
+    const QString name = c(SourceName).left(80);
+    const QString index = c(Index);
+    const QString channel = c(Reference);
+    switch (t.kind()) {
+    case GRealPointList::Ai: {
+        const auto cls = split(c(AiClass));
+        return indexCell(index) + nameCell(name, cls.second) + spanCell(9, cls.first) + spanCell(9, c(AiType))
+               + spanCell(9, c(AiDeadband)) + scalingCell(c(AiGain), c(AiOffset)) + slotCell(c(AiSlot), channel);
     }
-    case GDocPointTable::Di: {
-        const auto cls = split(c(4));
-        return indexCell(c(0)) + nameCell(name, cls.second) + spanCell(9, cls.first) + spanCell(9, c(5))
-               + slotCell(c(6), c(1));
+    case GRealPointList::Di: {
+        const auto cls = split(c(DiClass));
+        return indexCell(index) + nameCell(name, cls.second) + spanCell(9, cls.first) + spanCell(9, c(DiType))
+               + slotCell(c(DiSlot), channel);
     }
-    case GDocPointTable::Do:
-        return indexCell(c(0)) + spanCell(10, name) + spanCell(10, c(3)) + spanCell(10, c(4) + QStringLiteral(" *tc"))
-               + spanCell(9, c(5)) + slotCell(c(6), c(1));
-    case GDocPointTable::Acc: {
-        const auto cls = split(c(5));
-        return indexCell(c(0)) + nameCell(name, cls.second) + spanCell(9, cls.first) + spanCell(9, split(c(6)).first)
-               + spanCell(9, c(7)) + spanCell(9, c(8)) + scalingCell(c(9), c(10)) + slotCell(c(11), c(1));
+    case GRealPointList::Do:
+        return indexCell(index) + spanCell(10, name) + spanCell(10, c(DoAttribute))
+               + spanCell(10, c(DoTime) + QStringLiteral(" *tc")) + spanCell(9, c(DoType)) + slotCell(c(DoSlot), channel);
+    case GRealPointList::Acc: {
+        const auto cls = split(c(AccClass));
+        return indexCell(index) + nameCell(name, cls.second) + spanCell(9, cls.first)
+               + spanCell(9, split(c(AccFrozenClass)).first) + spanCell(9, c(AccType)) + spanCell(9, c(AccDeadband))
+               + scalingCell(c(AccGain), c(AccOffset)) + slotCell(c(AccSlot), channel);
     }
-    case GDocPointTable::Ao:
-        return indexCell(c(0)) + spanCell(10, name) + spanCell(9, c(4)) + spanCell(9, c(5)) + spanCell(9, c(6))
-               + slotCell(c(7), c(1));
+    case GRealPointList::Ao:
+        return indexCell(index) + spanCell(10, name) + spanCell(9, c(AoDevice1)) + spanCell(9, c(AoDevice2))
+               + spanCell(9, c(AoOffset)) + slotCell(c(AoSlot), channel);
+    case GRealPointList::None:
+        break;
     }
     return QString();
 }
@@ -359,51 +366,61 @@ QString listHead(const PointList &list)
 
 } // namespace
 
+GRealPointList realPointList(const char *table, const char *section, const CsProjectRecord &project,
+                             const GDocData &data)
+{
+    GRealPointList list;
+    list.load(QLatin1String(table), GProObject::tableDefinitionFile(), QLatin1String(section), &project,
+              data.rtu ? data.rtu->iedRecords() : QList<CsIedDeviceRecord *>());
+    return list;
+}
+
 QString pointListPages(const GDocData &data, const CsProjectRecord &project)
 {
-    auto v = [&](int index) { return escaped(data.cpuConfig.at(index).value); };
+    auto v = [&](const GColumnRole &row) { return escaped(data.cpuConfig.at(row.column).value); };
+    using namespace GCpuSettingRows;
     const QString staticInfo = QStringLiteral(
         "Static (Steady-State) Object Number: <b>%1</b><br>Change Event Object Number: <b>%2</b><br>"
         "Static Variation reported when variation 0 requested: <b>%3</b><br>Change Event variation reported: <b>%4</b>");
     const QList<PointList> lists = {
-        {GDocPointTable::Ai, "realAi_DNP", "ANALOG INPUTS POINT LIST",
+        {"table_ai", "realAi_DNP", "ANALOG INPUTS POINT LIST",
          {{"Index", 10}, {"Signal Name", 30}, {"Class", 15}, {"Type", 25}, {"Deadband", 5}, {"EngValue", 5}, {"Slot:Terminal", 10}},
          QString(staticInfo).replace(QLatin1String("%1"), QLatin1String("30")).replace(QLatin1String("%2"), QLatin1String("32"))
-             .replace(QLatin1String("%3"), v(18)).replace(QLatin1String("%4"), v(19))},
-        {GDocPointTable::Di, "realDi_DNP", "BINARY INPUTS POINT LIST",
+             .replace(QLatin1String("%3"), v(AnalogInputVariation)).replace(QLatin1String("%4"), v(AnalogEventVariation))},
+        {"table_di", "realDi_DNP", "BINARY INPUTS POINT LIST",
          {{"Index", 10}, {"Signal Name", 40}, {"Class", 15}, {"Type", 25}, {"Slot:Terminal", 10}},
          QString(staticInfo).replace(QLatin1String("%1"), QLatin1String("1")).replace(QLatin1String("%2"), QLatin1String("2"))
-             .replace(QLatin1String("%3"), v(11)).replace(QLatin1String("%4"), v(12))},
-        {GDocPointTable::Do, "realDo_DNP", "BINARY OUTPUTS POINT LIST",
+             .replace(QLatin1String("%3"), v(BinaryInputVariation)).replace(QLatin1String("%4"), v(BinaryInputEventVariation))},
+        {"table_do", "realDo_DNP", "BINARY OUTPUTS POINT LIST",
          {{"Index", 10}, {"Signal Name", 35}, {"Attribute", 15}, {"Time", 15}, {"Type", 15}, {"Slot:Terminal", 10}},
          QStringLiteral("Binary Output Status Points Object Number: <b>10</b><br>Control Relay Output Blocks Object Number: <b>12</b><br>"
                         "Time Tick Multiplier (<i>tc</i>)= <b>50ms</b> &nbsp;&nbsp;&nbsp;<i>(It must multiplied to Time column value)</i><br>"
                         "Default Variation reported when variation 0 requested: <b>")
-             + v(13) + QStringLiteral("</b>")},
-        {GDocPointTable::Acc, "realAcc_DNP", "ACCUMULATOR COUNTERS POINT LIST",
+             + v(BinaryOutputVariation) + QStringLiteral("</b>")},
+        {"table_acc", "realAcc_DNP", "ACCUMULATOR COUNTERS POINT LIST",
          {{"Index", 10}, {"Signal Name", 25}, {"Class", 10}, {"Frozen", 10}, {"Type", 15}, {"Deadband", 10}, {"EngValue", 10}, {"Slot:Terminal", 10}},
          QStringLiteral("Static (Steady-State) Object Number: <b>20</b><br>Frozen Counter Static Object Number: <b>21</b><br>"
                         "Static Variation reported for binary counters: <b>")
-             + v(14) + QStringLiteral("</b><br>Static Variation reported for <i>Frozen binary counters</i>: <b>") + v(15)
+             + v(CounterVariation) + QStringLiteral("</b><br>Static Variation reported for <i>Frozen binary counters</i>: <b>")
+             + v(FrozenCounterVariation)
              + QStringLiteral("</b>")},
-        {GDocPointTable::Ao, "realAo_DNP", "ANALOG OUTPUTS POINT LIST",
+        {"table_ao", "realAo_DNP", "ANALOG OUTPUTS POINT LIST",
          {{"Index", 10}, {"Signal Name", 30}, {"Scale/Device1", 15}, {"Device2", 25}, {"Offset", 10}, {"Slot:Terminal", 10}},
          QStringLiteral("<br>Analog Output Status Points Object Number: <b>40</b><br>Analog Output Blocks Object Number: <b>41</b><br>"
                         "Default Variation reported when variation 0 requested: <b>")
-             + v(20) + QStringLiteral("</b>")},
+             + v(AnalogOutputVariation) + QStringLiteral("</b>")},
     };
 
     QString text;
     for (const PointList &list : lists) {
-        GDocPointTable table;
-        table.loadRealTable(list.kind, QLatin1String(list.section), project, data.rtu);
+        const GRealPointList table = realPointList(list.table, list.section, project, data);
         const int n = table.numRows();
         if (n == 0)
             continue;
         const QString head = listHead(list);
         QString rows;
         for (int i = 0; i < n; ++i) {
-            rows += pointRow(list.kind, table, i);
+            rows += pointRow(table, i);
             if ((i + 1) % 11 == 0)
                 closePage(text, head, rows);
         }
@@ -540,24 +557,26 @@ QString iedListPages(const IedList &list, const GIedDevice *ied, int place, cons
     const QString head = iedHead(QString::fromLatin1(list.title).arg(place), list.heads);
     QString group;
     QString rows;
+    using namespace GIedColumns;
     for (int i = 0; i < table.numRows(); ++i) {
-        auto c = [&](int col) { return table.text(i, col); };
-        if (c(1).isEmpty() && c(2).toInt() == 0)
+        auto c = [&](const GColumnRole &role) { return table.text(i, role.column); };
+        if (c(Name).isEmpty() && c(Register).toInt() == 0)
             break;
-        rows += indexCell(c(0)) + spanCell(10, c(1).left(80)) + spanCell(10, c(2)) + spanCell(9, c(3));
+        rows += indexCell(table.text(i, 0)) + spanCell(10, c(Name).left(80)) + spanCell(10, c(Register))
+                + spanCell(9, c(RegisterType));
         switch (list.kind) {
         case GDocPointTable::Ai:
-            rows += lastCell(c(6));
+            rows += lastCell(c(AiScanType));
             break;
         case GDocPointTable::Di:
-            rows += spanCell(9, c(4)) + lastCell(c(5));
+            rows += spanCell(9, c(DiMask)) + lastCell(c(DiScanType));
             break;
         case GDocPointTable::Do:
-            rows += pictureCell(table.isChecked(i, 4) ? data.checkBoxYesPath : data.checkBoxNoPath) + spanCell(9, c(5))
-                    + lastCell(c(6));
+            rows += pictureCell(table.isChecked(i, DoInvert.column) ? data.checkBoxYesPath : data.checkBoxNoPath)
+                    + spanCell(9, c(DoOnData)) + lastCell(c(DoOffData));
             break;
         default:
-            rows += lastCell(c(4));
+            rows += lastCell(c(AccScanType));
             break;
         }
         if ((i + 1) % 15 == 0)

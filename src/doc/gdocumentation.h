@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gdocdata.h"
+#include "grealpointlist.h"
 
 #include <QString>
 
@@ -51,6 +52,12 @@ void collectDocumentationData(GDocData &data, const Progress &progress = Progres
 // document. pageWidth is the printable width in report pixels.
 QString buildDocumentation(const CsProjectRecord &project, int pageWidth, int pageHeight,
                            GGraphView *view = nullptr);
+
+// The real-time point list of a table name ("table_ai" ...) and section
+// ("realAi_DNP" ...) for the project and the data's rack, read as the
+// monitor reads its own: the point lists and the workbook's sheets show it.
+GRealPointList realPointList(const char *table, const char *section, const CsProjectRecord &project,
+                             const GDocData &data);
 
 // The pages, in document order.
 QString titlePage(const CsProjectRecord &project);

@@ -1,9 +1,10 @@
 #include "gexcelexport.h"
 
-#include "gdocpointtable.h"
+#include "gdocumentation.h"
 #include "gworkbook.h"
 
 #include "csprojectrecord.h"
+#include "gcolumnroles.h"
 #include "gdiagramservices.h"
 #include "gfilenames.h"
 
@@ -88,52 +89,58 @@ QString ticksAsTime(const QString &ticks)
 {
     bool ok = false;
     const qint64 n = ticks.toLongLong(&ok, 10);
-    return QString::number(ok ? n * 50 : 0) + QStringLiteral(" ms");
+    return QString::number(ok ? n * GRealColumns::DoTickMs : 0) + QStringLiteral(" ms");
 }
 
 struct ListSheet
 {
     const char *name;
     int stage;
-    GDocPointTable::Kind kind;
+    const char *table;
     const char *section;
 };
 
 const ListSheet kLists[] = {
-    {"AI List", 5, GDocPointTable::Ai, "realAi_DNP"},
-    {"DI List", 6, GDocPointTable::Di, "realDi_DNP"},
-    {"DO List", 7, GDocPointTable::Do, "realDo_DNP"},
-    {"ACC List", 8, GDocPointTable::Acc, "realAcc_DNP"},
+    {"AI List", 5, "table_ai", "realAi_DNP"},
+    {"DI List", 6, "table_di", "realDi_DNP"},
+    {"DO List", 7, "table_do", "realDo_DNP"},
+    {"ACC List", 8, "table_acc", "realAcc_DNP"},
 };
 
 // The cells of a point's row from column A on.
-QVariantList pointRow(GDocPointTable::Kind kind, const GDocPointTable &table, int row, const GDocEntryMap &config)
+QVariantList pointRow(const GRealPointList &table, int row, const GDocEntryMap &config)
 {
-    auto c = [&](int column) { return table.text(row, column); };
-    auto setting = [&](int entry) { return halves(config.at(entry).value); };
-    const QString name = c(2).left(80);
-    switch (kind) {
-    case GDocPointTable::Ai: {
-        const auto object = setting(18), event = setting(19);
-        return {QStringLiteral("Analog Input"), c(0), 30, object.first, object.second, 32, event.first, event.second,
-                head(c(5)), name, c(7), c(6), scaling(c(8), c(9)), slot(c(10), c(1))};
+    using namespace GRealColumns;
+    using namespace GCpuSettingRows;
+    auto c = [&](const GColumnRole &role) { return table.text(row, role.column); };
+    auto setting = [&](const GColumnRole &entry) { return halves(config.at(entry.column).value); };
+    const QString name = c(SourceName).left(80);
+    const QString index = c(Index);
+    const QString channel = c(Reference);
+    switch (table.kind()) {
+    case GRealPointList::Ai: {
+        const auto object = setting(AnalogInputVariation), event = setting(AnalogEventVariation);
+        return {QStringLiteral("Analog Input"), index, 30, object.first, object.second, 32, event.first, event.second,
+                head(c(AiClass)), name, c(AiDeadband), c(AiType), scaling(c(AiGain), c(AiOffset)), slot(c(AiSlot), channel)};
     }
-    case GDocPointTable::Di: {
-        const auto object = setting(11), event = setting(12);
-        return {QStringLiteral("Binary Input"), c(0), 1, object.first, object.second, 2, event.first, event.second,
-                head(c(4)), name, c(5), slot(c(6), c(1))};
+    case GRealPointList::Di: {
+        const auto object = setting(BinaryInputVariation), event = setting(BinaryInputEventVariation);
+        return {QStringLiteral("Binary Input"), index, 1, object.first, object.second, 2, event.first, event.second,
+                head(c(DiClass)), name, c(DiType), slot(c(DiSlot), channel)};
     }
-    case GDocPointTable::Do: {
-        const auto object = setting(13);
-        return {QStringLiteral("Binary Output"), c(0), 10, object.first, object.second, 12, 1, QStringLiteral("CROB"),
-                c(3), name, ticksAsTime(c(4)), c(5), slot(c(6), c(1))};
+    case GRealPointList::Do: {
+        const auto object = setting(BinaryOutputVariation);
+        return {QStringLiteral("Binary Output"), index, 10, object.first, object.second, 12, 1, QStringLiteral("CROB"),
+                c(DoAttribute), name, ticksAsTime(c(DoTime)), c(DoType), slot(c(DoSlot), channel)};
     }
-    case GDocPointTable::Acc: {
-        const auto counter = setting(14), frozen = setting(15);
-        return {QStringLiteral("Accumulator"), c(0), 20, counter.first, counter.second, 21, frozen.first, frozen.second,
-                head(c(5)), head(c(6)), name, c(8), c(7), scaling(c(9), c(10)), slot(c(11), c(1))};
+    case GRealPointList::Acc: {
+        const auto counter = setting(CounterVariation), frozen = setting(FrozenCounterVariation);
+        return {QStringLiteral("Accumulator"), index, 20, counter.first, counter.second, 21, frozen.first, frozen.second,
+                head(c(AccClass)), head(c(AccFrozenClass)), name, c(AccDeadband), c(AccType),
+                scaling(c(AccGain), c(AccOffset)), slot(c(AccSlot), channel)};
     }
-    case GDocPointTable::Ao:
+    case GRealPointList::Ao:
+    case GRealPointList::None:
         break;
     }
     return {};
@@ -176,8 +183,7 @@ void listSheet(SheetSteps &steps, const ListSheet &list, const GDocData &data, c
 {
     GWorksheet *sheet = steps.openSheet(QLatin1String(list.name));
     report(progress, list.stage, 10);
-    GDocPointTable table;
-    table.loadRealTable(list.kind, QLatin1String(list.section), project, data.rtu);
+    const GRealPointList table = GDocumentation::realPointList(list.table, list.section, project, data);
     const int n = table.numRows();
     if (n <= 0) {
         steps.dropSheet(sheet);
@@ -185,7 +191,7 @@ void listSheet(SheetSteps &steps, const ListSheet &list, const GDocData &data, c
         steps.setSheetFooter(sheet);
         steps.addSheetLogo(sheet);
         for (int i = 0; i < n; ++i) {
-            const QVariantList cells = pointRow(list.kind, table, i, data.cpuConfig);
+            const QVariantList cells = pointRow(table, i, data.cpuConfig);
             for (int column = 0; column < cells.size(); ++column)
                 steps.setCellValue(sheet, 9 + i, column + 1, cells.at(column));
             report(progress, list.stage, itemPercent(10, 90, i, n));
@@ -231,7 +237,9 @@ void protocolSheet(SheetSteps &steps, const GDocEntryMap &config, const GDocumen
 
 QString baseName(const CsProjectRecord &project)
 {
-    return QStringLiteral("%1/%2/%3").arg(QDir::currentPath(), QStringLiteral("tmp"), safeFileName(project.Name));
+    // Room for ".xlsx" and for the suffix of the file written beside it.
+    const int around = int(workbookFile(QString()).size()) + 7;
+    return QStringLiteral("%1/%2/%3").arg(QDir::currentPath(), QStringLiteral("tmp"), safeFileName(project.Name, around));
 }
 
 QString workbookFile(const QString &baseName)
@@ -239,25 +247,34 @@ QString workbookFile(const QString &baseName)
     return baseName + QStringLiteral(".xlsx");
 }
 
-bool copyFile(const QString &from, const QString &to)
+bool copyFile(const QString &from, const QString &to, QString *error)
 {
     if (from == to)
         return true;
     QFile source(from);
     QFile target(to);
-    if (!source.open(QIODevice::ReadOnly) || !target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    const auto fail = [error](const QFile &file) {
+        if (error)
+            *error = file.errorString();
         return false;
+    };
+    if (!source.open(QIODevice::ReadOnly))
+        return fail(source);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return fail(target);
     QByteArray buffer(16000, Qt::Uninitialized);
     while (!source.atEnd()) {
         const qint64 read = source.read(buffer.data(), buffer.size());
-        if (read <= 0 || target.write(buffer.constData(), read) != read)
-            return false;
+        if (read <= 0)
+            return fail(source);
+        if (target.write(buffer.constData(), read) != read)
+            return fail(target);
     }
-    return target.flush();
+    return target.flush() || fail(target);
 }
 
 QString exportExcel(const CsProjectRecord &project, const QString &baseName, GGraphView *view,
-                    const GDocumentation::Progress &progress)
+                    const GDocumentation::Progress &progress, QString *cause)
 {
     if (!view)
         view = GDiagramServices::instance()->activeView();
@@ -276,7 +293,20 @@ QString exportExcel(const CsProjectRecord &project, const QString &baseName, GGr
     const QString working = file + QStringLiteral(".part");
     const QString templateFile = QDir::currentPath() + QStringLiteral("/init/csExcel_en.conf");
     GWorkbook book;
-    const bool opened = copyFile(templateFile, working) && book.open(working);
+    // A template that can be read but not copied is a write that failed in
+    // tmp/, not a damaged template.
+    QFile source(templateFile);
+    if (!source.open(QIODevice::ReadOnly))
+        return TemplateFailed;
+    source.close();
+    QString copyError;
+    if (!copyFile(templateFile, working, &copyError)) {
+        if (cause)
+            *cause = writeFailureCause(working, copyError);
+        QFile::remove(working);
+        return SaveFailed;
+    }
+    const bool opened = book.open(working);
     QFile::remove(working);
     if (!opened)
         return TemplateFailed;
@@ -297,8 +327,11 @@ QString exportExcel(const CsProjectRecord &project, const QString &baseName, GGr
     report(progress, 10, 100);
     const bool saved = book.save(file);
     report(progress, 11, 30);
-    if (!saved)
+    if (!saved) {
+        if (cause)
+            *cause = writeFailureCause(file, book.errorString());
         return SaveFailed;
+    }
     report(progress, 11, 30);
     report(progress, 11, 30);
     report(progress, 11, 100);

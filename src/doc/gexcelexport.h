@@ -21,19 +21,22 @@ inline const QString NoSheets = QStringLiteral("-4");        // the copy holds n
 inline const QString SaveFailed = QStringLiteral("-5");      // the workbook could not be written
 
 // The working directory's tmp/ and the project's name made a file name, so
-// that no name leads out of tmp/; the workbook is this with ".xlsx".
+// that no name leads out of tmp/ and every name fits the file system; the
+// workbook is this with ".xlsx".
 QString baseName(const CsProjectRecord &project);
 QString workbookFile(const QString &baseName);
 
 // Exports the project drawn in view (the active project window when null)
 // into baseName + ".xlsx", reporting (stage 1 to 11, percent) on the way;
 // returns baseName on success or one of the results above. An earlier file
-// of that name is replaced only by a complete workbook.
+// of that name is replaced only by a complete workbook. With SaveFailed,
+// cause (when given) says why the file could not be written.
 QString exportExcel(const CsProjectRecord &project, const QString &baseName, GGraphView *view = nullptr,
-                    const GDocumentation::Progress &progress = GDocumentation::Progress());
+                    const GDocumentation::Progress &progress = GDocumentation::Progress(), QString *cause = nullptr);
 
 // Copies from to to in blocks of 16000 bytes; true for the same path. False
-// when a file cannot be opened, read or completely written.
-bool copyFile(const QString &from, const QString &to);
+// when a file cannot be opened, read or completely written; error (when
+// given) then holds the system's text of the failure.
+bool copyFile(const QString &from, const QString &to, QString *error = nullptr);
 
 } // namespace GExcelExport

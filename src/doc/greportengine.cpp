@@ -1,13 +1,19 @@
 #include "greportengine.h"
 
+#include "gfilenames.h"
+
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -446,7 +452,23 @@ QList<GReportEngine::PageFit> GReportEngine::pageFits() const
 
 void GReportEngine::print(QPrinter *printer)
 {
+    // Printing to a PDF file writes beside it and replaces it only when the
+    // whole document was written, so that a failed run keeps an earlier file.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        if (!writePdf(printer->outputFileName(), printer->resolution())) {
+            QMessageBox box(QMessageBox::Critical, tr("Error"), errorText(), QMessageBox::Ok,
+                            qobject_cast<QWidget *>(parent()));
+            box.setTextFormat(Qt::PlainText);
+            box.exec();
+        }
+        return;
+    }
     setupPrinter(printer);
+    paint(printer, printer->resolution());
+}
+
+void GReportEngine::paint(QPagedPaintDevice *device, int resolution)
+{
     // Lay out every page first: the footer names the number of sheets.
     const std::vector<LaidPage> pages = layOutPages();
     int sheets = 0;
@@ -455,13 +477,13 @@ void GReportEngine::print(QPrinter *printer)
     Q_EMIT processTotal(sheets);
 
     QPainter painter;
-    if (!painter.begin(printer)) {
+    if (!painter.begin(device)) {
         m_error = QStringLiteral("The printer cannot be opened");
         Q_EMIT onProcess(sheets);   // the run is over all the same
         return;
     }
-    const double dotsPerMm = printer->resolution() / 25.4;
-    const double scale = double(printer->resolution()) / kResolution;
+    const double dotsPerMm = resolution / 25.4;
+    const double scale = double(resolution) / kResolution;
     const QSizeF pageMm = m_definition.pageSizeMm();
     int sheet = 0;
     for (const LaidPage &page : pages) {
@@ -480,7 +502,7 @@ void GReportEngine::print(QPrinter *printer)
         };
         for (const LaidPage::Sheet &part : page.sheets) {
             if (sheet > 0)
-                printer->newPage();
+                device->newPage();
             ++sheet;
             painter.save();
             painter.translate(m_definition.left * dotsPerMm, m_definition.top * dotsPerMm);
@@ -503,14 +525,27 @@ void GReportEngine::print(QPrinter *printer)
     painter.end();
 }
 
-bool GReportEngine::writePdf(const QString &path)
+bool GReportEngine::writePdf(const QString &path, int resolution)
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
     m_error.clear();
-    print(&printer);
-    return !hasError() && QFile::exists(path);
+    // The PDF writer takes a short write for a whole one: the document is
+    // made in memory and written out with a check of every byte.
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&document);
+        writer.setResolution(resolution);
+        writer.setPageLayout(QPageLayout(m_definition.pageSize, m_definition.orientation, QMarginsF()));
+        writer.setTitle(m_definition.name);
+        paint(&writer, resolution);
+    }
+    QSaveFile file(path);
+    if (!hasError() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, document.data()) && file.commit())
+        return true;
+    const QString cause = hasError() ? m_error : writeFailureCause(path, file.errorString());
+    m_error = tr("The PDF file %1 could not be written (%2). An earlier file of that name is kept.")
+                      .arg(shownPath(path), cause);
+    return false;
 }
 
 void GReportEngine::runReportToPreview(QWidget *parent)

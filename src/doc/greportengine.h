@@ -54,8 +54,12 @@ public:
 
     // Paints every page; emits processTotal with the number of sheets and
     // onProcess after each one.
+    // A printer that writes a PDF file is served by writePdf, which tells
+    // the user when the file could not be written.
     void print(QPrinter *printer);
-    bool writePdf(const QString &path);
+    // Writes the report as a PDF file, which replaces the file of that name
+    // only when it was written whole; on false, errorText says why.
+    bool writePdf(const QString &path, int resolution = 1200);
     // Shows the report in a print preview that deletes itself, and this
     // engine with it, when it is closed.
     void runReportToPreview(QWidget *parent = nullptr);
@@ -88,6 +92,7 @@ private:
     LaidPage layOutPage(const QString &markup) const;
     QPixmap picture(const QString &path) const;
     void setupPrinter(QPrinter *printer) const;
+    void paint(class QPagedPaintDevice *device, int resolution);
     void drawBand(class QPainter &painter, const GReportBand &band, const QPointF &originMm, double dotsPerMm,
                   int page, int pages) const;
     QString substitute(QString text, int page, int pages) const;

@@ -5,7 +5,7 @@
 #include "csprojectrecord.h"
 #include "gdiagramservices.h"
 #include "gglobal.h"
-#include "gpointfields.h"
+#include "gpointaccess.h"
 #include "gvaluehelpers.h"
 
 #include <QMenu>
@@ -19,6 +19,12 @@ const QChar kFieldSeparator(0x07);
 const CsProjectRecord *openProject()
 {
     return gGlobal ? gGlobal->currentProject : nullptr;
+}
+
+// Whether the point carries an engineering factor and offset (AI and ACC).
+bool hasFactors(CsPoint *point)
+{
+    return getPointValue(point, "EngFactor").isValid();
 }
 
 } // namespace
@@ -146,14 +152,13 @@ void GCardDevice::applyModelChannels(const QList<CsPoint *> &modelChannels)
     const bool factors = carriesFactors(cardType());
     const QList<CsPoint *> points = channels();
     for (int i = 0; i < points.size() && i < modelChannels.size(); ++i) {
-        GPointFields target(points.at(i));
-        GPointFields source(modelChannels.at(i));
-        if (!target.isValid())
+        CsPoint *target = points.at(i);
+        CsPoint *source = modelChannels.at(i);
+        if (!setPointValue(target, "ChannelName", source->Name))
             continue;
-        *target.channelName = modelChannels.at(i)->Name;
-        if (factors && target.factor && source.factor) {
-            *target.factor = *source.factor;
-            *target.offset = *source.offset;
+        if (factors && hasFactors(target) && hasFactors(source)) {
+            setPointValue(target, "EngFactor", getPointValue(source, "EngFactor"));
+            setPointValue(target, "EngOffset", getPointValue(source, "EngOffset"));
         }
     }
 }
@@ -162,14 +167,12 @@ void GCardDevice::clearSlotPoints()
 {
     const QList<CsPoint *> points = channels();
     for (CsPoint *point : points) {
-        GPointFields f(point);
-        if (!f.isValid())
+        if (!setPointValue(point, "ChannelName", QString()))
             continue;
-        f.channelName->clear();
-        f.pointName->clear();
-        if (f.factor) {
-            *f.factor = 1.0;
-            *f.offset = 0.0;
+        setPointValue(point, "PointName", QString());
+        if (hasFactors(point)) {
+            setPointValue(point, "EngFactor", 1.0);
+            setPointValue(point, "EngOffset", 0.0);
         }
     }
 }
@@ -180,16 +183,19 @@ QString GCardDevice::takeSlotData()
     QString data;
     const QList<CsPoint *> points = channels();
     for (CsPoint *point : points) {
-        GPointFields f(point);
-        if (!f.isValid())
+        const QVariant name = getPointValue(point, "ChannelName");
+        if (!name.isValid())
             continue;
-        data += *f.channelName + kFieldSeparator;
-        if (factors && f.factor)
-            data += CsPoint::factorText(*f.factor) + kFieldSeparator + CsPoint::factorText(*f.offset) + kFieldSeparator;
-        f.channelName->clear();
-        if (factors && f.factor) {
-            *f.factor = 0.0;
-            *f.offset = 0.0;
+        data += name.toString() + kFieldSeparator;
+        const bool scaled = factors && hasFactors(point);
+        if (scaled)
+            data += CsPoint::factorText(getPointValue(point, "EngFactor").toDouble()) + kFieldSeparator
+                    + CsPoint::factorText(getPointValue(point, "EngOffset").toDouble()) + kFieldSeparator;
+        // The channels left behind are free pool points again: factor 1.
+        setPointValue(point, "ChannelName", QString());
+        if (scaled) {
+            setPointValue(point, "EngFactor", 1.0);
+            setPointValue(point, "EngOffset", 0.0);
         }
     }
     return data;
@@ -201,16 +207,14 @@ void GCardDevice::putSlotData(const QString &data)
     const QStringList fields = data.split(kFieldSeparator);
     const QList<CsPoint *> points = channels();
     for (int i = 0; i < points.size(); ++i) {
-        GPointFields f(points.at(i));
-        if (!f.isValid())
-            continue;
-        if (!factors || !f.factor) {
-            *f.channelName = fields.value(i);
+        CsPoint *point = points.at(i);
+        if (!factors || !hasFactors(point)) {
+            setPointValue(point, "ChannelName", fields.value(i));
             continue;
         }
-        *f.channelName = fields.value(3 * i);
-        *f.factor = fields.value(3 * i + 1).toDouble();   // 0 when not a number
-        *f.offset = fields.value(3 * i + 2).toDouble();
+        setPointValue(point, "ChannelName", fields.value(3 * i));
+        setPointValue(point, "EngFactor", fields.value(3 * i + 1));   // 0 when not a number
+        setPointValue(point, "EngOffset", fields.value(3 * i + 2));
     }
 }
 
@@ -241,17 +245,14 @@ void GCardDevice::moveSlotReferences(int newSlot)
     case CsCardKinds::Pool::None: break;
     }
     for (CsPoint *point : std::as_const(points)) {
-        GPointFields f(point);
-        if (!f.isValid())
-            continue;
         bool ok = false;
-        const int n = f.provPoint->toInt(&ok);
+        const int n = getPointValue(point, "ProvPoint").toString().toInt(&ok);
         if (!ok)
             continue;   // a reference renumbered already in this move carries its "j"
         if (n >= oldFirst && n < oldFirst + numbers)
-            *f.provPoint = QLatin1Char('j') + QString::number(n + delta);
+            setPointValue(point, "ProvPoint", QString(QLatin1Char('j') + QString::number(n + delta)));
         else if (n >= newFirst && n < newFirst + numbers)
-            *f.provPoint = QLatin1Char('j') + QString::number(n - delta);
+            setPointValue(point, "ProvPoint", QString(QLatin1Char('j') + QString::number(n - delta)));
     }
 }
 
@@ -319,14 +320,17 @@ void GCardDevice::saveAsModel()
     QString factorText;
     const QList<CsPoint *> points = channels();
     for (CsPoint *point : points) {
-        GPointFields f(point);
-        if (!f.isValid())
+        const QVariant name = getPointValue(point, "ChannelName");
+        if (!name.isValid())
             continue;
-        names << *f.channelName;
-        if (factors && f.factor)
-            factorText += QStringLiteral("%1,%2@").arg(CsPoint::factorText(*f.factor), CsPoint::factorText(*f.offset));
+        names << name.toString();
+        if (factors && hasFactors(point))
+            factorText += QStringLiteral("%1,%2@").arg(CsPoint::factorText(getPointValue(point, "EngFactor").toDouble()),
+                                                       CsPoint::factorText(getPointValue(point, "EngOffset").toDouble()));
     }
 
+    if (!namesFitModel(names))
+        return;
     CsCardModelRecord model(record->ConnectionType);
     model.ManuId = record->ManuId;
     model.DeviceId = record->DeviceId;

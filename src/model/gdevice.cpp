@@ -174,6 +174,20 @@ bool GDevice::confirmAndDelete(const QString &question, const std::function<void
     return true;
 }
 
+bool GDevice::namesFitModel(const QStringList &names)
+{
+    for (const QString &name : names) {
+        if (!name.contains(QLatin1Char('@')))
+            continue;
+        QMessageBox::warning(nullptr, tr("Warning"),
+                             tr("The model is not saved: the name \"%1\" holds the character \"@\", which a "
+                                "model cannot store. Please rename it first.")
+                                 .arg(name));
+        return false;
+    }
+    return true;
+}
+
 bool GDevice::finishSaveAsModel(int modelId, int *recordModelId)
 {
     if (modelId <= 0) {

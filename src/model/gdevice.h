@@ -80,4 +80,8 @@ protected:
     // the project is modified. modelId 0 tells the user that no model could
     // be made.
     bool finishSaveAsModel(int modelId, int *recordModelId);
+    // A model keeps its channel or setup-register names in one "@"-joined
+    // text: false, after telling the user which name cannot be stored, when
+    // one holds "@".
+    static bool namesFitModel(const QStringList &names);
 };

@@ -91,6 +91,9 @@ public:
     // Tells the user that another copy saved the project as that version
     // since this copy read it, so nothing was saved.
     static void tellNewerVersion(QWidget *parent, const QString &version);
+    // Tells the user that the database did not take the save, so nothing was
+    // saved, and why; the edits stay in the window.
+    static void tellSaveFailed(QWidget *parent);
     // A model dropped from the component library.
     virtual void dropComponent(QDropEvent *event);
 

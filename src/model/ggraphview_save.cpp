@@ -20,12 +20,14 @@
 #include "gpowerdevices.h"
 #include "gprojectsaveguard.h"
 #include "grtudevice.h"
+#include "gsqllog.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QSqlDatabase>
 #include <QSqlQuery>
 
 namespace {
@@ -239,6 +241,7 @@ void tellSavingProblem(QWidget *parent, const QString &text, bool about)
         QMessageBox::about(parent, GGraphView::tr("Saving Problem"), text);
     } else {
         QMessageBox box(QMessageBox::Warning, GGraphView::tr("Saving Problem"), text, QMessageBox::NoButton, parent);
+        box.setTextFormat(Qt::PlainText);   // the database's text may quote what was stored
         box.addButton(GGraphView::tr("Ok"), QMessageBox::AcceptRole);
         box.exec();
     }
@@ -252,6 +255,20 @@ void GGraphView::tellNewerVersion(QWidget *parent, const QString &version)
     tellSavingProblem(parent, tr("Another copy of the program saved this project as version %1 after it was "
                                  "opened here; nothing was saved.\nOpen the project again to work on that version.")
                                       .arg(version), false);
+}
+
+void GGraphView::tellSaveFailed(QWidget *parent)
+{
+    // The database's own words read left to right inside a Persian sentence.
+    QString why = lastDatabaseFailure().simplified();
+    if (!why.isEmpty())
+        why = QChar(0x202A) + why + QChar(0x202C);
+    if (gGlobal && gGlobal->database && !gGlobal->database->isOpen())
+        why = tr("The connection to the database server is lost and could not be made again (%1).").arg(why);
+    tellSavingProblem(parent, tr("The project could not be written to the database; nothing was saved.\n"
+                                 "%1\nYour changes are kept: save again once the cause is mended.").arg(why)
+                                      .replace(QLatin1String("\n\n"), QLatin1String("\n")),
+                      false);
 }
 
 bool GGraphView::saveProject()
@@ -296,17 +313,25 @@ bool GGraphView::saveProject()
         ok = removeItem(deletedItems.at(i), query);
         Q_EMIT sigCurPort(++counter);
     }
+    // The devices taken off the diagram go once their rows are gone for good:
+    // a caller's change that rolls back after this part needs them again.
+    if (ok) {
+        QPointer<GGraphView> self(this);
+        GGlobal::afterCommit(query, [self] {
+            if (!self)
+                return;
+            qDeleteAll(self->deletedItems);
+            self->deletedItems.clear();
+        });
+    }
     if (!GGlobal::endTransaction(query, ok)) {
         GDiagramServices::instance()->setSaveEnabled(true);
         if (newerVersion.isEmpty())
-            tellSavingProblem(this, tr("The project could not be written to the database; nothing was saved.\n"
-                                       "Please look at the program log, then save again."), false);
+            tellSaveFailed(this);
         else
             tellNewerVersion(this, newerVersion);
         return false;
     }
     m_modified = false;
-    qDeleteAll(deletedItems);
-    deletedItems.clear();
     return true;
 }

@@ -264,6 +264,8 @@ void GIedDevice::saveAsModel()
         for (int number : {row->IedRegNum, row->IedRegValue, row->IedFuncCode, row->IsHex, row->IsHexV})
             numbers << QString::number(number);
     }
+    if (!namesFitModel(names))
+        return;
     model.ConfigParam4 = names.join(QLatin1Char('@'));
     model.ConfigChsParam4 = numbers.join(QLatin1Char('@'));
 

@@ -2,6 +2,7 @@
 
 #include "gglobal.h"
 #include "glog.h"
+#include "gvaluerule.h"
 
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -107,6 +108,9 @@ void GProItem::parseEditor()
         if (parts.size() >= 3) {
             pattern = parts.at(2);
             message = textField(parts, 3);
+            // A number field is also held to the range its message states.
+            if (GValueRule::isNumberFormat(parts.at(1)))
+                numberKind = parts.at(1).contains(QLatin1Char('f')) ? RealNumber : IntegerNumber;
         } else if (parts.size() == 2) {
             // A printf number format: typed text must be a number of that form.
             static const QRegularExpression realFormat(QStringLiteral("%[0-9]?(\\.)?[0-9]?f"));
@@ -133,22 +137,27 @@ QString GProItem::optionText(int index) const
     return options.at(index);
 }
 
+QString GProItem::separatorRefusal(const QString &label)
+{
+    return QObject::tr("%1: the character \"@\" cannot be stored. Please enter the text without it.")
+        .arg(label.trimmed());
+}
+
 bool GProItem::checkValue(const QString &text) const
 {
     // Device and model settings are stored as "@"-joined texts, which have no
     // escape: a typed "@" would split its field and shift every later one.
-    if (text.contains(QLatin1Char('@'))) {
-        QMessageBox box(QMessageBox::Information, QObject::tr("Tips"),
-                        QObject::tr("%1: the character \"@\" cannot be stored. Please enter the text without it.")
-                                .arg(label.trimmed()));
+    if (holdsSeparator(text)) {
+        QMessageBox box(QMessageBox::Information, QObject::tr("Tips"), separatorRefusal(label));
         box.addButton(QObject::tr("Ok"), QMessageBox::AcceptRole);
         box.exec();
         return false;
     }
-    if (pattern.isEmpty())
-        return true;
-    const QRegularExpression re(QRegularExpression::anchoredPattern(pattern));
-    if (re.isValid() && re.match(text).hasMatch())
+    GValueRule rule;
+    rule.pattern = pattern;
+    rule.errorText = message;
+    rule.number = numberKind != NoNumber;
+    if (rule.accepts(text))
         return true;
     QMessageBox box(QMessageBox::Information, QObject::tr("Tips"),
                     message.isEmpty() ? QObject::tr("Input Format Error!") : message);

@@ -43,6 +43,11 @@ public:
 
     // Whether typed text is acceptable; tells the user when it is not.
     bool checkValue(const QString &text) const;
+    // Settings, channel names and setup-register names are stored in
+    // "@"-joined texts, which have no escape: a text holding "@" cannot be
+    // stored. The refusal names the field (or the text) in label.
+    static bool holdsSeparator(const QString &text) { return text.contains(QLatin1Char('@')); }
+    static QString separatorRefusal(const QString &label);
     // Replaces the options by the texts that the table source gives for the
     // key value. The table and column names come from the definition file and
     // are used only when the database has them; otherwise, or when the query

@@ -74,6 +74,7 @@ void GProObject::parseDefineFile(const QString &section, const QString &excludeP
     const QString file = tableDefinitionFile();
     if (!readConfSection(file, section, lines, &problem))
         noticeDefinitionFileProblem(file, problem);
+    checkTableDefinitionFile(file);
 
     QRegularExpression exclude;
     if (!excludePattern.isEmpty())

@@ -206,6 +206,14 @@ const CsCardDeviceRecord *GRtuDevice::cardAt(int slot) const
     return cards.at(slot)->getRecord();
 }
 
+QList<CsIedDeviceRecord *> GRtuDevice::iedRecords() const
+{
+    QList<CsIedDeviceRecord *> records;
+    for (GIedDevice *ied : ieds)
+        records << (ied ? ied->getRecord() : nullptr);
+    return records;
+}
+
 bool GRtuDevice::holdsDevices() const
 {
     auto any = [](const auto &list) {

@@ -13,6 +13,7 @@ class GIedDevice;
 class GModemDevice;
 class GPMDevice;
 class GPSDevice;
+struct CsIedDeviceRecord;
 struct CsRtuDeviceRecord;
 struct CsRtuModelRecord;
 
@@ -129,6 +130,9 @@ public:
 
     // --- GRackPlaces (channel texts of the project points) ---
     const CsCardDeviceRecord *cardAt(int slot) const override;
+    // The records of the IED places in order, null for an empty place: the
+    // IEDs that a point's source reference "XiY" names.
+    QList<CsIedDeviceRecord *> iedRecords() const;
 
     // Whether a card kind is one of the kinds that take their channels from
     // the AI points (these may not overlap one another).

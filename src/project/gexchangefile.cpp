@@ -7,7 +7,9 @@
 #include "csrackrecord.h"
 #include "gdbutil.h"
 #include "gglobal.h"
+#include "glanguagemanager.h"
 #include "gsqllog.h"
+#include "gprotocolrows.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -117,7 +119,11 @@ void setReason(QString *reason, const QString &text)
 
 // Positions in the CsDevice row.
 constexpr int kCategoryField = 5;
+constexpr int kConnectionTypeField = 7;
 constexpr int kConfigParam1Field = 8;
+constexpr int kConfigParam2Field = 10;
+constexpr int kConfigParam3Field = 12;
+constexpr int kConfigParam5Field = 16;
 
 // A stored number that a record reads as a number is in [lowest, highest];
 // a text that is no number reads as 0 and counts as in range.
@@ -158,6 +164,36 @@ QVariant textValue(const QString &text)
 }
 
 } // namespace
+
+QString GExchange::refusedSetting(const QString &category, const QString &kind, const QString &configParam2,
+                                  const QString &configParam3, const QString &configParam5)
+{
+    QList<QPair<QString, QString>> sections;   // section, values
+    if (category == QLatin1String("4")) {
+        sections.append({QStringLiteral("csCpuDeviceConfig_DNP"), configParam2});
+    } else if (category == QLatin1String("6")
+               && (kind == QLatin1String("PM1") || kind == QLatin1String("PM2") || kind == QLatin1String("PM3"))) {
+        sections.append({QStringLiteral("cs%1DeviceConfig").arg(kind), configParam2});
+        sections.append({QStringLiteral("cs%1DeviceConfig_Display").arg(kind), configParam3});
+        sections.append({QStringLiteral("cs%1DeviceConfig_Setpoints").arg(kind), configParam5});
+    } else if (category == QLatin1String("2") && kind.startsWith(QLatin1String("ACI"))) {
+        sections.append({QStringLiteral("csACICardConfig"), configParam2});
+    } else if (category == QLatin1String("2") && kind.startsWith(QLatin1String("ACV"))) {
+        sections.append({QStringLiteral("csACVCardConfig"), configParam2});
+    }
+    if (sections.isEmpty() || !gLanguageManager)
+        return QString();
+    const QString file = gLanguageManager->getConfFile(GLanguageManager::ConfigurationConf);
+    for (const auto &section : std::as_const(sections)) {
+        const GProtocolSection rows = readProtocolSection(file, section.first);
+        const int refused = firstRefusedValue(rows, section.second);
+        if (refused >= 0)
+            return GProjectText::tr("\"%1\" cannot take %2 (%3)")
+                .arg(rows.rows.at(refused).name, section.second.split(QLatin1Char('@')).at(refused),
+                     rows.rows.at(refused).errorText);
+    }
+    return QString();
+}
 
 // ---------------------------------------------------------------------------
 // Reading
@@ -260,6 +296,18 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason)
             setReason(reason, tr("Line %1 (%2) keeps a slot or position that no rack has.")
                       .arg(lineIndex + 1).arg(layout(table).table));
             return false;
+        }
+        if (table == Device) {
+            const QStringList device = splitFields(row.toString());
+            const QString refused = GExchange::refusedSetting(device.at(kCategoryField).trimmed(),
+                                                              device.at(kConnectionTypeField).trimmed(),
+                                                              device.at(kConfigParam2Field), device.at(kConfigParam3Field),
+                                                              device.at(kConfigParam5Field));
+            if (!refused.isEmpty()) {
+                setReason(reason, tr("Line %1 (%2) holds a setting out of its range: %3")
+                          .arg(lineIndex + 1).arg(layout(table).table, refused));
+                return false;
+            }
         }
         return true;
     };

@@ -86,6 +86,14 @@ GroupResult importGroupText(GGlobal &global, const QString &text, int *newGroupI
                             QString *reason = nullptr,
                             const std::function<void(int, int)> &progress = {});
 
+// The settings texts of a device or model, held to the rows of the
+// configuration sections that the dialogs edit them with (a CPU card's DNP3
+// settings, a meter's, an AC card's): the first value its row refuses (a
+// number beyond the range the row states), named with its row and rule;
+// empty when every value is taken.
+QString refusedSetting(const QString &category, const QString &kind, const QString &configParam2,
+                       const QString &configParam3, const QString &configParam5);
+
 } // namespace GExchange
 
 // One project text, read and checked. Reading writes nothing; a text that

@@ -37,10 +37,9 @@ int readTextFile(const QString &fileName, QString &text)
 bool writeTextFile(const QString &fileName, const QString &text)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    const QByteArray bytes = text.toUtf8();
-    return file.write(bytes) == bytes.size() && file.commit();
+    return writeAll(file, text.toUtf8()) && file.commit();
 }
 
 // The wait cursor for as long as it lives.

@@ -4,6 +4,7 @@
 
 #include "gdbutil.h"
 #include "gexchangefile.h"
+#include "gfilenames.h"
 #include "glibraryfile.h"
 #include "glog.h"
 #include "gsqllog.h"
@@ -49,7 +50,7 @@ int GGlobal::exportLibrary(const QString &fileName, int modelId)
     if (result == 0) {
         QSaveFile file(fileName);
         const QByteArray bytes = text.toUtf8();
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, bytes) || !file.commit())
             result = 2;
     }
     QApplication::restoreOverrideCursor();

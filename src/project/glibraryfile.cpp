@@ -3,6 +3,7 @@
 #include "glibraryfile.h"
 
 #include "gdbutil.h"
+#include "gexchangefile.h"
 
 #include "gglobal.h"
 
@@ -25,6 +26,7 @@ constexpr int kModelRequiredColumns = 18;
 
 // Positions in the element row.
 constexpr int kElementDeviceTypeField = 7;
+constexpr int kElementConnectionTypeField = 8;
 
 QString withoutLineBreaks(QString text)
 {
@@ -193,6 +195,13 @@ Result GLibraryText::read(const QString &text, QString *reason)
         return refuse(Malformed, tr("The device-type row names no device type."));
     if (!rowAt(4, kModelRequiredColumns, modelRow))
         return refuse(Malformed, tr("The model row is missing or incomplete."));
+    // The device type's category and kind say which configuration rows the
+    // model's settings must keep to.
+    const QString refused = GExchange::refusedSetting(elementRow.at(kElementDeviceTypeField).trimmed(),
+                                                      elementRow.value(kElementConnectionTypeField).trimmed(),
+                                                      modelRow.value(6), modelRow.value(8), modelRow.value(18));
+    if (!refused.isEmpty())
+        return refuse(Malformed, tr("The model holds a setting out of its range: %1").arg(refused));
 
     if (5 + pointRows > lines.size())
         return refuse(Malformed, tr("The file holds fewer point rows than its header announces."));

@@ -217,6 +217,7 @@ GModelViewItem *GNewModel::create(int manuId, int elementId, bool *statementFail
         } else if (tile->cpuRecord) {
             common(tile->cpuRecord);
             tile->cpuRecord->Category = category;
+            tile->cpuRecord->takeProtocolDefaults();
         } else if (tile->psRecord) {
             common(static_cast<CsAccessoryModelRecord *>(tile->psRecord));
         } else if (tile->chargerRecord) {

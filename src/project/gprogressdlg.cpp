@@ -3,6 +3,7 @@
 #include "csprojectrecord.h"
 #include "gcarddevice.h"
 #include "gcpudevice.h"
+#include "gdiagramservices.h"
 #include "ggraph.h"
 #include "ggraphview.h"
 #include "gglobal.h"
@@ -377,6 +378,8 @@ void GProgressDlg::saveData()
         CsProjectRecord *project = gGlobal->currentProject;
         const QString recordVersion = project ? project->ProjectVersion : QString();
         const QString buildDate = project ? project->BuildDate : QString();
+        QString newer;
+        bool told = false;   // the window's save tells of its own refusals and failures
         bool ok = GGlobal::beginTransaction(query);
         if (ok) {
             GGlobal::afterRollback(query, [version, project, recordVersion, buildDate] {
@@ -389,15 +392,25 @@ void GProgressDlg::saveData()
             // The row is claimed before the version is raised in it: a
             // save by another copy since this one read the project refuses
             // this save before anything is written.
-            QString newer;
             if (project)
                 ok = GProjectSaveGuard::claim(query, *project, &newer) == GProjectSaveGuard::Claimed;
             view->setProjectRowClaimed(project != nullptr);
-            ok = ok && gGlobal->saveProjectNewVersion() && view->saveProject();
+            ok = ok && gGlobal->saveProjectNewVersion();
+            if (ok) {
+                ok = view->saveProject();
+                told = !ok;
+            }
             view->setProjectRowClaimed(false);
-            GGlobal::endTransaction(query, ok);
-            if (!ok && !newer.isEmpty())
+            ok = GGlobal::endTransaction(query, ok);
+        }
+        // Any other failure, from the first step to the commit, is told
+        // here; "Save" stays at hand for another try.
+        if (!ok && !told) {
+            GDiagramServices::instance()->setSaveEnabled(true);
+            if (!newer.isEmpty())
                 GGraphView::tellNewerVersion(this, newer);
+            else
+                GGraphView::tellSaveFailed(this);
         }
     } else {
         view->saveProject();

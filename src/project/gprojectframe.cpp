@@ -193,12 +193,12 @@ void GProjectFrame::slotChanged(int groupId)
 
 void GProjectFrame::tellResult(const QString &title, const QString &text, bool critical)
 {
-    if (critical) {
-        QMessageBox::critical(this, title, text, QMessageBox::Ok);
-        return;
-    }
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, this);
-    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    // The reasons quote names and lines of the file: never markup.
+    QMessageBox box(critical ? QMessageBox::Critical : QMessageBox::Information, title, text,
+                    critical ? QMessageBox::Ok : QMessageBox::NoButton, this);
+    box.setTextFormat(Qt::PlainText);
+    if (!critical)
+        box.addButton(tr("Ok"), QMessageBox::AcceptRole);
     box.exec();
 }
 

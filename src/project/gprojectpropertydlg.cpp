@@ -1,13 +1,12 @@
 #include "gprojectpropertydlg.h"
 
 #include "csprojectrecord.h"
-#include "gfilenames.h"
 #include "gglobal.h"
+#include "gpicturechooser.h"
 
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPixmap>
+#include <QMessageBox>
 #include <QPushButton>
 
 GProjectPropertyDlg::GProjectPropertyDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
@@ -41,34 +40,35 @@ void GProjectPropertyDlg::setProject(int id)
 // The picture is looked up below the images folder only.
 void GProjectPropertyDlg::showPicture()
 {
-    const QString path = confinedImagePath(QStringLiteral("images/") + imagePath);
-    const QPixmap picture = path.isEmpty() ? QPixmap() : QPixmap(path);
-    if (picture.isNull())
-        pixmapLabel1->clear();
-    else
-        pixmapLabel1->setPixmap(picture);
+    GPictureChooser::show(pixmapLabel1, imagePath);
 }
 
 void GProjectPropertyDlg::onDealBtnImage()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Open the image file"), QStringLiteral("./images"),
-                                                          tr("image-Files (*.bmp;*jpg;*png)"));
-    if (!fileName.isEmpty())
-        choosePicture(fileName);
+    QString path;
+    if (GPictureChooser::choose(this, &path) != GPictureChooser::Chosen)
+        return;
+    imagePath = path;
+    showPicture();
 }
 
-void GProjectPropertyDlg::choosePicture(const QString &fileName)
+bool GProjectPropertyDlg::refuseBlankName(QWidget *parent, const QString &name)
 {
-    static const QString kFolder = QStringLiteral("/images/");
-    const int at = fileName.indexOf(kFolder);
-    if (at <= 0)
-        return;
-    imagePath = fileName.mid(at + kFolder.size());
-    showPicture();
+    if (!name.trimmed().isEmpty())
+        return false;
+    QMessageBox box(QMessageBox::Information, tr("Tips"), tr("A project needs a name; a blank name is not taken."),
+                    QMessageBox::NoButton, parent);
+    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    box.exec();
+    return true;
 }
 
 void GProjectPropertyDlg::dealOnBtnOk()
 {
+    if (refuseBlankName(this, lineEdit_ProjectName->text())) {
+        lineEdit_ProjectName->setFocus();
+        return;
+    }
     CsProjectRecord record;
     record.load(projectId, *gGlobal->query);
     record.Name = lineEdit_ProjectName->text();

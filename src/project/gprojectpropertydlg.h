@@ -14,9 +14,9 @@ public:
                                  Qt::WindowFlags fl = {});
 
     void setProject(int projectId);
-    // Takes a picture file chosen by the user: only a file below a folder
-    // named images counts, stored as its path below that folder.
-    void choosePicture(const QString &fileName);
+    // A project name that is empty or blank is refused: the user is told,
+    // and true is returned.
+    static bool refuseBlankName(QWidget *parent, const QString &name);
 
     int projectId = 0;
     QString imagePath;

@@ -206,9 +206,11 @@ void GProjectViewItem::renameInPlace()
 
 void GProjectViewItem::dealReName(const QString &text)
 {
-    name = text;
     if (renameEditor)
         renameEditor->hide();
+    if (GProjectPropertyDlg::refuseBlankName(m_view, text))
+        return;
+    name = text;
     // The editor also reports when a drawing of the view hides it.
     if (m_view) {
         m_view->needsRedraw = true;

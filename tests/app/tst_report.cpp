@@ -1,7 +1,6 @@
 // The "Report" command of the main window: the warning when there is
 // nothing to document, a definition with an error, a data file that cannot be
 // written, and a run that writes the data file and opens the print preview.
-#include "../doc/docfixture.h"
 #include "../project/projectfixture.h"
 #include "gmainwindow.h"
 #include "modalcloser.h"
@@ -27,7 +26,6 @@ private Q_SLOTS:
         m_session = std::make_unique<ProjectSession>();
         QVERIFY(m_session->isOpen());
         QVERIFY(gGlobal->loadSystemParam());
-        QVERIFY(DocFixture::installAll(m_session->installation()));
         m_group = Sample::createGroup(QStringLiteral("Reports"));
     }
 

@@ -3,17 +3,19 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
 // Answers the modal dialogs and message boxes that code under test opens.
 // Every few milliseconds it looks at the active modal widget; a message box
 // is recorded (caption and text) and answered with the button whose text is
-// next in the list of answers (or its first button); any other dialog is
-// handed to the handler, if one is set.
+// next in the list of answers (or its first button; the answer "<Escape>"
+// presses Escape); any other dialog is handed to the handler, if one is set.
 class ModalCloser : public QObject
 {
 public:
@@ -25,6 +27,9 @@ public:
     }
 
     std::function<void(QDialog *)> dialogHandler;
+    // Called with a message box's text when it has been shown answerAfterMs.
+    std::function<void(const QString &)> beforeAnswer;
+    int answerAfterMs = 0;
     QStringList captions;
     QStringList texts;
     int dialogsSeen = 0;
@@ -36,10 +41,23 @@ private:
         if (!w || w == m_last)
             return;
         if (auto *box = qobject_cast<QMessageBox *>(w)) {
+            if (w != m_waiting) {
+                m_waiting = w;
+                m_shown.start();
+            }
+            if (m_shown.elapsed() < answerAfterMs)
+                return;
+            if (beforeAnswer)
+                beforeAnswer(box->text());
             m_last = w;
             captions << box->windowTitle();
             texts << box->text();
             QAbstractButton *chosen = box->buttons().isEmpty() ? nullptr : box->buttons().first();
+            if (!m_answers.isEmpty() && m_answers.first() == QLatin1String("<Escape>")) {
+                m_answers.removeFirst();
+                QTest::keyClick(box, Qt::Key_Escape);
+                return;
+            }
             if (!m_answers.isEmpty()) {
                 const QString answer = m_answers.takeFirst();
                 for (QAbstractButton *b : box->buttons())
@@ -65,4 +83,6 @@ private:
     QStringList m_answers;
     QTimer m_timer;
     QPointer<QWidget> m_last;
+    QPointer<QWidget> m_waiting;
+    QElapsedTimer m_shown;
 };

@@ -4,8 +4,11 @@
 
 #include "../model/modelfixture.h"
 
+#include "gcolumnroles.h"
 #include "gconfigmessage.h"
 #include "gcpucardtable.h"
+#include "gieddevicesetdlg.h"
+#include "gieddevicetable.h"
 #include "gprolineedit.h"
 
 #include <QComboBox>
@@ -48,6 +51,7 @@ private Q_SLOTS:
     void insertAndDeleteMoveCells();
     void iecSectionShowsThePool();
     void editorsAndKeys();
+    void iedNameReachesTheTable();
 
 private:
     // An IED at rack position 1 (reference "2i...") with named DI points.
@@ -192,6 +196,15 @@ void TestCpuCardTable::pairing()
         m_graph->items.append(device);
         QVERIFY(m_rack->setCardAt(device, 0));
     }
+    // IED 1 with named outputs, so that its references resolve.
+    GIedDevice *ied = Make::ied();
+    m_graph->items.append(ied);
+    QVERIFY(m_rack->setIedAt(ied, 0));
+    for (int i = 0; i < 4; ++i) {
+        auto *point = new CsPointDoRecord;
+        point->ChannelName = QStringLiteral("Out %1").arg(i + 1);
+        ied->getRecord()->doPoints << point;
+    }
     GCpuCardTable t(nullptr, "table_do");
     t.loadTable(nullptr, QStringLiteral("csDo_DNP"), 2000, 1, QString());
     for (int r = 0; r < rows.size(); ++r) {
@@ -199,6 +212,7 @@ void TestCpuCardTable::pairing()
         t.setCellText(r, 3, rows.at(r).section(QLatin1Char('|'), 1, 1));
     }
     t.OnClick(row, 3);
+    QVERIFY(!t.comboEditor()->isHidden());
     t.comboEditor()->setCurrentIndex(t.comboEditor()->findText(chosen));
     t.dealChangedVal();
     QCOMPARE(GConfigMessage::takeRecorded().value(0), message);
@@ -317,6 +331,27 @@ void TestCpuCardTable::editorsAndKeys()
     readOnly.OnClick(0, 3);
     QVERIFY(readOnly.lineEditor()->isHidden());
     QVERIFY(readOnly.isColumnReadOnly(3));
+}
+
+// The name an IED point has in the IED dialog is the name the CPU card's
+// tables show for it: renamed there, it is renamed here.
+void TestCpuCardTable::iedNameReachesTheTable()
+{
+    addIed();
+    GIedDevice *ied = m_rack->ieds.at(1);
+    m_session->project->freeDiPoints[0]->ProvPoint = QStringLiteral("2i3");
+    {
+        GIedDeviceSetDlg dialog(nullptr, "IedDeviceSetDlg", true);
+        dialog.setDevice(ied);
+        GIedDeviceTable *table = dialog.registerTable(1);
+        QCOMPARE(table->cellText(2, GIedColumns::Name.column), QStringLiteral("Relay trip"));
+        table->setCellText(2, GIedColumns::Name.column, QStringLiteral("Breaker open"));
+        dialog.dealOnBtnSave();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    GCpuCardTable t(nullptr, "table_di");
+    t.loadTable(nullptr, QStringLiteral("csDi_DNP"), 2000, 1, QString());
+    QCOMPARE(t.cellText(0, GCpuColumns::SourceName.column), QStringLiteral("Breaker open"));
 }
 
 QTEST_MAIN(TestCpuCardTable)

@@ -1,16 +1,27 @@
 // Definition-driven pieces: the column records of the point tables, the
-// point fields by key, the protocol table with its groups, and the sections
-// the installation's definition files must hold in both languages.
+// point fields by key, the protocol table with its groups, and the shipped
+// definition files of both languages held to what the program reads from
+// them by position, option and code.
 
+#include "cscpurecord.h"
 #include "cspoint.h"
 #include "cspointmodel.h"
 #include "cssetuprow.h"
 #include "gcolumndef.h"
+#include "gcolumnroles.h"
 #include "gconfigmessage.h"
+#include "gconfreader.h"
 #include "gpointaccess.h"
+#include "gpointtable.h"
+#include "gproitem.h"
 #include "gprotocoltable.h"
+#include "gvaluerule.h"
 #include "testinstallation.h"
 
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 
 class TestDefinitions : public QObject
@@ -21,13 +32,30 @@ private Q_SLOTS:
     void columnLine_data();
     void columnLine();
     void sectionRead();
+    void cellText_data();
+    void cellText();
     void checkInput();
     void pointFields_data();
     void pointFields();
     void protocolValues();
     void protocolGroups();
-    void installedSections_data();
-    void installedSections();
+    void protocolEditing_data();
+    void protocolEditing();
+    void statedRanges_data();
+    void statedRanges();
+    void shippedSections_data();
+    void shippedSections();
+    void columnRoles_data();
+    void columnRoles();
+    void optionMarkers_data();
+    void optionMarkers();
+    void fixedOptions();
+    void iedCodes_data();
+    void iedCodes();
+    void sameFieldEverywhere_data();
+    void sameFieldEverywhere();
+    void cpuSettings_data();
+    void cpuSettings();
 };
 
 void TestDefinitions::columnLine_data()
@@ -120,20 +148,49 @@ void TestDefinitions::sectionRead()
     QVERIFY(readColumnDefs(QStringLiteral("init/t.conf"), QStringLiteral("csC")).isEmpty());
 }
 
+// The text a cell shows for a point's value, by the column's editor.
+void TestDefinitions::cellText_data()
+{
+    QTest::addColumn<QString>("spec");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain real") << "text" << QVariant(1.0 / 3) << "0.3333333333333333";
+    QTest::newRow("real format") << "text!%5.2f" << QVariant(2.5) << " 2.50";
+    QTest::newRow("integer format") << "text!%04d" << QVariant(7) << "0007";
+    QTest::newRow("two conversions") << "text!%d%d" << QVariant(7) << "7";
+    QTest::newRow("empty through a format") << "text!%.1f" << QVariant() << "0.0";
+    QTest::newRow("option") << "combo!a!b!c" << QVariant(1) << "b";
+    QTest::newRow("negative index") << "combo!a!b!c" << QVariant(-3) << "a";
+    QTest::newRow("beyond the options") << "combo!a!b!c" << QVariant(3) << "";
+    QTest::newRow("checkbox") << "checkbox" << QVariant(1) << "1";
+    QTest::newRow("no editor") << "" << QVariant("x") << "x";
+}
+
+void TestDefinitions::cellText()
+{
+    QFETCH(QString, spec);
+    QFETCH(QVariant, value);
+    QFETCH(QString, text);
+    GColumnDef def;
+    def.editorSpec = spec;
+    def.parseEditor();
+    QCOMPARE(def.cellText(value), text);
+}
+
 void TestDefinitions::checkInput()
 {
     GConfigMessage::setRecording(true);
     GColumnDef def;
     def.editorSpec = QStringLiteral("text!!^[0-9]{2}$!Two digits");
     def.parseEditor();
-    QVERIFY(def.checkInput(QStringLiteral("42")));
-    QVERIFY(!def.checkInput(QStringLiteral("420")));
+    QVERIFY(GPointTable::checkInput(def, QStringLiteral("42"), nullptr));
+    QVERIFY(!GPointTable::checkInput(def, QStringLiteral("420"), nullptr));
     QCOMPARE(GConfigMessage::takeRecorded(), QStringList{"Two digits"});
     def.errorText.clear();
-    QVERIFY(!def.checkInput(QStringLiteral("x")));
+    QVERIFY(!GPointTable::checkInput(def, QStringLiteral("x"), nullptr));
     QCOMPARE(GConfigMessage::takeRecorded(), QStringList{"Input Format Error!"});
     GColumnDef plain;
-    QVERIFY(plain.checkInput(QStringLiteral("anything")));
+    QVERIFY(GPointTable::checkInput(plain, QStringLiteral("anything"), nullptr));
     GConfigMessage::setRecording(false);
 }
 
@@ -159,6 +216,21 @@ void TestDefinitions::pointFields_data()
     QTest::newRow("AO offset") << 2 << "Offset" << QVariant(9) << true << QVariant(9);
     QTest::newRow("AI model second name key") << 5 << "PoinrName" << QVariant("pn") << true << QVariant("pn");
     QTest::newRow("AI model has no sequence") << 5 << "SeqNum" << QVariant(1) << false << QVariant();
+    QTest::newRow("DI mask") << 1 << "IedMask" << QVariant("0x0004") << true << QVariant("0x0004");
+    QTest::newRow("DI class") << 1 << "Class" << QVariant(2) << true << QVariant(2);
+    QTest::newRow("DI scan type") << 1 << "ScanType" << QVariant("3") << true << QVariant(3);
+    QTest::newRow("DI has no factor") << 1 << "EngFactor" << QVariant(2.0) << false << QVariant();
+    QTest::newRow("ACC frozen class") << 4 << "FrozenClass" << QVariant(3) << true << QVariant(3);
+    QTest::newRow("ACC factor") << 4 << "EngFactor" << QVariant("0.5") << true << QVariant(0.5);
+    QTest::newRow("ACC unit") << 4 << "ValueType" << QVariant(8) << true << QVariant(8);
+    QTest::newRow("ACC has no attribute") << 4 << "Attribute" << QVariant(1) << false << QVariant();
+    QTest::newRow("DI model register") << 6 << "IedRegNum" << QVariant(40001) << true << QVariant(40001);
+    QTest::newRow("DI model has no sequence") << 6 << "SeqNum" << QVariant(1) << false << QVariant();
+    QTest::newRow("DO model invert") << 8 << "IedInvert" << QVariant(1) << true << QVariant(1);
+    QTest::newRow("DO model device number") << 8 << "IedDevieNo" << QVariant("3") << true << QVariant(3);
+    QTest::newRow("DO model start address") << 8 << "IedStartAddr" << QVariant("0x10") << true << QVariant("0x10");
+    QTest::newRow("ACC model two registers") << 9 << "IedType" << QVariant(1) << true << QVariant(1);
+    QTest::newRow("ACC model has no name") << 9 << "Name" << QVariant("n") << false << QVariant();
     QTest::newRow("setup value") << 10 << "IedRegValue" << QVariant(300) << true << QVariant(300);
     QTest::newRow("setup name") << 11 << "RegName" << QVariant("R1") << true << QVariant("R1");
     QTest::newRow("setup unknown") << 11 << "Class" << QVariant(1) << false << QVariant();
@@ -174,9 +246,14 @@ void TestDefinitions::pointFields()
     std::unique_ptr<CsPoint> point;
     switch (type) {
     case 0: point = std::make_unique<CsPointAiRecord>(); break;
+    case 1: point = std::make_unique<CsPointDiRecord>(); break;
     case 2: point = std::make_unique<CsPointAoRecord>(); break;
     case 3: point = std::make_unique<CsPointDoRecord>(); break;
+    case 4: point = std::make_unique<CsPointAccRecord>(); break;
     case 5: point = std::make_unique<CsPointAiModelRecord>(); break;
+    case 6: point = std::make_unique<CsPointDiModelRecord>(); break;
+    case 8: point = std::make_unique<CsPointDoModelRecord>(); break;
+    case 9: point = std::make_unique<CsPointAccModelRecord>(); break;
     case 10: point = std::make_unique<CsIedSetupRecord>(); break;
     default: point = std::make_unique<CsIedSetupModelRecord>(); break;
     }
@@ -256,96 +333,622 @@ void TestDefinitions::protocolGroups()
     QCOMPARE(table.joinedValues(), QStringLiteral("7@2@a@b@1@1@8"));
 }
 
-void TestDefinitions::installedSections_data()
+// Editing the value column: Return takes a text that its row accepts (a
+// number also within the range its message states), a count row grows or
+// shrinks its group while a member row leaves the group as it is, a focus
+// loss takes a free text and reports a refused one once, Up and Down open the
+// neighbour row; rows hidden by the definition or by the owner stay hidden.
+void TestDefinitions::protocolEditing_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<int>("messages");
+    QTest::addColumn<int>("current");
+    QTest::addColumn<bool>("edited");      // a value changed, or a text waits in the editor
+    QTest::addColumn<bool>("signalled");   // valueChanged was emitted
+
+    const QString loaded = QStringLiteral("1@2@10@11@20@21@x@h");
+    QTest::newRow("member row number") << "return" << 2 << "15" << "1@2@15@11@20@21@x@h" << 0 << 2 << true << true;
+    QTest::newRow("count grows its group") << "return" << 1 << "3" << "1@3@10@11@20@21@1@1@x@h" << 0 << 1 << true
+                                           << true;
+    QTest::newRow("count shrinks its group") << "return" << 1 << "1" << "1@1@10@11@x@h" << 0 << 1 << true << true;
+    QTest::newRow("number beyond its range") << "return" << 0 << "7" << loaded << 1 << 0 << false << false;
+    QTest::newRow("number within its range") << "return" << 0 << "5" << "5@2@10@11@20@21@x@h" << 0 << 0 << true
+                                             << true;
+    QTest::newRow("free text, Return") << "return" << 6 << "y" << loaded << 0 << 6 << true << false;
+    QTest::newRow("free text, focus lost") << "focus" << 6 << "y" << "1@2@10@11@20@21@y@h" << 0 << 6 << true << true;
+    QTest::newRow("refused number, focus lost") << "focus" << 0 << "9" << loaded << 1 << 0 << false << true;
+    QTest::newRow("down") << "down" << 2 << "" << loaded << 0 << 3 << false << false;
+    QTest::newRow("up on the first shown row") << "up" << 0 << "" << loaded << 0 << 0 << false << false;
+}
+
+void TestDefinitions::protocolEditing()
+{
+    QFETCH(QString, action);
+    QFETCH(int, row);
+    QFETCH(QString, typed);
+    QFETCH(QString, values);
+    QFETCH(int, messages);
+    QFETCH(int, current);
+    QFETCH(bool, edited);
+    QFETCH(bool, signalled);
+    TestInstallation installation(false);
+    QVERIFY(installation.writeFile(QStringLiteral("init/e.conf"),
+                                   "[csE]\n"
+                                   "define: Level @ 0 @ d @ text!%d!^[0-9]$!A number from 0 to 5\n"
+                                   "define: Ports @ 1 @ count @ textx!#!1!%d!^[0-9]$!One digit\n"
+                                   "define: Port # speed @ 1 @ d @ text!%d!^[0-9]+$!\n"
+                                   "define: Port # parity @ 1 @ d @ text!%d!^[0-9]+$!\n"
+                                   "define: Note @ n @ d @ text\n"
+                                   "define: Hidden @ h @ d @ text @ 0\n"));
+    GConfigMessage::setRecording(true);
+    GProtocolTable table(nullptr, "table1_4");
+    table.resize(600, 400);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    table.loadDefine(QStringLiteral("init/e.conf"), QStringLiteral("csE"), QStringLiteral("1@2@10@11@20@21@x@h"));
+    QCOMPARE(table.rowCount(), 8);
+    QVERIFY(!table.isEdited());
+    table.keepRowHidden(3);   // "Port 1 parity", hidden by its owner
+    QSignalSpy changed(&table, &GProtocolTable::valueChanged);
+    table.setCurrentCell(row, 1);
+    table.OnClick(row, 1);
+    if (action == QLatin1String("return") || action == QLatin1String("focus")) {
+        QVERIFY(!table.lineEditor()->isHidden());
+        table.lineEditor()->selectAll();
+        QTest::keyClicks(table.lineEditor(), typed);
+        if (action == QLatin1String("return"))
+            QTest::keyClick(table.lineEditor(), Qt::Key_Return);
+        else
+            table.setFocus();
+    } else {
+        QTest::keyClick(&table, action == QLatin1String("down") ? Qt::Key_Down : Qt::Key_Up);
+    }
+    QCOMPARE(table.joinedValues(), values);
+    QCOMPARE(GConfigMessage::takeRecorded().size(), messages);
+    QCOMPARE(table.currentRow(), current);
+    QCOMPARE(table.isEdited(), edited);
+    QCOMPARE(!changed.isEmpty(), signalled);
+    // After any refill: the definition's hidden row and the owner's.
+    QVERIFY(table.isRowHidden(table.rowCount() - 1));
+    QCOMPARE(table.item(3, 0)->text(), QStringLiteral("Port 1 parity"));
+    QVERIFY(table.isRowHidden(3));
+    GConfigMessage::setRecording(false);
+}
+
+// The range a refusal text states, in English and Persian.
+void TestDefinitions::statedRanges_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("stated");
+    QTest::addColumn<double>("lowest");
+    QTest::addColumn<double>("highest");
+
+    QTest::newRow("from to") << "A number from 0 to 65519" << true << 0.0 << 65519.0;
+    QTest::newRow("up to") << "A number up to 255" << true << 0.0 << 255.0;
+    QTest::newRow("a year") << "A year from 2000 to 2099" << true << 2000.0 << 2099.0;
+    QTest::newRow("Persian") << QString::fromUtf8("عددی از 1 تا 247") << true << 1.0 << 247.0;
+    QTest::newRow("Persian digits") << QString::fromUtf8("عددی از ۲۰ تا ۹۹۹") << true << 20.0 << 999.0;
+    QTest::newRow("negative") << "A number from -10 to 10" << true << -10.0 << 10.0;
+    QTest::newRow("none") << "A number with at most one decimal" << false << 0.0 << 0.0;
+}
+
+void TestDefinitions::statedRanges()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, stated);
+    QFETCH(double, lowest);
+    QFETCH(double, highest);
+    double low = 0;
+    double high = 0;
+    QCOMPARE(GValueRule::statedRange(text, &low, &high), stated);
+    if (stated) {
+        QCOMPARE(low, lowest);
+        QCOMPARE(high, highest);
+    }
+    // Only a number field is held to the range.
+    GValueRule rule;
+    rule.pattern = QStringLiteral("-?[0-9]+");
+    rule.errorText = text;
+    rule.number = true;
+    QCOMPARE(rule.accepts(QString::number(highest + 1)), !stated);
+    rule.number = false;
+    QVERIFY(rule.accepts(QString::number(highest + 1)));
+}
+
+namespace {
+
+const QStringList kLanguages = {QStringLiteral("en"), QStringLiteral("fa")};
+
+// The definition files as the installation ships them.
+QString tableFile(const QString &language)
+{
+    return TestInstallation::sourceDir() + QStringLiteral("/data/init/csTable_%1.conf").arg(language);
+}
+
+QString configurationFile(const QString &language)
+{
+    return TestInstallation::sourceDir() + QStringLiteral("/data/init/csConfiguration_%1.conf").arg(language);
+}
+
+QStringList sectionNames(const QString &file)
+{
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return {};
+    static const QRegularExpression header(QStringLiteral("^\\s*\\[(\\w+)\\]"), QRegularExpression::MultilineOption);
+    QStringList names;
+    for (auto it = header.globalMatch(QString::fromUtf8(in.readAll())); it.hasNext();) {
+        const QString name = it.next().captured(1);
+        if (!names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+bool isPointSection(const QString &section)
+{
+    static const QRegularExpression points(QStringLiteral(
+        "^(cs(Ai|Di|Ao|Do|Acc)_(DNP|IEC)|real(Ai|Di|Ao|Do|Acc)_DNP|csIed(Ai|Di|Do|Acc|Setup)(Model)?"
+        "|csCard(Ai|Di|Ao|Do|Acc)|csChannel)$"));
+    return points.match(section).hasMatch();
+}
+
+// The unit a label states at its end: "(s)", "(min)", "(x 50 ms)" and their
+// Persian forms; empty for none.
+QString unitOf(const QString &label)
+{
+    static const QRegularExpression unit(QString::fromUtf8(
+        "\\(((?:x|×)?\\s*[0-9]*\\s*(?:ms|s|min|میلی‌ثانیه|ثانیه|دقیقه))\\)\\s*$"));
+    return unit.match(label).captured(1).simplified();
+}
+
+// One field of a section as the program's own readers give it: a column of a
+// point table or a descriptor of the property panel.
+struct Field
+{
+    QString key;
+    QString label;
+    int kind = -1;   // the editor kinds of both readers: 0 text, 1 checkbox, 2 combo, 5 spinbox, 7 checklist ...
+    QStringList options;
+    int minValue = 0;
+    int maxValue = 0;
+};
+
+QList<Field> fieldsOf(const QString &file, const QString &section)
+{
+    QList<Field> fields;
+    if (isPointSection(section)) {
+        for (const GColumnDef &def : readColumnDefs(file, section))
+            fields.append({def.key, def.label, def.kind, def.options, def.minValue, def.maxValue});
+        return fields;
+    }
+    // As the property object hands the lines to its descriptors.
+    QList<QStringList> lines;
+    readConfSection(file, section, lines);
+    for (const QStringList &line : std::as_const(lines)) {
+        GProItem item(nullptr, line.join(QLatin1Char('@')));
+        fields.append({item.key(), item.label, item.editorKind(), item.options, item.minValue, item.maxValue});
+    }
+    return fields;
+}
+
+// What one field must keep wherever it is listed: its editor, its options in
+// their order, the range of a spin box and the unit of its label.
+QString describe(const Field &field)
+{
+    QString text = QStringLiteral("kind %1").arg(field.kind);
+    if (field.kind == GColumnDef::Combo || field.kind == GColumnDef::CheckList)
+        text += QStringLiteral(" options ") + field.options.join(QLatin1Char('|'));
+    if (field.kind == GColumnDef::SpinBox)
+        text += QStringLiteral(" range %1..%2").arg(field.minValue).arg(field.maxValue);
+    return text + QStringLiteral(" unit '") + unitOf(field.label) + QLatin1Char('\'');
+}
+
+// The codes of a protocol row's list, or the range its error text states
+// ("A number from 0 to 255").
+QList<int> codesOf(const GProtocolRowDef &row)
+{
+    QList<int> codes;
+    if (row.kind == 1) {
+        for (const auto &option : row.options)
+            codes << option.first.toInt();
+        return codes;
+    }
+    static const QRegularExpression range(QStringLiteral("(-?[0-9]+)\\D+(-?[0-9]+)\\s*$"));
+    const QRegularExpressionMatch match = range.match(row.errorText);
+    if (match.hasMatch())
+        for (int v = match.captured(1).toInt(); v <= match.captured(2).toInt() && codes.size() < 70000; ++v)
+            codes << v;
+    return codes;
+}
+
+} // namespace
+
+// Both languages hold every section with the same keys, editors and number
+// of options; the protocol sections the same defaults.
+void TestDefinitions::shippedSections_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("section");
-    QTest::addColumn<int>("rows");
-    const QStringList tables = {"csAi_DNP", "csDi_DNP", "csAo_DNP", "csDo_DNP", "csAcc_DNP", "csAi_IEC", "csDi_IEC",
-                                "csAo_IEC", "csDo_IEC", "csAcc_IEC", "csCardAi", "csCardDi", "csCardAo", "csCardDo",
-                                "csCardAcc", "csChannel", "csIedAi", "csIedDi", "csIedDo", "csIedAcc", "csIedSetup",
-                                "csIedAiModel", "csIedDiModel", "csIedDoModel", "csIedAccModel", "csIedSetupModel"};
-    for (const QString &language : {QStringLiteral("en"), QStringLiteral("fa")}) {
-        for (const QString &section : tables)
-            QTest::newRow(qPrintable(section + "_" + language)) << "init/csTable_" + language + ".conf" << section << 0;
-        QTest::newRow(qPrintable("cpu dnp " + language)) << "init/csConfiguration_" + language + ".conf"
-                                                          << "csCpuDeviceConfig_DNP" << 56;
-        QTest::newRow(qPrintable("cpu iec " + language)) << "init/csConfiguration_" + language + ".conf"
-                                                          << "csCpuDeviceConfig_IEC" << -1;
-        QTest::newRow(qPrintable("aci " + language)) << "init/csConfiguration_" + language + ".conf"
-                                                      << "csACICardConfig" << 15;
-        QTest::newRow(qPrintable("acv " + language)) << "init/csConfiguration_" + language + ".conf"
-                                                      << "csACVCardConfig" << 16;
+    QTest::addColumn<bool>("protocol");
+    for (const QString &kind : {QStringLiteral("Table"), QStringLiteral("Configuration")}) {
+        const QString english = TestInstallation::sourceDir() + QStringLiteral("/data/init/cs%1_en.conf").arg(kind);
+        const QStringList sections = sectionNames(english);
+        for (const QString &section : sections) {
+            const bool protocol = kind == QLatin1String("Configuration");
+            static const QRegularExpression byPosition(QStringLiteral("_(Map|Ai|Di|Do|Acc)$"));
+            if (protocol && byPosition.match(section).hasMatch())
+                continue;   // register maps and point lists of new models, read by position elsewhere
+            QTest::newRow(qPrintable(section)) << QString(english).replace(QLatin1String("_en."), QLatin1String("_fa."))
+                                               << section << protocol;
+        }
     }
 }
 
-// Both languages hold every section with the same keys and column kinds,
-// and the positions the rules read hold what they must.
-void TestDefinitions::installedSections()
+void TestDefinitions::shippedSections()
 {
     QFETCH(QString, file);
     QFETCH(QString, section);
-    QFETCH(int, rows);
-    TestInstallation installation(false);
+    QFETCH(bool, protocol);
     const QString english = QString(file).replace(QLatin1String("_fa."), QLatin1String("_en."));
-    if (rows != 0) {
+    if (protocol) {
         GProtocolTable table(nullptr, "t");
         table.loadDefine(file, section, QString());
         GProtocolTable reference(nullptr, "r");
         reference.loadDefine(english, section, QString());
-        QVERIFY(table.rowCount() > 0);
-        if (rows > 0)
-            QCOMPARE(table.rowCount(), rows);
-        QCOMPARE(table.joinedValues().split('@').size(), reference.rowCount());
-        for (int r = 0; r < table.rowCount(); ++r)
+        QCOMPARE(table.rowCount(), reference.rowCount());
+        for (int r = 0; r < table.rowCount(); ++r) {
             QCOMPARE(table.cellValue(r, 1), reference.cellValue(r, 1));
+            QCOMPARE(table.rowDefs().at(r)->kind, reference.rowDefs().at(r)->kind);
+            QCOMPARE(codesOf(*table.rowDefs().at(r)), codesOf(*reference.rowDefs().at(r)));
+        }
         return;
     }
-    const QList<GColumnDef> columns = readColumnDefs(file, section);
-    const QList<GColumnDef> reference = readColumnDefs(english, section);
-    QVERIFY(columns.size() >= 3);
-    QCOMPARE(columns.size(), reference.size());
-    for (int c = 0; c < columns.size(); ++c) {
-        QCOMPARE(columns.at(c).key, reference.at(c).key);
-        QCOMPARE(columns.at(c).kind, reference.at(c).kind);
-        QCOMPARE(columns.at(c).options.size(), reference.at(c).options.size());
+    const QList<Field> fields = fieldsOf(file, section);
+    const QList<Field> reference = fieldsOf(english, section);
+    QCOMPARE(fields.size(), reference.size());
+    for (int c = 0; c < fields.size(); ++c) {
+        QCOMPARE(fields.at(c).key, reference.at(c).key);
+        QCOMPARE(fields.at(c).kind, reference.at(c).kind);
+        QCOMPARE(fields.at(c).options.size(), reference.at(c).options.size());
+        QCOMPARE(fields.at(c).minValue, reference.at(c).minValue);
+        QCOMPARE(fields.at(c).maxValue, reference.at(c).maxValue);
+        QCOMPARE(unitOf(fields.at(c).label).isEmpty(), unitOf(reference.at(c).label).isEmpty());
     }
-    const auto key = [&](int c) { return c < columns.size() ? columns.at(c).key : QString(); };
-    if (section.endsWith(QLatin1String("_DNP")) || section.endsWith(QLatin1String("_IEC"))) {
-        QCOMPARE(key(1), QStringLiteral("ProvPoint"));
-        QCOMPARE(key(2), QStringLiteral("ChannelName"));
-        // The attribute by its option: a single output first, a pair second
-        // (the Persian file says so in its own words).
-        if (section.startsWith(QLatin1String("csDo"))) {
-            QCOMPARE(key(3), QStringLiteral("Attribute"));
-            QCOMPARE(reference.at(3).options, (QStringList{"S:Single", "P:Pair"}));
+}
+
+// Every column the program reads by position holds the key it reads there.
+void TestDefinitions::columnRoles_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("key");
+    const auto add = [](const QString &section, const GColumnRole &role) {
+        if (role.key)
+            QTest::addRow("%s %d", qPrintable(section), role.column) << section << role.column << QString::fromLatin1(role.key);
+    };
+    for (const char *protocol : {"DNP", "IEC"}) {
+        for (const char *kind : {"Ai", "Di", "Ao", "Do", "Acc"}) {
+            const QString section = QStringLiteral("cs%1_%2").arg(QLatin1String(kind), QLatin1String(protocol));
+            add(section, GCpuColumns::Reference);
+            add(section, GCpuColumns::SourceName);
         }
-        if (section.startsWith(QLatin1String("csAi_"))) {
-            QCOMPARE(key(4), QStringLiteral("Type"));
-            for (int i = 0; i < columns.at(4).options.size(); ++i)
-                QCOMPARE(columns.at(4).options.at(i).toLower().contains("acc"), i >= 5 && i <= 7);
+        add(QStringLiteral("csDo_%1").arg(QLatin1String(protocol)), GCpuColumns::DoAttribute);
+        add(QStringLiteral("csAi_%1").arg(QLatin1String(protocol)), GCpuColumns::AiType);
+        add(QStringLiteral("csAcc_%1").arg(QLatin1String(protocol)), GCpuColumns::AccType);
+    }
+    using namespace GRealColumns;
+    for (const char *kind : {"Ai", "Di", "Ao", "Do", "Acc"}) {
+        const QString section = QStringLiteral("real%1_DNP").arg(QLatin1String(kind));
+        for (const GColumnRole &role : {Index, Reference, SourceName})
+            add(section, role);
+    }
+    for (const GColumnRole &role : {AiClass, AiType, AiDeadband, AiGain, AiOffset, AiSlot})
+        add(QStringLiteral("realAi_DNP"), role);
+    for (const GColumnRole &role : {DiClass, DiType, DiSlot})
+        add(QStringLiteral("realDi_DNP"), role);
+    for (const GColumnRole &role : {DoAttribute, DoTime, DoType, DoSlot})
+        add(QStringLiteral("realDo_DNP"), role);
+    for (const GColumnRole &role : {AccClass, AccFrozenClass, AccType, AccDeadband, AccGain, AccOffset, AccSlot})
+        add(QStringLiteral("realAcc_DNP"), role);
+    for (const GColumnRole &role : {AoDevice1, AoDevice2, AoOffset, AoSlot})
+        add(QStringLiteral("realAo_DNP"), role);
+    for (const QString &model : {QString(), QStringLiteral("Model")}) {
+        using namespace GIedColumns;
+        for (const char *kind : {"Ai", "Di", "Do", "Acc"}) {
+            add(QStringLiteral("csIed%1%2").arg(QLatin1String(kind), model), Name);
+            add(QStringLiteral("csIed%1%2").arg(QLatin1String(kind), model), Register);
         }
-        if (section.startsWith(QLatin1String("csAcc_"))) {
-            QCOMPARE(key(5), QStringLiteral("Type"));
-            for (int i = 0; i < columns.at(5).options.size(); ++i)
-                QCOMPARE(columns.at(5).options.at(i).toLower().contains("analog"), i >= 6);
+        for (const GColumnRole &role : {AiScanType, AiUnit, AiScale, GIedColumns::AiOffset})
+            add(QStringLiteral("csIedAi") + model, role);
+        for (const GColumnRole &role : {DiMask, DiScanType})
+            add(QStringLiteral("csIedDi") + model, role);
+        for (const GColumnRole &role : {DoInvert, DoOnData, DoOffData})
+            add(QStringLiteral("csIedDo") + model, role);
+        for (const GColumnRole &role : {AccScanType, AccUnit, AccScale, GIedColumns::AccOffset})
+            add(QStringLiteral("csIedAcc") + model, role);
+        for (const GColumnRole &role : {SetupName, SetupRegister, SetupValue, SetupFunction})
+            add(QStringLiteral("csIedSetup") + model, role);
+    }
+    // Entries of the property panel that the device profile prints.
+    add(QStringLiteral("csCpuDeviceProperty_DNP"), GCpuSettingRows::PropertyAppRetries);
+    add(QStringLiteral("csCpuDeviceProperty_DNP"), GCpuSettingRows::PropertyMaxFrameSize);
+}
+
+void TestDefinitions::columnRoles()
+{
+    QFETCH(QString, section);
+    QFETCH(int, column);
+    QFETCH(QString, key);
+    for (const QString &language : kLanguages) {
+        const QList<Field> fields = fieldsOf(tableFile(language), section);
+        QVERIFY2(column < fields.size(), qPrintable(language));
+        QCOMPARE(fields.at(column).key, key);
+    }
+}
+
+// The option texts the program tests by word stand where it looks for them.
+void TestDefinitions::optionMarkers_data()
+{
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<int>("from");   // the options from this one on hold the word, those before not
+    QTest::addColumn<int>("to");     // ... up to this one (-1: the last)
+    for (const char *protocol : {"DNP", "IEC"}) {
+        QTest::addRow("AI types %s", protocol) << QStringLiteral("csAi_%1").arg(QLatin1String(protocol))
+                                               << GCpuColumns::AiType.column << "acc" << GCpuColumns::AiAccFrom << -1;
+        QTest::addRow("ACC types %s", protocol) << QStringLiteral("csAcc_%1").arg(QLatin1String(protocol))
+                                                << GCpuColumns::AccType.column << "analog" << GCpuColumns::AccAnalogFrom << -1;
+    }
+    QTest::newRow("monitor AI types") << "realAi_DNP" << GRealColumns::AiType.column << "acc" << GCpuColumns::AiAccFrom << -1;
+    QTest::newRow("monitor ACC types") << "realAcc_DNP" << GRealColumns::AccType.column << "analog"
+                                       << GCpuColumns::AccAnalogFrom << -1;
+}
+
+void TestDefinitions::optionMarkers()
+{
+    QFETCH(QString, section);
+    QFETCH(int, column);
+    QFETCH(QString, word);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    for (const QString &language : kLanguages) {
+        const QStringList options = fieldsOf(tableFile(language), section).value(column).options;
+        QVERIFY2(options.size() > from, qPrintable(language));
+        const int last = to < 0 ? int(options.size()) - 1 : to;
+        for (int i = 0; i < options.size(); ++i) {
+            // The source-kind words are looked for in lower case.
+            const bool marked = options.at(i).toLower().contains(word);
+            QVERIFY2(marked == (i >= from && i <= last), qPrintable(language + QLatin1Char(' ') + options.at(i)));
         }
     }
-    if (section.startsWith(QLatin1String("csIed"))) {
-        QCOMPARE(key(2), QStringLiteral("IedRegNum"));
-        if (section.startsWith(QLatin1String("csIedAcc")))
-            QCOMPARE(key(4), QStringLiteral("IedType"));
-        if (section.startsWith(QLatin1String("csIedAi"))) {
-            QCOMPARE(key(7), QStringLiteral("ValueType"));
-            QCOMPARE(key(8), QStringLiteral("EngFactor"));
+}
+
+// The fixed option lists of the rules: single and paired outputs and the
+// pulses, read by the place of their options (the English file names them,
+// the Persian one in its own words), and the setup function that stands for
+// none.
+void TestDefinitions::fixedOptions()
+{
+    const QStringList attributes = {QString::fromLatin1(GCpuColumns::SingleOutput),
+                                    QString::fromLatin1(GCpuColumns::PairedOutput)};
+    const QStringList pulses = {QStringLiteral("Fixed Pulse"), QStringLiteral("Variable Pulse"), QStringLiteral("Latch")};
+    QCOMPARE(attributes.indexOf(QLatin1String(GCpuColumns::SingleOutput)), GCpuColumns::SingleOption);
+    QCOMPARE(attributes.indexOf(QLatin1String(GCpuColumns::PairedOutput)), GCpuColumns::PairedOption);
+    QCOMPARE(pulses.indexOf(QLatin1String("Variable Pulse")), GRealColumns::VariablePulseOption);
+    for (const QString &language : kLanguages) {
+        const QString file = tableFile(language);
+        const bool english = language == QLatin1String("en");
+        for (const QString &section : {QStringLiteral("csDo_DNP"), QStringLiteral("csDo_IEC"), QStringLiteral("realDo_DNP")}) {
+            const QStringList options = fieldsOf(file, section).value(GCpuColumns::DoAttribute.column).options;
+            QCOMPARE(options.size(), attributes.size());
+            if (english)
+                QCOMPARE(options, attributes);
+            else
+                QVERIFY2(options.filter(QRegularExpression(QStringLiteral("Single|Pair"))).isEmpty(), qPrintable(section));
         }
-        if (section.startsWith(QLatin1String("csIedAcc"))) {
-            QCOMPARE(key(5), QStringLiteral("ValueType"));
-            QCOMPARE(key(6), QStringLiteral("EngFactor"));
+        const QStringList types = fieldsOf(file, QStringLiteral("realDo_DNP")).value(GRealColumns::DoType.column).options;
+        QCOMPARE(types.size(), pulses.size());
+        if (english)
+            QCOMPARE(types, pulses);
+        else
+            QVERIFY(types.filter(QRegularExpression(QStringLiteral("Pulse|Variable|Latch"))).isEmpty());
+        for (const char *section : {"csIedSetup", "csIedSetupModel"})
+            QCOMPARE(fieldsOf(file, QLatin1String(section)).value(GIedColumns::SetupFunction.column).options.value(0),
+                     QStringLiteral("-"));
+        for (const char *section : {"csIedAi", "csIedDi", "csIedAcc", "csIedAiModel", "csIedDiModel", "csIedAccModel"}) {
+            bool scan = false;
+            for (const Field &field : fieldsOf(file, QLatin1String(section)))
+                scan |= field.key == QLatin1String(GIedColumns::ScanTypeKey);
+            QVERIFY2(scan, section);
         }
-        if (section.startsWith(QLatin1String("csIedSetup")))
-            QCOMPARE(columns.at(4).options.value(0), QStringLiteral("-"));
+        for (const char *section : {"csIedAi", "csIedDi", "csIedAcc", "csIedAiModel", "csIedDiModel", "csIedAccModel"})
+            QVERIFY2(!fieldsOf(file, QLatin1String(section)).value(GIedColumns::RegisterType.column).options
+                          .filter(QStringLiteral("32 bit")).isEmpty(), section);
+        for (const char *section : {"csIedAcc", "csIedAccModel"}) {
+            bool width = false;
+            for (const Field &field : fieldsOf(file, QLatin1String(section)))
+                width |= field.key == QLatin1String(GIedColumns::AccWidthKey);
+            QVERIFY2(width, section);
+        }
+        // The pulse of an output counts in the ticks the documents multiply.
+        for (const char *section : {"csDo_DNP", "csDo_IEC", "realDo_DNP", "csIedDo", "csIedDoModel"})
+            for (const Field &field : fieldsOf(file, QLatin1String(section)))
+                if (field.key == QLatin1String("TimeTick"))
+                    QVERIFY2(unitOf(field.label).contains(QString::number(GRealColumns::DoTickMs)),
+                             qPrintable(QLatin1String(section) + QLatin1Char(' ') + field.label));
     }
+}
+
+// The IED register tables offer the codes the image builder reads: scan
+// types 0 and 1 are read with MODBUS function 3, 2 and 3 with function 4;
+// 0 and 2 in the fast scan, 1 and 3 in the slow one; AI register types 3 and
+// 4 are the 32-bit ones; an output's operation is the MODBUS function it
+// writes with.
+void TestDefinitions::iedCodes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("model");
+    for (const QString &language : kLanguages) {
+        QTest::addRow("%s device", qPrintable(language)) << language << QString();
+        QTest::addRow("%s model", qPrintable(language)) << language << QStringLiteral("Model");
+    }
+}
+
+void TestDefinitions::iedCodes()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, model);
+    const QString file = tableFile(language);
+    for (const char *kind : {"Ai", "Di", "Acc"}) {
+        QStringList scan;
+        for (const Field &field : fieldsOf(file, QStringLiteral("csIed%1%2").arg(QLatin1String(kind), model)))
+            if (field.key == QLatin1String(GIedColumns::ScanTypeKey))
+                scan = field.options;
+        QCOMPARE(scan.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(scan.at(i).contains(i < 2 ? QLatin1String("(03)") : QLatin1String("(04)")), qPrintable(scan.at(i)));
+        const auto scanTime = [](const QString &option) { return option.mid(option.indexOf(QLatin1Char(')'))); };
+        QCOMPARE(scanTime(scan.at(0)), scanTime(scan.at(2)));
+        QCOMPARE(scanTime(scan.at(1)), scanTime(scan.at(3)));
+        QVERIFY(scanTime(scan.at(0)) != scanTime(scan.at(1)));
+    }
+    const QStringList aiTypes = fieldsOf(file, QStringLiteral("csIedAi") + model).value(GIedColumns::RegisterType.column).options;
+    for (int i = 0; i < aiTypes.size(); ++i)
+        QCOMPARE(aiTypes.at(i).contains(QLatin1String("32 bit")), i == 3 || i == 4);
+    for (const GColumnDef &def : readColumnDefs(file, QStringLiteral("csIedDo") + model)) {
+        if (def.key != QLatin1String("IedOpType"))
+            continue;
+        for (const char *function : {"5", "6", "16"})
+            QVERIFY2(def.accepts(QLatin1String(function)), function);
+        QVERIFY(!def.accepts(QStringLiteral("2")));
+    }
+}
+
+// A field listed in several sections offers the same editor, options, range
+// and unit in each: the CPU card's tables, the monitor's (which the documents
+// print), the IED tables of devices and of models, and the property panels.
+void TestDefinitions::sameFieldEverywhere_data()
+{
+    QTest::addColumn<QStringList>("sections");
+    QTest::addColumn<QStringList>("keys");        // empty: every key the sections share
+    QTest::addColumn<QStringList>("ownKeys");     // keys of a protocol's own meaning, not compared across protocols
+    const QStringList reportTypes = {"Type", "Class", "FrozenClass"};
+    for (const char *kind : {"Ai", "Di", "Ao", "Acc"})
+        QTest::addRow("%s points", kind) << QStringList{QStringLiteral("cs%1_DNP").arg(QLatin1String(kind)),
+                                                        QStringLiteral("real%1_DNP").arg(QLatin1String(kind)),
+                                                        QStringLiteral("cs%1_IEC").arg(QLatin1String(kind))}
+                                         << QStringList() << reportTypes;
+    QTest::newRow("Do points") << QStringList{"csDo_DNP", "realDo_DNP", "csDo_IEC"} << QStringList() << QStringList();
+    QTest::newRow("outputs of IEDs") << QStringList{"csDo_DNP", "csIedDo", "csIedDoModel"}
+                                     << QStringList{"Type", "TimeTick"} << QStringList();
+    for (const char *kind : {"Ai", "Di", "Do", "Acc", "Setup"})
+        QTest::addRow("IED %s", kind) << QStringList{QStringLiteral("csIed%1").arg(QLatin1String(kind)),
+                                                     QStringLiteral("csIed%1Model").arg(QLatin1String(kind))}
+                                      << QStringList() << QStringList();
+    QStringList properties;
+    for (const QString &section : sectionNames(tableFile(QStringLiteral("en"))))
+        if (!isPointSection(section))
+            properties << section;
+    // The second parameter block means what the card's protocol says.
+    const QStringList protocolKeys = CsCpuDeviceRecord::parameterKeys().mid(50);
+    QTest::newRow("properties") << properties << QStringList() << protocolKeys;
+}
+
+void TestDefinitions::sameFieldEverywhere()
+{
+    QFETCH(QStringList, sections);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, ownKeys);
+    for (const QString &language : kLanguages) {
+        QMap<QString, QPair<QString, QString>> first;   // key -> section, description
+        for (const QString &section : sections) {
+            for (const Field &field : fieldsOf(tableFile(language), section)) {
+                if (!keys.isEmpty() && !keys.contains(field.key))
+                    continue;
+                const QString protocol = section.right(4);
+                const QString entry = ownKeys.contains(field.key) ? field.key + protocol : field.key;
+                const QString description = describe(field);
+                if (!first.contains(entry)) {
+                    first.insert(entry, {section, description});
+                    continue;
+                }
+                QVERIFY2(first.value(entry).second == description,
+                         qPrintable(QStringLiteral("%1 %2: %3 in %4, %5 in %6").arg(language, field.key,
+                             first.value(entry).second, first.value(entry).first, description, section)));
+            }
+        }
+    }
+}
+
+// The CPU card's protocol table and its property panel edit the same
+// parameters (the protocol rows stand in the order of the record's second
+// block): a list gives its codes the property's option texts, a check box
+// takes 0 and 1, a spin box the codes or the range the row states, and both
+// name the same unit. The DNP3 rows' defaults are the record's own.
+void TestDefinitions::cpuSettings_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("protocol");
+    for (const QString &language : kLanguages)
+        for (const char *protocol : {"DNP", "IEC"})
+            QTest::addRow("%s %s", qPrintable(language), protocol) << language << QString::fromLatin1(protocol);
+}
+
+void TestDefinitions::cpuSettings()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, protocol);
+    GProtocolTable table(nullptr, "table1_4");
+    table.loadDefine(configurationFile(language), QStringLiteral("csCpuDeviceConfig_") + protocol, QString());
+    const QStringList keys = CsCpuDeviceRecord::parameterKeys().mid(50);
+    if (protocol == QLatin1String("DNP")) {
+        QCOMPARE(table.rowCount(), keys.size());
+        QCOMPARE(table.joinedValues(), CsCpuDeviceRecord().encodeConfigParam2());
+    }
+    QVERIFY(table.rowCount() > 0 && table.rowCount() <= keys.size());
+    QList<Field> properties;
+    for (const QString &section : {QStringLiteral("csCpuDeviceProperty_"), QStringLiteral("csCpuDevicePropertyModel_")})
+        properties += fieldsOf(tableFile(language), section + protocol);
+    int compared = 0;
+    for (int r = 0; r < table.rowCount(); ++r) {
+        const GProtocolRowDef &row = *table.rowDefs().at(r);
+        const QList<int> codes = codesOf(row);
+        const QString where = QStringLiteral("row %1 %2").arg(r).arg(row.name);
+        QVERIFY2(row.kind != 0 || row.valueType != 1 || !codes.isEmpty(), qPrintable(where));
+        QVERIFY2(codes.isEmpty() || codes.contains(row.defaultValue.toInt()), qPrintable(where));
+        for (const Field &field : std::as_const(properties)) {
+            if (field.key != keys.at(r))
+                continue;
+            ++compared;
+            QVERIFY2(unitOf(field.label) == unitOf(row.name), qPrintable(where + QLatin1Char(' ') + field.label));
+            switch (field.kind) {
+            case GColumnDef::Combo:
+                QVERIFY2(row.kind == 1 && row.options.size() == field.options.size(), qPrintable(where));
+                for (int i = 0; i < field.options.size(); ++i)
+                    QCOMPARE(row.labelOf(QString::number(i)), field.options.at(i));
+                break;
+            case GColumnDef::CheckBox:
+                QVERIFY2(codes == (QList<int>{0, 1}), qPrintable(where));
+                break;
+            case GColumnDef::SpinBox:
+                QVERIFY2(!codes.isEmpty() && codes.first() == field.minValue && codes.last() == field.maxValue,
+                         qPrintable(where));
+                break;
+            default:
+                QFAIL(qPrintable(where + QStringLiteral(": no editor that holds the row's values")));
+            }
+        }
+    }
+    QVERIFY(compared > 0);
+    // The rows the documents print by position.
+    for (const GColumnRole &role : {GCpuSettingRows::DataLinkConfirm, GCpuSettingRows::DataLinkRetries,
+                                    GCpuSettingRows::BinaryInputVariation, GCpuSettingRows::AnalogOutputVariation})
+        QCOMPARE(keys.value(role.column), QString::fromLatin1(role.key));
 }
 
 QTEST_MAIN(TestDefinitions)

@@ -13,21 +13,34 @@
 
 namespace {
 
-// Rows of a table written as "register|type|last" (last: scan type), or
-// "register|type|flag|last" for the accumulator table (flag in column 4).
+int columnOfKey(const GIedDeviceTable &table, const QString &key)
+{
+    for (int c = 0; c < table.columnDefs().size(); ++c) {
+        if (table.columnDefs().at(c).key == key)
+            return c;
+    }
+    return -1;
+}
+
+// Rows of a table written as "register|type|scan type", or
+// "register|type|flag|scan type" for the accumulator table (the flag under
+// key "IedType"); a table without a scan type takes it in its last column.
 using Rows = QStringList;
 
 void fill(GIedDeviceTable &table, const Rows &rows)
 {
-    const int last = table.columnCount() - 1;
+    int scan = columnOfKey(table, QStringLiteral("ScanType"));
+    if (scan < 0)
+        scan = table.columnCount() - 1;
+    const int flag = columnOfKey(table, QStringLiteral("IedType"));
     for (int r = 0; r < rows.size(); ++r) {
         const QStringList f = rows.at(r).split(QLatin1Char('|'));
         table.setCellText(r, 1, QStringLiteral("P%1").arg(r + 1));
         table.setCellText(r, 2, f.value(0));
         table.setCellText(r, 3, f.value(1));
         if (f.size() == 4)
-            table.setCellText(r, 4, f.value(2));
-        table.setCellText(r, last, f.value(f.size() - 1));
+            table.setCellText(r, flag, f.value(2));
+        table.setCellText(r, scan, f.value(f.size() - 1));
     }
 }
 
@@ -37,15 +50,6 @@ QString column(const GIedDeviceTable &table, int col, int rows)
     for (int r = 0; r < rows; ++r)
         out << table.cellText(r, col);
     return out.join(QLatin1Char(','));
-}
-
-int columnOfKey(const GIedDeviceTable &table, const QString &key)
-{
-    for (int c = 0; c < table.columnDefs().size(); ++c) {
-        if (table.columnDefs().at(c).key == key)
-            return c;
-    }
-    return -1;
 }
 
 } // namespace
@@ -95,8 +99,8 @@ void TestIedRules::typedText_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("registers");
 
-    const QString h = QStringLiteral("Holding Register (03)");
-    const QString i = QStringLiteral("Input Register (04)");
+    const QString h = QStringLiteral("Holding Register (03), Fast Scan");
+    const QString i = QStringLiteral("Input Register (04), Fast Scan");
     QTest::newRow("ai: same number and scan type refused")
         << "table_ai" << Rows{"100|16 bit Signed|" + h, "200|16 bit Signed|" + h} << 1 << "IedRegNum" << "100"
         << "You can not add duplicate register with same scan type" << "100,200";
@@ -122,21 +126,21 @@ void TestIedRules::typedText_data()
         << "table_acc" << Rows{"100|16 bit Counter|0|" + h, "101|16 bit Counter|0|" + i} << 0 << "IedType" << "1"
         << "This Change need a free register that is not reserved" << "100,101";
     QTest::newRow("32 bit: moving without a second half refused")
-        << "table_ai" << Rows{"100|32 bit Signed|" + h, "300|16 bit Signed|" + h} << 0 << "IedRegNum" << "400"
+        << "table_ai" << Rows{"100|32 bit Signed, Low Word First|" + h, "300|16 bit Signed|" + h} << 0 << "IedRegNum" << "400"
         << "Next register for 32 bit register should be defined" << "100,300";
     QTest::newRow("32 bit: target taken refused")
-        << "table_ai" << Rows{"100|32 bit Signed|" + h, "101|Paired With : 1|" + h, "51|16 bit Signed|" + i}
+        << "table_ai" << Rows{"100|32 bit Signed, Low Word First|" + h, "101|Paired With : 1|" + h, "51|16 bit Signed|" + i}
         << 0 << "IedRegNum" << "50" << "This or next register is currently defined" << "100,101,51";
     QTest::newRow("32 bit: the second half follows in hexadecimal")
-        << "table_ai" << Rows{"10|32 bit Signed|" + h, "11|Paired With : 1|" + h} << 0 << "IedRegNum" << "0x1F"
+        << "table_ai" << Rows{"10|32 bit Signed, Low Word First|" + h, "11|Paired With : 1|" + h} << 0 << "IedRegNum" << "0x1F"
         << "" << "0x1F,0x20";
     QTest::newRow("32 bit: the second half follows in decimal")
-        << "table_ai" << Rows{"10|32 bit Signed|" + h, "11|Paired With : 1|" + h} << 0 << "IedRegNum" << "31"
+        << "table_ai" << Rows{"10|32 bit Signed, Low Word First|" + h, "11|Paired With : 1|" + h} << 0 << "IedRegNum" << "31"
         << "" << "31,32";
     // The second half is written only once the typed text passed the
     // column's format check: a refused text leaves both registers alone.
     QTest::newRow("32 bit: a refused format leaves the pair alone")
-        << "table_ai" << Rows{"30|32 bit Signed|" + h, "31|Paired With : 1|" + h} << 0 << "IedRegNum" << "-7"
+        << "table_ai" << Rows{"30|32 bit Signed, Low Word First|" + h, "31|Paired With : 1|" + h} << 0 << "IedRegNum" << "-7"
         << "A decimal number, or 0x and hexadecimal digits" << "30,31";
 }
 
@@ -155,7 +159,8 @@ void TestIedRules::typedText()
                             : table == QLatin1String("table_di")  ? QStringLiteral("csIedDi")
                             : table == QLatin1String("table_acc") ? QStringLiteral("csIedAcc")
                                                                    : QStringLiteral("csIedSetup");
-    t.loadTable(nullptr, section, 2000, 1, 0);
+    const std::unique_ptr<GIedDevice> ied(Make::fullIed());
+    t.loadTable(ied.get(), section, 2000, 1, 0);
     QVERIFY(t.columnCount() > 4);
     fill(t, rows);
     const int col = columnOfKey(t, key);
@@ -168,6 +173,10 @@ void TestIedRules::typedText()
 
     const QStringList shown = GConfigMessage::takeRecorded();
     QCOMPARE(shown.value(0), message);
+    // A refused text stays in the open editor, so that the next keys go on.
+    QCOMPARE(t.lineEditor()->isHidden(), message.isEmpty());
+    if (!message.isEmpty())
+        QCOMPARE(t.lineEditor()->text(), typed);
     QCOMPARE(column(t, 2, qMax<int>(rows.size(), 2)), registers);
     if (!message.isEmpty() && col != 2)
         QCOMPARE(t.cellText(row, col), before);
@@ -185,20 +194,20 @@ void TestIedRules::chosenType_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("types");
 
-    const QString h = QStringLiteral("Holding Register (03)");
-    const QString i = QStringLiteral("Input Register (04)");
+    const QString h = QStringLiteral("Holding Register (03), Fast Scan");
+    const QString i = QStringLiteral("Input Register (04), Fast Scan");
     QTest::newRow("becoming 32 bit marks the next register")
-        << "table_ai" << Rows{"10|16 bit Signed|" + h, "11|16 bit Signed|" + h} << 0 << "IedType" << "32 bit Signed"
-        << "" << "32 bit Signed,Paired With : 1";
+        << "table_ai" << Rows{"10|16 bit Signed|" + h, "11|16 bit Signed|" + h} << 0 << "IedType" << "32 bit Signed, Low Word First"
+        << "" << "32 bit Signed, Low Word First,Paired With : 1";
     QTest::newRow("becoming 32 bit without a next register")
-        << "table_ai" << Rows{"10|16 bit Signed|" + h, "12|16 bit Signed|" + h} << 0 << "IedType" << "32 bit Signed"
+        << "table_ai" << Rows{"10|16 bit Signed|" + h, "12|16 bit Signed|" + h} << 0 << "IedType" << "32 bit Signed, Low Word First"
         << "Next register for 32 bit register should be defined" << "16 bit Signed,16 bit Signed";
     QTest::newRow("becoming 32 bit on a 32 bit next register")
-        << "table_ai" << Rows{"10|16 bit Signed|" + h, "11|32 bit Float|" + h, "12|16 bit Signed|" + h} << 0
-        << "IedType" << "32 bit Signed" << "Next register is 32 bit and can not paired with this one"
-        << "16 bit Signed,32 bit Float,Paired With : 2";
+        << "table_ai" << Rows{"10|16 bit Signed|" + h, "11|32 bit Signed, High Word First|" + h, "12|16 bit Signed|" + h} << 0
+        << "IedType" << "32 bit Signed, Low Word First" << "Next register is 32 bit and can not paired with this one"
+        << "16 bit Signed,32 bit Signed, High Word First,Paired With : 2";
     QTest::newRow("leaving 32 bit releases the pair")
-        << "table_ai" << Rows{"10|32 bit Signed|" + h, "11|Paired With : 1|" + h} << 0 << "IedType" << "16 bit Signed"
+        << "table_ai" << Rows{"10|32 bit Signed, Low Word First|" + h, "11|Paired With : 1|" + h} << 0 << "IedType" << "16 bit Signed"
         << "" << "16 bit Signed,16 bit Signed";
     QTest::newRow("scan type of a duplicate refused, also for inputs")
         << "table_di" << Rows{"10|16 bit Register|" + h, "10|16 bit Register|" + i} << 1 << "ScanType" << h
@@ -216,7 +225,8 @@ void TestIedRules::chosenType()
     QFETCH(QString, types);
 
     GIedDeviceTable t(nullptr, table.toLatin1().constData());
-    t.loadTable(nullptr, table == QLatin1String("table_di") ? QStringLiteral("csIedDi") : QStringLiteral("csIedAi"),
+    const std::unique_ptr<GIedDevice> ied(Make::fullIed());
+    t.loadTable(ied.get(), table == QLatin1String("table_di") ? QStringLiteral("csIedDi") : QStringLiteral("csIedAi"),
                 2000, 1, 0);
     fill(t, rows);
     t.markPairs();
@@ -230,6 +240,8 @@ void TestIedRules::chosenType()
     t.dealChangedVal();
     QCOMPARE(GConfigMessage::takeRecorded().value(0), message);
     QCOMPARE(column(t, 3, rows.size()), types);
+    // The combo shows what the cell holds, the refused choice not.
+    QCOMPARE(t.comboEditor()->currentText(), t.cellText(row, col));
 }
 
 void TestIedRules::deletion_data()
@@ -239,12 +251,12 @@ void TestIedRules::deletion_data()
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("registers");
 
-    const QString h = QStringLiteral("Holding Register (03)");
-    QTest::newRow("a pair row stays") << Rows{"10|32 bit Signed|" + h, "11|Paired With : 1|" + h} << 1
+    const QString h = QStringLiteral("Holding Register (03), Fast Scan");
+    QTest::newRow("a pair row stays") << Rows{"10|32 bit Signed, Low Word First|" + h, "11|Paired With : 1|" + h} << 1
                                       << "Can not delete paired register" << "10,11";
-    QTest::newRow("a 32 bit row goes with its pair") << Rows{"10|32 bit Signed|" + h, "11|Paired With : 1|" + h} << 0
+    QTest::newRow("a 32 bit row goes with its pair") << Rows{"10|32 bit Signed, Low Word First|" + h, "11|Paired With : 1|" + h} << 0
                                                      << "" << ",";
-    QTest::newRow("a 32 bit row without pair stays") << Rows{"10|32 bit Signed|" + h, "12|16 bit Signed|" + h} << 0
+    QTest::newRow("a 32 bit row without pair stays") << Rows{"10|32 bit Signed, Low Word First|" + h, "12|16 bit Signed|" + h} << 0
                                                      << "Next Register Not Found" << "10,12";
     QTest::newRow("a plain row goes alone") << Rows{"10|16 bit Signed|" + h, "11|16 bit Signed|" + h} << 0 << ""
                                             << ",11";
@@ -257,8 +269,9 @@ void TestIedRules::deletion()
     QFETCH(QString, message);
     QFETCH(QString, registers);
 
+    const std::unique_ptr<GIedDevice> ied(Make::fullIed());
     GIedDeviceTable t(nullptr, "table_ai");
-    t.loadTable(nullptr, QStringLiteral("csIedAi"), 2000, 1, 0);
+    t.loadTable(ied.get(), QStringLiteral("csIedAi"), 2000, 1, 0);
     fill(t, rows);
     t.setCurrentCell(row, 1);
     t.dealOnDelete();
@@ -268,9 +281,10 @@ void TestIedRules::deletion()
 
 void TestIedRules::pairRowsAreLocked()
 {
+    const std::unique_ptr<GIedDevice> ied(Make::fullIed());
     GIedDeviceTable t(nullptr, "table_ai");
-    t.loadTable(nullptr, QStringLiteral("csIedAi"), 2000, 1, 0);
-    fill(t, {QStringLiteral("10|32 bit Signed|Holding Register (03)"), QStringLiteral("11|16 bit Signed|Holding Register (03)")});
+    t.loadTable(ied.get(), QStringLiteral("csIedAi"), 2000, 1, 0);
+    fill(t, {QStringLiteral("10|32 bit Signed, Low Word First|Holding Register (03), Fast Scan"), QStringLiteral("11|16 bit Signed|Holding Register (03), Fast Scan")});
     t.markPairs();
     QCOMPARE(t.cellText(1, 3), QStringLiteral("Paired With : 1"));
     QVERIFY(t.isRowReadOnly(1));
@@ -293,7 +307,7 @@ void TestIedRules::pairMarkingAtLoad()
     }
     first->IedRegNum = 40001;
     first->IsHex = 1;
-    first->IedType = 2;   // "32 bit Signed"
+    first->IedType = 4;   // "32 bit Signed, Low Word First"
     second->IedRegNum = 40002;
     GIedDeviceTable t(nullptr, "table_ai");
     t.loadTable(ied, QStringLiteral("csIedAi"), 2000, 1, 0);
@@ -323,8 +337,10 @@ void TestIedRules::meterScale_data()
     QTest::newRow("PM3 voltage") << "PM3" << "Voltage" << 1.0 << 4.0 << 0 << 0 << "0.04";
     QTest::newRow("Persian name in brackets") << "PM1" << "توان اکتیو (active power)" << 200.0 << 100.0 << 1 << 0
                                               << "4000";
-    QTest::newRow("unknown unit") << "PM1" << "Temperature" << 200.0 << 100.0 << 1 << 0 << "1";
-    QTest::newRow("other meter") << "MODBUS" << "Voltage" << 200.0 << 100.0 << 1 << 0 << "1";
+    // A unit the rules do not know gives no factor: the row keeps its own.
+    QTest::newRow("unknown unit") << "PM1" << "Temperature" << 200.0 << 100.0 << 1 << 0 << "";
+    QTest::newRow("unit None") << "PM2" << "None" << 200.0 << 100.0 << 1 << 0 << "";
+    QTest::newRow("other meter") << "MODBUS" << "Voltage" << 200.0 << 100.0 << 1 << 0 << "";
 }
 
 void TestIedRules::meterScale()

@@ -1,4 +1,5 @@
 #include "gconfreader.h"
+#include "gnotice.h"
 #include "testinstallation.h"
 
 #include <QDir>
@@ -52,6 +53,20 @@ private Q_SLOTS:
                 << Lines{{"Baud", "combo!1200!9600", ""}};
         QTest::newRow("Persian text") << QByteArray("[csA]\ndefine:نام @ مقدار\n") << true
                                       << Lines{{QString::fromUtf8("نام"), QString::fromUtf8("مقدار"), ""}};
+        QTest::newRow("a header right after the block ends it and opens none")
+                << QByteArray("[csA]\ndefine:1\n[csA]\ndefine:2\n[csB]\n[csA]\ndefine:3\n") << true
+                << Lines{{"1", ""}, {"3", ""}};
+        QByteArray many("[csA]\n");
+        Lines hundred;
+        for (int i = 0; i < 101; ++i) {
+            many += "define:" + QByteArray::number(i) + "\n";
+            if (i < 100)
+                hundred << QStringList{QString::number(i), ""};
+        }
+        QTest::newRow("at most 100 lines") << many << true << hundred;
+        QTest::newRow("a long line read in pieces")
+                << QByteArray("[csA]\ndefine:") + QByteArray(5000, 'x') + "\n" << true
+                << Lines{{QString(4095 - 7, QLatin1Char('x')), ""}};
     }
 
     void sections()
@@ -111,6 +126,90 @@ private Q_SLOTS:
         QString problem = "stale";
         QVERIFY(!readConfSection("./init/test.conf", "csA", result, &problem));
         QVERIFY(problem.isEmpty());
+    }
+
+    // Lines of the table definitions that the program cannot use.
+    void tableLineProblem_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("problem");   // a part of it; empty: none
+        QTest::newRow("combo") << "define: Class @ Class @ 70 @ 1 @ 1 @ Event class @ combo!None!Class 1" << "";
+        QTest::newRow("combo from a table") << "define: Manu @ Maker @ 80 @ 1 @ 1 @ @ combo!table!Name!CsManufacture!int!Id!ManuId" << "";
+        QTest::newRow("spin box") << "define: Address @ Address @ 60 @ 1 @ 1 @ @ spinbox!0!247" << "";
+        QTest::newRow("text with a format") << "define: Gain @ Gain @ 60 @ 1 @ 1 @ @ text!%.3f" << "";
+        QTest::newRow("cut after the width") << "define: Type @ Type @ 170" << "too few fields";
+        QTest::newRow("no key") << "define:  @ Type @ 170 @ 1 @ 1 @ @ checkbox" << "too few fields";
+        QTest::newRow("width no number") << "define: Type @ Type @ wide @ 1 @ 1 @ @ checkbox" << "field 3 is no number";
+        QTest::newRow("shown switch empty") << "define: Type @ Type @ 70 @ 1 @  @ @ checkbox" << "field 5 is no number";
+        QTest::newRow("editor cut") << "define: Type @ Type @ 170 @ 1 @ 1 @ Variation @ comb" << "the editor \"comb\" is unknown";
+        QTest::newRow("editor missing") << "define: Type @ Type @ 170 @ 1 @ 1 @ Variation @" << "the editor \"\" is unknown";
+        QTest::newRow("combo without options") << "define: Class @ Class @ 70 @ 1 @ 1 @ Event class @ combo" << "no options";
+        QTest::newRow("combo from no table") << "define: Manu @ Maker @ 80 @ 1 @ 1 @ @ combo!table!Name" << "no options";
+        QTest::newRow("spin box without bounds") << "define: Address @ Address @ 60 @ 1 @ 1 @ @ spinbox!0" << "no bounds";
+    }
+
+    void tableLineProblem()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("t.conf"));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(("[t]\n" + line + "\n").toUtf8()) > 0);
+        file.close();
+        Lines lines;
+        QVERIFY(readConfSection(file.fileName(), "t", lines));
+        const QString found = tableDefinitionLineProblem(lines.value(0));
+        QVERIFY2(problem.isEmpty() ? found.isEmpty() : found.contains(problem), qPrintable(found));
+    }
+
+    // A damaged table definition file is told once, in a box and the log,
+    // naming the lines and why; the shipped files have nothing to tell.
+    void damagedTableFileIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("shipped English") << "init/csTable_en.conf" << false;
+        QTest::newRow("shipped Persian") << "init/csTable_fa.conf" << false;
+        QTest::newRow("damaged English") << "init/csTable_en.conf" << true;
+    }
+
+    void damagedTableFileIsToldOnce()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, damaged);
+        TestInstallation inst(false);
+        QStringList lines = QString::fromUtf8(inst.readFile(file)).split(QLatin1Char('\n'));
+        QVERIFY(lines.size() > 100);
+        QList<int> broken;
+        if (damaged) {
+            // The first Type line cut after its width, the first Class line
+            // with its options gone.
+            for (int i = 0; i < lines.size() && broken.size() < 2; ++i) {
+                if (broken.isEmpty() && lines[i].startsWith(QLatin1String("define: Type @"))) {
+                    lines[i] = lines[i].section(QLatin1Char('@'), 0, 2);
+                    broken << i + 1;
+                } else if (broken.size() == 1 && lines[i].startsWith(QLatin1String("define: Class @"))) {
+                    lines[i] = lines[i].section(QLatin1Char('!'), 0, 0);
+                    broken << i + 1;
+                }
+            }
+            QCOMPARE(broken.size(), 2);
+            QVERIFY(inst.writeFile(file, lines.join(QLatin1Char('\n')).toUtf8()));
+        }
+        QStringList told;
+        setInstallationNoticeHandler([&told](const QString &text) { told << text; });
+        // Each installation is a file of its own, checked once a run.
+        const QString path = QDir::current().absoluteFilePath(file);
+        checkTableDefinitionFile(path);
+        checkTableDefinitionFile(path);
+        setInstallationNoticeHandler(nullptr);
+        QCOMPARE(told.size(), damaged ? 1 : 0);
+        if (!damaged)
+            return;
+        QVERIFY2(told.first().contains(QStringLiteral("line %1 (Type): too few fields").arg(broken[0])), qPrintable(told.first()));
+        QVERIFY2(told.first().contains(QStringLiteral("line %1 (Class): the list has no options").arg(broken[1])),
+                 qPrintable(told.first()));
+        QVERIFY(QString::fromUtf8(inst.readFile("log/Zandrel.log")).contains(told.first()));
     }
 
     void settingValue_data()

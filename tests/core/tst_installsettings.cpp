@@ -189,8 +189,12 @@ private Q_SLOTS:
         QTest::newRow("absolute") << "/tmp/x" << "_tmp_x";
         QTest::newRow("backslash") << "a\\b" << "a_b";
         QTest::newRow("dots only") << ".." << "__";
-        QTest::newRow("empty") << "" << "_";
-        QTest::newRow("control") << QString("a\nb") << "a_b";
+        QTest::newRow("control") << QString("a\nb\tc") << "abc";
+        QTest::newRow("right-to-left override") << QString::fromUtf8("Bay\u202Excl.exe") << "Bayxcl.exe";
+        QTest::newRow("isolates and marks")
+                << QString::fromUtf8("\u2067A\u2069\u200F\u061CB\u2028") << "AB";
+        QTest::newRow("Persian non-joiner kept")
+                << QString::fromUtf8("می\u200Cخواهم") << QString::fromUtf8("می\u200Cخواهم");
     }
 
     void safeFileName()
@@ -198,6 +202,52 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, safe);
         QCOMPARE(::safeFileName(name), safe);
+    }
+
+    // Names with nothing left of them do not share one file.
+    void namesOfNothing()
+    {
+        const QStringList names{QString(), QStringLiteral("   "), QStringLiteral("."), QStringLiteral("\u202E")};
+        QSet<QString> files{QStringLiteral("_")};
+        for (const QString &name : names) {
+            const QString file = ::safeFileName(name);
+            QVERIFY2(file.startsWith(QLatin1String("_~")), qPrintable(file));
+            files.insert(file);
+        }
+        QCOMPARE(files.size(), names.size() + 1);
+    }
+
+    // A long name is cut so that the file name with what surrounds it fits
+    // the file system; the cut is the same every time, and names that
+    // differ only after it stay apart.
+    void longNamesFit_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<int>("extra");
+        QTest::newRow("Latin") << "a" << 0;
+        QTest::newRow("Latin, daily log") << "a" << 23;
+        QTest::newRow("Persian") << QString::fromUtf8("پ") << 12;
+        QTest::newRow("beyond the basic plane") << QString::fromUtf8("\U0001D400") << 12;
+    }
+
+    void longNamesFit()
+    {
+        QFETCH(QString, letter);
+        QFETCH(int, extra);
+        const QString name = letter.repeated(300);
+        const QString safe = ::safeFileName(name, extra);
+        QVERIFY(safe.toUtf8().size() + extra <= kMaxFileNameBytes);
+        QVERIFY(safe.toUtf8().size() + extra > kMaxFileNameBytes - 4);
+        QVERIFY(name.startsWith(safe.section(QLatin1Char('~'), 0, 0)));
+        QCOMPARE(::safeFileName(name, extra), safe);
+        QVERIFY(::safeFileName(name + QLatin1Char('x'), extra) != safe);
+        const QString fitting = letter.repeated((kMaxFileNameBytes - extra) / letter.toUtf8().size());
+        QCOMPARE(::safeFileName(fitting, extra), fitting);
+
+        // The file can be made under that name, with the extra bytes added.
+        QTemporaryDir dir;
+        QFile file(dir.filePath(safe + QString(extra, QLatin1Char('x'))));
+        QVERIFY2(file.open(QIODevice::WriteOnly), qPrintable(file.errorString()));
     }
 
     void confinedImagePath_data()

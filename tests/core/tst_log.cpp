@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "glog.h"
 #include "gnotice.h"
 #include "testinstallation.h"
@@ -72,6 +73,41 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists("log/Zandrel.log"));
         QCOMPARE(told.size(), 1);
         QVERIFY2(told.first().contains(QFileInfo("log/Zandrel.log").absoluteFilePath()), qPrintable(told.first()));
+    }
+
+    // A file that cannot take the whole entry keeps none of it, and the
+    // cause is named; the program log tells it once.
+    void appendIsWholeOrNothing_data()
+    {
+        QTest::addColumn<int>("room");
+        QTest::newRow("no room") << 0;
+        QTest::newRow("room for part of it") << 5;
+    }
+
+    void appendIsWholeOrNothing()
+    {
+        QFETCH(int, room);
+        TestInstallation inst(false);
+        QVERIFY(inst.writeFile("log/Zandrel.log", "earlier entry\r\n"));
+        const qint64 size = QFileInfo("log/Zandrel.log").size();
+        QStringList told;
+        setInstallationNoticeHandler([&told](const QString &text) { told << text; });
+        QString cause;
+        {
+            FileSizeLimit limit(size + room);
+            QVERIFY(limit.isSet());
+            QVERIFY(!appendWhole("log/Zandrel.log", "a line that does not fit\r\n", &cause));
+            writeLog("lost");
+            writeLog("lost again");
+        }
+        setInstallationNoticeHandler(nullptr);
+        QCOMPARE(inst.readFile("log/Zandrel.log"), QByteArray("earlier entry\r\n"));
+        QVERIFY2(cause.contains("too large"), qPrintable(cause));   // the system's EFBIG
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().contains(cause), qPrintable(told.first()));
+
+        QVERIFY(appendWhole("log/Zandrel.log", "next\r\n"));
+        QCOMPARE(inst.readFile("log/Zandrel.log"), QByteArray("earlier entry\r\nnext\r\n"));
     }
 
     void writableLogTellsNothing()

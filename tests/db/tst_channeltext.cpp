@@ -53,6 +53,8 @@ private slots:
     void text();
     void negativeSlotsNeverReachTheRack();
     void pointsUseTheActiveRack();
+    void crossKindPointsShowTheirSource_data();
+    void crossKindPointsShowTheirSource();
 };
 
 void TestChannelText::text_data()
@@ -188,6 +190,49 @@ void TestChannelText::pointsUseTheActiveRack()
     GChannelText::setRackSource(nullptr);
     QCOMPARE(GChannelText::activeRack(), nullptr);
     QCOMPARE(pairedDo.channelText(), QStringLiteral("1 : 4,10 - 5,10 (Reserve)"));
+}
+
+// An AI point of a counter type takes its value from an accumulator channel,
+// an ACC point of an analogue type from an analogue one: the terminals shown
+// are those of the source.
+void TestChannelText::crossKindPointsShowTheirSource_data()
+{
+    QTest::addColumn<Kind>("point");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<Kind>("source");
+    QTest::newRow("AI, 16 bit analog input") << Kind::Ai << 0 << Kind::Ai;
+    QTest::newRow("AI, short float") << Kind::Ai << 4 << Kind::Ai;
+    QTest::newRow("AI, 16 bit ACC as analog") << Kind::Ai << 5 << Kind::Acc;
+    QTest::newRow("AI, frozen ACC as analog") << Kind::Ai << 7 << Kind::Acc;
+    QTest::newRow("ACC, 32 bit counter") << Kind::Acc << 0 << Kind::Acc;
+    QTest::newRow("ACC, 16 bit frozen counter") << Kind::Acc << 5 << Kind::Acc;
+    QTest::newRow("ACC, 16 bit analog as counter") << Kind::Acc << 6 << Kind::Ai;
+    QTest::newRow("ACC, 32 bit analog as counter") << Kind::Acc << 7 << Kind::Ai;
+}
+
+void TestChannelText::crossKindPointsShowTheirSource()
+{
+    QFETCH(Kind, point);
+    QFETCH(int, type);
+    QFETCH(Kind, source);
+    FakeRack rack(QStringLiteral("0:ACC8 1:AI4"));
+    GChannelText::setRackSource([&rack] { return &rack; });
+    const QString reference = QStringLiteral("6");   // AI: slot 1, ACC: slot 0
+    QString shown;
+    if (point == Kind::Ai) {
+        CsPointAiRecord ai;
+        ai.ProvPoint = reference;
+        ai.Type = type;
+        shown = ai.channelText();
+    } else {
+        CsPointAccRecord acc;
+        acc.ProvPoint = reference;
+        acc.Type = type;
+        shown = acc.channelText();
+    }
+    GChannelText::setRackSource(nullptr);
+    QCOMPARE(shown, GChannelText::text(source, reference, 0, &rack));
+    QVERIFY(!shown.contains(QLatin1String("Reserve")));
 }
 
 QTEST_MAIN(TestChannelText)

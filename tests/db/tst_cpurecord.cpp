@@ -1,6 +1,8 @@
 // The CPU card model and device records: their two parameter codecs, the
 // DNP3/IEC category rule and their rows in CsModel and CsDevice.
 #include "cscpurecord.h"
+#include "glanguagemanager.h"
+#include "testinstallation.h"
 #include "dbcore_fixture.h"
 #include "gdbutil.h"
 
@@ -185,9 +187,24 @@ void TestCpuRecord::iecCardKeepsBothBlocks()
     const QString param2 = numbered(QStringLiteral("b"), 56).join('@');
     iec.decodeConfigParam2(param2);
     QCOMPARE(iec.encodeConfigParam2(), param2);
-    // A block stored empty leaves the values as they are.
+    // A block stored empty leaves the values as they are while the card's
+    // protocol table cannot be read, and otherwise takes the table's
+    // defaults in its first fields.
     iec.decodeConfigParam2(QString());
     QCOMPARE(iec.encodeConfigParam2(), param2);
+    {
+        TestInstallation installation(false);
+        gLanguageManager = new GLanguageManager;
+        iec.decodeConfigParam2(QString());
+        delete gLanguageManager;
+        gLanguageManager = nullptr;
+    }
+    QStringList expected = param2.split('@');
+    const QStringList defaults = {"1", "1", "1", "1", "2", "0", "30", "15", "10", "20", "12", "8", "1", "0", "0"};
+    for (int i = 0; i < defaults.size(); ++i)
+        expected[i] = defaults.at(i);
+    QCOMPARE(iec.encodeConfigParam2(), expected.join('@'));
+    iec.decodeConfigParam2(param2);
 
     // The serial and network block is common to both cards.
     const QString param1 = numbered(QStringLiteral("a"), 50).join('@') + '@';

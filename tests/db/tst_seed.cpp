@@ -259,9 +259,15 @@ void TestSeed::iedAndMeterModelsHavePoints()
         QVERIFY2(!ied.aiPoints.isEmpty() && !ied.diPoints.isEmpty() && !ied.doPoints.isEmpty()
                          && !ied.accPoints.isEmpty(), what);
         // SeqId from 1 in list order; every point named and addressed.
+        // A meter's quantities carry their units, from which its dialog
+        // derives their scale; only the second registers of 32-bit values
+        // (IED type 0) have none.
+        const bool meter = row.category == QLatin1String("6");
         for (int i = 0; i < ied.aiPoints.size(); ++i) {
             auto *p = static_cast<CsPointAiModelRecord *>(ied.aiPoints.at(i));
             QVERIFY2(p->SeqId == i + 1 && !p->ChannelName.isEmpty() && p->IedRegNum > 0 && p->EngFactor > 0, what);
+            if (meter)
+                QVERIFY2((p->ValueType > 0) == (p->IedType != 0), what + ' ' + p->ChannelName.toUtf8());
         }
         for (int i = 0; i < ied.diPoints.size(); ++i) {
             auto *p = static_cast<CsPointDiModelRecord *>(ied.diPoints.at(i));
@@ -276,6 +282,8 @@ void TestSeed::iedAndMeterModelsHavePoints()
         for (int i = 0; i < ied.accPoints.size(); ++i) {
             auto *p = static_cast<CsPointAccModelRecord *>(ied.accPoints.at(i));
             QVERIFY2(p->SeqId == i + 1 && !p->ChannelName.isEmpty() && p->IedRegNum > 0, what);
+            if (meter)
+                QVERIFY2((p->ValueType > 0) == (p->IedType != 0), what + ' ' + p->ChannelName.toUtf8());
         }
     }
     QCOMPARE(checked, 5);

@@ -1,15 +1,19 @@
 // The documentation pages of a project: their order and separators, the
 // title and diagram pages, the fixed profile and implementation pages, the
 // point lists, the setting tables and the IED pages, built from a diagram of
-// library models and the fixture's definition sections.
-#include "docfixture.h"
+// library models and the shipped definition files.
 #include "docproject.h"
 #include "gdocdata.h"
 #include "gdocprotocoltable.h"
 #include "gdocumentation.h"
 #include "gdocpointtable.h"
+#include "gcolumnroles.h"
+#include "gcpucardsetdlg.h"
+#include "gcpucardtable.h"
 #include "gpointaccess.h"
+#include "grealtable.h"
 #include "gprotocoltable.h"
+#include "grealstatustable.h"
 #include "gconfreader.h"
 
 #include <QFile>
@@ -60,10 +64,14 @@ private Q_SLOTS:
     void pointListPaging_data();
     void pointListPaging();
     void pointListCells();
+    void outputKindAsChosen_data();
+    void outputKindAsChosen();
     void settingTables_data();
     void settingTables();
     void collection();
     void iedPages();
+    void settingsReadAlike_data();
+    void settingsReadAlike();
     void protocolTable();
     void protocolTableReadsAsEditor_data();
     void protocolTableReadsAsEditor();
@@ -87,7 +95,6 @@ void TestDocumentation::initTestCase()
 {
     m_session = std::make_unique<ProjectSession>();
     QVERIFY(m_session->isOpen());
-    QVERIFY(DocFixture::installAll(m_session->installation()));
     m_group = Sample::createGroup(QStringLiteral("Documentation"));
     QVERIFY(m_group > 0);
 }
@@ -257,41 +264,87 @@ void TestDocumentation::pointListPaging()
         QCOMPARE(pages.at(p).left(pages.at(p).indexOf(QLatin1String("<tr><td align=center"))),
                  pages.at(0).left(pages.at(0).indexOf(QLatin1String("<tr><td align=center"))));
     }
-    // The head names the CPU card's settings of rows 18 and 19.
-    const QStringList values = m_view->rtu()->cpus.first()->getRecord()->encodeConfigParam2().split(QLatin1Char('@'));
+    // The head names the CPU card's variations as its protocol table shows them.
     if (!pages.isEmpty())
-        QVERIFY(pages.at(0).contains(QStringLiteral("Static Variation reported when variation 0 requested: <b>%1</b>"
-                                                    "<br>Change Event variation reported: <b>%2</b>")
-                                         .arg(values.value(18), values.value(19))));
+        QVERIFY(pages.at(0).contains(QStringLiteral("Static Variation reported when variation 0 requested: "
+                                                    "<b>4=16 bit without Flag</b>"
+                                                    "<br>Change Event variation reported: <b>2=16 bit without Time</b>")));
 }
 
 void TestDocumentation::pointListCells()
 {
     CsProjectRecord *project = gGlobal->currentProject;
     assign(project->freeAiPoints, 4);
-    project->freeAiPoints[0]->Class = 1;                      // "Class 1 (events)"
+    project->freeAiPoints[0]->Class = 1;
     project->freeAiPoints[0]->ChannelName = QString(100, QLatin1Char('n'));
     project->freeAiPoints[0]->EngFactor = 2.5;
-    project->freeAiPoints[1]->Class = 2;                      // "(no class)"
     project->freeAiPoints[2]->ProvPoint = QStringLiteral("300");   // names no point
     project->freeAiPoints[3]->ProvPoint = QStringLiteral("128");   // a point without name
     project->freeAiPoints[127]->ChannelName.clear();
-    assign(project->freeDoPoints, 1);
+    assign(project->freeDoPoints, 3);
     project->freeDoPoints[0]->TimeTick = 4;
+    project->freeDoPoints[1]->Type = 2;        // a latching output
+    project->freeDoPoints[1]->Attribute = 1;
+    project->freeDoPoints[2]->Type = 1;
 
     const QStringList pages = pagesOf(build());
     const QString ai = pagesWith(pages, QStringLiteral("ANALOG INPUTS POINT LIST")).value(0);
-    QVERIFY(ai.contains(QStringLiteral("<td valign=middle><span style=font-size:10pt>%1</span><br><span style=font-size:7pt>(events)</span></td>"
-                                       "<td valign=middle><span style=font-size:9pt>Class 1 </span></td>")
+    QVERIFY(ai.contains(QStringLiteral("<td valign=middle><span style=font-size:10pt>%1</span></td>"
+                                       "<td valign=middle><span style=font-size:9pt>Class 1</span></td>")
                             .arg(QString(80, QLatin1Char('n')))));
-    QVERIFY(ai.contains(QLatin1String("<span style=font-size:9pt>* 2.50 + 0.0</span>")));
+    QVERIFY(ai.contains(QLatin1String("<span style=font-size:9pt>* 2.5 + 0</span>")));
     QVERIFY(ai.contains(QLatin1String("<td valign=middle><span style=font-size:10pt>Signal 2</span></td>"
-                                      "<td valign=middle><span style=font-size:9pt>(no class)</span></td>")));
+                                      "<td valign=middle><span style=font-size:9pt>None</span></td>")));
     QVERIFY(ai.contains(QLatin1String("<span style=font-size:8pt><br>(Channel:)</span></td></tr>")));
     QVERIFY(ai.contains(QLatin1String("<span style=font-size:10pt>Missing</span>")));
+    // Outputs print their kind and pulse as the CPU card's table offers them.
     const QString dout = pagesWith(pages, QStringLiteral("BINARY OUTPUTS POINT LIST")).value(0);
-    QVERIFY(dout.contains(QLatin1String("<span style=font-size:10pt>4 *tc</span>")));
+    QVERIFY(dout.contains(QLatin1String("<span style=font-size:10pt>S:Single</span></td><td valign=middle>"
+                                        "<span style=font-size:10pt>4 *tc</span></td><td valign=middle>"
+                                        "<span style=font-size:9pt>Fixed Pulse</span>")));
+    QVERIFY(dout.contains(QLatin1String("<span style=font-size:10pt>P:Pair</span></td><td valign=middle>"
+                                        "<span style=font-size:10pt>0 *tc</span></td><td valign=middle>"
+                                        "<span style=font-size:9pt>Latch</span>")));
+    QVERIFY(dout.contains(QLatin1String("<span style=font-size:9pt>Variable Pulse</span>")));
     QVERIFY(pagesWith(pages, QStringLiteral("BINARY INPUTS POINT LIST")).isEmpty());
+}
+
+// The kind of output chosen in the CPU card's dialog is the one the monitor
+// lists (and opens the manual command for) and the point list prints.
+void TestDocumentation::outputKindAsChosen_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("attribute");
+    QTest::newRow("latch") << "Latch" << "S:Single";
+    QTest::newRow("variable pulse") << "Variable Pulse" << "P:Pair";
+    QTest::newRow("fixed pulse") << "Fixed Pulse" << "S:Single";
+}
+
+void TestDocumentation::outputKindAsChosen()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, attribute);
+    assign(gGlobal->currentProject->freeDoPoints, 1);
+    {
+        GCpuCardSetDlg dialog(nullptr, "rtusetdlg", true);
+        dialog.setDevice(m_view->rtu()->cpus.first());
+        GCpuCardTable *outputs = dialog.pointTable(3);
+        int type = -1;
+        for (int c = 0; c < outputs->columnDefs().size(); ++c)
+            if (outputs->columnDefs().at(c).key == QLatin1String("Type"))
+                type = c;
+        QVERIFY(outputs->columnDefs().value(type).options.contains(chosen));
+        outputs->setCellText(0, type, chosen);
+        outputs->setCellText(0, GCpuColumns::DoAttribute.column, attribute);
+        dialog.dealOnBtnSave();
+    }
+    GRealTable monitor(nullptr, "table_do");
+    monitor.loadTable(QStringLiteral("realDo_DNP"), 0);
+    QCOMPARE(monitor.text(0, GRealColumns::DoType.column), chosen);
+    QCOMPARE(monitor.text(0, GRealColumns::DoAttribute.column), attribute);
+    const QString page = pagesWith(pagesOf(build()), QStringLiteral("BINARY OUTPUTS POINT LIST")).value(0);
+    QVERIFY(page.contains(QStringLiteral("<span style=font-size:10pt>%1</span>").arg(attribute)));
+    QVERIFY(page.contains(QStringLiteral("<span style=font-size:9pt>%1</span>").arg(chosen)));
 }
 
 void TestDocumentation::settingTables_data()
@@ -339,9 +392,9 @@ void TestDocumentation::collection()
     expected.append({3, 100});
     QCOMPARE(progress, expected);
     QCOMPARE(data.cpu, rtu->cpus.first());
-    QCOMPARE(data.cpuConfig.count(), 21);
-    QCOMPARE(data.cpuConfig.at(5).label, QStringLiteral("Data Link Confirm"));
-    QVERIFY(!data.cpuConfig.at(5).value.isEmpty());
+    QCOMPARE(data.cpuConfig.count(), 56);
+    QCOMPARE(data.cpuConfig.at(5).label, QStringLiteral("Data Link Confirmation"));
+    QCOMPARE(data.cpuConfig.at(5).value, QStringLiteral("Never"));
     QVERIFY(data.cpuProperties.count() > 10);
     QVERIFY(!data.lanProperties.isEmpty());   // the sample CPU card has "1LAN"
     QCOMPARE(data.cpuProperties.at(200).label, QString());
@@ -385,7 +438,7 @@ void TestDocumentation::collection()
     rtu->cpus.first()->getRecord()->Category = QStringLiteral("8");
     GDocData iec;
     QVERIFY(GDocumentation::collect(iec, m_view.get()));
-    QCOMPARE(iec.cpuConfig.count(), 1);
+    QCOMPARE(iec.cpuConfig.count(), 15);
     // It keeps its own stored values, as a DNP3 card does.
     QCOMPARE(iec.cpuConfig.at(0).value,
              rtu->cpus.first()->getRecord()->encodeConfigParam2().section(QLatin1Char('@'), 0, 0));
@@ -407,7 +460,10 @@ void TestDocumentation::iedPages()
         point->SeqId = i + 1;
         point->ChannelName = QStringLiteral("Reg %1").arg(i);
         point->IedRegNum = 100 + i;
-        point->IedType = i == 0 ? 1 : 0;   // a 32-bit value on registers 100 and 101
+        point->IedType = i == 0 ? 4 : 1;   // a 32-bit value on registers 100 and 101
+        point->IedScanType = i % 2;
+        point->Deadband = 7;
+        point->IedMaxEu = 9;
         record->aiPoints << point;
     }
     auto ai = [&](int i) { return static_cast<CsPointAiRecord *>(record->aiPoints.at(i)); };
@@ -416,8 +472,19 @@ void TestDocumentation::iedPages()
     ai(17)->IedRegNum = 0;
     for (CsPoint *point : record->doPoints)
         static_cast<CsPointDoRecord *>(point)->IedInvert = 0;
-    if (!record->doPoints.isEmpty())
-        static_cast<CsPointDoRecord *>(record->doPoints.first())->IedInvert = 1;
+    QVERIFY(record->doPoints.size() >= 2 && !record->diPoints.isEmpty() && !record->accPoints.isEmpty());
+    auto *on = static_cast<CsPointDoRecord *>(record->doPoints.at(0));
+    on->IedInvert = 1;
+    on->IedOnData = 65280;
+    on->IedOffData = 17;
+    auto *di = static_cast<CsPointDiRecord *>(record->diPoints.first());
+    di->IedMask = QStringLiteral("0x0004");
+    di->IedScanType = 3;
+    di->Class = 2;
+    auto *acc = static_cast<CsPointAccRecord *>(record->accPoints.first());
+    acc->IedScanType = 1;
+    acc->IedType = 1;
+    acc->Class = 3;
 
     const QStringList pages = pagesOf(build());
     const QStringList analog = pagesWith(pages, QStringLiteral("IED# 1: Analog Data Point List"));
@@ -427,11 +494,26 @@ void TestDocumentation::iedPages()
     QVERIFY(analog.at(0).contains(QLatin1String("<span style=font-size:9pt>Paired With : 1</span>")));
     QVERIFY(analog.at(1).contains(QLatin1String("<span style=font-size:10pt>116</span>")));
     QVERIFY(!analog.at(1).contains(QLatin1String("Reg 18")));
+    // Each column under its own head: the scan type under "Scan Type".
+    const auto cell = [](const QString &text) { return QStringLiteral("<span style=font-size:9pt>%1</span></td></tr>").arg(text); };
+    QVERIFY(analog.at(0).contains(QStringLiteral("<span style=font-size:10pt>Reg 1</span></td>") + QStringLiteral(
+        "<td valign=middle><span style=font-size:10pt>101</span></td><td valign=middle><span style=font-size:9pt>"
+        "Paired With : 1</span></td><td valign=middle>") + cell(QStringLiteral("Holding Register (03), Slow Scan"))));
+    QVERIFY(analog.at(0).contains(QLatin1String("16 bit Signed</span></td><td valign=middle>")
+                                  + cell(QStringLiteral("Holding Register (03), Fast Scan"))));
+    const QString digital = pagesWith(pages, QStringLiteral("IED# 1: Digital Data Point List")).value(0);
+    QVERIFY(digital.contains(QStringLiteral("<span style=font-size:9pt>0x0004</span></td><td valign=middle>")
+                             + cell(QStringLiteral("Input Register (04), Slow Scan"))));
+    const QString counters = pagesWith(pages, QStringLiteral("IED# 1: Counters Accumulator Data Point List")).value(0);
+    QVERIFY(counters.contains(cell(QStringLiteral("Holding Register (03), Slow Scan"))));
+    QVERIFY(!counters.contains(QLatin1String("Class 3")));
 
-    if (!record->doPoints.isEmpty()) {
-        const QString outputs = pagesWith(pages, QStringLiteral("IED# 1: Command Output Point List")).value(0);
-        QVERIFY(outputs.contains(QStringLiteral("<img height=18 width=18 src=\"%1/images/system/checkbox.png\">").arg(QDir::currentPath())));
-    }
+    // The invert flag ticks its box; the on and off values stand under their heads.
+    const QString outputs = pagesWith(pages, QStringLiteral("IED# 1: Command Output Point List")).value(0);
+    const QString yes = QStringLiteral("<img height=18 width=18 src=\"%1/images/system/checkbox.png\">").arg(QDir::currentPath());
+    QVERIFY(outputs.contains(yes + QStringLiteral("</span></td><td valign=middle><span style=font-size:9pt>65280</span></td>")
+                             + QStringLiteral("<td valign=middle>") + cell(QStringLiteral("17"))));
+    QCOMPARE(outputs.count(yes), 1);
     // The meter: its configuration first, numbered by its place.
     const QStringList meter = pagesWith(pages, QStringLiteral("IED# 3: "));
     QVERIFY(!meter.isEmpty());
@@ -439,6 +521,41 @@ void TestDocumentation::iedPages()
     QVERIFY(meter.at(0).contains(QLatin1String("<span style=font-size:10pt;color:darkblue>Slave Address</span>")));
     QVERIFY(pagesWith(pages, QStringLiteral("IED# 1: Configuration Property List")).isEmpty());
     QVERIFY(pages.indexOf(meter.at(0)) > pages.indexOf(pagesWith(pages, QStringLiteral("(COM2) Property List")).value(0)));
+}
+
+// The CPU card's protocol table and its property list show one setting
+// with one text.
+void TestDocumentation::settingsReadAlike_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("property");
+    QTest::newRow("confirm always") << "Confirm" << "1" << "Always" << "Data Link Confirm";
+    QTest::newRow("confirm sometimes") << "Confirm" << "2" << "Sometimes" << "Data Link Confirm";
+    QTest::newRow("test state") << "State" << "1" << "Test" << "Start State";
+    QTest::newRow("time from IRIG-B") << "TimeSyncMode" << "2" << "IRIG-B" << "Time Sync Mode";
+    QTest::newRow("direct operate") << "SboRelayMode" << "0" << "Direct Operate" << "SBO Relay Mode";
+}
+
+void TestDocumentation::settingsReadAlike()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    QFETCH(QString, property);
+    CsCpuDeviceRecord *record = m_view->rtu()->cpus.first()->getRecord();
+    *record->parameter(key) = value;
+    GDocData data;
+    QVERIFY(GDocumentation::collect(data, m_view.get()));
+    QCOMPARE(data.cpuConfig.at(int(CsCpuDeviceRecord::parameterKeys().mid(50).indexOf(key))).value, shown);
+    int found = 0;
+    for (int i = 0; i < data.cpuProperties.count(); ++i)
+        if (data.cpuProperties.at(i).label == property) {
+            QCOMPARE(data.cpuProperties.at(i).value, shown);
+            ++found;
+        }
+    QCOMPARE(found, 1);
 }
 
 void TestDocumentation::protocolTable()
@@ -473,8 +590,9 @@ void TestDocumentation::protocolTable()
     QCOMPARE(table.numRows(), 0);
 }
 
-// The shipped configuration sections read the same in the documentation as
-// in the CPU card's protocol table: names, shown values and stored values.
+// The shipped configuration sections read the same in the documentation and
+// in the monitor's status tables as in the CPU card's protocol table: names,
+// shown values and stored values.
 void TestDocumentation::protocolTableReadsAsEditor_data()
 {
     QTest::addColumn<QString>("file");
@@ -482,7 +600,7 @@ void TestDocumentation::protocolTableReadsAsEditor_data()
     QTest::addColumn<bool>("edited");
     for (const char *language : {"en", "fa"}) {
         const QString file = TestInstallation::sourceDir() + QStringLiteral("/data/init/csConfiguration_%1.conf").arg(QLatin1String(language));
-        for (const char *section : {"csCpuDeviceConfig_DNP", "csCpuDeviceConfig_IEC"}) {
+        for (const char *section : {"csCpuDeviceConfig_DNP", "csCpuDeviceConfig_IEC", "csRealTimeStatus", "csRealTimeLANStatus"}) {
             QTest::addRow("%s %s defaults", section, language) << file << QString::fromLatin1(section) << false;
             QTest::addRow("%s %s edited", section, language) << file << QString::fromLatin1(section) << true;
         }
@@ -496,7 +614,7 @@ void TestDocumentation::protocolTableReadsAsEditor()
     QFETCH(bool, edited);
     GProtocolTable editor(nullptr, "protocol");
     editor.loadDefine(file, section, QString());
-    QVERIFY(editor.rowCount() > 20 || section.endsWith(QLatin1String("IEC")));
+    QVERIFY(editor.rowCount() >= 15);
     QString values = editor.joinedValues();
     if (edited) {
         // Every list row takes its last option, every text row a new number.
@@ -517,62 +635,64 @@ void TestDocumentation::protocolTableReadsAsEditor()
             QCOMPARE(doc.text(r, c), editor.item(r, c)->text());
         QCOMPARE(doc.cellValue(r, 1), editor.cellValue(r, 1));
     }
+    GRealStatusTable status(nullptr, "table1_4");
+    status.loadDefine(file, section, values);
+    QCOMPARE(status.rowCount(), editor.rowCount());
+    for (int r = 0; r < status.rowCount(); ++r) {
+        for (int c = 0; c < 3; ++c)
+            QCOMPARE(status.item(r, c)->text(), editor.item(r, c)->text());
+        QCOMPARE(status.isRowHidden(r), editor.isRowHidden(r));
+    }
 }
 
 // Every column of the shipped point sections that the documentation prints
-// reads the same point field as the editors' tables.
+// sits where the point lists read it, and names a field the point accessor
+// knows.
 void TestDocumentation::pointFieldsReadAsEditor_data()
 {
-    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("type");              // CsPoint type of the section's points
     QTest::addColumn<QString>("section");
     QTest::addColumn<QStringList>("printed");   // the keys the point list prints, by column; "" not printed
     const QStringList head = {"SeqNum", "ProvPoint", "ChannelName"};
-    QTest::newRow("realAi_DNP") << int(GDocPointTable::Ai) << "realAi_DNP"
+    QTest::newRow("realAi_DNP") << 0 << "realAi_DNP"
                                 << head + QStringList{"", "", "Class", "Type", "Deadband", "EngFactor", "EngOffset", "SlotDesc"};
-    QTest::newRow("realDi_DNP") << int(GDocPointTable::Di) << "realDi_DNP" << head + QStringList{"", "Class", "Type", "SlotDesc"};
-    QTest::newRow("realDo_DNP") << int(GDocPointTable::Do) << "realDo_DNP"
-                                << head + QStringList{"Attribute", "TimeTick", "Type", "SlotDesc"};
-    QTest::newRow("realAcc_DNP") << int(GDocPointTable::Acc) << "realAcc_DNP"
+    QTest::newRow("realDi_DNP") << 1 << "realDi_DNP" << head + QStringList{"", "Class", "Type", "SlotDesc"};
+    QTest::newRow("realDo_DNP") << 3 << "realDo_DNP" << head + QStringList{"Attribute", "TimeTick", "Type", "SlotDesc"};
+    QTest::newRow("realAcc_DNP") << 4 << "realAcc_DNP"
                                  << head + QStringList{"", "", "Class", "FrozenClass", "Type", "Deadband", "EngFactor", "EngOffset", "SlotDesc"};
-    QTest::newRow("realAo_DNP") << int(GDocPointTable::Ao) << "realAo_DNP"
-                                << head + QStringList{"", "Device1", "Device2", "Offset", "SlotDesc"};
-    for (const auto &section : QList<QPair<int, const char *>>{{GDocPointTable::Ai, "csIedAi"}, {GDocPointTable::Di, "csIedDi"},
-                                                               {GDocPointTable::Do, "csIedDo"}, {GDocPointTable::Acc, "csIedAcc"}})
-        QTest::newRow(section.second) << section.first << QString::fromLatin1(section.second) << QStringList();
+    QTest::newRow("realAo_DNP") << 2 << "realAo_DNP" << head + QStringList{"", "Device1", "Device2", "Offset", "SlotDesc"};
+    QTest::newRow("csIedAi") << 0 << "csIedAi" << QStringList();
+    QTest::newRow("csIedDi") << 1 << "csIedDi" << QStringList();
+    QTest::newRow("csIedDo") << 3 << "csIedDo" << QStringList();
+    QTest::newRow("csIedAcc") << 4 << "csIedAcc" << QStringList();
 }
 
 void TestDocumentation::pointFieldsReadAsEditor()
 {
-    QFETCH(int, kind);
+    QFETCH(int, type);
     QFETCH(QString, section);
     QFETCH(QStringList, printed);
-    QList<QStringList> lines;
+    std::unique_ptr<CsPoint> point;
+    switch (type) {
+    case 0: point = std::make_unique<CsPointAiRecord>(); break;
+    case 1: point = std::make_unique<CsPointDiRecord>(); break;
+    case 2: point = std::make_unique<CsPointAoRecord>(); break;
+    case 3: point = std::make_unique<CsPointDoRecord>(); break;
+    default: point = std::make_unique<CsPointAccRecord>(); break;
+    }
     for (const char *language : {"fa", "en"}) {
-        lines.clear();
+        QList<QStringList> lines;
         QVERIFY(readConfSection(TestInstallation::sourceDir() + QStringLiteral("/data/init/csTable_%1.conf").arg(QLatin1String(language)),
                                 section, lines));
         for (int c = 0; c < printed.size(); ++c)
             if (!printed.at(c).isEmpty())
                 QCOMPARE(lines.value(c).value(0), printed.at(c));
-    }
-    std::unique_ptr<CsPoint> point;
-    switch (kind) {
-    case GDocPointTable::Ai: point = std::make_unique<CsPointAiRecord>(); break;
-    case GDocPointTable::Di: point = std::make_unique<CsPointDiRecord>(); break;
-    case GDocPointTable::Ao: point = std::make_unique<CsPointAoRecord>(); break;
-    case GDocPointTable::Do: point = std::make_unique<CsPointDoRecord>(); break;
-    default: point = std::make_unique<CsPointAccRecord>(); break;
-    }
-    for (int i = 0; i < lines.size(); ++i)
-        setPointValue(point.get(), lines.at(i).value(0).toLatin1().constData(), QVariant(i + 2));
-    for (const QStringList &fields : std::as_const(lines)) {
-        const QByteArray key = fields.value(0).toLatin1();
-        const QVariant shown = getPointValue(point.get(), key.constData());
-        if (key == "RawValue" || key == "Value" || key == "State")
-            continue;   // live values of the real-time table, not point fields
-        QVERIFY2(shown.isValid(), key.constData());
-        QCOMPARE(GDocPointTable::pointValue(GDocPointTable::Kind(kind), point.get(), fields.value(0)).toString(),
-                 shown.toString());
+        for (const QStringList &fields : std::as_const(lines)) {
+            const QByteArray key = fields.value(0).toLatin1();
+            if (key == "RawValue" || key == "Value" || key == "State")
+                continue;   // live values of the real-time table, not point fields
+            QVERIFY2(getPointValue(point.get(), key.constData()).isValid(), key.constData());
+        }
     }
 }
 
@@ -584,8 +704,28 @@ void TestDocumentation::iecCardConfiguration()
     record->decodeConfigParam2(QStringLiteral("iec value"));
     GDocData data;
     QVERIFY(GDocumentation::collect(data, m_view.get()));
-    QCOMPARE(data.cpuConfig.count(), 1);
+    QCOMPARE(data.cpuConfig.count(), 15);
     QCOMPARE(data.cpuConfig.at(0).value, QStringLiteral("iec value"));
+
+    // A card without IEC values of its own shows its IEC defaults, not the
+    // DNP3 ones under IEC names.
+    record->decodeConfigParam2(QString());
+    GDocData defaults;
+    QVERIFY(GDocumentation::collect(defaults, m_view.get()));
+    const QList<QPair<QString, QString>> expected = {{"Link Address", "1"}, {"Object Address Size", "2 bytes"},
+                                                     {"t1 Send Timeout (s)", "15"}, {"w Acknowledge After", "8"}};
+    for (const auto &[label, value] : expected) {
+        bool found = false;
+        for (int i = 0; i < defaults.cpuConfig.count(); ++i)
+            if (defaults.cpuConfig.at(i).label == label) {
+                QCOMPARE(defaults.cpuConfig.at(i).value, value);
+                found = true;
+            }
+        QVERIFY2(found, qPrintable(label));
+    }
+    QVERIFY(pagesOf(build()).join(QString()).contains(QLatin1String("<span style=font-size:10pt;color:darkblue>"
+                                                                       "Link Address</span></td><td align=center valign=middle>"
+                                                                       "<span style=font-size:9pt><b>1</b>")));
 }
 
 // The device profile shows the card's frame size and application retries.

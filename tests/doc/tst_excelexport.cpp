@@ -65,6 +65,8 @@ private Q_SLOTS:
     void copyFile_data();
     void copyFile();
     void copyFileFailures();
+    void writeFailures_data();
+    void writeFailures();
 
 private:
     QString exportNow(QList<Report> *reports = nullptr)
@@ -95,7 +97,6 @@ void TestExcelExport::initTestCase()
 {
     m_session = std::make_unique<ProjectSession>();
     QVERIFY(m_session->isOpen());
-    QVERIFY(DocFixture::installAll(m_session->installation()));
     QVERIFY(DocFixture::install(m_session->installation(), QStringLiteral("init/csConfiguration_en.conf"),
                                 configurationSections()));
     m_group = Sample::createGroup(QStringLiteral("Excel"));
@@ -130,15 +131,16 @@ void TestExcelExport::workbook()
     project->Department = QStringLiteral("Automation");
     project->Comment = QStringLiteral("R&D copy");
     assign(project->freeAiPoints, 3);
-    project->freeAiPoints[0]->Class = 1;                              // "Class 1 (events)"
+    project->freeAiPoints[0]->Class = 1;                              // "Class 1"
     project->freeAiPoints[0]->ChannelName = QString(100, QLatin1Char('n'));
     project->freeAiPoints[0]->EngFactor = 2.5;
     project->freeAiPoints[2]->ProvPoint = QStringLiteral("300");     // names no point
     assign(project->freeDiPoints, 0);
     assign(project->freeDoPoints, 1);
     project->freeDoPoints[0]->TimeTick = 4;
+    project->freeDoPoints[0]->Type = 2;                               // "Latch"
     assign(project->freeAccPoints, 1);
-    project->freeAccPoints[0]->FrozenClass = 1;                       // "Class 2 (frozen)"
+    project->freeAccPoints[0]->FrozenClass = 2;                       // "Class 2"
     // Its rows still fill the sheet named "DNP3.0 Protocol"; the card keeps
     // its own values as a DNP3 card does.
     CsCpuDeviceRecord *cpu = m_view->rtu()->cpus.first()->getRecord();
@@ -170,9 +172,9 @@ void TestExcelExport::workbook()
     // AI rows: fixed groups, halves of the variations, heads and texts.
     const QList<QPair<const char *, QVariant>> ai = {
         {"A9", "Analog Input"}, {"B9", "0"}, {"C9", 30}, {"D9", "1"}, {"E9", "32-Bit=Flag"}, {"F9", 32},
-        {"G9", "=odd"}, {"I9", "Class 1 "}, {"J9", QString(80, QLatin1Char('n'))}, {"M9", "raw * 2.50 + 0.0"},
+        {"G9", "=odd"}, {"I9", "Class 1"}, {"J9", QString(80, QLatin1Char('n'))}, {"M9", "raw * 2.5 + 0"},
         {"B10", "1"}, {"J10", "Signal 2"}, {"A11", "Analog Input"}, {"C11", 30}, {"E11", "32-Bit=Flag"},
-        {"J11", QVariant()}, {"M11", "raw * 0.00 + 0.0"}, {"N11", "\n(Channel: )"}};
+        {"J11", QVariant()}, {"M11", "raw *  + "}, {"N11", "\n(Channel: )"}};
     for (const auto &[ref, value] : ai) {
         const QJsonArray cell = WorkbookReader::cell(book, "AI List", ref);
         QCOMPARE(cell.at(0).toVariant(), value);
@@ -185,14 +187,14 @@ void TestExcelExport::workbook()
 
     const QList<QPair<const char *, QVariant>> other = {
         {"A9", "Binary Output"}, {"C9", 10}, {"D9", "2"}, {"E9", "Output Status"}, {"F9", 12}, {"G9", 1},
-        {"H9", "CROB"}, {"K9", "200 ms"}};
+        {"H9", "CROB"}, {"I9", "S:Single"}, {"K9", "200 ms"}, {"L9", "Latch"}};
     for (const auto &[ref, value] : other)
         QCOMPARE(WorkbookReader::cell(book, "DO List", ref).at(0).toVariant(), value);
     QCOMPARE(WorkbookReader::text(book, "ACC List", "A9"), QStringLiteral("Accumulator"));
     QCOMPARE(WorkbookReader::text(book, "ACC List", "D9"), QStringLiteral("1"));
     QCOMPARE(WorkbookReader::text(book, "ACC List", "G9"), QStringLiteral("no variation"));
     QVERIFY(WorkbookReader::cell(book, "ACC List", "H9").isEmpty());
-    QCOMPARE(WorkbookReader::text(book, "ACC List", "J9"), QStringLiteral("Class 2 "));
+    QCOMPARE(WorkbookReader::text(book, "ACC List", "J9"), QStringLiteral("Class 2"));
 
     // Protocol: 21 numbered rows in the formatting row's format, merged into
     // four areas; the formatting row is gone and the note follows the rows.
@@ -237,7 +239,7 @@ void TestExcelExport::progress()
     QCOMPARE(byStage.value(5), QList<int>({10, 10, 40, 70, 100}));   // three points
     QCOMPARE(byStage.value(6), QList<int>({10, 100}));               // dropped
     QCOMPARE(byStage.value(9), QList<int>({10, 100}));
-    QCOMPARE(byStage.value(10).mid(0, 3), QList<int>({10, 10, 14}));   // 21 rows: 10 + 90 * i / 21
+    QCOMPARE(byStage.value(10).mid(0, 3), QList<int>({10, 10, 11}));   // 56 rows: 10 + 90 * i / 56
     QCOMPARE(byStage.value(10).last(), 100);
     QCOMPARE(byStage.value(11), QList<int>({30, 30, 30, 100}));
 }
@@ -292,6 +294,9 @@ void TestExcelExport::fileNameStaysInTmp_data()
     QTest::newRow("absolute") << "/etc/escaped";
     QTest::newRow("dots") << "..";
     QTest::newRow("persian") << "پست شمال";
+    QTest::newRow("246 Latin letters") << QString(246, QLatin1Char('a'));
+    QTest::newRow("123 Persian letters") << QString::fromUtf8("پ").repeated(123);
+    QTest::newRow("right-to-left override") << QString::fromUtf8("Bay\u202Excl.exe");
 }
 
 void TestExcelExport::fileNameStaysInTmp()
@@ -303,6 +308,7 @@ void TestExcelExport::fileNameStaysInTmp()
     const QFileInfo file(GExcelExport::workbookFile(result));
     QCOMPARE(file.absolutePath(), QDir::current().absoluteFilePath(QStringLiteral("tmp")));
     QVERIFY(file.exists());
+    QVERIFY(!file.fileName().contains(QChar(0x202E)));
     if (name == QLatin1String("پست شمال"))
         QCOMPARE(readBack().value("Title").toObject().value("cells").toObject().value("B5").toArray().at(0).toString(), name);
 }
@@ -370,7 +376,7 @@ void TestExcelExport::libreOfficeOpens()
     QVERIFY2(!text.isEmpty(), "LibreOffice did not convert the workbook");
     for (const char *expected : {"North Substation", "SOFTWARE DOCUMENTATION", "ANALOG INPUTS POINT LIST",
                                  "BINARY INPUTS POINT LIST", "Signal 3", "DNP3.0 Detail CPU Configuration List",
-                                 "Description 20", "Page 1 of"})
+                                 "Link address of the RTU", "Page 1 of"})
         QVERIFY2(text.contains(QLatin1String(expected)), expected);
 }
 
@@ -418,6 +424,34 @@ void TestExcelExport::copyFileFailures()
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("to"))));
     QVERIFY(!GExcelExport::copyFile(from, dir.filePath(QStringLiteral("no/folder/to"))));
     QVERIFY(!GExcelExport::copyFile(from, dir.path()));   // a folder is no file
+}
+
+// A workbook that cannot be written names the cause, not the template, and
+// keeps the earlier workbook.
+void TestExcelExport::writeFailures_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("name too long") << QString(250, QLatin1Char('a')) << "name is too long";
+    QTest::newRow("no folder") << "missing/workbook" << "does not exist";
+}
+
+void TestExcelExport::writeFailures()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, cause);
+    assign(gGlobal->currentProject->freeAiPoints, 1);
+    QCOMPARE(exportNow(), m_base);
+    const QString workbook = GExcelExport::workbookFile(m_base);
+    const QByteArray earlier = m_session->installation().readFile(QDir::current().relativeFilePath(workbook));
+    QString told;
+    const QString result = GExcelExport::exportExcel(*gGlobal->currentProject,
+                                                     QDir::current().absoluteFilePath(QStringLiteral("tmp/") + name),
+                                                     m_view.get(), {}, &told);
+    QCOMPARE(result, GExcelExport::SaveFailed);
+    QVERIFY2(told.contains(cause), qPrintable(told));
+    QCOMPARE(m_session->installation().readFile(QDir::current().relativeFilePath(workbook)), earlier);
+    QCOMPARE(QDir(QStringLiteral("tmp")).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
 }
 
 QTEST_MAIN(TestExcelExport)

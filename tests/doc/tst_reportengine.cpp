@@ -1,14 +1,18 @@
 // The report engine: its definition format and the errors it reports, the
 // printable size handed to the page builder, the pages of a data file, the
 // confinement of pictures to the installation, a PDF whose text reads back
-// with pdftotext, pages laid on sheets as they can be read (whole words, the
-// printable width, long tables continued under their head and never through
-// a row), and each picture held once in the PDF.
+// with pdftotext and is written whole or not at all, pages laid on sheets as
+// they can be read (whole words, the printable width, long tables continued
+// under their head and never through a row), and each picture held once in
+// the PDF.
+#include "filesizelimit.h"
 #include "greportengine.h"
+#include "modalcloser.h"
 #include "testinstallation.h"
 
 #include <QFile>
 #include <QImage>
+#include <QPrinter>
 #include <QProcess>
 #include <QSet>
 #include <QSignalSpy>
@@ -352,6 +356,39 @@ private Q_SLOTS:
         const QPair<int, int> pictures = pdfPictures(QStringLiteral("tmp/report.pdf"));
         QCOMPARE(pictures.second, 6 * 4);
         QCOMPARE(pictures.first, 3);
+    }
+
+    // A PDF that cannot be written whole (the disk fills up) leaves the
+    // earlier file as it was, no part of the new one, and says why; printed
+    // from the preview, the user is told.
+    void pdfOnFullDisk()
+    {
+        QVERIFY(m_installation->writeFile(QStringLiteral("tmp/report.txt"),
+                                          QStringLiteral("<body><p>Only page</p></body>\r\n").toUtf8()));
+        GReportEngine engine;
+        QVERIFY(engine.setDefinitionFile(QStringLiteral("init/report.conf")));
+        QVERIFY(engine.loadData());
+        QVERIFY(engine.writePdf(QStringLiteral("tmp/earlier.pdf")));
+        const QByteArray earlier = m_installation->readFile(QStringLiteral("tmp/earlier.pdf"));
+        QVERIFY(earlier.size() > 1024);
+
+        ModalCloser closer;
+        {
+            FileSizeLimit limit(1024);
+            QVERIFY(limit.isSet());
+            QVERIFY(!engine.writePdf(QStringLiteral("tmp/earlier.pdf")));
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(QStringLiteral("tmp/earlier.pdf"));
+            engine.print(&printer);
+        }
+        QVERIFY2(engine.errorText().contains(QFileInfo(QStringLiteral("tmp/earlier.pdf")).absoluteFilePath())
+                         && engine.errorText().contains(QLatin1String("too large")),
+                 qPrintable(engine.errorText()));
+        QCOMPARE(m_installation->readFile(QStringLiteral("tmp/earlier.pdf")), earlier);
+        QCOMPARE(QDir(QStringLiteral("tmp")).entryList({QStringLiteral("earlier*")}, QDir::Files),
+                 QStringList{QStringLiteral("earlier.pdf")});
+        QCOMPARE(closer.texts, QStringList{engine.errorText()});
     }
 
 private:

@@ -14,6 +14,7 @@
 #include "cspowerrecords.h"
 #include "csprojectrecord.h"
 #include "csrackrecord.h"
+#include "cssetuprow.h"
 #include "gcarddevice.h"
 #include "gcpudevice.h"
 #include "gdbmanager.h"
@@ -236,6 +237,25 @@ inline GIedDevice *ied(const QString &name = QStringLiteral("Relay"))
     model.Category = QStringLiteral("1");
     model.Name = name;
     return new GIedDevice(model);
+}
+
+// An IED whose record holds a point for every row of its register tables
+// (64 AI, 128 DI and DO, 64 ACC and the 120 setup rows), as one placed from a
+// new library model has.
+inline GIedDevice *fullIed()
+{
+    GIedDevice *device = ied();
+    CsIedDeviceRecord *record = device->getRecord();
+    const auto fill = [](QList<CsPoint *> &list, int count, auto make) {
+        while (list.size() < count)
+            list << make();
+    };
+    fill(record->aiPoints, 64, [] { return new CsPointAiRecord; });
+    fill(record->diPoints, 128, [] { return new CsPointDiRecord; });
+    fill(record->doPoints, 128, [] { return new CsPointDoRecord; });
+    fill(record->accPoints, 64, [] { return new CsPointAccRecord; });
+    fill(record->setupRows, 120, [] { return new CsIedSetupRecord; });
+    return device;
 }
 
 inline GPMDevice *meter(const QString &kind = QStringLiteral("PM1"))

@@ -8,7 +8,7 @@
 #include "cssetuprow.h"
 #include "gproitem.h"
 #include "gports.h"
-#include "gpointfields.h"
+#include "gpointaccess.h"
 #include "gvaluehelpers.h"
 
 #include <QMenu>
@@ -443,11 +443,39 @@ private Q_SLOTS:
         const QList<CsPoint *> channels = card->channels();
         QCOMPARE(channels.size(), count);
         for (int i = 0; i < count; ++i)
-            QCOMPARE(GPointFields(channels.at(i)).provPoint->toInt(), first + i + 1);
+            QCOMPARE(getPointValue(channels.at(i), "ProvPoint").toString().toInt(), first + i + 1);
         card->collectPoints();
         QCOMPARE(card->getRecord()->points, channels);
         QCOMPARE(card->cardType(), kind);
         QCOMPARE(card->updatePoints(), count > 0);
+    }
+
+    // A card placed from the delivered library gives its channels the
+    // model's factors: none reads 0 on the monitor.
+    void libraryCardFactors_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<double>>("factors");
+        QTest::newRow("AI4") << "AI4" << QList<double>{1.0, 1.0, 1.0, 1.0};
+        QTest::newRow("ACI8") << "ACI8" << QList<double>{2e-05, 2e-05, 2e-05, 2e-05, 2e-05, 0.002, 0.1, 0.1};
+        QTest::newRow("ACV4") << "ACV4" << QList<double>{0.01, 0.01, 0.01, 0.01};
+        QTest::newRow("ACC8") << "ACC8" << QList<double>(8, 1.0);
+    }
+
+    void libraryCardFactors()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QList<double>, factors);
+        QSqlQuery find(*gGlobal->dbManager->getDatabase());
+        QVERIFY(find.exec(QStringLiteral("select Id from CsModel where Name = '%1'").arg(kind)) && find.next());
+        CsCardModelRecord model(kind);
+        model.Category = QStringLiteral("2");
+        QVERIFY(model.load(find.value(0).toInt(), *gGlobal->query));
+        GCardDevice card(model, 2);
+        QList<double> placed;
+        for (CsPoint *point : card.channels())
+            placed << getPointValue(point, "EngFactor").toDouble();
+        QCOMPARE(placed, factors);
     }
 
     void cardFromModelAndDelete()
@@ -467,7 +495,7 @@ private Q_SLOTS:
         const QString data = card.takeSlotData();
         QCOMPARE(data.count(QChar(0x07)), 12);
         QCOMPARE(ai[4]->ChannelName, QString());
-        QCOMPARE(ai[4]->EngFactor, 0.0);
+        QCOMPARE(ai[4]->EngFactor, 1.0);
         card.putSlotData(data);
         QCOMPARE(ai[4]->ChannelName, QStringLiteral("Ua"));
         QCOMPARE(ai[4]->EngFactor, 2.0);
@@ -660,6 +688,42 @@ private Q_SLOTS:
         rack->menuActivated(1);
         QCOMPARE(services.lastStation, QStringLiteral("EAST"));
         QCOMPARE(rack->getRecord()->ModelId, 77);
+    }
+
+    // A name holding "@" cannot be kept in a model's "@"-joined names: the
+    // model is not made and the user is told which name.
+    void saveAsModelRefusesAt_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("IED setup register") << "ied";
+        QTest::newRow("card channel") << "card";
+    }
+    void saveAsModelRefusesAt()
+    {
+        QFETCH(QString, device);
+        RecordingServices &services = m_session->services;
+        services.nextModelId = 78;
+        ModalCloser closer;
+        if (device == QLatin1String("ied")) {
+            std::unique_ptr<GIedDevice> ied(Make::ied());
+            for (const char *name : {"Mode", "Ratio@CT", "Baud"}) {
+                auto *row = new CsIedSetupRecord;
+                row->RegName = QLatin1String(name);
+                row->IedFuncCode = 1;
+                ied->getRecord()->setupRows << row;
+            }
+            ied->saveAsModel();
+            QCOMPARE(ied->getRecord()->ModelId, 0);
+            QVERIFY(!ied->changed);
+        } else {
+            std::unique_ptr<GCardDevice> card(Make::card(QStringLiteral("DI8"), 0));
+            m_session->project->freeDiPoints[2]->ChannelName = QStringLiteral("Ratio@CT");
+            card->saveAsModel();
+            QCOMPARE(card->getRecord()->ModelId, 0);
+        }
+        QCOMPARE(services.lastKind, QString());
+        QCOMPARE(closer.texts.size(), 1);
+        QVERIFY2(closer.texts.first().contains(QLatin1String("\"Ratio@CT\"")), qPrintable(closer.texts.first()));
     }
 
 private:

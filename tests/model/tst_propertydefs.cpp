@@ -121,6 +121,13 @@ private Q_SLOTS:
         QTest::newRow("integer format refuses a real") << "text!%d" << "4.2" << false << "Input Format Error!";
         QTest::newRow("station name of seven letters")
                 << "text!!^[A-Za-z0-9 _-]{1,6}$!Station name: 1 to 6" << "BRIMELX" << false << "Station name: 1 to 6";
+        // A number field is held to the range its message states.
+        QTest::newRow("number beyond its range")
+                << "text!%d!^[0-9]{1,5}$!A number from 0 to 65519" << "99999" << false << "A number from 0 to 65519";
+        QTest::newRow("number within its range")
+                << "text!%d!^[0-9]{1,5}$!A number from 0 to 65519" << "65519" << true << "";
+        QTest::newRow("a text field states no range") << "text!!^[A-Za-z0-9 _-]{1,6}$!Station name: 1 to 6" << "123"
+                                                       << true << "";
     }
 
     void checkValue()
@@ -187,8 +194,9 @@ private Q_SLOTS:
                 << QByteArray("[csIed]\ndefine A@a\n") << "" << QStringList{"define A"};
         QTest::newRow("section met again later") << QByteArray("[csIed]\ndefine: A@a\n[x]\ndefine: X@x\n[csIed]\ndefine: B@b\n")
                                                  << "" << QStringList{"A", "B"};
+        // The header that ends a block opens none, also of the same name.
         QTest::newRow("section met again at once") << QByteArray("[csIed]\ndefine: A@a\n[csIed]\ndefine: B@b\n")
-                                                   << "" << QStringList{"A", "B"};
+                                                   << "" << QStringList{"A"};
         QTest::newRow("no such section") << QByteArray("[other]\ndefine: A@a\n") << "" << QStringList{};
     }
 

@@ -3,7 +3,7 @@
 #include "modelfixture.h"
 
 #include "cspoint.h"
-#include "gpointfields.h"
+#include "gpointaccess.h"
 
 #include <QtTest>
 
@@ -519,10 +519,10 @@ private Q_SLOTS:
         for (auto *p : m_session->project->freeDiPoints) p->ProvPoint = QStringLiteral("x");
         for (auto *p : m_session->project->freeDoPoints) p->ProvPoint = QStringLiteral("x");
         for (auto *p : m_session->project->freeAccPoints) p->ProvPoint = QStringLiteral("x");
-        GPointFields(point).provPoint->operator=(before);
+        setPointValue(point, "ProvPoint", before);
         card->moveSlotReferences(to);
         QCOMPARE(card->slot(), to);
-        QTEST(*GPointFields(point).provPoint, "after");
+        QTEST(getPointValue(point, "ProvPoint").toString(), "after");
     }
 
     void holdsDevices()

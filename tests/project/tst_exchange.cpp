@@ -348,6 +348,28 @@ void TestExchange::importRefusals_data()
                                   << noRack;
     QTest::newRow("meter position") << placedAt(QStringLiteral("6"), QStringLiteral("1@1@0@1@2@1@0@99999999999"))
                                     << 7 << noRack;
+    // Settings beyond the range their configuration rows state, which the
+    // image would cut to 16 or 8 bits.
+    auto configured = [&](const QString &category, const QString &kind, int field, const QString &values) {
+        QStringList row = fields(24, QStringLiteral("5")).split(QChar(0x07));
+        row[5] = category;
+        row[7] = kind;
+        row[8] = QString();
+        row[field] = values;
+        return projectText(header(QStringLiteral("1,0,0,0,0,0")), {project, row.join(QChar(0x07))}).toUtf8();
+    };
+    QTest::newRow("DNP3 address 99999") << configured(QStringLiteral("4"), QStringLiteral("1LAN-2Com"), 10,
+                                                     QStringLiteral("99999@5@0"))
+                                        << 7 << QStringLiteral("\"DNP3 Address\" cannot take 99999");
+    QTest::newRow("select timeout 999") << configured(QStringLiteral("4"), QStringLiteral("1LAN-2Com"), 10,
+                                                     QStringLiteral("1@999@0"))
+                                        << 7 << QStringLiteral("999");
+    QTest::newRow("meter address 300") << configured(QStringLiteral("6"), QStringLiteral("PM1"), 10,
+                                                    QStringLiteral("Meter@1@300"))
+                                       << 7 << QStringLiteral("\"Slave Address\" cannot take 300");
+    QTest::newRow("meter contrast 12") << configured(QStringLiteral("6"), QStringLiteral("PM2"), 12,
+                                                    QStringLiteral("12"))
+                                       << 7 << QStringLiteral("\"Contrast\" cannot take 12");
     QByteArray latin1 = projectText(header(), {project}).toUtf8();
     latin1.append("\xE9\xFF");
     QTest::newRow("not UTF-8") << latin1 << 7 << QStringLiteral("UTF-8");

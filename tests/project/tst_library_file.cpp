@@ -168,6 +168,17 @@ void TestLibraryFile::readRefuses_data()
     QTest::newRow("short AI row") << withLine(5, fields(17)) << malformed;
     QTest::newRow("short DO row") << withLine(6, fields(16)) << malformed;
     QTest::newRow("blank line in a row's place") << withLine(6, QStringLiteral("   ")) << malformed;
+    // A meter model whose slave address lies beyond the range its
+    // configuration row states.
+    QStringList meterLines = goodText().split(kBreak);
+    QStringList element = meterLines.at(3).split(kSep);
+    element[7] = QStringLiteral("6");
+    element[8] = QStringLiteral("PM1");
+    meterLines[3] = row(element);
+    QStringList model = meterLines.at(4).split(kSep);
+    model[6] = QStringLiteral("Meter@1@300");
+    meterLines[4] = row(model);
+    QTest::newRow("meter setting out of its range") << meterLines.join(kBreak) << malformed;
     QTest::newRow("huge count") << withLine(1, row({QStringLiteral("V5.0.0"), QStringLiteral("a"), QStringLiteral("b"),
                                                     QStringLiteral("2147483647"), QStringLiteral("2147483647"),
                                                     QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}))
@@ -178,10 +189,13 @@ void TestLibraryFile::readRefuses()
 {
     QFETCH(QString, text);
     QFETCH(int, result);
+    LibrarySession session;   // the installation's definitions hold the settings' ranges
     GLibraryText library;
     QString reason;
     QCOMPARE(int(library.read(text, &reason)), result);
     QVERIFY(!reason.isEmpty());
+    if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("range")))
+        QVERIFY2(reason.contains(QLatin1String("\"Slave Address\" cannot take 300")), qPrintable(reason));
 }
 
 void TestLibraryFile::readAccepts_data()

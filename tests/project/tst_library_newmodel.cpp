@@ -147,8 +147,14 @@ void TestLibraryNewModel::defaultsOfEveryKind()
         QCOMPARE(loaded->cardRecord->encodeConfigChsParam1(), defaults.encodeConfigChsParam1());
         QCOMPARE(loaded->cardRecord->channels.size(), 4);
     }
-    if (tile->cpuRecord)
+    if (tile->cpuRecord) {
         QCOMPARE(loaded->cpuRecord->Category, element == 9 ? QStringLiteral("8") : QStringLiteral("4"));
+        // Each protocol starts from the defaults of its own table: the IEC
+        // card's link address and t1 are not the DNP3 card's setup time and
+        // link timeout.
+        QCOMPARE(loaded->cpuRecord->SetupTime, element == 9 ? QStringLiteral("1") : QStringLiteral("5"));
+        QCOMPARE(loaded->cpuRecord->Timeout, element == 9 ? QStringLiteral("15") : QStringLiteral("40"));
+    }
     if (tile->iedRecord) {
         QCOMPARE(loaded->iedRecord->setupRows.size(), 120);
         QCOMPARE(loaded->iedRecord->PmFlag, element == 28 ? 1 : 0);
@@ -238,7 +244,8 @@ void TestLibraryNewModel::powerMeterFromDefinitions()
 
 // A new power meter reads the same registers as the delivered model of its
 // kind, the second register of every 32-bit value included, so that its scan
-// lists fit the RTU's register groups as that model's do; the Persian
+// lists fit the RTU's register groups as that model's do, and the delivered
+// model carries the configuration a new one takes; the Persian
 // definitions give the same points as the English ones.
 void TestLibraryNewModel::meterPointsAsDeliveredModel_data()
 {
@@ -265,6 +272,12 @@ void TestLibraryNewModel::meterPointsAsDeliveredModel()
     QCOMPARE(pointRows<CsPointAiModelRecord>(m.aiPoints), pointRows<CsPointAiModelRecord>(d.aiPoints));
     QCOMPARE(pointRows<CsPointDiModelRecord>(m.diPoints), pointRows<CsPointDiModelRecord>(d.diPoints));
     QCOMPARE(pointRows<CsPointAccModelRecord>(m.accPoints), pointRows<CsPointAccModelRecord>(d.accPoints));
+    // Its configuration values, and the setup rows of its register map.
+    QCOMPARE(d.ConfigParam2, m.ConfigParam2);
+    QCOMPARE(d.ConfigParam3, m.ConfigParam3);
+    QCOMPARE(d.ConfigParam5, m.ConfigParam5);
+    QCOMPARE(d.ConfigParam4, m.ConfigParam4);
+    QCOMPARE(d.ConfigChsParam4, m.ConfigChsParam4);
 
     for (const char *suffix : {"Ai", "Di", "Do", "Acc"}) {
         const QString section = QStringLiteral("cs%1DeviceConfig_%2").arg(kind, QLatin1String(suffix));

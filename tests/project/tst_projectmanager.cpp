@@ -12,6 +12,7 @@
 #include "testsql.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,11 +127,11 @@ private slots:
     void copyAndPaste();
     void tileHitTestAndPicture_data();
     void tileHitTestAndPicture();
+    void renameInPlace_data();
     void renameInPlace();
     void deleteOpenProject();
     void refusedDeleteKeepsProjectOpen();
     void propertiesDialog();
-    void pictureChoice_data();
     void pictureChoice();
     void openProject();
     void unreadableProjectsAreReported();
@@ -482,8 +483,21 @@ void TestProjectManager::tileHitTestAndPicture()
     QVERIFY(!tile.hitTest(297, 60, 0));
 }
 
+void TestProjectManager::renameInPlace_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("new name") << "New" << "New";
+    QTest::newRow("empty refused") << "" << "Old";
+    QTest::newRow("blank refused") << "   " << "Old";
+}
+
+// A blank name is refused with a word to the user; the project keeps its
+// name.
 void TestProjectManager::renameInPlace()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
     const int project = Sample::createProject(m_group, QStringLiteral("Old"));
     GOpenProject::open(project);
     GProjectScrollView host;
@@ -497,12 +511,14 @@ void TestProjectManager::renameInPlace()
     QVERIFY(tile->renameEditor->isVisible());
     QCOMPARE(tile->renameEditor->text(), QStringLiteral("Old"));
     QCOMPARE(tile->renameEditor->geometry(), QRect(54, 5, 120, 16));
-    tile->renameEditor->setText(QString());
+    tile->renameEditor->setText(typed);
+    ModalCloser closer;
     QTest::keyClick(tile->renameEditor, Qt::Key_Return);
-    QCOMPARE(tile->name, QString());
-    QCOMPARE(projectName(project), QString());
-    QCOMPARE(gGlobal->projectName, QString());
-    QCOMPARE(m_services.statusBar, refreshes + 1);
+    QCOMPARE(closer.captions.size(), stored == typed ? 0 : 1);
+    QCOMPARE(tile->name, stored);
+    QCOMPARE(projectName(project), stored);
+    QCOMPARE(gGlobal->projectName, stored);
+    QCOMPARE(m_services.statusBar, refreshes + (stored == typed ? 1 : 0));
     QVERIFY(!tile->renameEditor->isVisible());
 }
 
@@ -593,25 +609,43 @@ void TestProjectManager::propertiesDialog()
     QVERIFY(view.tiles.first()->buildDate.startsWith(QString::number(QDate::currentDate().year())));
     QCOMPARE(gGlobal->projectName, QStringLiteral("After"));
     QCOMPARE(gGlobal->currentProject->Company, QStringLiteral("Brimel"));
+
+    // A blank name is refused, and the dialog stays open until it has one.
+    GProjectPropertyDlg dialog;
+    dialog.setProject(project);
+    dialog.show();
+    dialog.lineEdit_ProjectName->setText(QStringLiteral("  "));
+    dialog.btn_ok->click();
+    QCOMPARE(closer.captions.size(), 1);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(projectName(project), QStringLiteral("After"));
 }
 
-void TestProjectManager::pictureChoice_data()
-{
-    QTest::addColumn<QString>("chosen");
-    QTest::addColumn<QString>("stored");
-    QTest::newRow("sub-folder of images") << QStringLiteral("/opt/x/images/plants/a.png") << QStringLiteral("plants/a.png");
-    QTest::newRow("outside images") << QStringLiteral("/opt/x/pictures/a.png") << QStringLiteral("keep.png");
-    QTest::newRow("two images folders") << QStringLiteral("/a/images/b/images/c.png") << QStringLiteral("b/images/c.png");
-}
-
+// The picture button lists the pictures of the images folder (the file
+// dialog filters them by their extensions) and takes the chosen one by its
+// path below that folder.
 void TestProjectManager::pictureChoice()
 {
-    QFETCH(QString, chosen);
-    QFETCH(QString, stored);
+    const QString picture = QDir::current().absoluteFilePath(QStringLiteral("images/system/power_meter.png"));
+    QVERIFY(QFileInfo::exists(picture));
     GProjectPropertyDlg dialog;
     dialog.imagePath = QStringLiteral("keep.png");
-    dialog.choosePicture(chosen);
-    QCOMPARE(dialog.imagePath, stored);
+    ModalCloser closer;
+    QStringList filters;
+    closer.dialogHandler = [&](QDialog *d) {
+        auto *files = qobject_cast<QFileDialog *>(d);
+        auto *model = files ? files->findChild<QFileSystemModel *>() : nullptr;
+        if (model)
+            filters = model->nameFilters();
+        if (files)
+            files->selectFile(picture);
+        d->accept();
+    };
+    dialog.onDealBtnImage();
+    QVERIFY(filters.contains(QStringLiteral("*.png")));
+    QVERIFY(filters.contains(QStringLiteral("*.bmp")));
+    QCOMPARE(dialog.imagePath, QStringLiteral("system/power_meter.png"));
+    QVERIFY(!dialog.pixmapLabel1->pixmap().isNull());
 }
 
 // "Open" makes the chosen project the open one; the open one again, or no

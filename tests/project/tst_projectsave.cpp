@@ -3,12 +3,14 @@
 // that the database refuses, which changes nothing, not even the version.
 #include "gdiagramservices.h"
 #include "gexchangefile.h"
+#include "filesizelimit.h"
 #include "gprogressdlg.h"
 #include "modalcloser.h"
 #include "projectfixture.h"
 #include "testsql.h"
 
 #include <QKeyEvent>
+#include <QProcess>
 #include <QProgressBar>
 #include <QtTest>
 
@@ -148,6 +150,7 @@ private slots:
     void refusedSaveChangesNothing();
     void saveRaisesTheVersion_data();
     void saveRaisesTheVersion();
+    void serverKilledAndStartedAgain();
     void loaderSkipsWhatItCannotPlace();
     void projectWithoutDevices();
     void escapeDoesNotCloseTheLoader();
@@ -343,6 +346,9 @@ void TestProjectSave::saveRaisesTheVersion_data()
     QTest::newRow("saved") << QString() << true;
     QTest::newRow("database refuses") << QStringLiteral("database") << false;
     QTest::newRow("address refused") << QStringLiteral("address") << false;
+    QTest::newRow("row cannot be claimed") << QStringLiteral("claim") << false;
+    QTest::newRow("version cannot be raised") << QStringLiteral("version") << false;
+    QTest::newRow("disk full") << QStringLiteral("disk") << false;
 }
 
 // "Save" raises the version with a save that goes through, and only then.
@@ -356,9 +362,17 @@ void TestProjectSave::saveRaisesTheVersion()
     const QString stored = gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("ProjectVersion"),
                                                 QStringLiteral("Id"), m_project);
     QCOMPARE(stored, gGlobal->projectVersion);
-    if (trouble == QLatin1String("database")) {
-        QVERIFY(exec(QStringLiteral("create trigger refuse before update on CsDevice "
-                                    "begin select raise(abort, 'refused'); end")));
+    if (trouble == QLatin1String("disk") && m_session->installation().database().onServer())
+        QSKIP("the server's disk is not this machine's");
+    const QMap<QString, QString> triggers = {
+        {QStringLiteral("database"), QStringLiteral("before update on CsDevice")},
+        {QStringLiteral("claim"), QStringLiteral("before update on CsProject")},
+        {QStringLiteral("version"),
+         QStringLiteral("before update on CsProject when new.ProjectVersion <> old.ProjectVersion")},
+    };
+    if (triggers.contains(trouble)) {
+        QVERIFY(exec(QStringLiteral("create trigger refuse %1 begin select raise(abort, 'refused'); end")
+                             .arg(triggers.value(trouble))));
     } else if (trouble == QLatin1String("address")) {
         for (GMeta *item : std::as_const(view->graph->items))
             if (item->typeId() == GMeta::IedType)
@@ -367,7 +381,11 @@ void TestProjectSave::saveRaisesTheVersion()
 
     ModalCloser closer;
     closer.dialogHandler = [](QDialog *) {};   // the saver ends by itself
-    QVERIFY(runSaver(view.get(), GProgressDlg::SaveNewVersion));
+    {
+        // The database file and its journal cannot grow.
+        std::unique_ptr<FileSizeLimit> full(trouble == QLatin1String("disk") ? new FileSizeLimit(0) : nullptr);
+        QVERIFY(runSaver(view.get(), GProgressDlg::SaveNewVersion));
+    }
     const QString after = gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("ProjectVersion"),
                                                QStringLiteral("Id"), m_project);
     QCOMPARE(after != stored, raised);
@@ -375,8 +393,65 @@ void TestProjectSave::saveRaisesTheVersion()
     QCOMPARE(gGlobal->currentProject->ProjectVersion, after);
     QCOMPARE(view->isModified(), !raised);
     QCOMPARE(closer.captions.size(), raised ? 0 : 1);
-    if (raised)
+    if (raised) {
         QCOMPARE(view->rtu()->getRecord()->Version, rackVersionOf(after));
+        return;
+    }
+    // Every failed save says so, and "Save" stays at hand for the next try.
+    QCOMPARE(m_services.saveEnabled.value(m_services.saveEnabled.size() - 1), true);
+    if (trouble == QLatin1String("address"))
+        return;
+    QVERIFY2(closer.texts.first().contains(QLatin1String("nothing was saved")), qPrintable(closer.texts.first()));
+    QVERIFY2(closer.texts.first().contains(trouble == QLatin1String("disk") ? QStringLiteral("disk") : QStringLiteral("refused")),
+             qPrintable(closer.texts.first()));
+    if (triggers.contains(trouble))
+        QVERIFY(exec(QStringLiteral("drop trigger refuse")));
+    QVERIFY(runSaver(view.get(), GProgressDlg::SaveNewVersion));
+    QVERIFY(!view->isModified());
+    QVERIFY(gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("ProjectVersion"), QStringLiteral("Id"),
+                                 m_project) != stored);
+}
+
+// The server goes away while a project is open: the save says that nothing
+// was saved and keeps the edits; once the server is back, the program makes
+// its connection again and the next save goes through.
+void TestProjectSave::serverKilledAndStartedAgain()
+{
+    if (qEnvironmentVariable("ZANDREL_TEST_PGSQL_RESTART").isEmpty())
+        QSKIP("needs a server of its own to kill (the test pgsql-restart/project/tst_projectsave)");
+    const QString state = QFileInfo(TestInstallation::serverConnectionFile()).absolutePath();
+    const auto cluster = [&state](const char *command) {
+        QProcess script;
+        script.setWorkingDirectory(QDir::rootPath());   // one the server's user may enter
+        script.setProcessChannelMode(QProcess::ForwardedChannels);
+        script.start(TestInstallation::sourceDir() + QStringLiteral("/scripts/pgcluster.sh"),
+                     {QLatin1String(command), state});
+        return script.waitForFinished(60000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+    };
+    std::unique_ptr<GGraphView> view(diagram(Sample::Layout()));
+    QVERIFY(view->saveProject());
+    view->setModified(true);
+    const QString stored = gGlobal->projectVersion;
+
+    QVERIFY(cluster("kill"));
+    ModalCloser closer;
+    closer.dialogHandler = [](QDialog *) {};
+    QVERIFY(runSaver(view.get(), GProgressDlg::SaveNewVersion));
+    QCOMPARE(closer.captions, QStringList{QStringLiteral("Saving Problem")});
+    QVERIFY2(closer.texts.first().contains(QLatin1String("connection to the database server is lost")),
+             qPrintable(closer.texts.first()));
+    QVERIFY(view->isModified());
+    QCOMPARE(m_services.saveEnabled.value(m_services.saveEnabled.size() - 1), true);
+    QCOMPARE(gGlobal->projectVersion, stored);
+
+    QVERIFY(cluster("restart"));
+    QVERIFY(runSaver(view.get(), GProgressDlg::SaveNewVersion));
+    QVERIFY2(closer.texts.size() == 1, qPrintable(closer.texts.join(QLatin1String(" | "))));
+    QVERIFY(!view->isModified());
+    QVERIFY(gGlobal->projectVersion != stored);
+    QCOMPARE(gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("ProjectVersion"), QStringLiteral("Id"),
+                                  m_project),
+             gGlobal->projectVersion);
 }
 
 // A second rack row and a power supply of unknown connection type are not

@@ -65,6 +65,7 @@ public:
     }
 
     std::atomic_int connections{0};
+    std::atomic_int closedByPeer{0};
 
 private:
     void acceptClient()
@@ -78,6 +79,7 @@ private:
             m_tcpSplitter.reset();
             ++connections;
             connect(next, &QTcpSocket::readyRead, this, [this, next] { readTcp(next); });
+            connect(next, &QTcpSocket::disconnected, this, [this] { ++closedByPeer; });
         }
     }
 
@@ -216,4 +218,9 @@ QString SimRtuServer::openPty()
 int SimRtuServer::tcpConnectionsAccepted() const
 {
     return m_worker->connections.load();
+}
+
+int SimRtuServer::tcpConnectionsClosedByPeer() const
+{
+    return m_worker->closedByPeer.load();
 }

@@ -25,6 +25,8 @@ public:
     QString openPty();
 
     int tcpConnectionsAccepted() const;
+    // Connections that the program closed (the device did not).
+    int tcpConnectionsClosedByPeer() const;
 
 private:
     class Worker;

@@ -1,0 +1,137 @@
+#include "gprotocolrows.h"
+
+#include "gconfreader.h"
+#include "gvaluerule.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+QString part(const QStringList &parts, int i)
+{
+    return i < parts.size() ? parts.at(i) : QString();
+}
+
+int valueTypeOf(const QString &format)
+{
+    static const QRegularExpression real(QStringLiteral("%[0-9]?(\\.)?[0-9]?f"));
+    static const QRegularExpression integer(QStringLiteral("%[0]?[1-9]?[dxX]"));
+    if (real.match(format).hasMatch())
+        return 2;
+    if (integer.match(format).hasMatch())
+        return 1;
+    return 0;
+}
+
+void parseKind(GProtocolRowDef &def, const QString &spec, GProtocolSection &section)
+{
+    const QStringList parts = spec.split(QLatin1Char('!'));
+    if (spec.startsWith(QLatin1String("textx"))) {
+        def.kind = 2;
+        def.isCount = true;
+        def.groupKey = part(parts, 1);
+        bool ok = false;
+        const int base = part(parts, 2).trimmed().toInt(&ok, 10);
+        def.format = part(parts, 3);
+        def.pattern = part(parts, 4);
+        def.errorText = part(parts, 5);
+        def.valueType = valueTypeOf(def.format);
+        section.groupSizes[def.groupKey] = 0;
+        section.groupBases[def.groupKey] = ok ? base : 0;
+    } else if (spec.startsWith(QLatin1String("text"))) {
+        def.kind = 0;
+        def.format = part(parts, 1);
+        def.pattern = part(parts, 2);
+        def.errorText = part(parts, 3);
+        def.valueType = valueTypeOf(def.format);
+    } else if (spec.startsWith(QLatin1String("comboStr")) || spec.startsWith(QLatin1String("comboIntStr"))
+               || spec.startsWith(QLatin1String("comboInt"))) {
+        def.kind = 1;
+        def.comboKind = spec.startsWith(QLatin1String("comboStr"))      ? 0
+                        : spec.startsWith(QLatin1String("comboIntStr")) ? 2
+                                                                         : 1;
+        const int bang = spec.indexOf(QLatin1Char('!'));
+        const QString list = bang >= 0 ? spec.mid(bang + 1) : QString();
+        for (const QString &entry : list.split(QLatin1Char('$'), Qt::SkipEmptyParts)) {
+            const int colon = entry.indexOf(QLatin1Char(':'));
+            if (colon > 0)
+                def.options.append({entry.left(colon), entry.mid(colon + 1)});
+        }
+    }
+}
+
+} // namespace
+
+QString GProtocolRowDef::labelOf(const QString &key) const
+{
+    for (const auto &option : options) {
+        if (option.first == key)
+            return option.second;
+    }
+    return key;
+}
+
+QString GProtocolRowDef::keyOf(const QString &label) const
+{
+    for (const auto &option : options) {
+        if (option.second == label)
+            return option.first;
+    }
+    return label;
+}
+
+QString GProtocolRowDef::shownValue(const QString &value) const
+{
+    return comboKind == 2 && !options.isEmpty() ? labelOf(value) : value;
+}
+
+bool GProtocolRowDef::accepts(const QString &text) const
+{
+    GValueRule rule;
+    rule.pattern = pattern;
+    rule.errorText = errorText;
+    rule.number = valueType == 1 || valueType == 2;
+    return rule.accepts(text);
+}
+
+int firstRefusedValue(const GProtocolSection &section, const QString &values)
+{
+    if (values.isEmpty())
+        return -1;
+    const QStringList list = values.split(QLatin1Char('@'));
+    for (int i = 0; i < list.size() && i < section.rows.size(); ++i) {
+        const GProtocolRowDef &row = section.rows.at(i);
+        if ((row.kind == 0 || row.kind == 2) && !row.pattern.isEmpty() && !list.at(i).isEmpty()
+            && !row.accepts(list.at(i)))
+            return i;
+    }
+    return -1;
+}
+
+GProtocolSection readProtocolSection(const QString &file, const QString &section)
+{
+    GProtocolSection result;
+    QList<QStringList> lines;
+    readConfSection(file, section, lines);
+    for (const QStringList &fields : std::as_const(lines)) {
+        GProtocolRowDef def;
+        def.name = part(fields, 0);
+        def.defaultValue = part(fields, 1);
+        def.description = part(fields, 2);
+        def.shown = !part(fields, 4).startsWith(QLatin1Char('0'));
+        parseKind(def, part(fields, 3), result);
+        // A row whose name holds the key of a count row before it repeats
+        // with that count.
+        for (auto it = result.groupSizes.begin(); it != result.groupSizes.end(); ++it) {
+            if (!it.key().isEmpty() && def.name.contains(it.key())) {
+                def.inGroup = true;
+                def.groupKey = it.key();
+                def.groupIndex = it.value()++;
+                break;
+            }
+        }
+        result.rows << def;
+    }
+    return result;
+}
