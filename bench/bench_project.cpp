@@ -2,53 +2,98 @@
 // IEDs and power meters with their points, every pool point named): opening
 // and loading it into a project window, the Save command after changing every
 // row, after editing one IED and after changing nothing, exporting it to the
-// exchange text and importing that text again. Each benchmark reports the
-// statements that reached the database per run (counted by SQLite's statement
-// trace, or by the server's statement statistics) next to its time; the floor
-// reads the same rows with one query per table, in the same run, as the
-// yardstick for the load.
+// exchange text and importing that text again.
+//
+// Beside its time each benchmark reports what reached the database per run:
+// the statements (SQLite's statement trace, or the server's statement
+// statistics) and, through the delaying proxy, the round trips on the wire.
+// Every count is taken outside the timed region. The floors do the same
+// work with the fewest statements, in the same run, as the yardstick: one
+// SELECT per table for opening and exporting; for the saves and the import
+// one statement per table, values bound, in one transaction: on a server a
+// multi-row statement, on SQLite one prepared statement run for every row.
 //
 //   bench_project [--benchmark_filter=...]   (runs in a temporary installation)
-//   ZANDREL_TEST_PGSQL=STATE/csDbConn.conf bench_project   (on a cluster that
-//       scripts/pgcluster.sh started)
+//   ZANDREL_TEST_PGSQL=STATE/csDbConn.conf bench_project [--delay-proxy[=MS]]
+//       on a cluster that scripts/pgcluster.sh started; with --delay-proxy the
+//       program reaches the server through a proxy of its own on 127.0.0.1
+//       that holds each piece of data MS (default 1) milliseconds each way
+//       and counts the round trips.
 #include "benchproject.h"
+#include "delayproxy.h"
+#include "gdbutil.h"
 #include "gexchangefile.h"
+#include "growbatch.h"
 #include "sqlstatementcounter.h"
 
 #include <QApplication>
+#include <QSqlDriver>
+#include <QSqlRecord>
 
+#include <cstring>
 #include <memory>
 
 namespace {
 
 int largestProject = 0;
 int receivingGroup = 0;
+DelayProxy *proxy = nullptr;
 
-// The statements that reached the database: SQLite's own trace, or on the
-// test server (ZANDREL_TEST_PGSQL) the server's statement statistics.
-class Statements
+// What reached the database between start() and stop(): statements (SQLite's
+// trace, or the server's statistics) and round trips through the proxy.
+class Traffic
 {
 public:
-    explicit Statements(const QSqlDatabase &database) : m_sqlite(database) {}
+    explicit Traffic(const QSqlDatabase &database) : m_sqlite(database) {}
     bool attached() const { return m_sqlite.attached() || TestInstallation::serverStatementCount() >= 0; }
-    void reset()
+
+    void start()
     {
         m_sqlite.reset();
-        m_serverStart = TestInstallation::serverStatementCount();
+        m_serverStart = m_sqlite.attached() ? 0 : TestInstallation::serverStatementCount();
+        m_tripsStart = proxy ? proxy->roundTrips() : 0;
     }
-    long long count() const
+    void stop()
     {
-        if (m_sqlite.attached())
-            return m_sqlite.count();
-        return TestInstallation::serverStatementCount() - m_serverStart;
+        m_statements += m_sqlite.attached() ? m_sqlite.count()
+                                            : TestInstallation::serverStatementCount() - m_serverStart;
+        if (proxy)
+            m_trips += proxy->roundTrips() - m_tripsStart;
+    }
+    // Per iteration, as counters of the benchmark; the totals start again.
+    void report(benchmark::State &state)
+    {
+        const double runs = double(qMax<benchmark::IterationCount>(state.iterations(), 1));
+        state.counters["statements"] = double(m_statements) / runs;
+        if (proxy)
+            state.counters["round_trips"] = double(m_trips) / runs;
+        m_statements = 0;
+        m_trips = 0;
     }
 
 private:
     SqlStatementCounter m_sqlite;
     qint64 m_serverStart = 0;
+    qint64 m_tripsStart = 0;
+    qint64 m_statements = 0;
+    qint64 m_trips = 0;
 };
 
-Statements *statements = nullptr;
+Traffic *traffic = nullptr;
+
+// Runs work as the timed part of an iteration, counted; set-up and tidying
+// around it stay outside.
+template<typename Work>
+void timed(benchmark::State &state, Work &&work)
+{
+    state.PauseTiming();
+    traffic->start();
+    state.ResumeTiming();
+    work();
+    state.PauseTiming();
+    traffic->stop();
+    state.ResumeTiming();
+}
 
 // Rows of the project in the database, reported with each benchmark.
 int projectRows(int projectId)
@@ -57,11 +102,6 @@ int projectRows(int projectId)
     for (const char *table : {"CsDevice", "CsPointAi", "CsPointDi", "CsPointAo", "CsPointDo", "CsPointAcc"})
         rows += gGlobal->selectCount(QLatin1String(table), QStringLiteral("ProjectId"), projectId);
     return rows;
-}
-
-void reportStatements(benchmark::State &state, long long counted)
-{
-    state.counters["statements"] = double(counted) / double(state.iterations());
 }
 
 // Opening the project (its row and pool) and loading its window, as the
@@ -80,18 +120,12 @@ void saveCommand(GGraphView *view)
     saver.runJob();
 }
 
-// Runs the Save command as the timed part of an iteration (entered paused);
-// the statements it sent.
-long long timedSave(benchmark::State &state, GGraphView *view)
+void timedSave(benchmark::State &state, GGraphView *view)
 {
     view->setModified(true);
-    statements->reset();
-    state.ResumeTiming();
-    saveCommand(view);
-    const long long counted = statements->count();
+    timed(state, [view] { saveCommand(view); });
     if (view->isModified())
         state.SkipWithError("the save was refused");
-    return counted;
 }
 
 template<typename Point>
@@ -120,27 +154,142 @@ int renameIedPoints(CsIedDeviceRecord *record, int round)
     return rows;
 }
 
+// --- the floors' rows and statements ------------------------------------------
+
+constexpr GExchange::Table kTables[] = {GExchange::Project, GExchange::Device, GExchange::PointAi,
+                                        GExchange::PointDi, GExchange::PointAo, GExchange::PointDo,
+                                        GExchange::PointAcc};
+
+// The project's rows of one table with every column of its exchange layout
+// (the Id first), read once before a floor runs.
+struct TableRows
+{
+    QString table;
+    QStringList columns;
+    QList<QVariantList> rows;
+};
+
+QString keyCondition(GExchange::Table table, int projectId)
+{
+    return (table == GExchange::Project ? QLatin1String(" where Id = ") : QLatin1String(" where ProjectId = "))
+            + QString::number(projectId);
+}
+
+QList<TableRows> readProjectRows(int projectId)
+{
+    QList<TableRows> all;
+    for (GExchange::Table table : kTables) {
+        const GExchange::TableLayout &layout = GExchange::layout(table);
+        TableRows rows{layout.table, layout.columns, {}};
+        QSqlQuery query(*gGlobal->database);
+        query.exec(QLatin1String("select ") + GDb::sqlColumns(layout.columns) + QLatin1String(" from ")
+                   + layout.table + keyCondition(table, projectId) + QLatin1String(" order by Id"));
+        while (query.next()) {
+            QVariantList values;
+            for (int i = 0; i < layout.columns.size(); ++i)
+                values << query.value(i);
+            rows.rows << values;
+        }
+        all << rows;
+    }
+    return all;
+}
+
+// One statement per table, values bound, all in one transaction: on a server
+// one multi-row statement (more only where a table holds more rows than a
+// statement takes); elsewhere, where a statement costs no round trip, one
+// single-row statement prepared once and run for every row.
+bool writeFloor(const QList<TableRows> &tables, bool insert, bool commit)
+{
+    QSqlDatabase &db = *gGlobal->database;
+    QSqlQuery query(db);
+    bool ok = db.transaction();
+    const bool multiRow = GRowBatch::takesMultiRowStatements(db.driver());
+    for (const TableRows &rows : tables) {
+        const int chunk = multiRow ? GDb::rowsPerStatement(int(rows.columns.size())) : 1;
+        for (qsizetype from = 0; ok && from < rows.rows.size(); from += chunk) {
+            const int n = int(qMin<qsizetype>(chunk, rows.rows.size() - from));
+            if (!multiRow && from > 0) {
+                for (const QVariant &value : rows.rows.at(from))
+                    query.addBindValue(value);
+                ok = query.exec();
+                continue;
+            }
+            ok = query.prepare(insert ? GDb::multiRowInsertStatement(rows.table, rows.columns, n)
+                                      : GDb::multiRowUpdateStatement(rows.table, rows.columns, n,
+                                                                     GDb::declaredColumns(db, rows.table)));
+            for (int r = 0; ok && r < n; ++r) {
+                for (const QVariant &value : rows.rows.at(from + r))
+                    query.addBindValue(value);
+            }
+            ok = ok && query.exec();
+        }
+    }
+    ok = commit && ok ? db.commit() : (db.rollback() && !commit && ok);
+    return ok;
+}
+
+void BM_FloorRead(benchmark::State &state)
+{
+    qint64 values = 0;
+    for (auto _ : state) {
+        timed(state, [&values] {
+            for (GExchange::Table table : kTables) {
+                const GExchange::TableLayout &layout = GExchange::layout(table);
+                QSqlQuery query(*gGlobal->database);
+                query.setForwardOnly(true);
+                query.exec(QLatin1String("select ") + GDb::sqlColumns(layout.columns) + QLatin1String(" from ")
+                           + layout.table + keyCondition(table, largestProject));
+                const int columns = int(layout.columns.size());
+                while (query.next()) {
+                    for (int i = 0; i < columns; ++i) {
+                        benchmark::DoNotOptimize(query.value(i));
+                        ++values;
+                    }
+                }
+            }
+        });
+    }
+    traffic->report(state);
+    state.counters["rows"] = projectRows(largestProject);
+}
+
 void BM_LoadProject(benchmark::State &state)
 {
-    long long counted = 0;
     for (auto _ : state) {
-        statements->reset();
-        std::unique_ptr<GGraphView> view(openAndLoad(largestProject));
-        counted += statements->count();
+        std::unique_ptr<GGraphView> view;
+        timed(state, [&view] { view.reset(openAndLoad(largestProject)); });
         benchmark::DoNotOptimize(view->graph->items.size());
         state.PauseTiming();
         view.reset();
         state.ResumeTiming();
     }
-    reportStatements(state, counted);
+    traffic->report(state);
     state.counters["rows"] = projectRows(largestProject);
+}
+
+// The rows that the save of everything writes, each once, in one multi-row
+// statement per table.
+void BM_FloorSaveAll(benchmark::State &state)
+{
+    const QList<TableRows> rows = readProjectRows(largestProject);
+    for (auto _ : state) {
+        bool ok = true;
+        timed(state, [&rows, &ok] { ok = writeFloor(rows, false, true); });
+        if (!ok)
+            state.SkipWithError("the floor's statements failed");
+    }
+    traffic->report(state);
+    int written = 0;
+    for (const TableRows &table : rows)
+        written += int(table.rows.size());
+    state.counters["changed"] = written;
 }
 
 // Every device and every point changed: each row is written again.
 void BM_SaveAll(benchmark::State &state)
 {
     std::unique_ptr<GGraphView> view(openAndLoad(largestProject));
-    long long counted = 0;
     static int round = 0;   // new values in every run, also across runs
     int changedRows = 0;
     for (auto _ : state) {
@@ -160,10 +309,32 @@ void BM_SaveAll(benchmark::State &state)
         changedRows += renamePoints(project->freeAiPoints, round) + renamePoints(project->freeDiPoints, round)
                 + renamePoints(project->freeAoPoints, round) + renamePoints(project->freeDoPoints, round)
                 + renamePoints(project->freeAccPoints, round);
-        counted += timedSave(state, view.get());
+        state.ResumeTiming();
+        timedSave(state, view.get());
     }
-    reportStatements(state, counted);
+    traffic->report(state);
     state.counters["changed"] = changedRows;
+}
+
+// The three rows that the save after editing one IED writes: the project's,
+// the IED's and one of its points, one statement each.
+void BM_FloorSaveOneIed(benchmark::State &state)
+{
+    QList<TableRows> rows = readProjectRows(largestProject);
+    QList<TableRows> three;
+    for (const TableRows &table : std::as_const(rows)) {
+        if (table.table == QLatin1String("CsProject") || table.table == QLatin1String("CsDevice")
+            || table.table == QLatin1String("CsPointAi"))
+            three << TableRows{table.table, table.columns, {table.rows.value(0)}};
+    }
+    for (auto _ : state) {
+        bool ok = true;
+        timed(state, [&three, &ok] { ok = writeFloor(three, false, true); });
+        if (!ok)
+            state.SkipWithError("the floor's statements failed");
+    }
+    traffic->report(state);
+    state.counters["changed"] = 3;
 }
 
 // One IED edited: its name and one of its points.
@@ -174,7 +345,6 @@ void BM_SaveOneIed(benchmark::State &state)
     for (GMeta *item : std::as_const(view->graph->items))
         if (item->typeId() == GMeta::IedType && !ied)
             ied = static_cast<GIedDevice *>(item);
-    long long counted = 0;
     static int round = 0;   // new values in every run, also across runs
     for (auto _ : state) {
         state.PauseTiming();
@@ -183,94 +353,101 @@ void BM_SaveOneIed(benchmark::State &state)
         static_cast<CsPointAiRecord *>(ied->getRecord()->aiPoints.first())->PointName
                 = QStringLiteral("Current %1").arg(round);
         ied->changed = true;
-        counted += timedSave(state, view.get());
+        state.ResumeTiming();
+        timedSave(state, view.get());
     }
-    reportStatements(state, counted);
+    traffic->report(state);
     state.counters["changed"] = 3;   // the IED's row, its point, the project row
 }
 
 void BM_SaveNothing(benchmark::State &state)
 {
     std::unique_ptr<GGraphView> view(openAndLoad(largestProject));
-    long long counted = 0;
-    for (auto _ : state) {
-        statements->reset();
-        saveCommand(view.get());
-        counted += statements->count();
-    }
-    reportStatements(state, counted);
+    for (auto _ : state)
+        timed(state, [&view] { saveCommand(view.get()); });
+    traffic->report(state);
 }
 
 void BM_ExportProject(benchmark::State &state)
 {
-    long long counted = 0;
     for (auto _ : state) {
-        statements->reset();
-        if (gGlobal->exportProject(QString(), largestProject) != 0)
+        int result = 0;
+        timed(state, [&result] { result = gGlobal->exportProject(QString(), largestProject); });
+        if (result != 0)
             state.SkipWithError("the export failed");
-        counted += statements->count();
     }
-    reportStatements(state, counted);
+    traffic->report(state);
     state.counters["bytes"] = double(gGlobal->exportedProjectText.toUtf8().size());
+}
+
+// The project's rows inserted under new ids with one multi-row statement per
+// table in one transaction, which is rolled back so that every run finds the
+// same ids free.
+void BM_FloorImport(benchmark::State &state)
+{
+    QList<TableRows> rows = readProjectRows(largestProject);
+    int written = 0;
+    for (TableRows &table : rows) {
+        int id = GDB_NEXT_ID(*gGlobal->query, table.table);
+        for (QVariantList &row : table.rows)
+            row[0] = id++;
+        written += int(table.rows.size());
+    }
+    for (auto _ : state) {
+        bool ok = true;
+        timed(state, [&rows, &ok] { ok = writeFloor(rows, true, false); });
+        if (!ok)
+            state.SkipWithError("the floor's statements failed");
+    }
+    traffic->report(state);
+    state.counters["rows"] = written;
 }
 
 // Each import is a new project of the receiving group.
 void BM_ImportProject(benchmark::State &state)
 {
     gGlobal->exportProject(QString(), largestProject);
-    long long counted = 0;
     for (auto _ : state) {
-        statements->reset();
-        int newId = 0;
-        if (gGlobal->importProject(QString(), &newId, receivingGroup) != 0)
+        int result = 0;
+        timed(state, [&result] {
+            int newId = 0;
+            result = gGlobal->importProject(QString(), &newId, receivingGroup);
+        });
+        if (result != 0)
             state.SkipWithError("the import failed");
-        counted += statements->count();
     }
-    reportStatements(state, counted);
+    traffic->report(state);
     state.counters["rows"] = projectRows(largestProject);
 }
 
-// The yardstick: the project's rows of every table read with one prepared
-// query per table, every value taken.
-void BM_Floor(benchmark::State &state)
-{
-    static const GExchange::Table tables[] = {GExchange::Project, GExchange::Device, GExchange::PointAi,
-                                              GExchange::PointDi, GExchange::PointAo, GExchange::PointDo,
-                                              GExchange::PointAcc};
-    long long counted = 0;
-    long long values = 0;
-    for (auto _ : state) {
-        statements->reset();
-        for (GExchange::Table table : tables) {
-            const GExchange::TableLayout &layout = GExchange::layout(table);
-            QSqlQuery query(*gGlobal->database);
-            query.setForwardOnly(true);
-            query.prepare(QLatin1String("select ") + layout.columns.join(QLatin1Char(',')) + QLatin1String(" from ")
-                          + layout.table
-                          + (table == GExchange::Project ? QLatin1String(" where Id = :p")
-                                                         : QLatin1String(" where ProjectId = :p")));
-            query.bindValue(QStringLiteral(":p"), largestProject);
-            query.exec();
-            const int columns = int(layout.columns.size());
-            while (query.next())
-                for (int i = 0; i < columns; ++i) {
-                    benchmark::DoNotOptimize(query.value(i));
-                    ++values;
-                }
-        }
-        counted += statements->count();
-    }
-    reportStatements(state, counted);
-    state.counters["rows"] = projectRows(largestProject);
-}
-
-BENCHMARK(BM_Floor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorSaveAll)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorSaveOneIed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveOneIed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveNothing)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportProject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloorImport)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportProject)->Unit(benchmark::kMillisecond);
+
+// Takes "--delay-proxy[=MS]" off the command line: the delay, 0 without it.
+int takeDelayOption(int *argc, char **argv)
+{
+    int delay = 0;
+    int kept = 1;
+    for (int i = 1; i < *argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--delay-proxy")
+            delay = 1;
+        else if (arg.startsWith("--delay-proxy="))
+            delay = qMax(1, arg.mid(int(std::strlen("--delay-proxy="))).toInt());
+        else
+            argv[kept++] = argv[i];
+    }
+    *argc = kept;
+    return delay;
+}
 
 } // namespace
 
@@ -278,6 +455,22 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const int delay = takeDelayOption(&argc, argv);
+    std::unique_ptr<DelayProxy> wire;
+    if (delay > 0) {
+        TestDatabase server;
+        if (!TestInstallation::serverTemplate(server)) {
+            qWarning("--delay-proxy needs the test server (ZANDREL_TEST_PGSQL)");
+            return 1;
+        }
+        wire = std::make_unique<DelayProxy>(QHostAddress(server.host), quint16(server.port), delay);
+        if (!wire->isListening()) {
+            qWarning("the proxy could not listen, or the server is not on the loopback");
+            return 1;
+        }
+        proxy = wire.get();
+        TestInstallation::reachServerThrough(wire->port());
+    }
     ProjectSession session;
     if (!session.isOpen())
         return 1;
@@ -285,9 +478,12 @@ int main(int argc, char **argv)
     receivingGroup = Sample::createGroup(QStringLiteral("Imported"));
     if (largestProject == 0)
         return 1;
-    Statements counter(*gGlobal->database);
+    Traffic counter(*gGlobal->database);
     if (!counter.attached())
         return 1;
-    statements = &counter;
-    return Bench::runBenchmarks(&argc, argv);
+    traffic = &counter;
+    const int result = Bench::runBenchmarks(&argc, argv);
+    traffic = nullptr;
+    proxy = nullptr;
+    return result;
 }

@@ -186,7 +186,10 @@ void GIedDeviceSetDlg::dealOnBtnSave()
         return;
     }
     if (m_powerMeter) {
-        protocolValueChanged(1, 1);
+        // The scales follow the configuration: recomputed when it was
+        // edited, kept as stored when it was not.
+        if (m_protocols[0]->isEdited())
+            protocolValueChanged(1, 1);
         onSaveProtocol();
     }
     const int codes[5] = {1029, 1030, 1032, 1033, 1037};

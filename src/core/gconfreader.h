@@ -23,7 +23,7 @@ bool readConfSection(const QString &path, const QString &section, QList<QStringL
 void noticeDefinitionFileProblem(const QString &path, const QString &problem);
 
 // Why a define line of the table definitions (key, label, width, editable,
-// shown, description, editor specification) cannot be used: too few fields,
+// shown, description, editor field) cannot be used: too few fields,
 // a number field that is no number, an editor the program does not know, a
 // list without options or a spin box without bounds. Empty when it can be.
 // The fields are those that readConfSection gives, the end of the line's

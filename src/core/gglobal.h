@@ -69,10 +69,12 @@ public:
     int selectIntValue(const QString &table, const QString &column,
                        const QString &keyColumn, int key);
     int selectCount(const QString &table, const QString &keyColumn, int key);
+    // Statements that bind nothing run unprepared: one round trip to a
+    // server. selectRows tells in rows how many rows it appended.
     bool selectRows(QString &out, const QString &columns, const QString &table,
-                    const QString &keyColumn, int key);
+                    const QString &keyColumn, int key, int *rows = nullptr);
     bool selectRows(QString &out, const QString &columns, const QString &table,
-                    const QString &keyColumn, const QString &key);
+                    const QString &keyColumn, const QString &key, int *rows = nullptr);
 
 
     GDBManager *dbManager = nullptr;

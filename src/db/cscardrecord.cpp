@@ -324,38 +324,21 @@ int CsCardDeviceRecord::insert(QSqlQuery &query)
         QStringLiteral("ConnectionType"), QStringLiteral("Category"), QStringLiteral("ModelId"),
         QStringLiteral("Description"), QStringLiteral("ConfigParam2"),
     };
-    query.prepare(GDb::insertStatement(kDeviceTable, columns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":ProjectId"), ProjectId);
-    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
-    query.bindValue(QStringLiteral(":Name"), Name);
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":ConfigParam1"), QString::number(ConfigParam1));
-    query.bindValue(QStringLiteral(":ConnectionType"), ConnectionType);
-    query.bindValue(QStringLiteral(":Category"), Category);
-    query.bindValue(QStringLiteral(":ModelId"), ModelId);
-    query.bindValue(QStringLiteral(":Description"), Description);
-    query.bindValue(QStringLiteral(":ConfigParam2"), ConfigParam2);
-    return GDB_EXEC_PREPARED(query) ? Id : 0;
+    const QVariantList values = {Id, ProjectId, DeviceId, Name, ManuId, QString::number(ConfigParam1),
+                                 ConnectionType, Category, ModelId, Description, ConfigParam2};
+    return GDB_INSERT_ROW(query, kDeviceTable, columns, values) ? Id : 0;
 }
 
 bool CsCardDeviceRecord::update(QSqlQuery &query)
 {
     static const QStringList columns = {
-        QStringLiteral("Name"), QStringLiteral("ConfigParam1"), QStringLiteral("Description"),
+        QStringLiteral("Id"), QStringLiteral("Name"), QStringLiteral("ConfigParam1"), QStringLiteral("Description"),
         QStringLiteral("ConfigParam2"), QStringLiteral("DeviceId"), QStringLiteral("ManuId"),
         QStringLiteral("ModelId"),
     };
-    query.prepare(GDb::updateStatement(kDeviceTable, columns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":Name"), Name);
-    query.bindValue(QStringLiteral(":ConfigParam1"), QString::number(ConfigParam1));
-    query.bindValue(QStringLiteral(":Description"), Description);
-    query.bindValue(QStringLiteral(":ConfigParam2"), ConfigParam2);
-    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":ModelId"), ModelId);
-    return GDB_EXEC_PREPARED(query);
+    const QVariantList values = {Id, Name, QString::number(ConfigParam1), Description, ConfigParam2,
+                                 DeviceId, ManuId, ModelId};
+    return GDB_UPDATE_ROW(query, kDeviceTable, columns, values);
 }
 
 bool CsCardDeviceRecord::remove(QSqlQuery &query, int id)

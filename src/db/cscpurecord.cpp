@@ -342,38 +342,21 @@ int CsCpuDeviceRecord::insert(QSqlQuery &query)
         QStringLiteral("ConfigParam1"), QStringLiteral("ConfigParam2"),
         QStringLiteral("ConnectionType"), QStringLiteral("Description"), QStringLiteral("ModelId"),
     };
-    query.prepare(GDb::insertStatement(kDeviceTable, columns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":ProjectId"), ProjectId);
-    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
-    query.bindValue(QStringLiteral(":Name"), Name);
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":Category"), Category.toInt());
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), encodeConfigParam2());
-    query.bindValue(QStringLiteral(":ConnectionType"), ConnectionType);
-    query.bindValue(QStringLiteral(":Description"), Description);
-    query.bindValue(QStringLiteral(":ModelId"), ModelId);
-    return GDB_EXEC_PREPARED(query) ? Id : 0;
+    const QVariantList values = {Id, ProjectId, DeviceId, Name, ManuId, Category.toInt(), encodeConfigParam1(),
+                                 encodeConfigParam2(), ConnectionType, Description, ModelId};
+    return GDB_INSERT_ROW(query, kDeviceTable, columns, values) ? Id : 0;
 }
 
 bool CsCpuDeviceRecord::update(QSqlQuery &query)
 {
     static const QStringList columns = {
-        QStringLiteral("Name"), QStringLiteral("ConfigParam1"), QStringLiteral("ConfigParam2"),
+        QStringLiteral("Id"), QStringLiteral("Name"), QStringLiteral("ConfigParam1"), QStringLiteral("ConfigParam2"),
         QStringLiteral("Description"), QStringLiteral("DeviceId"), QStringLiteral("ManuId"),
         QStringLiteral("ModelId"),
     };
-    query.prepare(GDb::updateStatement(kDeviceTable, columns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":Name"), Name);
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), encodeConfigParam2());
-    query.bindValue(QStringLiteral(":Description"), Description);
-    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":ModelId"), ModelId);
-    return GDB_EXEC_PREPARED(query);
+    const QVariantList values = {Id, Name, encodeConfigParam1(), encodeConfigParam2(), Description,
+                                 DeviceId, ManuId, ModelId};
+    return GDB_UPDATE_ROW(query, kDeviceTable, columns, values);
 }
 
 bool CsCpuDeviceRecord::remove(QSqlQuery &query, int id)

@@ -20,15 +20,12 @@ const QString kTable = QStringLiteral("CsDevice");
 const QLatin1String kLoadColumns("Id, ProjectId, DeviceId, Name, Description, ManuId,ConnectionType,Category,"
                                  "ConfigParam1,ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,"
                                  "ConfigParam5,ModelId");
-const QLatin1String kInsert("insert into CsDevice (Id,ProjectId,DeviceId,Name, ManuId, ConnectionType, Category, "
-                            "ConfigParam1, ConfigParam2, ConfigParam3, ConfigParam4, ConfigChsParam4, "
-                            "ConfigParam5, Description, ModelId) values (:Id,:ProjectId,:DeviceId,:Name, :ManuId, "
-                            ":ConnectionType, :Category, :ConfigParam1, :ConfigParam2, :ConfigParam3, "
-                            ":ConfigParam4, :ConfigChsParam4, :ConfigParam5, :Description, :ModelId)");
-const QLatin1String kUpdate("update CsDevice set Name=:Name,Description=:Description,ConfigParam1=:ConfigParam1,"
-                            "ConfigParam2=:ConfigParam2,ConfigParam3=:ConfigParam3,ConfigParam4=:ConfigParam4,"
-                            "ConfigChsParam4=:ConfigChsParam4,ConfigParam5=:ConfigParam5,DeviceId=:DeviceId, "
-                            "ManuId=:ManuId, ModelId=:ModelId where id = :Id");
+const QStringList kInsertColumns = QStringLiteral(
+        "Id,ProjectId,DeviceId,Name,ManuId,ConnectionType,Category,ConfigParam1,ConfigParam2,ConfigParam3,"
+        "ConfigParam4,ConfigChsParam4,ConfigParam5,Description,ModelId").split(QLatin1Char(','));
+const QStringList kUpdateColumns = QStringLiteral(
+        "Id,Name,Description,ConfigParam1,ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,ConfigParam5,"
+        "DeviceId,ManuId,ModelId").split(QLatin1Char(','));
 
 constexpr int kConfigParam1Fields = 8;
 
@@ -50,8 +47,7 @@ bool loadDevicePoints(QSqlQuery &query, int projectId, int deviceId, QList<CsPoi
 {
     Point probe;
     return CsPointRows::selectPoints(query, *CsPointRows::kind(probe.type()),
-                                     QStringLiteral("ProjectId = :ProjectId and DeviceId = :DeviceId"),
-                                     {{QStringLiteral("ProjectId"), projectId}, {QStringLiteral("DeviceId"), deviceId}},
+                                     QStringLiteral("ProjectId = %1 and DeviceId = %2").arg(projectId).arg(deviceId),
                                      QStringLiteral("SeqId ASC"), [&points](CsPoint *point) { points.append(point); });
 }
 
@@ -146,21 +142,13 @@ bool CsIedDeviceRecord::remove(QSqlQuery &query, int id)
 
 void CsIedDeviceRecord::removePoints(QSqlQuery &query)
 {
-    static const char *const kStatements[] = {
-        "delete from CsPointAi where projectId = :ProjectId and deviceId = :DeviceId",
-        "delete from CsPointDi where projectId = :ProjectId and deviceId = :DeviceId",
-        "delete from CsPointAo where projectId = :ProjectId and deviceId = :DeviceId",
-        "delete from CsPointDo where projectId = :ProjectId and deviceId = :DeviceId",
-        "delete from CsPointAcc where projectId = :ProjectId and deviceId = :DeviceId",
-    };
+    static const char *const kTables[] = {"CsPointAi", "CsPointDi", "CsPointAo", "CsPointDo", "CsPointAcc"};
     if (!GGlobal::beginTransaction(query))
         return;
     bool ok = true;
-    for (const char *statement : kStatements) {
-        query.prepare(QLatin1String(statement));
-        query.bindValue(QStringLiteral(":ProjectId"), ProjectId);
-        query.bindValue(QStringLiteral(":DeviceId"), Id);
-        ok = GDB_EXEC_PREPARED(query);
+    for (const char *table : kTables) {
+        ok = GDB_EXEC(query, QStringLiteral("delete from %1 where projectId = %2 and deviceId = %3")
+                                     .arg(QLatin1String(table)).arg(ProjectId).arg(Id));
         if (!ok)
             break;
     }
@@ -173,41 +161,19 @@ int CsIedDeviceRecord::insert(QSqlQuery &query)
     if (id < 0)
         return 0;
     Id = id;
-    query.prepare(kInsert);
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":ProjectId"), ProjectId);
-    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
-    query.bindValue(QStringLiteral(":Name"), textValue(Name));
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":ConnectionType"), textValue(ConnectionType));
-    query.bindValue(QStringLiteral(":Category"), GDb::numberValue(query, Category));
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), textValue(ConfigParam2));
-    query.bindValue(QStringLiteral(":ConfigParam3"), textValue(ConfigParam3));
-    query.bindValue(QStringLiteral(":ConfigParam4"), textValue(ConfigParam4));
-    query.bindValue(QStringLiteral(":ConfigChsParam4"), textValue(ConfigChsParam4));
-    query.bindValue(QStringLiteral(":ConfigParam5"), textValue(ConfigParam5));
-    query.bindValue(QStringLiteral(":Description"), textValue(Description));
-    query.bindValue(QStringLiteral(":ModelId"), ModelId);
-    return GDB_EXEC_PREPARED(query) ? Id : 0;
+    const QVariantList values = {Id, ProjectId, DeviceId, textValue(Name), ManuId, textValue(ConnectionType),
+                                 GDb::numberValue(query, Category), encodeConfigParam1(), textValue(ConfigParam2),
+                                 textValue(ConfigParam3), textValue(ConfigParam4), textValue(ConfigChsParam4),
+                                 textValue(ConfigParam5), textValue(Description), ModelId};
+    return GDB_INSERT_ROW(query, kTable, kInsertColumns, values) ? Id : 0;
 }
 
 bool CsIedDeviceRecord::update(QSqlQuery &query)
 {
-    query.prepare(kUpdate);
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":Name"), textValue(Name));
-    query.bindValue(QStringLiteral(":Description"), textValue(Description));
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), textValue(ConfigParam2));
-    query.bindValue(QStringLiteral(":ConfigParam3"), textValue(ConfigParam3));
-    query.bindValue(QStringLiteral(":ConfigParam4"), textValue(ConfigParam4));
-    query.bindValue(QStringLiteral(":ConfigChsParam4"), textValue(ConfigChsParam4));
-    query.bindValue(QStringLiteral(":ConfigParam5"), textValue(ConfigParam5));
-    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":ModelId"), ModelId);
-    return GDB_EXEC_PREPARED(query);
+    const QVariantList values = {Id, textValue(Name), textValue(Description), encodeConfigParam1(),
+                                 textValue(ConfigParam2), textValue(ConfigParam3), textValue(ConfigParam4),
+                                 textValue(ConfigChsParam4), textValue(ConfigParam5), DeviceId, ManuId, ModelId};
+    return GDB_UPDATE_ROW(query, kTable, kUpdateColumns, values);
 }
 
 QString CsIedDeviceRecord::encodeConfigParam1() const
@@ -270,7 +236,7 @@ bool CsIedDeviceRecord::insertPoints(QSqlQuery &query)
         ok = insertDevicePoints(query, writer, ProjectId, Id, aiPoints, ai)
                 && insertDevicePoints(query, writer, ProjectId, Id, diPoints, di)
                 && insertDevicePoints(query, writer, ProjectId, Id, doPoints, dout)
-                && insertDevicePoints(query, writer, ProjectId, Id, accPoints, acc);
+                && insertDevicePoints(query, writer, ProjectId, Id, accPoints, acc) && writer.send();
         ok = GGlobal::endTransaction(query, ok);
         if (!ok) {
             // Rolled back: the points are not stored under the ids they were given.
@@ -290,7 +256,7 @@ bool CsIedDeviceRecord::updatePoints(QSqlQuery &query)
     if (ok) {
         CsPointRows::Writer writer(query);
         ok = writer.updateAll(aiPoints) && writer.updateAll(diPoints) && writer.updateAll(doPoints)
-                && writer.updateAll(accPoints);
+                && writer.updateAll(accPoints) && writer.send();
         ok = GGlobal::endTransaction(query, ok);
     }
     CsSetupRows::write(setupRows, ConfigParam4, ConfigChsParam4);

@@ -66,8 +66,8 @@ template <class Point>
 bool loadModelPoints(QSqlQuery &query, int modelId, QList<CsPoint *> &points)
 {
     Point probe;
-    return CsPointRows::selectPoints(query, *CsPointRows::kind(probe.type()), QStringLiteral("ModelId = :ModelId"),
-                                     {{QStringLiteral("ModelId"), modelId}}, QStringLiteral("SeqId ASC"),
+    return CsPointRows::selectPoints(query, *CsPointRows::kind(probe.type()),
+                                     QLatin1String("ModelId = ") + QString::number(modelId), QStringLiteral("SeqId ASC"),
                                      [&points](CsPoint *point) { points.append(point); });
 }
 
@@ -195,7 +195,7 @@ bool CsIedModelRecord::createDefaultPoints(QSqlQuery &query)
     bool ok = insertDefaultPoints<CsPointAiModelRecord>(query, writer, Id, kDefaultAi, ai)
             && insertDefaultPoints<CsPointDiModelRecord>(query, writer, Id, kDefaultDi, di)
             && insertDefaultPoints<CsPointDoModelRecord>(query, writer, Id, kDefaultDo, dout)
-            && insertDefaultPoints<CsPointAccModelRecord>(query, writer, Id, kDefaultAcc, acc);
+            && insertDefaultPoints<CsPointAccModelRecord>(query, writer, Id, kDefaultAcc, acc) && writer.send();
     ok = GGlobal::endTransaction(query, ok);
     if (!ok) {
         // Rolled back: the model keeps no point that is not in the table.
@@ -237,7 +237,7 @@ bool CsIedModelRecord::updatePoints(QSqlQuery &query)
     if (ok) {
         CsPointRows::Writer writer(query);
         ok = writer.updateAll(aiPoints) && writer.updateAll(diPoints) && writer.updateAll(doPoints)
-                && writer.updateAll(accPoints);
+                && writer.updateAll(accPoints) && writer.send();
         ok = GGlobal::endTransaction(query, ok);
     }
     CsSetupRows::write(setupRows, ConfigParam4, ConfigChsParam4);

@@ -5,6 +5,7 @@
 #include "cspointtable.h"
 #include "gdbutil.h"
 #include "gglobal.h"
+#include "growbatch.h"
 #include "gsqllog.h"
 
 #include <QSqlDriver>
@@ -25,6 +26,8 @@ Kind describe()
     kind.table = CsPointColumns::Kind<Point>::table();
     kind.columns = T::columns();
     kind.keyCount = T::keyCount();
+    kind.updated = kind.columns.mid(kind.keyCount);
+    kind.updated.prepend(kind.columns.first());
     kind.create = []() -> CsPoint * { return new Point; };
     kind.id = [](const CsPoint &point) { return static_cast<const Point &>(point).Id; };
     kind.setId = [](CsPoint &point, int id) { static_cast<Point &>(point).Id = id; };
@@ -151,20 +154,13 @@ bool updateRow(CsPoint &point, QSqlQuery *query)
     return false;
 }
 
-bool selectPoints(QSqlQuery &query, const Kind &kind, const QString &condition, const QVariantMap &values,
-                  const QString &order, const std::function<void(CsPoint *)> &take)
+bool selectPoints(QSqlQuery &query, const Kind &kind, const QString &condition, const QString &order,
+                  const std::function<void(CsPoint *)> &take)
 {
     query.setForwardOnly(true);
-    bool ok = query.prepare(QLatin1String("select ") + GDb::sqlColumns(kind.columns) + QLatin1String(" from ")
-                            + kind.table + QLatin1String(" where ") + condition + QLatin1String(" order by ")
-                            + order);
-    if (!ok) {
-        logSqlFailure(__FILE__, __LINE__, query);
-    } else {
-        for (auto it = values.cbegin(); it != values.cend(); ++it)
-            query.bindValue(QLatin1Char(':') + it.key(), it.value());
-        ok = GDB_EXEC_PREPARED(query);
-    }
+    const bool ok = GDB_EXEC(query, QLatin1String("select ") + GDb::sqlColumns(kind.columns) + QLatin1String(" from ")
+                                     + kind.table + QLatin1String(" where ") + condition
+                                     + QLatin1String(" order by ") + order);
     if (ok) {
         while (query.next()) {
             CsPoint *point = kind.create();
@@ -181,48 +177,23 @@ bool selectPoints(QSqlQuery &query, const Kind &kind, const QString &condition, 
 // --- Writer -------------------------------------------------------------------
 
 Writer::Writer(QSqlQuery &like)
-    : m_like(like)
+    : m_like(like), m_batch(std::make_unique<GRowBatch>(like))
 {
 }
 
-Writer::~Writer()
-{
-    qDeleteAll(m_statements);
-}
-
-QSqlQuery *Writer::statement(const Kind &kind, bool insert)
-{
-    const int key = kind.type * 2 + (insert ? 1 : 0);
-    if (QSqlQuery *query = m_statements.value(key))
-        return query;
-    const QSqlDriver *driver = m_like.driver();
-    if (!driver)
-        return nullptr;
-    // A query of its own on the same connection, so that the statement stays
-    // prepared for every row of the table.
-    auto *query = new QSqlQuery(driver->createResult());
-    const QString text = insert ? GDb::insertStatement(kind.table, kind.columns) : updateStatement(kind);
-    if (!query->prepare(text)) {
-        logSqlFailure(__FILE__, __LINE__, *query);
-        delete query;
-        return nullptr;
-    }
-    m_statements.insert(key, query);
-    return query;
-}
+Writer::~Writer() = default;
 
 bool Writer::update(CsPoint &point)
 {
     if (isUnchanged(point))
         return true;
     const Kind *k = kind(point.type());
-    QSqlQuery *query = k ? statement(*k, false) : nullptr;
-    if (!query)
+    if (!k)
         return false;
-    const QVariantList values = k->values(point);
-    bindAll(*query, k->columns, values, k->keyCount);
-    query->bindValue(QStringLiteral(":Id"), values.at(0));
-    if (!GDB_EXEC_PREPARED(*query))
+    QVariantList values = k->values(point);
+    values.remove(1, k->keyCount - 1);   // the Id stays, as the number it is
+    values[0] = k->id(point);
+    if (!GDB_UPDATE_ROW(m_like, k->table, k->updated, values))
         return false;
     ++m_written;
     markStored(point, m_like);
@@ -232,16 +203,21 @@ bool Writer::update(CsPoint &point)
 bool Writer::insert(CsPoint &point, int id)
 {
     const Kind *k = kind(point.type());
-    QSqlQuery *query = k ? statement(*k, true) : nullptr;
-    if (!query)
+    if (!k)
         return false;
     k->setId(point, id);
-    bindAll(*query, k->columns, k->values(point), 0);
-    if (!GDB_EXEC_PREPARED(*query))
+    QVariantList values = k->values(point);
+    values[0] = id;
+    if (!GDB_INSERT_ROW(m_like, k->table, k->columns, values))
         return false;
     ++m_written;
     markStored(point, m_like);
     return true;
+}
+
+bool Writer::send()
+{
+    return m_batch->send();
 }
 
 } // namespace CsPointRows

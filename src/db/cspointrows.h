@@ -10,6 +10,7 @@
 #include <memory>
 
 class CsPoint;
+class GRowBatch;
 class QSqlQuery;
 
 // Row operations of the project and model point tables, written once over the
@@ -27,6 +28,7 @@ struct Kind
     QString table;
     QStringList columns;   // keys first, then the kind's columns
     int keyCount;          // columns that update never writes
+    QStringList updated;   // Id, then the columns that update writes
     CsPoint *(*create)();
     int (*id)(const CsPoint &point);
     int (*deviceOf)(const CsPoint &point);   // DeviceId of a project point, 0 for a model point
@@ -52,16 +54,17 @@ bool isUnchanged(const CsPoint &point);
 // once it has been committed.
 void markStored(CsPoint &point, QSqlQuery &query);
 
-// Selects the points of one class matching a condition ("ProjectId = :ProjectId
-// and DeviceId = 0", with its values bound by name) in one statement, in the
-// given order, and hands each to take (which owns it). False, after logging,
-// when the statement failed.
-bool selectPoints(QSqlQuery &query, const Kind &kind, const QString &condition, const QVariantMap &values,
-                  const QString &order, const std::function<void(CsPoint *)> &take);
+// Selects the points of one class matching a condition of owner keys
+// ("ProjectId = 7 and DeviceId = 0", the integers written in as decimal
+// numbers) in one unprepared statement, in the given order, and hands each to
+// take (which owns it). False, after logging, when the statement failed.
+bool selectPoints(QSqlQuery &query, const Kind &kind, const QString &condition, const QString &order,
+                  const std::function<void(CsPoint *)> &take);
 
-// Writes points with statements prepared once per table and statement, on
-// queries of the connection of the query it is given. Only points that
-// differ from their stored row are updated.
+// Writes points as one change: the rows wait in a GRowBatch (or in the one
+// already open on the connection) and reach the database as multi-row
+// statements when send() is called, before the change commits. Only points
+// that differ from their stored row are updated.
 class Writer
 {
 public:
@@ -83,14 +86,15 @@ public:
     }
     // Inserts the point as a new row under id (which becomes its Id).
     bool insert(CsPoint &point, int id);
+    // Writes what waits (nothing when an outer batch sends it); false, after
+    // logging, when the database refused a row.
+    bool send();
     // Rows written so far (updates and inserts).
     int written() const { return m_written; }
 
 private:
-    QSqlQuery *statement(const Kind &kind, bool insert);
-
     QSqlQuery &m_like;
-    QHash<int, QSqlQuery *> m_statements;   // type * 2 + insert
+    std::unique_ptr<GRowBatch> m_batch;
     int m_written = 0;
 };
 

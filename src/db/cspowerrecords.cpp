@@ -131,37 +131,22 @@ int CsAccessoryDeviceRecord::insertRow(QSqlQuery &query, const int *slot)
     };
     if (slot)
         columns << kSlotColumn;
-    query.prepare(GDb::insertStatement(kDeviceTable, columns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":ProjectId"), ProjectId);
-    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
-    query.bindValue(QStringLiteral(":Name"), Name);
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":ConnectionType"), ConnectionType);
-    query.bindValue(QStringLiteral(":Category"), Category);
-    query.bindValue(QStringLiteral(":Description"), Description);
-    query.bindValue(QStringLiteral(":ModelId"), ModelId);
+    QVariantList values = {Id, ProjectId, DeviceId, Name, ManuId, ConnectionType, Category, Description, ModelId};
     if (slot)
-        query.bindValue(QLatin1Char(':') + kSlotColumn, QString::number(*slot));
-    return GDB_EXEC_PREPARED(query) ? Id : 0;
+        values << QString::number(*slot);
+    return GDB_INSERT_ROW(query, kDeviceTable, columns, values) ? Id : 0;
 }
 
 bool CsAccessoryDeviceRecord::updateRow(QSqlQuery &query, const int *slot)
 {
     QStringList columns = {
-        QStringLiteral("Name"), QStringLiteral("Description"), QStringLiteral("DeviceId"),
+        QStringLiteral("Id"), QStringLiteral("Name"), QStringLiteral("Description"), QStringLiteral("DeviceId"),
         QStringLiteral("ManuId"), QStringLiteral("ModelId"),
     };
-    if (slot)
+    QVariantList values = {Id, Name, Description, DeviceId, ManuId, ModelId};
+    if (slot) {
         columns << kSlotColumn;
-    query.prepare(GDb::updateStatement(kDeviceTable, columns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":Name"), Name);
-    query.bindValue(QStringLiteral(":Description"), Description);
-    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":ModelId"), ModelId);
-    if (slot)
-        query.bindValue(QLatin1Char(':') + kSlotColumn, QString::number(*slot));
-    return GDB_EXEC_PREPARED(query);
+        values << QString::number(*slot);
+    }
+    return GDB_UPDATE_ROW(query, kDeviceTable, columns, values);
 }

@@ -79,10 +79,7 @@ int CsProjectGroupRecord::insert(QSqlQuery &query)
     if (id < 0)
         return -1;
     Id = id;
-    query.prepare(GDb::insertStatement(kTable, kColumns));
-    query.bindValue(QStringLiteral(":Id"), QString::number(Id));
-    query.bindValue(QStringLiteral(":Name"), textValue(Name));
-    if (!GDB_EXEC_PREPARED(query))
+    if (!GDB_INSERT_ROW(query, kTable, kColumns, (QVariantList{Id, textValue(Name)})))
         return -1;
     return Id;
 }

@@ -3,6 +3,7 @@
 
 #include "cspoint.h"
 #include "cspointrows.h"
+#include "csprojectrows.h"
 #include "gdbutil.h"
 #include "gglobal.h"
 
@@ -50,15 +51,23 @@ bool createKind(QSqlQuery &query, CsPointRows::Writer &writer, int projectId, in
     return true;
 }
 
-// The pool points of one kind, with one statement.
+// The pool points of one kind: from the project's rows when they have been
+// read already, else with one statement.
 template <class Point>
 bool loadKind(QSqlQuery &query, int projectId, QList<Point *> &points)
 {
     Point probe;
-    return CsPointRows::selectPoints(query, *CsPointRows::kind(probe.type()),
-                                     QStringLiteral("ProjectId = :ProjectId and DeviceId = 0"),
-                                     {{QStringLiteral("ProjectId"), projectId}}, QStringLiteral("SeqId ASC"),
-                                     [&points](CsPoint *point) { points.append(static_cast<Point *>(point)); });
+    QList<CsPoint *> read;
+    CsProjectRows *rows = CsProjectRows::active();
+    if (!rows || rows->projectId() != projectId || !rows->takePool(probe.type(), read)) {
+        if (!CsPointRows::selectPoints(query, *CsPointRows::kind(probe.type()),
+                                       QStringLiteral("ProjectId = %1 and DeviceId = 0").arg(projectId),
+                                       QStringLiteral("SeqId ASC"), [&read](CsPoint *point) { read.append(point); }))
+            return false;
+    }
+    for (CsPoint *point : std::as_const(read))
+        points.append(static_cast<Point *>(point));
+    return true;
 }
 
 } // namespace
@@ -107,25 +116,13 @@ bool CsProjectRecord::load(int id, QSqlQuery &query)
     return loadFreePoints(query);
 }
 
-// Every column but Id, for the insert and the update alike.
-void CsProjectRecord::bindColumns(QSqlQuery &query) const
+// Every column's value, in the order of kColumns.
+QVariantList CsProjectRecord::columnValues() const
 {
-    query.bindValue(QStringLiteral(":Name"), textValue(Name));
-    query.bindValue(QStringLiteral(":ProjectGroupId"), ProjectGroupId);
-    query.bindValue(QStringLiteral(":ProjectType"), ProjectType);
-    query.bindValue(QStringLiteral(":Description"), textValue(Description));
-    query.bindValue(QStringLiteral(":DeviceNum"), DeviceNum);
-    query.bindValue(QStringLiteral(":CsVersion"), textValue(CsVersion));
-    query.bindValue(QStringLiteral(":EngineerName"), textValue(EngineerName));
-    query.bindValue(QStringLiteral(":Company"), textValue(Company));
-    query.bindValue(QStringLiteral(":Department"), textValue(Department));
-    query.bindValue(QStringLiteral(":ProjectNumber"), textValue(ProjectNumber));
-    query.bindValue(QStringLiteral(":ProjectVersion"), textValue(ProjectVersion));
-    query.bindValue(QStringLiteral(":BuildDate"), textValue(BuildDate));
-    query.bindValue(QStringLiteral(":LicensedPointCount"), textValue(LicensedPointCount));
-    query.bindValue(QStringLiteral(":UsedPointCount"), textValue(UsedPointCount));
-    query.bindValue(QStringLiteral(":Comment"), textValue(Comment));
-    query.bindValue(QStringLiteral(":ImagePath"), textValue(ImagePath));
+    return {Id, textValue(Name), ProjectGroupId, ProjectType, textValue(Description), DeviceNum,
+            textValue(CsVersion), textValue(EngineerName), textValue(Company), textValue(Department),
+            textValue(ProjectNumber), textValue(ProjectVersion), textValue(BuildDate),
+            textValue(LicensedPointCount), textValue(UsedPointCount), textValue(Comment), textValue(ImagePath)};
 }
 
 int CsProjectRecord::insert(QSqlQuery &query)
@@ -134,27 +131,13 @@ int CsProjectRecord::insert(QSqlQuery &query)
     if (id < 0)
         return -1;
     Id = id;
-    query.prepare(GDb::insertStatement(kTable, kColumns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    bindColumns(query);
-    if (!GDB_EXEC_PREPARED(query))
-        return -1;
-    return Id;
+    return GDB_INSERT_ROW(query, kTable, kColumns, columnValues()) ? Id : -1;
 }
 
 bool CsProjectRecord::update(QSqlQuery &query)
 {
     BuildDate = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    query.prepare(QLatin1String(
-            "update CsProject set Name = :Name, ProjectGroupId = :ProjectGroupId, ProjectType = :ProjectType, "
-            "Description = :Description, DeviceNum = :DeviceNum, CsVersion = :CsVersion, "
-            "EngineerName = :EngineerName, Company = :Company, Department = :Department, "
-            "ProjectNumber = :ProjectNumber, ProjectVersion = :ProjectVersion, BuildDate = :BuildDate, "
-            "LicensedPointCount = :LicensedPointCount, UsedPointCount = :UsedPointCount, "
-            "Comment = :Comment, ImagePath=:ImagePath where id = :Id"));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    bindColumns(query);
-    return GDB_EXEC_PREPARED(query);
+    return GDB_UPDATE_ROW(query, kTable, kColumns, columnValues());
 }
 
 bool CsProjectRecord::createFreePoints(QSqlQuery &query)
@@ -171,7 +154,7 @@ bool CsProjectRecord::createFreePoints(QSqlQuery &query)
             && createKind(query, writer, Id, kFreeDiCount, di)
             && createKind(query, writer, Id, kFreeAoCount, ao)
             && createKind(query, writer, Id, kFreeDoCount, dout)
-            && createKind(query, writer, Id, kFreeAccCount, acc);
+            && createKind(query, writer, Id, kFreeAccCount, acc) && writer.send();
     if (!GGlobal::endTransaction(query, written)) {
         // Rolled back: a pool is created whole or not at all.
         deleteAll(ai);
@@ -203,6 +186,6 @@ bool CsProjectRecord::updateFreePoints(QSqlQuery &query)
     CsPointRows::Writer writer(query);
     const bool ok = writer.updateAll(freeAiPoints) && writer.updateAll(freeAoPoints)
             && writer.updateAll(freeDiPoints) && writer.updateAll(freeDoPoints)
-            && writer.updateAll(freeAccPoints);
+            && writer.updateAll(freeAccPoints) && writer.send();
     return GGlobal::endTransaction(query, ok);
 }

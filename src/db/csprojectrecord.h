@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 
 class QSqlQuery;
 class CsPointAiRecord;
@@ -70,5 +71,5 @@ struct CsProjectRecord
     QList<CsPointAccRecord *> freeAccPoints;
 
 private:
-    void bindColumns(QSqlQuery &query) const;
+    QVariantList columnValues() const;
 };

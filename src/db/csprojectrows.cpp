@@ -30,10 +30,13 @@ CsProjectRows::~CsProjectRows()
         for (auto &points : byDevice)
             qDeleteAll(points);
     }
+    for (auto &points : m_pool)
+        qDeleteAll(points);
 }
 
 bool CsProjectRows::read(QSqlQuery &query, int projectId)
 {
+    m_projectId = projectId;
     query.setForwardOnly(true);
     if (!GDB_EXEC_ID(query, QStringLiteral("select * from CsDevice where ProjectId = :Id"), projectId)) {
         query.setForwardOnly(false);
@@ -48,19 +51,23 @@ bool CsProjectRows::read(QSqlQuery &query, int projectId)
         values.reserve(record.count());
         for (int i = 0; i < record.count(); ++i)
             values << query.value(i);
-        m_devices.insert(values.at(idColumn).toInt(), values);
+        const int id = values.at(idColumn).toInt();
+        if (!m_devices.contains(id))
+            m_deviceOrder.append(id);
+        m_devices.insert(id, values);
     }
     query.finish();
 
-    // The points of the devices (the pool has its own reader), one
-    // statement per table.
+    // Every point of the project, one statement per table: the pool's
+    // (device 0) and the devices'.
     for (int type : {0, 1, 2, 3, 4}) {
         auto &byDevice = m_points[type];
+        QList<CsPoint *> &pool = m_pool[type];
         if (!CsPointRows::selectPoints(query, *CsPointRows::kind(type),
-                                       QStringLiteral("ProjectId = :ProjectId and DeviceId <> 0"),
-                                       {{QStringLiteral("ProjectId"), projectId}},
-                                       QStringLiteral("DeviceId ASC, SeqId ASC"), [&byDevice](CsPoint *point) {
-                                           byDevice[CsPointRows::kind(point->type())->deviceOf(*point)].append(point);
+                                       QLatin1String("ProjectId = ") + QString::number(projectId),
+                                       QStringLiteral("DeviceId ASC, SeqId ASC"), [&byDevice, &pool](CsPoint *point) {
+                                           const int device = CsPointRows::kind(point->type())->deviceOf(*point);
+                                           (device == 0 ? pool : byDevice[device]).append(point);
                                        }))
             return false;
     }
@@ -74,6 +81,33 @@ bool CsProjectRows::read(QSqlQuery &query, int projectId)
     query.finish();
     query.setForwardOnly(false);
     return ok;
+}
+
+namespace {
+
+std::unique_ptr<CsProjectRows> &kept()
+{
+    static std::unique_ptr<CsProjectRows> rows;
+    return rows;
+}
+
+} // namespace
+
+void CsProjectRows::keep(std::unique_ptr<CsProjectRows> rows)
+{
+    kept() = std::move(rows);
+}
+
+std::unique_ptr<CsProjectRows> CsProjectRows::takeKept(int projectId)
+{
+    if (!kept() || kept()->projectId() != projectId)
+        return nullptr;
+    return std::move(kept());
+}
+
+void CsProjectRows::dropKept()
+{
+    kept().reset();
 }
 
 CsProjectRows::Scope::Scope(CsProjectRows *rows)
@@ -113,6 +147,16 @@ bool CsProjectRows::takePoints(int type, int deviceId, QList<CsPoint *> &points)
     if (byDevice != m_points.end()) {
         points += byDevice->take(deviceId);
     }
+    return true;
+}
+
+bool CsProjectRows::takePool(int type, QList<CsPoint *> &points)
+{
+    auto pool = m_pool.find(type);
+    if (pool == m_pool.end())
+        return false;
+    points += *pool;
+    m_pool.erase(pool);
     return true;
 }
 

@@ -106,38 +106,19 @@ int CsRtuDeviceRecord::insert(QSqlQuery &query)
         QStringLiteral("Name"), QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
         QStringLiteral("ConnectionType"), QStringLiteral("Category"), QStringLiteral("ModelId"),
     };
-    query.prepare(GDb::insertStatement(kDeviceTable, columns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":ProjectId"), ProjectId);
-    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
-    query.bindValue(QStringLiteral(":Name"), Name);
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConnectionType"), ConnectionType);
-    query.bindValue(QStringLiteral(":Category"), Category.toInt());
-    query.bindValue(QStringLiteral(":ModelId"), ModelId);
-    if (!query.exec()) {
-        logSqlFailure(__FILE__, __LINE__, query.lastQuery(),
-                      query.lastError().text() + QLatin1String("\r\n") + query.executedQuery());
-        return 0;
-    }
-    return Id;
+    const QVariantList values = {Id, ProjectId, DeviceId, Name, ManuId, encodeConfigParam1(), ConnectionType,
+                                 Category.toInt(), ModelId};
+    return GDB_INSERT_ROW(query, kDeviceTable, columns, values) ? Id : 0;
 }
 
 bool CsRtuDeviceRecord::update(QSqlQuery &query)
 {
     static const QStringList columns = {
-        QStringLiteral("Name"), QStringLiteral("ConfigParam1"), QStringLiteral("DeviceId"),
+        QStringLiteral("Id"), QStringLiteral("Name"), QStringLiteral("ConfigParam1"), QStringLiteral("DeviceId"),
         QStringLiteral("ManuId"), QStringLiteral("ModelId"),
     };
-    query.prepare(GDb::updateStatement(kDeviceTable, columns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":Name"), Name);
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":ModelId"), ModelId);
-    return GDB_EXEC_PREPARED(query);
+    const QVariantList values = {Id, Name, encodeConfigParam1(), DeviceId, ManuId, ModelId};
+    return GDB_UPDATE_ROW(query, kDeviceTable, columns, values);
 }
 
 bool CsRtuDeviceRecord::remove(QSqlQuery &query, int id)

@@ -1,8 +1,10 @@
 #include "gdbutil.h"
 
+#include "growbatch.h"
 #include "gsqllog.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlField>
@@ -54,20 +56,25 @@ QVariant numberValue(const QSqlQuery &query, const QString &text)
     return textValue(text);
 }
 
-QSqlRecord declaredColumns(const QSqlDatabase &db, const QString &table)
+QSqlRecord declaredColumns(const QSqlDriver *driver, const QString &table)
 {
     // Only a server's number columns need to be known (SQLite and ODBC keep
     // any text); the schema does not change while the program runs, so each
     // table is asked for once. PostgreSQL keeps unquoted names in lower case,
     // and its driver looks the name up as given.
-    if (!db.driver() || db.driver()->dbmsType() != QSqlDriver::PostgreSQL)
+    if (!driver || driver->dbmsType() != QSqlDriver::PostgreSQL)
         return QSqlRecord();
     static QHash<QString, QSqlRecord> known;
-    const QString key = db.connectionName() + QLatin1Char('/') + db.databaseName() + QLatin1Char('/') + table.toLower();
+    const QString key = QString::number(quintptr(driver)) + QLatin1Char('/') + table.toLower();
     auto it = known.find(key);
     if (it == known.end())
-        it = known.insert(key, db.record(table.toLower()));
+        it = known.insert(key, driver->record(table.toLower()));
     return *it;
+}
+
+QSqlRecord declaredColumns(const QSqlDatabase &db, const QString &table)
+{
+    return declaredColumns(db.driver(), table);
 }
 
 QVariant fileValue(const QSqlQuery &query, const QSqlRecord &declared, const QString &column, const QString &text)
@@ -109,9 +116,76 @@ QString removeStatement(const QString &table)
     return QLatin1String("delete from ") + table + QLatin1String(" where id = :Id");
 }
 
-int nextId(QSqlQuery &query, const QString &table, const char *sourceFile, int line)
+namespace {
+
+// The type a server takes a number column's value as, empty for text.
+QString castType(const QSqlRecord &declared, const QString &column)
 {
-    if (!query.prepare(QLatin1String("select max(id) from ") + table) || !query.exec()) {
+    switch (declared.field(column).metaType().id()) {
+    case QMetaType::Int:
+        return QStringLiteral("integer");
+    case QMetaType::LongLong:
+        return QStringLiteral("bigint");
+    case QMetaType::Double:
+        return QStringLiteral("double precision");
+    default:
+        return QString();
+    }
+}
+
+QString placeholderRows(int columnCount, int rows, const QString &firstRow)
+{
+    const QString row = QLatin1Char('(') + QStringList(columnCount, QStringLiteral("?")).join(QLatin1Char(','))
+            + QLatin1Char(')');
+    QString text;
+    text.reserve((row.size() + 1) * rows);
+    for (int i = 0; i < rows; ++i) {
+        if (i > 0)
+            text += QLatin1Char(',');
+        text += i == 0 && !firstRow.isEmpty() ? firstRow : row;
+    }
+    return text;
+}
+
+} // namespace
+
+QString multiRowInsertStatement(const QString &table, const QStringList &columns, int rows)
+{
+    return QLatin1String("insert into ") + table + QLatin1String(" (") + sqlColumns(columns)
+            + QLatin1String(") values ") + placeholderRows(int(columns.size()), rows, QString());
+}
+
+QString multiRowUpdateStatement(const QString &table, const QStringList &columns, int rows,
+                                const QSqlRecord &declared)
+{
+    QStringList assignments;
+    QStringList first;
+    bool cast = false;
+    for (int i = 0; i < columns.size(); ++i) {
+        const QString value = QStringLiteral("v.column%1").arg(i + 1);
+        if (i > 0)
+            assignments << sqlColumn(columns.at(i)) + QLatin1Char('=') + value;
+        const QString type = castType(declared, columns.at(i));
+        cast = cast || !type.isEmpty();
+        first << (type.isEmpty() ? QStringLiteral("?") : QLatin1String("cast(? as ") + type + QLatin1Char(')'));
+    }
+    const QString firstRow = cast ? QLatin1Char('(') + first.join(QLatin1Char(',')) + QLatin1Char(')') : QString();
+    return QLatin1String("update ") + table + QLatin1String(" set ") + assignments.join(QLatin1Char(','))
+            + QLatin1String(" from (values ") + placeholderRows(int(columns.size()), rows, firstRow)
+            + QLatin1String(") as v where ") + table + QLatin1Char('.') + sqlColumn(columns.first())
+            + QLatin1String("=v.column1");
+}
+
+int rowsPerStatement(int columnCount)
+{
+    // SQLite takes at most 32766 placeholders in one statement.
+    constexpr int kMaxPlaceholders = 32766;
+    return qMax(1, kMaxPlaceholders / qMax(1, columnCount));
+}
+
+int storedNextId(QSqlQuery &query, const QString &table, const char *sourceFile, int line)
+{
+    if (!query.exec(QLatin1String("select max(id) from ") + table)) {
         logSqlFailure(sourceFile, line, query);
         return -1;
     }
@@ -119,6 +193,46 @@ int nextId(QSqlQuery &query, const QString &table, const char *sourceFile, int l
     while (query.next())
         maxId = query.value(0).toInt();   // null (empty table) counts as 0
     return maxId + 1;
+}
+
+int nextId(QSqlQuery &query, const QString &table, const char *sourceFile, int line)
+{
+    if (GRowBatch *batch = GRowBatch::open(query))
+        return batch->nextId(query, table, sourceFile, line);
+    return storedNextId(query, table, sourceFile, line);
+}
+
+bool insertRow(QSqlQuery &query, const QString &table, const QStringList &columns, const QVariantList &values,
+               const char *sourceFile, int line)
+{
+    if (GRowBatch *batch = GRowBatch::open(query)) {
+        batch->insert(table, columns, values);
+        return true;
+    }
+    if (!query.prepare(insertStatement(table, columns))) {
+        logSqlFailure(sourceFile, line, query);
+        return false;
+    }
+    for (int i = 0; i < columns.size(); ++i)
+        query.bindValue(QLatin1Char(':') + columns.at(i), values.value(i));
+    return execPrepared(query, sourceFile, line);
+}
+
+bool updateRow(QSqlQuery &query, const QString &table, const QStringList &columns, const QVariantList &values,
+               const char *sourceFile, int line)
+{
+    if (GRowBatch *batch = GRowBatch::open(query)) {
+        batch->update(table, columns, values);
+        return true;
+    }
+    if (!query.prepare(updateStatement(table, columns.mid(1)))) {
+        logSqlFailure(sourceFile, line, query);
+        return false;
+    }
+    query.bindValue(QStringLiteral(":Id"), values.value(0));
+    for (int i = 1; i < columns.size(); ++i)
+        query.bindValue(QLatin1Char(':') + columns.at(i), values.value(i));
+    return execPrepared(query, sourceFile, line);
 }
 
 bool execTolerated(QSqlQuery &query, const QString &statement, const char *sourceFile, int line)
@@ -138,21 +252,18 @@ bool execTolerated(QSqlQuery &query, const QString &statement, const char *sourc
 
 bool exec(QSqlQuery &query, const QString &statement, const char *sourceFile, int line)
 {
-    if (!query.prepare(statement)) {
-        logSqlFailure(sourceFile, line, query);
-        return false;
-    }
-    return execPrepared(query, sourceFile, line);
+    if (query.exec(statement))
+        return true;
+    logSqlFailure(sourceFile, line, query);
+    return false;
 }
 
 bool execWithId(QSqlQuery &query, const QString &statement, int id, const char *sourceFile, int line)
 {
-    if (!query.prepare(statement)) {
-        logSqlFailure(sourceFile, line, query);
-        return false;
-    }
-    query.bindValue(QStringLiteral(":Id"), id);
-    return execPrepared(query, sourceFile, line);
+    static const QRegularExpression placeholder(QStringLiteral(":Id\\b"));
+    QString text = statement;
+    text.replace(placeholder, QString::number(id));
+    return exec(query, text, sourceFile, line);
 }
 
 bool execPrepared(QSqlQuery &query, const char *sourceFile, int line)

@@ -5,6 +5,7 @@
 #include <QVariant>
 
 class QSqlDatabase;
+class QSqlDriver;
 class QSqlQuery;
 class QSqlRecord;
 
@@ -31,6 +32,7 @@ QVariant numberValue(const QSqlQuery &query, const QString &text);
 // through numberValue for a number column, else the text itself (empty, not
 // NULL).
 QSqlRecord declaredColumns(const QSqlDatabase &db, const QString &table);
+QSqlRecord declaredColumns(const QSqlDriver *driver, const QString &table);
 QVariant fileValue(const QSqlQuery &query, const QSqlRecord &declared, const QString &column, const QString &text);
 
 // A column's value as text, NULL as the empty text on every driver (QPSQL
@@ -38,19 +40,49 @@ QVariant fileValue(const QSqlQuery &query, const QSqlRecord &declared, const QSt
 inline QString textOf(const QVariant &value) { return value.isNull() ? QString() : value.toString(); }
 
 // The statements of the record rules. Columns are a fixed list from the code,
-// never from outside input; the row's id is bound as ":Id", never pasted.
+// never from outside input; the row's id is ":Id".
 QString selectStatement(const QString &table, const QStringList &columns);
 QString insertStatement(const QString &table, const QStringList &columns);
 QString updateStatement(const QString &table, const QStringList &columns);
 QString removeStatement(const QString &table);
 
-// "select max(id) from <table>" plus 1 (1 for an empty table); -1 when the
-// statement fails, after logging it.
-int nextId(QSqlQuery &query, const QString &table, const char *sourceFile, int line);
+// Many rows of one table in one statement. The values are positional
+// placeholders, bound row after row in the order of the columns; the first
+// column of an update is the row's Id. A list of values has no column types of
+// its own: on a server (where declared names the table's number columns) the
+// first row casts each value of a number column to its declared type, and the
+// other rows follow it.
+//   insert into T (c1,c2) values (?,?),(?,?)
+//   update T set c2=v.column2 from (values (?,?),(?,?)) as v where T.Id=v.column1
+QString multiRowInsertStatement(const QString &table, const QStringList &columns, int rows);
+QString multiRowUpdateStatement(const QString &table, const QStringList &columns, int rows,
+                                const QSqlRecord &declared);
+// The most rows of that many columns that one statement takes: its values
+// stay within the placeholders that SQLite allows in a statement.
+int rowsPerStatement(int columnCount);
 
-// Prepares and runs a statement without bound values; logs a failure.
+// "select max(id) from <table>" plus 1 (1 for an empty table); -1 when the
+// statement fails, after logging it. Inside an open GRowBatch the rows that
+// wait in it count, and the table is read once per batch.
+int nextId(QSqlQuery &query, const QString &table, const char *sourceFile, int line);
+// The same from the table alone, whatever waits in a batch.
+int storedNextId(QSqlQuery &query, const QString &table, const char *sourceFile, int line);
+
+// Writes one row: columns name the values in order; an update's first column
+// is the row's Id, which names the row. Inside an open GRowBatch the row waits
+// for the batch's send() and the result is true; otherwise one statement with
+// every value bound under ":<column>" runs at once, and a failure is logged.
+bool insertRow(QSqlQuery &query, const QString &table, const QStringList &columns, const QVariantList &values,
+               const char *sourceFile, int line);
+bool updateRow(QSqlQuery &query, const QString &table, const QStringList &columns, const QVariantList &values,
+               const char *sourceFile, int line);
+
+// Runs a statement that binds no value, unprepared: one round trip to a
+// server, where a prepared statement costs three; logs a failure.
 bool exec(QSqlQuery &query, const QString &statement, const char *sourceFile, int line);
-// Prepares a statement that names ":Id", binds the id and runs it; logs a failure.
+// Runs a statement that names ":Id" with the id written in its place as a
+// decimal number (an integer changes nothing else of the statement); logs a
+// failure.
 bool execWithId(QSqlQuery &query, const QString &statement, int id, const char *sourceFile, int line);
 // Like exec, for a statement whose failure the surrounding transaction is to
 // survive. PostgreSQL spoils the whole transaction with a failed statement;
@@ -71,6 +103,10 @@ inline QString joinParams(const QStringList &fields) { return fields.join(QLatin
 } // namespace GDb
 
 #define GDB_NEXT_ID(query, table) GDb::nextId((query), (table), __FILE__, __LINE__)
+#define GDB_INSERT_ROW(query, table, columns, values) \
+    GDb::insertRow((query), (table), (columns), (values), __FILE__, __LINE__)
+#define GDB_UPDATE_ROW(query, table, columns, values) \
+    GDb::updateRow((query), (table), (columns), (values), __FILE__, __LINE__)
 #define GDB_EXEC(query, statement) GDb::exec((query), (statement), __FILE__, __LINE__)
 #define GDB_EXEC_ID(query, statement, id) GDb::execWithId((query), (statement), (id), __FILE__, __LINE__)
 #define GDB_EXEC_TOLERATED(query, statement) GDb::execTolerated((query), (statement), __FILE__, __LINE__)

@@ -3,6 +3,7 @@
 #include "gglobal.h"
 
 #include "csprojectrecord.h"
+#include "csprojectrows.h"
 #include "gdbmanager.h"
 #include "gdbutil.h"
 #include "gsqllog.h"
@@ -40,6 +41,8 @@ bool GGlobal::beginTransaction(QSqlQuery &query)
     if (!key)
         return false;
     if (!transactions().contains(key) || transactions().value(key).depth == 0) {
+        // Rows read for a load may no longer be what the database holds.
+        CsProjectRows::dropKept();
         query.finish();
         auto *driver = const_cast<QSqlDriver *>(key);
         bool begun = false;

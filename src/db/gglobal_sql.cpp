@@ -23,19 +23,24 @@ bool prepareLogged(QSqlQuery &query, const QString &statement)
     return false;
 }
 
-// Runs a single-value statement; the last row wins. Returns false on failure.
-bool lastValue(QSqlQuery &query, QVariant &value, bool &found)
+// Runs a statement that binds nothing, unprepared: on a server that is one
+// round trip where a prepared statement costs three. Logged on failure.
+bool execLogged(QSqlQuery &query, const QString &statement)
+{
+    if (query.exec(statement))
+        return true;
+    LOG_SQL_FAILURE(query);
+    return false;
+}
+
+// Reads a single-value statement that has run; the last row wins.
+void lastValue(QSqlQuery &query, QVariant &value, bool &found)
 {
     found = false;
-    if (!query.exec()) {
-        LOG_SQL_FAILURE(query);
-        return false;
-    }
     while (query.next()) {
         value = query.value(0);
         found = true;
     }
-    return true;
 }
 
 QString keyStatement(const QString &column, const QString &table, const QString &keyColumn)
@@ -71,20 +76,18 @@ bool GGlobal::connectDatabase()
 
 void GGlobal::execSql(const QString &statement)
 {
-    if (prepareLogged(*query, statement) && !query->exec())
-        LOG_SQL_FAILURE(*query);
+    execLogged(*query, statement);
 }
 
 QString GGlobal::selectValue(const QString &table, const QString &column,
                              const QString &keyColumn, int key)
 {
-    if (!prepareLogged(*query, keyStatement(column, table, keyColumn) + QString::number(key)))
+    if (!execLogged(*query, keyStatement(column, table, keyColumn) + QString::number(key)))
         return QString();
     QVariant value;
     bool found = false;
-    if (!lastValue(*query, value, found) || !found)
-        return QString();
-    return GDb::textOf(value);
+    lastValue(*query, value, found);
+    return found ? GDb::textOf(value) : QString();
 }
 
 int GGlobal::selectIntValueByText(const QString &table, const QString &column,
@@ -93,46 +96,46 @@ int GGlobal::selectIntValueByText(const QString &table, const QString &column,
     if (!prepareLogged(*query, keyStatement(column, table, keyColumn) + QLatin1String(":key")))
         return 0;
     query->bindValue(QStringLiteral(":key"), key);
+    if (!query->exec()) {
+        LOG_SQL_FAILURE(*query);
+        return 0;
+    }
     QVariant value;
     bool found = false;
-    if (!lastValue(*query, value, found) || !found)
-        return 0;
-    return value.toInt();
+    lastValue(*query, value, found);
+    return found ? value.toInt() : 0;
 }
 
 int GGlobal::selectIntValue(const QString &table, const QString &column,
                             const QString &keyColumn, int key)
 {
-    if (!prepareLogged(*query, keyStatement(column, table, keyColumn) + QString::number(key)))
+    if (!execLogged(*query, keyStatement(column, table, keyColumn) + QString::number(key)))
         return 0;
     QVariant value;
     bool found = false;
-    if (!lastValue(*query, value, found) || !found)
-        return 0;
-    return value.toInt();
+    lastValue(*query, value, found);
+    return found ? value.toInt() : 0;
 }
 
 int GGlobal::selectCount(const QString &table, const QString &keyColumn, int key)
 {
-    if (!prepareLogged(*query, QLatin1String("select count(*) from ") + table + QLatin1String(" where ")
-                       + keyColumn + QLatin1String(" = ") + QString::number(key)))
+    if (!execLogged(*query, QLatin1String("select count(*) from ") + table + QLatin1String(" where ")
+                    + keyColumn + QLatin1String(" = ") + QString::number(key)))
         return 0;
     QVariant value;
     bool found = false;
-    if (!lastValue(*query, value, found) || !found)
-        return 0;
-    return value.toInt();
+    lastValue(*query, value, found);
+    return found ? value.toInt() : 0;
 }
 
 namespace {
 
-bool appendRows(QSqlQuery &query, QString &out, int columnCount)
+// Appends the rows of a statement that has run; the number of rows.
+int appendRows(QSqlQuery &query, QString &out, int columnCount)
 {
-    if (!query.exec()) {
-        LOG_SQL_FAILURE(query);
-        return false;
-    }
+    int rows = 0;
     while (query.next()) {
+        ++rows;
         for (int i = 0; i < columnCount; ++i) {
             QString field = GDb::textOf(query.value(i));
             // A row stays on one line: CR LF pairs go until none is left
@@ -145,27 +148,37 @@ bool appendRows(QSqlQuery &query, QString &out, int columnCount)
             out += field;
         }
     }
-    return true;
+    return rows;
 }
 
 } // namespace
 
 bool GGlobal::selectRows(QString &out, const QString &columns, const QString &table,
-                         const QString &keyColumn, int key)
+                         const QString &keyColumn, int key, int *rows)
 {
     const int count = columns.split(QLatin1Char(',')).size();
-    if (!prepareLogged(*query, keyStatement(columns, table, keyColumn) + QString::number(key)
-                       + QLatin1String(" order by id ASC")))
+    if (!execLogged(*query, keyStatement(columns, table, keyColumn) + QString::number(key)
+                    + QLatin1String(" order by id ASC")))
         return false;
-    return appendRows(*query, out, count);
+    const int appended = appendRows(*query, out, count);
+    if (rows)
+        *rows = appended;
+    return true;
 }
 
 bool GGlobal::selectRows(QString &out, const QString &columns, const QString &table,
-                         const QString &keyColumn, const QString &key)
+                         const QString &keyColumn, const QString &key, int *rows)
 {
     const int count = columns.split(QLatin1Char(',')).size();
     if (!prepareLogged(*query, keyStatement(columns, table, keyColumn) + QLatin1String(":key order by id ASC")))
         return false;
     query->bindValue(QStringLiteral(":key"), key);
-    return appendRows(*query, out, count);
+    if (!query->exec()) {
+        LOG_SQL_FAILURE(*query);
+        return false;
+    }
+    const int appended = appendRows(*query, out, count);
+    if (rows)
+        *rows = appended;
+    return true;
 }

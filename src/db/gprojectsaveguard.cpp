@@ -1,6 +1,7 @@
 #include "gprojectsaveguard.h"
 
 #include "csprojectrecord.h"
+#include "gglobal.h"
 #include "gsqllog.h"
 
 #include <QDateTime>
@@ -26,27 +27,41 @@ QString nextStamp(const QString &seen)
 
 } // namespace
 
-Result claim(QSqlQuery &query, CsProjectRecord &project, QString *storedVersion)
+Result claim(QSqlQuery &query, CsProjectRecord &project, QString *storedVersion, bool raiseVersion)
 {
     const QString stamp = nextStamp(project.BuildDate);
-    query.prepare(QStringLiteral("update CsProject set BuildDate = :stamp where Id = :id"
-                                 " and coalesce(ProjectVersion, '') = :version"
-                                 " and coalesce(BuildDate, '') = :seen"));
+    raiseVersion = raiseVersion && gGlobal;
+    const QString previousVersion = raiseVersion ? gGlobal->projectVersion : QString();
+    if (raiseVersion)
+        gGlobal->incrementProjectVersion(true);
+    query.prepare(QLatin1String("update CsProject set BuildDate = :stamp")
+                  + (raiseVersion ? QLatin1String(", DeviceNum = :DeviceNum, CsVersion = :CsVersion, "
+                                                  "ProjectVersion = :ProjectVersion")
+                                  : QLatin1String())
+                  + QLatin1String(" where Id = ") + QString::number(project.Id)
+                  + QLatin1String(" and coalesce(ProjectVersion, '') = :version and coalesce(BuildDate, '') = :seen"));
     query.bindValue(QStringLiteral(":stamp"), stamp);
-    query.bindValue(QStringLiteral(":id"), project.Id);
+    if (raiseVersion) {
+        query.bindValue(QStringLiteral(":DeviceNum"), gGlobal->runningDeviceCount);
+        query.bindValue(QStringLiteral(":CsVersion"), QStringLiteral("V5.0.0"));
+        query.bindValue(QStringLiteral(":ProjectVersion"), gGlobal->projectVersion);
+    }
     query.bindValue(QStringLiteral(":version"), project.ProjectVersion.isNull() ? QStringLiteral("") : project.ProjectVersion);
     query.bindValue(QStringLiteral(":seen"), project.BuildDate.isNull() ? QStringLiteral("") : project.BuildDate);
-    if (!query.exec()) {
+    const bool ran = query.exec();
+    if (ran && query.numRowsAffected() == 1) {
+        project.BuildDate = stamp;
+        if (raiseVersion)
+            project.ProjectVersion = gGlobal->projectVersion;
+        return Claimed;
+    }
+    if (raiseVersion)
+        gGlobal->projectVersion = previousVersion;
+    if (!ran) {
         LOG_SQL_FAILURE(query);
         return Failed;
     }
-    if (query.numRowsAffected() == 1) {
-        project.BuildDate = stamp;
-        return Claimed;
-    }
-    query.prepare(QStringLiteral("select ProjectVersion from CsProject where Id = :id"));
-    query.bindValue(QStringLiteral(":id"), project.Id);
-    if (!query.exec()) {
+    if (!query.exec(QLatin1String("select ProjectVersion from CsProject where Id = ") + QString::number(project.Id))) {
         LOG_SQL_FAILURE(query);
         return Failed;
     }

@@ -25,6 +25,10 @@ enum Result {
     Failed     // the statement failed (logged)
 };
 
-Result claim(QSqlQuery &query, CsProjectRecord &project, QString *storedVersion);
+// With raiseVersion the same statement also raises the open project's
+// version as GGlobal::saveProjectNewVersion does (the "Save" command's first
+// write, one statement instead of two); a refused claim leaves the version
+// in memory as it was.
+Result claim(QSqlQuery &query, CsProjectRecord &project, QString *storedVersion, bool raiseVersion = false);
 
 } // namespace GProjectSaveGuard

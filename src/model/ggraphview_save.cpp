@@ -19,6 +19,7 @@
 #include "gieddevice.h"
 #include "gpowerdevices.h"
 #include "gprojectsaveguard.h"
+#include "growbatch.h"
 #include "grtudevice.h"
 #include "gsqllog.h"
 
@@ -302,13 +303,19 @@ bool GGraphView::saveProject()
     if (ok && gGlobal->currentProject && gGlobal->currentProject->Id == projectId && !m_projectRowClaimed)
         ok = GProjectSaveGuard::claim(query, *gGlobal->currentProject, &newerVersion) == GProjectSaveGuard::Claimed;
     int counter = 1;
-    for (int i = 0; ok && i < graph->items.size(); ++i) {
-        ok = saveItem(graph->items.at(i), projectId, query);
-        Q_EMIT sigCurPort(++counter);
+    {
+        // The rows of every device and point wait here and go to the
+        // database together, as a few statements per table.
+        GRowBatch rows(query);
+        for (int i = 0; ok && i < graph->items.size(); ++i) {
+            ok = saveItem(graph->items.at(i), projectId, query);
+            Q_EMIT sigCurPort(++counter);
+        }
+        // The cards keep their channel texts in the project's free points.
+        if (ok && gGlobal->currentProject)
+            ok = gGlobal->currentProject->updateFreePoints(query);
+        ok = ok && rows.send();
     }
-    // The cards keep their channel texts in the project's free points.
-    if (ok && gGlobal->currentProject)
-        ok = gGlobal->currentProject->updateFreePoints(query);
     for (int i = 0; ok && i < deletedItems.size(); ++i) {
         ok = removeItem(deletedItems.at(i), query);
         Q_EMIT sigCurPort(++counter);

@@ -280,7 +280,8 @@ void GIedDevice::saveAsModel()
         const bool ok = insertModelPoints<CsPointAiModelRecord>(record->aiPoints, 64, modelId, query, writer)
                 && insertModelPoints<CsPointDiModelRecord>(record->diPoints, 128, modelId, query, writer)
                 && insertModelPoints<CsPointDoModelRecord>(record->doPoints, 128, modelId, query, writer)
-                && insertModelPoints<CsPointAccModelRecord>(record->accPoints, 64, modelId, query, writer);
+                && insertModelPoints<CsPointAccModelRecord>(record->accPoints, 64, modelId, query, writer)
+                && writer.send();
         GGlobal::endTransaction(query, ok);
     }
     finishSaveAsModel(modelId, &record->ModelId);

@@ -198,13 +198,18 @@ void GProItem::loadOptions(const QVariant &keyValue)
     }
     statement += QStringLiteral(" order by id ASC");
 
+    // Only a text key is bound; an integer key is in the statement already,
+    // which then costs a server one round trip instead of three.
     QSqlQuery query(db);
-    if (!query.prepare(statement))
-        return;
-    if (valueKind == TextKey)
+    if (valueKind == TextKey) {
+        if (!query.prepare(statement))
+            return;
         query.bindValue(QStringLiteral(":key"), keyValue.toString());
-    if (!query.exec())
+        if (!query.exec())
+            return;
+    } else if (!query.exec(statement)) {
         return;
+    }
     if (valueKind == RowList) {
         if (query.next())
             options = query.value(0).toString().split(QLatin1Char('@'));

@@ -8,6 +8,7 @@
 #include "gdbutil.h"
 #include "gglobal.h"
 #include "glanguagemanager.h"
+#include "growbatch.h"
 #include "gsqllog.h"
 #include "gprotocolrows.h"
 
@@ -369,23 +370,23 @@ bool GExchange::buildProjectText(GGlobal &global, int projectId, QString &text, 
                       QStringLiteral("Id"), project.at(kProjectGroupField).toInt());
     const QString groupName = splitFields(groupRow.trimmed()).value(1);
 
+    // Each table is read once; the header counts the rows read.
+    QString sections;
     QStringList header;
     header << kFormatVersion;
-    for (int t = Device; t < TableCount; ++t)
-        header << QString::number(global.selectCount(layout(Table(t)).table, QStringLiteral("ProjectId"), projectId));
-    header << project.at(kProjectNameField) << groupName << project.at(kProjectVersionField)
-           << project.at(kBuildDateField);
-
-    text = kProjectKind + kRowBreak + header.join(kFieldSeparator) + row;
     for (int t = Device; t < TableCount; ++t) {
-        if (!global.selectRows(text, columnList(Table(t)), layout(Table(t)).table, QStringLiteral("ProjectId"),
-                               projectId)) {
-            text.clear();
+        int rows = 0;
+        if (!global.selectRows(sections, columnList(Table(t)), layout(Table(t)).table, QStringLiteral("ProjectId"),
+                               projectId, &rows)) {
             setReason(reason, GProjectText::tr("The rows of %1 could not be read from the database.")
                       .arg(layout(Table(t)).table));
             return false;
         }
+        header << QString::number(rows);
     }
+    header << project.at(kProjectNameField) << groupName << project.at(kProjectVersionField)
+           << project.at(kBuildDateField);
+    text = kProjectKind + kRowBreak + header.join(kFieldSeparator) + row + sections;
 
     // The text must read back as exactly the rows its header announces: a
     // count that failed, or a value that breaks the line or field structure,
@@ -494,6 +495,8 @@ GProjectText::Result GProjectImporter::import(const GProjectText &text, int grou
     if (!GGlobal::beginTransaction(query))
         return GProjectText::WriteFailed;
     bool ok = true;
+    // The rows wait here and go to the database as a few statements per table.
+    GRowBatch rows(query);
     if (createGroup) {
         CsProjectGroupRecord group;
         group.Name = text.groupName;
@@ -503,7 +506,7 @@ GProjectText::Result GProjectImporter::import(const GProjectText &text, int grou
     if (ok && replacedProject != 0)
         ok = m_global.removeProject(query, replacedProject);
     int projectId = 0;
-    ok = ok && writeRows(text, groupId, projectName, &projectId);
+    ok = ok && writeRows(text, groupId, projectName, &projectId) && rows.send();
     if (!GGlobal::endTransaction(query, ok)) {
         projectIds.clear();
         deviceIds.clear();
@@ -521,62 +524,45 @@ GProjectText::Result GProjectImporter::import(const GProjectText &text, int grou
 bool GProjectImporter::writeRows(const GProjectText &text, int groupId, const QString &projectName,
                                  int *newProjectId)
 {
-    QSqlQuery &shared = *m_global.query;
+    QSqlQuery &query = *m_global.query;
     int nextIds[TableCount];
     for (int t = Project; t < TableCount; ++t) {
-        nextIds[t] = GDB_NEXT_ID(shared, layout(Table(t)).table);
+        nextIds[t] = GDB_NEXT_ID(query, layout(Table(t)).table);
         if (nextIds[t] < 0)
             return false;
     }
 
-    QSqlQuery insert(*m_global.database);
-    auto prepare = [&insert](Table table) {
-        if (insert.prepare(GDb::insertStatement(layout(table).table, layout(table).columns)))
-            return true;
-        LOG_SQL_FAILURE(insert);
-        return false;
-    };
-
     // The project row.
-    if (!prepare(Project))
-        return false;
     const QStringList &columns = layout(Project).columns;
     const int projectId = nextIds[Project];
+    QVariantList values;
     for (int i = 0; i < columns.size(); ++i) {
-        const QString placeholder = QLatin1Char(':') + columns.at(i);
         const QString &field = text.projectRow.at(i);
         switch (i) {
         case kIdField:
-            insert.bindValue(placeholder, projectId);
+            values << projectId;
             break;
         case kProjectNameField:
-            insert.bindValue(placeholder, textValue(projectName));
+            values << textValue(projectName);
             break;
         case kProjectGroupField:
-            insert.bindValue(placeholder, groupId);
+            values << groupId;
             break;
         case kProjectTypeField:
         case kDeviceNumField:
-            insert.bindValue(placeholder, field.toInt());
+            values << field.toInt();
             break;
         default:
-            insert.bindValue(placeholder, textValue(field));
+            values << textValue(field);
         }
     }
-    if (!GDB_EXEC_PREPARED(insert))
+    if (!GDB_INSERT_ROW(query, layout(Project).table, columns, values))
         return false;
     projectIds.insert(text.projectId(), projectId);
 
     for (int t = Device; t < TableCount; ++t) {
         const Table table = Table(t);
-        if (text.rows[t].isEmpty())
-            continue;
-        if (!prepare(table))
-            return false;
         const QStringList &names = layout(table).columns;
-        QStringList placeholders;
-        for (const QString &name : names)
-            placeholders << QLatin1Char(':') + name;
         const QSqlRecord declared = GDb::declaredColumns(*m_global.database, layout(table).table);
         for (const QString &row : text.rows[t]) {
             const QStringList fields = splitFields(row);
@@ -594,17 +580,18 @@ bool GProjectImporter::writeRows(const GProjectText &text, int groupId, const QS
                 }
             }
             const int id = nextIds[t]++;
+            values.clear();
             for (int i = 0; i < names.size(); ++i) {
                 if (i == kIdField)
-                    insert.bindValue(placeholders.at(i), id);
+                    values << id;
                 else if (i == kProjectIdField)
-                    insert.bindValue(placeholders.at(i), *project);
+                    values << *project;
                 else if (i == kDeviceIdField && isPointTable(table))
-                    insert.bindValue(placeholders.at(i), deviceId);
+                    values << deviceId;
                 else
-                    insert.bindValue(placeholders.at(i), GDb::fileValue(insert, declared, names.at(i), fields.at(i)));
+                    values << GDb::fileValue(query, declared, names.at(i), fields.at(i));
             }
-            if (!GDB_EXEC_PREPARED(insert))
+            if (!GDB_INSERT_ROW(query, layout(table).table, names, values))
                 return false;
             if (table == Device)
                 deviceIds.insert(fields.at(kIdField).toInt(), id);
@@ -675,6 +662,8 @@ GroupResult GExchange::importGroupText(GGlobal &global, const QString &text, int
     const int parts = projects.size() + 1;
     if (!GGlobal::beginTransaction(query))
         return GroupWriteFailed;
+    // Every project's rows wait here and go to the database together.
+    GRowBatch rows(query);
     CsProjectGroupRecord record;
     record.Name = QLatin1String("Imported of ") + group.name;
     bool ok = record.insert(query) > 0;
@@ -687,6 +676,7 @@ GroupResult GExchange::importGroupText(GGlobal &global, const QString &text, int
         if (ok && progress)
             progress(i + 2, parts);
     }
+    ok = ok && rows.send();
     if (!GGlobal::endTransaction(query, ok)) {
         setReason(reason, GProjectText::tr("The database refused a row; nothing was imported."));
         return GroupWriteFailed;

@@ -6,6 +6,7 @@
 #include "gexchangefile.h"
 
 #include "gglobal.h"
+#include "growbatch.h"
 
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -105,19 +106,18 @@ bool buildText(GGlobal &global, int modelId, QString &text)
                                                    QStringLiteral("Id"), manuId))
            << withoutLineBreaks(global.selectValue(QStringLiteral("CsElement"), QStringLiteral("Name"),
                                                    QStringLiteral("Id"), elementId));
-    for (int t = 0; t < PointTableCount; ++t)
-        header << QString::number(global.selectCount(pointLayout(PointTable(t)).table, QStringLiteral("ModelId"),
-                                                     modelId));
-
     QString rows;
     const auto append = [&global, &rows](const TableLayout &layout, const QString &key, int id) {
-        global.selectRows(rows, GDb::sqlColumns(layout.columns), layout.table, key, id);
+        int appended = 0;
+        global.selectRows(rows, GDb::sqlColumns(layout.columns), layout.table, key, id, &appended);
+        return appended;
     };
     append(manuLayout(), QStringLiteral("Id"), manuId);
     append(elementLayout(), QStringLiteral("Id"), elementId);
     append(modelLayout(), QStringLiteral("Id"), modelId);
+    // Each point table is read once; the header counts the rows read.
     for (int t = 0; t < PointTableCount; ++t)
-        append(pointLayout(PointTable(t)), QStringLiteral("ModelId"), modelId);
+        header << QString::number(append(pointLayout(PointTable(t)), QStringLiteral("ModelId"), modelId));
 
     text = kKind + kRowBreak + header.join(kFieldSeparator) + rows;
     return true;
@@ -243,20 +243,21 @@ Result importLibraryText(GGlobal &global, const GLibraryText &text, int *manuId,
         if (newModelId == 0)
             result = ModelFailed;
     }
-    // The point rows of each table: one new id and one statement prepared
-    // for all of them, run once per row with its values bound.
+    // The point rows of each table under consecutive new ids; they wait in a
+    // batch and go to the database as a few statements per table.
+    GRowBatch rows(query);
     for (int t = 0; t < PointTableCount && result == Ok; ++t) {
         const TableLayout &layout = pointLayout(PointTable(t));
         if (text.points[t].isEmpty())
             continue;
         int id = GDB_NEXT_ID(query, layout.table);
-        QSqlQuery insert(query.driver()->createResult());
         const QSqlRecord declared = GDb::declaredColumns(*global.database, layout.table);
-        if (id < 0 || !insert.prepare(GDb::insertStatement(layout.table, layout.columns))) {
+        if (id < 0) {
             result = ModelFailed;
             break;
         }
         for (const QStringList &row : text.points[t]) {
+            QVariantList values;
             for (int i = 0; i < layout.columns.size(); ++i) {
                 const QString &column = layout.columns.at(i);
                 const QString value = i == 0 ? QString::number(id)
@@ -264,15 +265,14 @@ Result importLibraryText(GGlobal &global, const GLibraryText &text, int *manuId,
                                                                                             : row.value(i);
                 // An empty text field stays empty, never NULL; an empty number
                 // field is NULL on a server.
-                insert.bindValue(QLatin1Char(':') + column, GDb::fileValue(insert, declared, column, value));
+                values << GDb::fileValue(query, declared, column, value);
             }
-            if (!GDB_EXEC_PREPARED(insert)) {
-                result = ModelFailed;
-                break;
-            }
+            GDB_INSERT_ROW(query, layout.table, layout.columns, values);
             ++id;
         }
     }
+    if (result == Ok && !rows.send())
+        result = ModelFailed;
     if (!GGlobal::endTransaction(query, result == Ok) && result == Ok)
         result = ModelFailed;
     if (result == Ok) {

@@ -2,6 +2,7 @@
 
 #include "csprojectrecord.h"
 #include "gcarddevice.h"
+#include "gdbutil.h"
 #include "gcpudevice.h"
 #include "gdiagramservices.h"
 #include "ggraph.h"
@@ -209,42 +210,32 @@ void GProgressDlg::loadData()
     accept();
 }
 
-// The device count, the rack (the first row of category 3), the device rows
-// and, for the records, every row of the project: a fixed number of
-// statements however large the project is.
+// Every row of the project: the ones that opening it read, or else read
+// now, one statement per table. The device count, the rack (the first row of
+// category 3) and the device rows in the order the database returned them
+// come from the CsDevice rows.
 bool GProgressDlg::readRows(int projectId, ProjectRows &rows, QString *reason)
 {
-    QSqlQuery query(*gGlobal->database);
-    query.setForwardOnly(true);
-    auto run = [&query, projectId, reason](const QString &statement, const char *where) {
-        if (query.prepare(statement)) {
-            query.bindValue(QStringLiteral(":ProjectId"), projectId);
-            if (query.exec())
-                return true;
+    rows.records = CsProjectRows::takeKept(projectId);
+    if (!rows.records) {
+        rows.records = std::make_unique<CsProjectRows>();
+        QSqlQuery query(*gGlobal->database);
+        if (!rows.records->read(query, projectId)) {
+            logLoadFailure(__LINE__, query, "GProgressDlg::loadData()");
+            *reason = query.lastError().text();
+            return false;
         }
-        logLoadFailure(__LINE__, query, where);
-        *reason = query.lastError().text();
-        return false;
-    };
-    if (!run(QStringLiteral("select count(*) from CsDevice where projectid = :ProjectId"),
-             "GProgressDlg::loadData()-count"))
-        return false;
-    rows.count = query.next() ? query.value(0).toInt() : 0;
-    if (!run(QStringLiteral("select CsDevice.id, DeviceID, CsDevice.Name, CsDevice.Category from CsDevice "
-                            "where projectid = :ProjectId and Category = 3"),
-             "GProgressDlg::loadData()"))
-        return false;
-    rows.rackId = query.next() ? query.value(0).toInt() : 0;
-    if (!run(QStringLiteral("select CsDevice.id, DeviceID, CsDevice.Name, CsDevice.Category, "
-                            "CsDevice.ConnectionType from CsDevice where projectid = :ProjectId"),
-             "GProgressDlg::loadData()"))
-        return false;
-    while (query.next())
-        rows.devices.append({query.value(0).toInt(), query.value(3).toString(), query.value(4).toString()});
-    query.finish();
-    if (!rows.records.read(query, projectId)) {
-        *reason = query.lastError().text();
-        return false;
+    }
+    static const QStringList columns = {QStringLiteral("Category"), QStringLiteral("ConnectionType")};
+    const QList<int> &ids = rows.records->deviceIds();
+    rows.count = int(ids.size());
+    for (int id : ids) {
+        QVariantList values;
+        rows.records->deviceRow(id, columns, values);
+        bool number = false;
+        if (rows.rackId == 0 && values.at(0).toInt(&number) == 3 && number)
+            rows.rackId = id;
+        rows.devices.append({id, GDb::textOf(values.at(0)), GDb::textOf(values.at(1))});
     }
     return true;
 }
@@ -254,7 +245,7 @@ bool GProgressDlg::readRows(int projectId, ProjectRows &rows, QString *reason)
 void GProgressDlg::loadDevices(int projectId, ProjectRows &rows)
 {
     JobCursor cursor;
-    CsProjectRows::Scope recordsFromRows(&rows.records);
+    CsProjectRows::Scope recordsFromRows(rows.records.get());
     progressBar1->setRange(0, rows.count + 1);
     int counter = 1;
     auto step = [this, &counter](int by = 1) {
@@ -389,13 +380,14 @@ void GProgressDlg::saveData()
                     project->BuildDate = buildDate;
                 }
             });
-            // The row is claimed before the version is raised in it: a
-            // save by another copy since this one read the project refuses
-            // this save before anything is written.
+            // The row is claimed as the version is raised in it: a save by
+            // another copy since this one read the project refuses this
+            // save before anything is written.
             if (project)
-                ok = GProjectSaveGuard::claim(query, *project, &newer) == GProjectSaveGuard::Claimed;
+                ok = GProjectSaveGuard::claim(query, *project, &newer, true) == GProjectSaveGuard::Claimed;
+            else
+                ok = gGlobal->saveProjectNewVersion();
             view->setProjectRowClaimed(project != nullptr);
-            ok = ok && gGlobal->saveProjectNewVersion();
             if (ok) {
                 ok = view->saveProject();
                 told = !ok;

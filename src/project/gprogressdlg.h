@@ -4,6 +4,8 @@
 #include <QElapsedTimer>
 #include <QPointer>
 
+#include <memory>
+
 #include "csprojectrows.h"
 #include "ggraphview.h"
 
@@ -63,7 +65,7 @@ private:
         int count = 0;
         int rackId = 0;
         QList<DeviceRow> devices;
-        CsProjectRows records;
+        std::unique_ptr<CsProjectRows> records;
     };
 
     void loadData();

@@ -1,11 +1,14 @@
 #include "gprojectservices.h"
 
 #include "csprojectrecord.h"
+#include "csprojectrows.h"
 #include "gglobal.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
 #include <QSqlQuery>
+
+#include <memory>
 
 namespace {
 
@@ -36,8 +39,17 @@ bool open(int projectId, QString *reason)
     // The record replaced here may still be read by the old project's windows
     // until their owner closes them; it goes with the next replacement.
     static CsProjectRecord *retired = nullptr;
+    // Every row of the project is read here, one statement per table: the
+    // record takes its pool from them, and the load that follows the rest.
+    CsProjectRows::dropKept();
+    auto rows = std::make_unique<CsProjectRows>();
     auto *record = new CsProjectRecord;
-    if (!record->load(projectId, *gGlobal->query) || record->Id != projectId) {
+    bool read = rows->read(*gGlobal->query, projectId);
+    if (read) {
+        CsProjectRows::Scope fromRows(rows.get());
+        read = record->load(projectId, *gGlobal->query);
+    }
+    if (!read || record->Id != projectId) {
         if (reason) {
             const QString error = gGlobal->query->lastError().text().trimmed();
             if (!error.isEmpty())
@@ -50,6 +62,7 @@ bool open(int projectId, QString *reason)
         delete record;
         return false;
     }
+    CsProjectRows::keep(std::move(rows));
     delete retired;
     retired = gGlobal->currentProject;
     gGlobal->currentProject = record;
@@ -67,6 +80,7 @@ bool open(int projectId, QString *reason)
 
 void close()
 {
+    CsProjectRows::dropKept();
     GProjectServices *services = GProjectServices::instance();
     services->closeAllWindows();
     gGlobal->currentProjectId = 0;

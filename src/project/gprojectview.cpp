@@ -279,10 +279,8 @@ void GProjectView::loadGroup(int id)
     groupId = id;
     clearTiles();
     QSqlQuery query(*gGlobal->database);
-    query.prepare(QLatin1String("select ") + kProjectColumns
-                  + QLatin1String(" from CsProject where projectgroupid = :ProjectGroupId"));
-    query.bindValue(QStringLiteral(":ProjectGroupId"), id);
-    if (!query.exec()) {
+    if (!query.exec(QLatin1String("select ") + kProjectColumns + QLatin1String(" from CsProject where projectgroupid = ")
+                    + QString::number(id))) {
         LOG_SQL_FAILURE(query);
         // An empty view would read as a group without projects.
         informationBox(this, tr("Project Group"),

@@ -40,10 +40,16 @@ public:
         global->dbDriverType = m_database.driverType;
         global->dbName = m_database.name;
         global->dbHost = m_database.host;
-        global->dbPort = m_database.port;
+        global->dbPort = m_database.onServer() && throughPort() != 0 ? throughPort() : m_database.port;
         global->dbUser = m_database.user;
         global->dbPassword = m_database.password;
     }
+    // The program's connections to the test server go to this port of the
+    // server's host instead (a proxy of a benchmark); 0 goes straight there.
+    // The installation's own work on the server (creating and dropping its
+    // database, counting statements) always goes straight there.
+    static void reachServerThrough(quint16 port) { throughPortValue() = port; }
+    static quint16 throughPort() { return throughPortValue(); }
     // The server's connection file when the tests run against a server.
     static QString serverConnectionFile();
     // Statements the test server has run so far (all databases), -1 when the
@@ -64,6 +70,11 @@ public:
     static QString builtInstallationDir();
 
 private:
+    static quint16 &throughPortValue()
+    {
+        static quint16 port = 0;
+        return port;
+    }
     bool createServerDatabase();
     void dropServerDatabase();
 

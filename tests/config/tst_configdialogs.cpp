@@ -1163,6 +1163,14 @@ void TestConfigDialogs::meterScalesFollowItsRatios()
     const int second = rowOf(QStringLiteral("Ua (2)"));
     QVERIFY(ia >= 0 && ua >= 0 && second >= 0);
     const QString secondScale = ai->cellText(second, 8);
+    // Saved unchanged, the meter keeps the factors it was delivered with.
+    const QString delivered = ai->cellText(ua, 8);
+    {
+        GIedDeviceSetDlg unchanged(nullptr, "PowerMeterSetDlg", true);
+        unchanged.setModel(&tile);
+        unchanged.dealOnBtnSave();
+        QCOMPARE(unchanged.registerTable(0)->cellText(ua, 8), delivered);
+    }
     for (const QString &setting : std::as_const(settings)) {
         const int row = setting.section(QLatin1Char('='), 0, 0).toInt();
         const QString value = setting.section(QLatin1Char('='), 1);

@@ -170,10 +170,10 @@ void TestIedDevice::insertFailures()
     QCOMPARE(device.insert(q()), 0);
     QCOMPARE(device.Id, 1);
     QVERIFY(m_db->log().contains(
-            "insert into CsDevice (Id,ProjectId,DeviceId,Name, ManuId, ConnectionType, Category, ConfigParam1, "
-            "ConfigParam2, ConfigParam3, ConfigParam4, ConfigChsParam4, ConfigParam5, Description, ModelId) values "
-            "(:Id,:ProjectId,:DeviceId,:Name, :ManuId, :ConnectionType, :Category, :ConfigParam1, :ConfigParam2, "
-            ":ConfigParam3, :ConfigParam4, :ConfigChsParam4, :ConfigParam5, :Description, :ModelId)"));
+            "insert into CsDevice (Id,ProjectId,DeviceId,Name,ManuId,ConnectionType,Category,ConfigParam1,"
+            "ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,ConfigParam5,Description,ModelId) values "
+            "(:Id,:ProjectId,:DeviceId,:Name,:ManuId,:ConnectionType,:Category,:ConfigParam1,:ConfigParam2,"
+            ":ConfigParam3,:ConfigParam4,:ConfigChsParam4,:ConfigParam5,:Description,:ModelId)"));
 
     QVERIFY(DbSession::exec(QStringLiteral("drop table CsDevice")));
     CsIedDeviceRecord other;
@@ -199,7 +199,7 @@ void TestIedDevice::loadMissingRowAndFailure()
     QCOMPARE(m_db->failureEntries(), 3);
     QVERIFY(m_db->log().contains(
             "select Id, ProjectId, DeviceId, Name, Description, ManuId,ConnectionType,Category,ConfigParam1,"
-            "ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,ConfigParam5,ModelId from CsDevice where id = :Id"));
+            "ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,ConfigParam5,ModelId from CsDevice where id = 5"));
 }
 
 void TestIedDevice::updateKeepsProjectAndKind()
@@ -227,8 +227,8 @@ void TestIedDevice::updateKeepsProjectAndKind()
     QCOMPARE(q().lastQuery(),
              QStringLiteral("update CsDevice set Name=:Name,Description=:Description,ConfigParam1=:ConfigParam1,"
                             "ConfigParam2=:ConfigParam2,ConfigParam3=:ConfigParam3,ConfigParam4=:ConfigParam4,"
-                            "ConfigChsParam4=:ConfigChsParam4,ConfigParam5=:ConfigParam5,DeviceId=:DeviceId, "
-                            "ManuId=:ManuId, ModelId=:ModelId where id = :Id"));
+                            "ConfigChsParam4=:ConfigChsParam4,ConfigParam5=:ConfigParam5,DeviceId=:DeviceId,"
+                            "ManuId=:ManuId,ModelId=:ModelId where id = :Id"));
     QCOMPARE(q().boundValue(QStringLiteral(":Id")).toInt(), device.Id);   // bound, never pasted
 
     CsIedDeviceRecord read;
@@ -251,8 +251,8 @@ void TestIedDevice::remove()
     QVERIFY(DbSession::exec(QStringLiteral("insert into CsPointAi (Id, ProjectId, DeviceId) values (1, 0, %1)")
                                     .arg(b.Id)));
     QVERIFY(a.remove(q(), b.Id));
-    QCOMPARE(q().lastQuery(), QStringLiteral("delete from CsDevice where id = :Id"));
-    QCOMPARE(q().boundValue(QStringLiteral(":Id")).toInt(), b.Id);
+    // An integer id is written into the statement: no text of a user is.
+    QCOMPARE(q().lastQuery(), QStringLiteral("delete from CsDevice where id = %1").arg(b.Id));
     QCOMPARE(column(QStringLiteral("select Id from CsDevice")), QList<int>{a.Id});
     QCOMPARE(DbSession::count(QStringLiteral("CsPointAi")), 1);
 }
@@ -286,7 +286,7 @@ void TestIedDevice::removePointsFailureDeletesNothing()
     device.Id = 5;
     device.removePoints(q());
     QCOMPARE(m_db->failureEntries(), 1);
-    QVERIFY(m_db->log().contains("delete from CsPointDo where projectId = :ProjectId and deviceId = :DeviceId"));
+    QVERIFY(m_db->log().contains("delete from CsPointDo where projectId = 3 and deviceId = 5"));
     for (const char *table : {"CsPointAi", "CsPointDi", "CsPointAo", "CsPointAcc"})
         QCOMPARE(DbSession::count(QLatin1String(table)), 1);
 }
@@ -437,7 +437,7 @@ void TestIedDevice::loadPointsFailure()
     QVERIFY(!device.loadPoints(q()));
     QCOMPARE(device.aiPoints.size(), 1);
     QVERIFY(device.setupRows.isEmpty());
-    QVERIFY(m_db->log().contains(" from CsPointDo where ProjectId = :ProjectId and DeviceId = :DeviceId order by SeqId ASC"));
+    QVERIFY(m_db->log().contains(" from CsPointDo where ProjectId = 3 and DeviceId = 5 order by SeqId ASC"));
 }
 
 void TestIedDevice::updatePoints()

@@ -269,8 +269,7 @@ void TestIedModel::remove()
     QVERIFY(DbSession::exec(QStringLiteral("update CsModel set Id = 12 where Id = %1").arg(b.Id)));
 
     QVERIFY(a.remove(q(), 12));
-    QCOMPARE(q().lastQuery(), QStringLiteral("delete from CsModel where id = :Id"));
-    QCOMPARE(q().boundValue(QStringLiteral(":Id")).toInt(), 12);
+    QCOMPARE(q().lastQuery(), QStringLiteral("delete from CsModel where id = 12"));
     QCOMPARE(DbSession::count(QStringLiteral("CsModel")), 1);
     QCOMPARE(DbSession::count(QStringLiteral("CsPointAiModel")), 1);   // only the model row
     QVERIFY(a.remove(q(), 999));
@@ -427,7 +426,7 @@ void TestIedModel::loadPointsFailure()
     QCOMPARE(model.aiPoints.size(), 1);   // loaded before the failure
     QVERIFY(model.setupRows.isEmpty());
     QCOMPARE(m_db->failureEntries(), 1);
-    QVERIFY(m_db->log().contains(" from CsPointDiModel where ModelId = :ModelId order by SeqId ASC"));
+    QVERIFY(m_db->log().contains(" from CsPointDiModel where ModelId = 3 order by SeqId ASC"));
 }
 
 void TestIedModel::updatePoints()

@@ -281,9 +281,8 @@ void TestPointModel::removeByGivenId()
     QCOMPARE(DbSession::count(tableOf(type) + QLatin1String(" where Id = 501")), 1);
     QCOMPARE(DbSession::count(tableOf(type) + QLatin1String(" where Id = 502")), 0);
     QVERIFY(a->remove(q(), 99999));
-    // The id is bound, never pasted into the statement.
-    QVERIFY(m_db->query().lastQuery().endsWith(QLatin1String(" where id = :Id")));
-    QCOMPARE(m_db->query().boundValue(QStringLiteral(":Id")).toInt(), 99999);
+    // The id is the integer given, written as its decimal number.
+    QVERIFY(m_db->query().lastQuery().endsWith(QLatin1String(" where id = 99999")));
     QCOMPARE(m_db->failureEntries(), 0);
 }
 

@@ -1,8 +1,12 @@
 // The SQL helpers of the application object and the database connection,
 // through QSQLITE and through QODBC with the SQLite3 ODBC driver.
 #include "csmanurecord.h"
+#include "cspoint.h"
+#include "cspointrows.h"
 #include "csprojectgrouprecord.h"
 #include "dbcore_fixture.h"
+#include "gdbutil.h"
+#include "growbatch.h"
 
 #include <QSqlDriver>
 #include <QtTest>
@@ -36,6 +40,9 @@ private slots:
     void insertIds_data();
     void insertIds();
     void transactions();
+    void rowBatch_data();
+    void rowBatch();
+    void failedRowBatchChangesNothing();
 
     void driverTable_data();
     void driverTable();
@@ -283,6 +290,98 @@ void TestSqlHelpers::transactions()
     QVERIFY(GGlobal::endTransaction(q, true));
     QCOMPARE(DbSession::count(QStringLiteral("CsProjectGroup where Id = 52")), 1);
     QCOMPARE(m_db->failureEntries(), 0);
+}
+
+// Rows written in a batch reach the database when it is sent, as the rows
+// they are: an update of a row inserted in the same batch ends as updated,
+// every value bound (quotes, Persian, empty texts, numbers), also across
+// more rows than one statement takes; new ids count the rows waiting; a
+// batch opened inside another waits for the outer one.
+void TestSqlHelpers::rowBatch_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::newRow("few") << 3;
+    QTest::newRow("more than one statement takes")
+            << GDb::rowsPerStatement(int(CsPointRows::kind(0)->columns.size())) + 2;
+}
+
+void TestSqlHelpers::rowBatch()
+{
+    QFETCH(int, rows);
+    QSqlQuery &q = m_db->query();
+    const QString table = CsPointRows::kind(0)->table;
+    std::vector<std::unique_ptr<CsPointAiRecord>> points;
+    QVERIFY(GGlobal::beginTransaction(q));
+    {
+        GRowBatch batch(q);
+        CsPointRows::Writer writer(q);
+        const int first = GDB_NEXT_ID(q, table);
+        QVERIFY(first > 0);
+        for (int i = 0; i < rows; ++i) {
+            auto point = std::make_unique<CsPointAiRecord>();
+            point->ProjectId = 7;
+            point->SeqId = i;
+            point->ChannelName = i % 2 ? QStringLiteral("it's «کانال» %1").arg(i) : QString();
+            point->PointName = QStringLiteral("P%1").arg(i);
+            point->IedRegNum = 40000 + i;
+            point->EngFactor = 0.5;
+            QVERIFY(writer.insert(*point, first + i));
+            points.push_back(std::move(point));
+        }
+        QCOMPARE(GDB_NEXT_ID(q, table), first + rows);
+        points.back()->PointName = QStringLiteral("renamed ' twice");
+        QVERIFY(writer.update(*points.back()));
+        {
+            GRowBatch inner(q);
+            QVERIFY(GDB_UPDATE_ROW(q, table, (QStringList{QStringLiteral("Id"), QStringLiteral("PointName")}),
+                                   (QVariantList{first, QStringLiteral("first")})));
+            QVERIFY(inner.send());
+        }
+        QCOMPARE(DbSession::count(table + QLatin1String(" where ProjectId = 7")), 0);
+        QVERIFY(writer.send());   // joined: the outer batch sends
+        QCOMPARE(DbSession::count(table + QLatin1String(" where ProjectId = 7")), 0);
+        QVERIFY(batch.send());
+    }
+    QVERIFY(GGlobal::endTransaction(q, true));
+    QCOMPARE(DbSession::count(table + QLatin1String(" where ProjectId = 7")), rows);
+    const int first = points.front()->Id;
+    QCOMPARE(DbSession::value(QStringLiteral("select PointName from %1 where Id = %2").arg(table).arg(first)).toString(),
+             QStringLiteral("first"));
+    QCOMPARE(DbSession::value(QStringLiteral("select PointName from %1 where Id = %2").arg(table).arg(points.back()->Id))
+                     .toString(),
+             QStringLiteral("renamed ' twice"));
+    const int odd = first + 1;
+    QCOMPARE(DbSession::value(QStringLiteral("select ChannelName from %1 where Id = %2").arg(table).arg(odd)).toString(),
+             QStringLiteral("it's «کانال» 1"));
+    QCOMPARE(DbSession::count(table + QStringLiteral(" where ProjectId = 7 and ChannelName = ''")), (rows + 1) / 2);
+    QCOMPARE(DbSession::value(QStringLiteral("select sum(IedRegNum) from %1 where ProjectId = 7").arg(table)).toLongLong(),
+             qlonglong(rows) * 40000 + qlonglong(rows) * (rows - 1) / 2);
+    QCOMPARE(DbSession::value(QStringLiteral("select EngFactor from %1 where Id = %2").arg(table).arg(odd)).toDouble(),
+             0.5);
+    QCOMPARE(m_db->failureEntries(), 0);
+}
+
+// A row the database refuses fails the send, which is logged; the change
+// rolls back whole.
+void TestSqlHelpers::failedRowBatchChangesNothing()
+{
+    QSqlQuery &q = m_db->query();
+    QVERIFY(DbSession::exec(QStringLiteral("delete from CsProjectGroup")));
+    QVERIFY(GGlobal::beginTransaction(q));
+    bool sent = true;
+    {
+        GRowBatch batch(q);
+        CsProjectGroupRecord a;
+        a.Name = QStringLiteral("first");
+        QVERIFY(a.insert(q) > 0);
+        const QStringList columns = {QStringLiteral("Id"), QStringLiteral("Name")};
+        QVERIFY(GDB_INSERT_ROW(q, QStringLiteral("CsProjectGroup"), columns, (QVariantList{a.Id, QStringLiteral("again")})));
+        sent = batch.send();
+    }
+    QVERIFY(!sent);
+    QVERIFY(!GGlobal::endTransaction(q, sent));
+    QCOMPARE(DbSession::count(QStringLiteral("CsProjectGroup")), 0);
+    QCOMPARE(m_db->failureEntries(), 1);
 }
 
 // --- the connection ---------------------------------------------------------

@@ -97,7 +97,7 @@ void TestProjectStore::openEditSave()
     QCOMPARE(gGlobal->currentProject->freeDoPoints.at(4)->PointName, QString());
 }
 
-// Opening and loading read each table a fixed number of times; a save
+// Opening and loading read each table once, and so does exporting; a save
 // writes the changed rows only.
 void TestProjectStore::statementsDoNotGrowWithTheProject()
 {
@@ -125,15 +125,28 @@ void TestProjectStore::statementsDoNotGrowWithTheProject()
     view.reset(openAndLoad(largeProject));
     QVERIFY(view);
     QCOMPARE(statements.count(), smallLoad);
-    QVERIFY2(smallLoad <= 60, qPrintable(QString::number(smallLoad)));
+    // The project row, the devices, the five point tables, the elements'
+    // pictures.
+    QVERIFY2(smallLoad <= 8, qPrintable(QString::number(smallLoad)));
 
-    // Nothing changed: the project row (the version), the rack's row (it
-    // carries the version), and the transaction around them.
+    // The project and group rows, the devices and the five point tables;
+    // the header counts the rows read.
+    statements.reset();
+    QCOMPARE(gGlobal->exportProject(QString(), smallProject), 0);
+    const long long smallExport = statements.count();
+    statements.reset();
+    QCOMPARE(gGlobal->exportProject(QString(), largeProject), 0);
+    QCOMPARE(statements.count(), smallExport);
+    QVERIFY2(smallExport <= 8, qPrintable(QString::number(smallExport)));
+
+    // Nothing changed: the project row (claimed as its version is raised),
+    // the rack's row (it carries the version), and the transaction around
+    // them.
     statements.reset();
     view->setModified(true);
     saveCommand(view.get());
     QVERIFY(!view->isModified());
-    QVERIFY2(statements.count() <= 5, qPrintable(QString::number(statements.count())));
+    QVERIFY2(statements.count() <= 4, qPrintable(QString::number(statements.count())));
 
     // One IED edited in two of its rows: those rows and the same constant.
     GIedDevice *ied = firstIed(view.get());
@@ -143,7 +156,7 @@ void TestProjectStore::statementsDoNotGrowWithTheProject()
     view->setModified(true);
     statements.reset();
     saveCommand(view.get());
-    QVERIFY2(statements.count() <= 5 + 2, qPrintable(QString::number(statements.count())));
+    QVERIFY2(statements.count() <= 4 + 2, qPrintable(QString::number(statements.count())));
 }
 
 // Another connection holds the write lock: opening says why and opens

@@ -3,7 +3,25 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
 namespace {
+
+// What a sleep with an interrupt waits on: raise() sets the interrupt under
+// the lock and wakes every sleeper, each of which looks at its own one.
+std::mutex &wakeLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+std::condition_variable &wakeUp()
+{
+    static std::condition_variable condition;
+    return condition;
+}
 
 class SystemClock : public MaintenanceClock
 {
@@ -20,14 +38,8 @@ public:
             QThread::msleep(static_cast<unsigned long>(ms));
             return;
         }
-        // Sleep in short slices so that a stop request is seen promptly.
-        QElapsedTimer slept;
-        slept.start();
-        for (qint64 left = ms; left > 0; left = ms - slept.elapsed()) {
-            if (interrupt->load())
-                return;
-            QThread::msleep(static_cast<unsigned long>(qMin<qint64>(left, 10)));
-        }
+        std::unique_lock<std::mutex> lock(wakeLock());
+        wakeUp().wait_for(lock, std::chrono::milliseconds(ms), [interrupt] { return interrupt->load(); });
     }
 
 private:
@@ -51,6 +63,15 @@ MaintenanceClock *MaintenanceClock::system()
 {
     static SystemClock clock;
     return &clock;
+}
+
+void MaintenanceClock::raise(std::atomic_bool &interrupt)
+{
+    {
+        std::lock_guard<std::mutex> lock(wakeLock());
+        interrupt.store(true);
+    }
+    wakeUp().notify_all();
 }
 
 void MaintenanceManualClock::sleep(int ms, const std::atomic_bool *interrupt)

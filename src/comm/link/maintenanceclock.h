@@ -22,8 +22,12 @@ public:
     // is set. Null flags neither hold nor interrupt.
     bool waitWhileHeld(const std::atomic_bool *held, const std::atomic_bool *interrupt);
 
-    // The real monotonic clock; its sleep wakes within 10 ms of an interrupt.
+    // The real monotonic clock. Its sleep blocks for the whole time and
+    // wakes at once when raise() sets the interrupt it waits on.
     static MaintenanceClock *system();
+    // Sets an interrupt and wakes every sleep of the system clock that waits
+    // on it.
+    static void raise(std::atomic_bool &interrupt);
 };
 
 // A clock that stands still until someone sleeps on it; every sleep moves it

@@ -12,12 +12,19 @@
 
 namespace {
 
-// Blocking waits are cut into slices so that an interrupt is seen promptly.
-constexpr int kWaitSlice = 20;
+// A wait that an interrupt may end looks at it between slices of this
+// length; any other wait blocks on the link for its whole time.
+constexpr int kWaitSlice = 250;
 
 bool interrupted(const std::atomic_bool *interrupt)
 {
     return interrupt && interrupt->load();
+}
+
+int nextSlice(const QDeadlineTimer &deadline, const std::atomic_bool *interrupt)
+{
+    const qint64 left = qMax<qint64>(0, deadline.remainingTime());
+    return static_cast<int>(interrupt ? qMin<qint64>(left, kWaitSlice) : left);
 }
 
 bool serialFailed(QSerialPort::SerialPortError error)
@@ -76,8 +83,7 @@ MaintenanceIo::Wait MaintenanceSerialIo::waitForData(int ms, const std::atomic_b
         if (interrupted(interrupt))
             return TimedOut;
         m_port->clearError();
-        const int slice = static_cast<int>(qMin<qint64>(deadline.remainingTime(), kWaitSlice));
-        if (m_port->waitForReadyRead(slice))
+        if (m_port->waitForReadyRead(nextSlice(deadline, interrupt)))
             return DataReady;
         if (serialFailed(m_port->error()))
             return m_port->bytesAvailable() > 0 ? DataReady : Failed;
@@ -138,8 +144,7 @@ MaintenanceIo::Wait MaintenanceSocketIo::waitForData(int ms, const std::atomic_b
             return m_socket->bytesAvailable() > 0 ? DataReady : Failed;
         if (interrupted(interrupt))
             return TimedOut;
-        const int slice = static_cast<int>(qMin<qint64>(deadline.remainingTime(), kWaitSlice));
-        if (m_socket->waitForReadyRead(slice))
+        if (m_socket->waitForReadyRead(nextSlice(deadline, interrupt)))
             return DataReady;
         if (m_socket->bytesAvailable() > 0)
             return DataReady;

@@ -39,6 +39,7 @@ GRealTask::GRealTask(QObject *owner, const GRealTaskSetup &setup)
     m_frame->interrupt = &m_abort;
     m_frame->subCode = kMaintenanceSubCodeNew;
     m_frame->timer.start();
+    setObjectName(QStringLiteral("GRealTask"));   // the thread's name
 }
 
 GRealTask::~GRealTask()
@@ -94,7 +95,7 @@ int GRealTask::lastLoggedSequence(const QString &path)
 void GRealTask::setRequest(int request)
 {
     if (request == Stop)
-        m_abort.store(true);
+        MaintenanceClock::raise(m_abort);
     m_request.store(request, std::memory_order_release);
 }
 

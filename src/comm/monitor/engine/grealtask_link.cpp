@@ -17,6 +17,7 @@ constexpr quint8 kEstablish = 44;
 constexpr quint8 kDisconnect = 45;
 constexpr int kConnectWait = 3000;
 constexpr int kRetryPause = 3000;
+constexpr int kConnectSlice = 250;
 // Reply waits of the disconnect that ends the thread: short, so that a stop
 // on a silent link stays quick.
 constexpr int kStopReplyWait = 200;

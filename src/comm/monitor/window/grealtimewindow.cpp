@@ -330,6 +330,9 @@ void GRealTimeWindow::stopEngine()
         delete table;
     }
     pointTables.clear();
+    // What the thread posted before it ended comes first, in its order: a
+    // flush it posted before the stop must not carry the closing line.
+    QCoreApplication::sendPostedEvents(this, GRealTaskEvent::eventType());
     appendMessage(QStringLiteral("<font color=blue><b>Real Time Window Closed.</b></font>"));
 }
 

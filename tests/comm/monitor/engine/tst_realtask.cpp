@@ -9,7 +9,9 @@
 #include "simrtu.h"
 #include "simserver.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -76,6 +78,28 @@ public:
     }
 };
 
+// Times the thread of that name has been woken (context switches), -1 when
+// there is no such thread.
+qint64 wakeUps(const QByteArray &threadName)
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != threadName)
+            continue;
+        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        qint64 switches = 0;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:") || line.startsWith("nonvoluntary_ctxt_switches:"))
+                switches += line.mid(line.indexOf(':') + 1).trimmed().toLongLong();
+        }
+        return switches;
+    }
+    return -1;
+}
+
 QByteArray bytes(std::initializer_list<int> values)
 {
     QByteArray b;
@@ -99,6 +123,8 @@ private slots:
     void statusPollAndStop_data();
     void statusPollAndStop();
     void stopOnSilentLink();
+    void idleEngineWaits_data();
+    void idleEngineWaits();
     void stopBeforeOpening();
     void failedPollKeepsLink();
     void protocolStatus();
@@ -261,6 +287,35 @@ void TestRealTask::stopOnSilentLink()
     stop();
     QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
     QVERIFY(!m_collector->hasMessage(QStringLiteral("Error in connection time")));
+}
+
+// A monitor that only keeps its link up blocks on the link and on its timer
+// between passes instead of waking every few milliseconds to look for a stop,
+// and the stop still ends it at once.
+void TestRealTask::idleEngineWaits_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::newRow("tcp") << QStringLiteral("tcp");
+    QTest::newRow("serial") << QStringLiteral("serial");
+}
+
+void TestRealTask::idleEngineWaits()
+{
+    QFETCH(QString, link);
+    start(GRealTask::Idle, link);
+    QTRY_VERIFY_WITH_TIMEOUT(m_collector->hasMessage(QStringLiteral("Connection Establishment")), 10000);
+    const qint64 before = wakeUps("GRealTask");
+    QVERIFY(before >= 0);
+    QElapsedTimer idle;
+    idle.start();
+    QTest::qWait(3000);
+    const double perSecond = double(wakeUps("GRealTask") - before) * 1000.0 / double(idle.elapsed());
+    QVERIFY2(perSecond < 20, qPrintable(QString::number(perSecond)));
+    QElapsedTimer timer;
+    timer.start();
+    stop();
+    QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+    QVERIFY(m_collector->hasMessage(QStringLiteral("Disconnected from device")));
 }
 
 void TestRealTask::stopBeforeOpening()

@@ -1,0 +1,197 @@
+#include "delayproxy.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+#include <list>
+
+namespace {
+
+constexpr int kMaxLinks = 4;
+constexpr qint64 kMaxPending = 4 * 1024 * 1024;   // bytes held per direction
+
+} // namespace
+
+// Lives in the proxy's thread: the listening socket, the links and the one
+// timer that releases held data when it is due.
+class DelayProxyWorker : public QObject
+{
+public:
+    DelayProxyWorker(const QHostAddress &server, quint16 serverPort, int delayMs, std::atomic<qint64> *roundTrips)
+        : m_target(server), m_targetPort(serverPort), m_delayNs(qint64(delayMs) * 1000000),
+          m_roundTrips(roundTrips)
+    {
+    }
+
+    // In the proxy's thread: listens on the loopback; the port, 0 on failure.
+    quint16 listen()
+    {
+        m_clock.start();
+        m_timer = new QTimer(this);
+        m_timer->setSingleShot(true);
+        m_timer->setTimerType(Qt::PreciseTimer);
+        QObject::connect(m_timer, &QTimer::timeout, this, [this] { release(); });
+        m_server = new QTcpServer(this);
+        m_server->setMaxPendingConnections(kMaxLinks);
+        QObject::connect(m_server, &QTcpServer::newConnection, this, [this] { accept(); });
+        if (!m_target.isLoopback() || !m_server->listen(QHostAddress::LocalHost, 0))
+            return 0;
+        return m_server->serverPort();
+    }
+
+private:
+    struct Piece
+    {
+        qint64 due;   // ns on m_clock
+        QByteArray bytes;
+    };
+    // One direction of a link.
+    struct Side
+    {
+        QTcpSocket *from = nullptr;
+        QTcpSocket *to = nullptr;
+        QList<Piece> held;
+        qint64 heldBytes = 0;
+        bool fromClient = false;
+    };
+    struct Link
+    {
+        Side toServer;
+        Side toClient;
+        bool clientSpoke = false;   // the client spoke last
+    };
+
+    static void tune(QTcpSocket *socket)
+    {
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        socket->setReadBufferSize(kMaxPending);
+    }
+
+    void accept()
+    {
+        while (QTcpSocket *client = m_server->nextPendingConnection()) {
+            if (m_links.size() >= kMaxLinks) {
+                client->abort();
+                client->deleteLater();
+                continue;
+            }
+            auto *server = new QTcpSocket(this);
+            tune(client);
+            tune(server);
+            m_links.emplace_back();
+            Link &link = m_links.back();
+            link.toServer = {client, server, {}, 0, true};
+            link.toClient = {server, client, {}, 0, false};
+            Link *l = &link;
+            QObject::connect(client, &QTcpSocket::readyRead, this, [this, l] { take(*l, l->toServer); });
+            QObject::connect(server, &QTcpSocket::readyRead, this, [this, l] { take(*l, l->toClient); });
+            QObject::connect(client, &QTcpSocket::bytesWritten, this, [this] { release(); });
+            QObject::connect(server, &QTcpSocket::bytesWritten, this, [this] { release(); });
+            QObject::connect(client, &QTcpSocket::disconnected, this, [this, l] { drop(l); });
+            QObject::connect(server, &QTcpSocket::disconnected, this, [this, l] { drop(l); });
+            server->connectToHost(m_target, m_targetPort);
+        }
+    }
+
+    // Takes what a side has to say, as far as the bound allows.
+    void take(Link &link, Side &side)
+    {
+        while (side.heldBytes < kMaxPending && side.from->bytesAvailable() > 0) {
+            const QByteArray bytes = side.from->read(kMaxPending - side.heldBytes);
+            if (bytes.isEmpty())
+                break;
+            if (side.fromClient && !link.clientSpoke)
+                m_roundTrips->fetch_add(1);
+            link.clientSpoke = side.fromClient;
+            side.held.append({m_clock.nsecsElapsed() + m_delayNs, bytes});
+            side.heldBytes += bytes.size();
+        }
+        schedule();
+    }
+
+    // Passes on every piece that is due, while the receiving socket keeps up.
+    void release()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        for (Link &link : m_links) {
+            for (Side *side : {&link.toServer, &link.toClient}) {
+                bool freed = false;
+                while (!side->held.isEmpty() && side->held.first().due <= now
+                       && side->to->bytesToWrite() < kMaxPending) {
+                    const Piece piece = side->held.takeFirst();
+                    side->heldBytes -= piece.bytes.size();
+                    side->to->write(piece.bytes);
+                    freed = true;
+                }
+                if (freed && side->from->bytesAvailable() > 0)
+                    take(link, *side);
+            }
+        }
+        schedule();
+    }
+
+    void schedule()
+    {
+        qint64 earliest = -1;
+        for (const Link &link : m_links) {
+            for (const Side *side : {&link.toServer, &link.toClient}) {
+                if (!side->held.isEmpty() && (earliest < 0 || side->held.first().due < earliest))
+                    earliest = side->held.first().due;
+            }
+        }
+        if (earliest < 0) {
+            m_timer->stop();
+            return;
+        }
+        const qint64 waitNs = qMax<qint64>(0, earliest - m_clock.nsecsElapsed());
+        m_timer->start(int((waitNs + 999999) / 1000000));
+    }
+
+    void drop(Link *link)
+    {
+        for (auto it = m_links.begin(); it != m_links.end(); ++it) {
+            if (&*it != link)
+                continue;
+            for (QTcpSocket *socket : {it->toServer.from, it->toServer.to}) {
+                socket->disconnect(this);
+                socket->abort();
+                socket->deleteLater();
+            }
+            m_links.erase(it);
+            break;
+        }
+        schedule();
+    }
+
+    QHostAddress m_target;
+    quint16 m_targetPort;
+    qint64 m_delayNs;
+    std::atomic<qint64> *m_roundTrips;
+    QElapsedTimer m_clock;
+    QTcpServer *m_server = nullptr;
+    QTimer *m_timer = nullptr;
+    std::list<Link> m_links;   // stable addresses for the connections' lambdas
+};
+
+DelayProxy::DelayProxy(const QHostAddress &server, quint16 serverPort, int delayMs)
+    : m_delayMs(delayMs)
+{
+    m_thread.setObjectName(QStringLiteral("DelayProxy"));
+    m_worker = new DelayProxyWorker(server, serverPort, delayMs, &m_roundTrips);
+    m_worker->moveToThread(&m_thread);
+    m_thread.start();
+    quint16 port = 0;
+    QMetaObject::invokeMethod(m_worker, [this, &port] { port = m_worker->listen(); },
+                              Qt::BlockingQueuedConnection);
+    m_port = port;
+}
+
+DelayProxy::~DelayProxy()
+{
+    DelayProxyWorker *worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker] { delete worker; }, Qt::BlockingQueuedConnection);
+    m_thread.quit();
+    m_thread.wait();
+}
