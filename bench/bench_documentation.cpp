@@ -9,6 +9,7 @@
 // for a look at them.
 // Runs in a temporary installation with the shipped definition files.
 #include "benchproject.h"
+#include "docproject.h"
 #include "gdocumentation.h"
 #include "gexcelexport.h"
 #include "greportengine.h"
@@ -29,30 +30,6 @@ void assignAll(const QList<Point *> &pool)
 {
     for (int i = 0; i < pool.size(); ++i)
         pool.at(i)->ProvPoint = QString::number(i + 1);
-}
-
-// Every register of every IED and meter named, so that all their lists print.
-template<typename Point>
-void nameRegisters(const QList<CsPoint *> &points, const QString &prefix)
-{
-    for (int i = 0; i < points.size(); ++i) {
-        auto *point = static_cast<Point *>(points.at(i));
-        point->ChannelName = prefix + QString::number(i + 1);
-        point->IedRegNum = 100 + i;
-    }
-}
-
-void nameIedPoints(GRtuDevice *rtu)
-{
-    for (GIedDevice *ied : std::as_const(rtu->ieds)) {
-        if (!ied)
-            continue;
-        CsIedDeviceRecord *record = ied->getRecord();
-        nameRegisters<CsPointAiRecord>(record->aiPoints, QStringLiteral("Measurement "));
-        nameRegisters<CsPointDiRecord>(record->diPoints, QStringLiteral("Status "));
-        nameRegisters<CsPointDoRecord>(record->doPoints, QStringLiteral("Command "));
-        nameRegisters<CsPointAccRecord>(record->accPoints, QStringLiteral("Counter "));
-    }
 }
 
 // The report as the Report command makes it: text, data file, engine.
@@ -169,7 +146,7 @@ int main(int argc, char **argv)
         view.reset();
         return 1;
     }
-    nameIedPoints(view->rtu());
+    DocProject::nameIedPoints(view->rtu());
 
     if (!xlsx.isEmpty()) {
         const QString base = GExcelExport::baseName(*record);

@@ -677,6 +677,17 @@ Please remove registers from its scan lists and try again.</source>
     </message>
 </context>
 <context>
+    <name>GChannelText</name>
+    <message>
+        <source>(Reserve)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GChargerDevice</name>
     <message>
         <source>Charger</source>
@@ -817,6 +828,10 @@ Please remove registers from its scan lists and try again.</source>
     </message>
     <message>
         <source>] Parameter Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[CPU Card</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1416,6 +1431,10 @@ Please select if you want to Overwrite to existing database or not.<byte value="
         <source>The file is larger than %1 MB, far larger than any project; it was not read.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Project Group</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GGraphView</name>
@@ -1657,6 +1676,14 @@ Your changes are kept: save again once the cause is mended.</source>
         <source>The power meter&apos;s settings do not fit its register map (code %1); the setup registers are left as they were.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>[Power Meter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[IED</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GIedDeviceTable</name>
@@ -1706,6 +1733,10 @@ Your changes are kept: save again once the cause is mended.</source>
     </message>
     <message>
         <source>This row holds no point of the device.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paired With : %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1792,6 +1823,26 @@ Your changes are kept: save again once the cause is mended.</source>
     </message>
     <message>
         <source>ACV Card at Slot #</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ACI Card: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[ACV Card: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[IO Card: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[IO Card </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3175,6 +3226,153 @@ The database refused the project group; nothing was imported.</source>
     </message>
 </context>
 <context>
+    <name>GRealDecode</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disbaled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unknown [%1]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket Closed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket ARP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initializing Connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket Listening</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket Sync Send</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket Sync Receive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection Established</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket Finish Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket Closing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket Time Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket Close Wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket Last ACK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket UDP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket IPRAW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket MACRAW</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Socket PPPOE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP Server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TCP Clinet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error Code: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No Request......</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listening......</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GRealStatusTable</name>
     <message>
         <source>Property</source>
@@ -3283,6 +3481,22 @@ The database refused the project group; nothing was imported.</source>
         <source>Enable Local Command</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to Erase Databas of RTU?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ok, Clear Database</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GRealTimeWindow</name>
@@ -3380,6 +3594,46 @@ The database refused the project group; nothing was imported.</source>
     </message>
     <message>
         <source>The system-event log %1 cannot be written (%2). The events are shown but not logged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LAN Status</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SOE Events</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ai List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Di List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acc List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

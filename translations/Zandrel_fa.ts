@@ -677,6 +677,17 @@ Please remove registers from its scan lists and try again.</source>
     </message>
 </context>
 <context>
+    <name>GChannelText</name>
+    <message>
+        <source>(Reserve)</source>
+        <translation>(رزرو)</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>ناموجود</translation>
+    </message>
+</context>
+<context>
     <name>GChargerDevice</name>
     <message>
         <source>Charger</source>
@@ -819,6 +830,10 @@ Please remove registers from its scan lists and try again.</source>
     <message>
         <source>] Parameter Configuration</source>
         <translation>] پیکربندی پارامترها</translation>
+    </message>
+    <message>
+        <source>[CPU Card</source>
+        <translation>[کارت CPU</translation>
     </message>
 </context>
 <context>
@@ -1426,6 +1441,10 @@ Please select if you want to Overwrite to existing database or not.<byte value="
         <source>The file is larger than %1 MB, far larger than any project; it was not read.</source>
         <translation>این پرونده از %1 مگابایت بزرگ‌تر است، بسیار بزرگ‌تر از هر پروژه‌ای؛ خوانده نشد.</translation>
     </message>
+    <message>
+        <source>Project Group</source>
+        <translation>گروه پروژه</translation>
+    </message>
 </context>
 <context>
     <name>GGraphView</name>
@@ -1671,6 +1690,14 @@ Your changes are kept: save again once the cause is mended.</source>
         <source>The power meter&apos;s settings do not fit its register map (code %1); the setup registers are left as they were.</source>
         <translation>تنظیمات کنتور با نقشهٔ ثبات‌های آن سازگار نیست (کد %1)؛ ثبات‌های راه‌اندازی همان‌گونه که بودند می‌مانند.</translation>
     </message>
+    <message>
+        <source>[Power Meter</source>
+        <translation>[کنتور</translation>
+    </message>
+    <message>
+        <source>[IED</source>
+        <translation>[IED</translation>
+    </message>
 </context>
 <context>
     <name>GIedDeviceTable</name>
@@ -1721,6 +1748,10 @@ Your changes are kept: save again once the cause is mended.</source>
     <message>
         <source>This row holds no point of the device.</source>
         <translation>این سطر هیچ نقطه‌ای از دستگاه را ندارد.</translation>
+    </message>
+    <message>
+        <source>Paired With : %1</source>
+        <translation>جفت با : %1</translation>
     </message>
 </context>
 <context>
@@ -1807,6 +1838,26 @@ Your changes are kept: save again once the cause is mended.</source>
     <message>
         <source>ACV Card at Slot #</source>
         <translation>کارت ACV در شیار #</translation>
+    </message>
+    <message>
+        <source>[ACI Card: </source>
+        <translation>[کارت ACI: </translation>
+    </message>
+    <message>
+        <source>[ACV Card: </source>
+        <translation>[کارت ACV: </translation>
+    </message>
+    <message>
+        <source>[IO Card: </source>
+        <translation>[کارت ورودی/خروجی: </translation>
+    </message>
+    <message>
+        <source>[IO Card </source>
+        <translation>[کارت ورودی/خروجی </translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>پیکربندی</translation>
     </message>
 </context>
 <context>
@@ -2090,15 +2141,15 @@ Then you can start download database.</source>
     </message>
     <message>
         <source>Sorry! Your configuration file in the &quot;init/csExce_en.conf&quot; missed or currupted.</source>
-        <translation>متأسفیم! فایل پیکربندی &quot;init/csExce_en.conf&quot; وجود ندارد یا خراب است.</translation>
+        <translation>متأسفیم! فایل پیکربندی &quot;‪init/csExce_en.conf‬&quot; وجود ندارد یا خراب است.</translation>
     </message>
     <message>
         <source>Sorry! Your configuration file in the &quot;init/csExce_en.conf&quot; is currupted.&lt;br&gt;Repair file and try again.</source>
-        <translation>متأسفیم! فایل پیکربندی &quot;init/csExce_en.conf&quot; خراب است.&lt;br&gt;فایل را ترمیم کنید و دوباره تلاش کنید.</translation>
+        <translation>متأسفیم! فایل پیکربندی &quot;‪init/csExce_en.conf‬&quot; خراب است.&lt;br&gt;فایل را ترمیم کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>Microsoft Excel file [ %1 ] created successfull in ./tmp directory.</source>
-        <translation>فایل اکسل [ %1 ] با موفقیت در پوشه ./tmp ساخته شد.</translation>
+        <translation>فایل اکسل [ %1 ] با موفقیت در پوشه ‪./tmp‬ ساخته شد.</translation>
     </message>
     <message>
         <source>Sorry! The Excel file [%1] could not be written: %2.</source>
@@ -3201,6 +3252,153 @@ The database refused the project group; nothing was imported.</source>
     </message>
 </context>
 <context>
+    <name>GRealDecode</name>
+    <message>
+        <source>OK</source>
+        <translation>سالم</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>خطا</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>ناموفق</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>فعال</translation>
+    </message>
+    <message>
+        <source>Disbaled</source>
+        <translation>غیرفعال</translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>فعال</translation>
+    </message>
+    <message>
+        <source>Unset</source>
+        <translation>غیرفعال</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>کم</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>هیچ</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>وصل</translation>
+    </message>
+    <message>
+        <source>Unknown [%1]</source>
+        <translation>ناشناخته [%1]</translation>
+    </message>
+    <message>
+        <source>Socket Closed</source>
+        <translation>سوکت بسته</translation>
+    </message>
+    <message>
+        <source>Wait...</source>
+        <translation>صبر...</translation>
+    </message>
+    <message>
+        <source>Socket ARP</source>
+        <translation>سوکت ARP</translation>
+    </message>
+    <message>
+        <source>Initializing Connection</source>
+        <translation>آغاز اتصال</translation>
+    </message>
+    <message>
+        <source>Socket Listening</source>
+        <translation>سوکت در حال شنود</translation>
+    </message>
+    <message>
+        <source>Socket Sync Send</source>
+        <translation>سوکت ارسال SYN</translation>
+    </message>
+    <message>
+        <source>Socket Sync Receive</source>
+        <translation>سوکت دریافت SYN</translation>
+    </message>
+    <message>
+        <source>Connection Established</source>
+        <translation>اتصال برقرار است</translation>
+    </message>
+    <message>
+        <source>Socket Finish Wait</source>
+        <translation>سوکت در انتظار پایان</translation>
+    </message>
+    <message>
+        <source>Socket Closing</source>
+        <translation>سوکت در حال بسته شدن</translation>
+    </message>
+    <message>
+        <source>Socket Time Wait</source>
+        <translation>سوکت در انتظار زمان</translation>
+    </message>
+    <message>
+        <source>Socket Close Wait</source>
+        <translation>سوکت در انتظار بستن</translation>
+    </message>
+    <message>
+        <source>Socket Last ACK</source>
+        <translation>سوکت در انتظار آخرین ACK</translation>
+    </message>
+    <message>
+        <source>Socket UDP</source>
+        <translation>سوکت UDP</translation>
+    </message>
+    <message>
+        <source>Socket IPRAW</source>
+        <translation>سوکت IPRAW</translation>
+    </message>
+    <message>
+        <source>Socket MACRAW</source>
+        <translation>سوکت MACRAW</translation>
+    </message>
+    <message>
+        <source>Socket PPPOE</source>
+        <translation>سوکت PPPOE</translation>
+    </message>
+    <message>
+        <source>TCP Server</source>
+        <translation>سرور TCP</translation>
+    </message>
+    <message>
+        <source>TCP Clinet</source>
+        <translation>کلاینت TCP</translation>
+    </message>
+    <message>
+        <source>UDP</source>
+        <translation>UDP</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>باز</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>بسته</translation>
+    </message>
+    <message>
+        <source>Error Code: %1</source>
+        <translation>کد خطا: %1</translation>
+    </message>
+    <message>
+        <source>No Request......</source>
+        <translation>بدون درخواست......</translation>
+    </message>
+    <message>
+        <source>Listening......</source>
+        <translation>در انتظار......</translation>
+    </message>
+</context>
+<context>
     <name>GRealStatusTable</name>
     <message>
         <source>Property</source>
@@ -3309,6 +3507,22 @@ The database refused the project group; nothing was imported.</source>
         <source>Enable Local Command</source>
         <translation>فعال کردن فرمان محلی</translation>
     </message>
+    <message>
+        <source>Warning</source>
+        <translation>هشدار</translation>
+    </message>
+    <message>
+        <source>Are you sure to Erase Databas of RTU?</source>
+        <translation>آیا از پاک کردن پایگاه دادهٔ RTU مطمئن هستید؟</translation>
+    </message>
+    <message>
+        <source>Ok, Clear Database</source>
+        <translation>تأیید، پاک کردن پایگاه داده</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
+    </message>
 </context>
 <context>
     <name>GRealTimeWindow</name>
@@ -3407,6 +3621,46 @@ The database refused the project group; nothing was imported.</source>
     <message>
         <source>The system-event log %1 cannot be written (%2). The events are shown but not logged.</source>
         <translation>در گزارش رویدادهای سیستم %1 نمی‌توان نوشت (%2). رویدادها نمایش داده می‌شوند اما ثبت نمی‌شوند.</translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>پیام‌ها</translation>
+    </message>
+    <message>
+        <source>Protocol Status</source>
+        <translation>وضعیت پروتکل</translation>
+    </message>
+    <message>
+        <source>LAN Status</source>
+        <translation>وضعیت شبکه</translation>
+    </message>
+    <message>
+        <source>System Events</source>
+        <translation>رویدادهای سیستم</translation>
+    </message>
+    <message>
+        <source>SOE Events</source>
+        <translation>رویدادهای SOE</translation>
+    </message>
+    <message>
+        <source>Ai List</source>
+        <translation>فهرست AI</translation>
+    </message>
+    <message>
+        <source>Di List</source>
+        <translation>فهرست DI</translation>
+    </message>
+    <message>
+        <source>Do List</source>
+        <translation>فهرست DO</translation>
+    </message>
+    <message>
+        <source>Acc List</source>
+        <translation>فهرست ACC</translation>
+    </message>
+    <message>
+        <source>Setting</source>
+        <translation>فرمان‌ها</translation>
     </message>
 </context>
 <context>

@@ -433,9 +433,12 @@ void GMainWindow::dealRefreshView(int mode)
 
 void GMainWindow::dealReportActionTotal(int total)
 {
+    m_reportProgress->setWindowTitle(tr("Report"));
     m_reportProgress->setLabelText(tr("Creating Report...                                                                                 ."));
     m_reportProgress->setCancelButton(nullptr);
-    m_reportProgress->setRange(0, total + 1);
+    // The engine's last step is the total: the dialog closes at the end of
+    // every run, also one printed from the preview later.
+    m_reportProgress->setRange(0, total);
 }
 
 void GMainWindow::dealReportActionOnProcess(int step)
@@ -445,6 +448,7 @@ void GMainWindow::dealReportActionOnProcess(int step)
 
 void GMainWindow::dealExcelActionTotal(int stages, int stepsPerStage)
 {
+    m_reportProgress->setWindowTitle(tr("ExcelReport"));
     m_reportProgress->setLabelText(tr("Creating Microsoft Excel Document...                                                                                 ."));
     m_reportProgress->setCancelButton(nullptr);
     m_reportProgress->setRange(0, stages * stepsPerStage);

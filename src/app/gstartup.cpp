@@ -8,6 +8,7 @@
 #include "gmainwindow.h"
 #include "gnotice.h"
 #include "gproobject.h"
+#include "gtextdirectionstyle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -191,8 +192,9 @@ bool startZandrel(int &exitCode)
         return false;
     setInstallationNoticeHandler(showInstallationNotice);
 
-    if (QStyle *fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        QApplication::setStyle(fusion);
+    // Fusion, laying out numbers, paths and protocol cells left to right in
+    // right-to-left screens too.
+    QApplication::setStyle(new GTextDirectionStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QCoreApplication::addLibraryPath(QStringLiteral("plugins"));
 
     gGlobal = new GGlobal;

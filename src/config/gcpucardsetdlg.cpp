@@ -54,7 +54,7 @@ void GCpuCardSetDlg::languageChange()
 
 void GCpuCardSetDlg::setCaption()
 {
-    setWindowTitle(QStringLiteral("[CPU Card") + tr("] Parameter Configuration"));
+    setWindowTitle(tr("[CPU Card") + tr("] Parameter Configuration"));
 }
 
 CsCpuParameters *GCpuCardSetDlg::parameters() const

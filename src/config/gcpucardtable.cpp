@@ -22,8 +22,6 @@
 
 namespace {
 
-using GCpuColumns::PairedOutput;
-using GCpuColumns::SingleOutput;
 constexpr int kReference = GCpuColumns::Reference.column;
 constexpr int kSourceName = GCpuColumns::SourceName.column;
 constexpr int kAttribute = GCpuColumns::DoAttribute.column;
@@ -192,7 +190,7 @@ void GCpuCardTable::showTerminals(int row)
     const Kind source = sourceKind(row);
     if (source == NoKind)
         return;
-    const int attribute = kind() == Do && cellText(row, kAttribute) == QLatin1String(PairedOutput) ? 1 : 0;
+    const int attribute = kind() == Do && isPaired(row) ? 1 : 0;
     setCellText(row, column, GChannelText::text(kinds[source], cellText(row, kReference), attribute, GChannelText::activeRack()));
 }
 
@@ -294,7 +292,7 @@ void GCpuCardTable::showReferencedName(int row, int col, int position, int iedPo
     if (form == 1) {
         value = getPointValue(GPointSources::poolList(kind).value(position, nullptr), key.constData());
         if (value.toString().isEmpty() && def.key == QLatin1String("ChannelName"))
-            value = QStringLiteral("Missing");
+            value = GChannelText::missingName();
     } else {
         bool found = false;
         const QList<CsPoint *> list = GPointSources::iedList(iedPosition, kind, &found);
@@ -339,10 +337,17 @@ void GCpuCardTable::refreshReferences()
     }
 }
 
+// The attribute of a DO row by the place of its option, in either language.
+bool GCpuCardTable::isPaired(int row) const
+{
+    return m_columns.size() > kAttribute
+           && m_columns.at(kAttribute).options.indexOf(cellText(row, kAttribute)) == GCpuColumns::PairedOption;
+}
+
 bool GCpuCardTable::pairedAt(const QString &reference) const
 {
     for (int r = 0; r < fixedRowCount() && r < rowCount(); ++r) {
-        if (cellText(r, kAttribute) == QLatin1String(PairedOutput) && cellText(r, kReference) == reference)
+        if (isPaired(r) && cellText(r, kReference) == reference)
             return true;
     }
     return false;
@@ -362,7 +367,7 @@ bool GCpuCardTable::canBeSingle(int, const QString &reference) const
     readNumber(reference, &n);
     for (int r = 0; r < fixedRowCount() && r < rowCount(); ++r) {
         int other = 0;
-        if (cellText(r, kAttribute) == QLatin1String(PairedOutput) && referenceForm(cellText(r, kReference)) == 1
+        if (isPaired(r) && referenceForm(cellText(r, kReference)) == 1
             && readNumber(cellText(r, kReference), &other) && other == n - 1)
             return false;
     }
@@ -456,7 +461,8 @@ void GCpuCardTable::commitReference(int row, int col, const QString &text)
         return;
     }
     if (kind() == Do) {
-        const bool single = cellText(row, kAttribute) == QLatin1String(SingleOutput);
+        const bool single =
+            m_columns.at(kAttribute).options.indexOf(cellText(row, kAttribute)) == GCpuColumns::SingleOption;
         if (single ? !canBeSingle(row, text) : !canBePaired(row, text)) {
             restore();
             GConfigMessage::show(this, GConfigMessage::Information, tr("Warning"),
@@ -507,7 +513,7 @@ void GCpuCardTable::commitAttribute(int row, int col)
     }
     if (chosen == cellText(row, col))
         return;
-    const bool single = chosen == QLatin1String(SingleOutput);
+    const bool single = comboEditor()->currentIndex() == GCpuColumns::SingleOption;
     if (single ? canBeSingle(row, reference) : canBePaired(row, reference)) {
         setCellText(row, col, chosen);
         showTerminals(row);

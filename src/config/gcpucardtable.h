@@ -64,6 +64,7 @@ private:
     void commitReference(int row, int col, const QString &text);
     void commitType(int row, int col);
     void commitAttribute(int row, int col);
+    bool isPaired(int row) const;
     bool pairedAt(const QString &reference) const;
     void shiftStep(int row, int col, bool up);
     // Shows what the point of a row without a source holds, before the row

@@ -77,8 +77,7 @@ void GIedDeviceSetDlg::languageChange()
         m_protocols[i]->setHorizontalHeaderLabels({tr("Property"), tr("Value"), tr("Description")});
     }
     if (m_loaded)
-        setWindowTitle((m_powerMeter ? QStringLiteral("[Power Meter") : QStringLiteral("[IED"))
-                       + tr("] Parameter Configuration"));
+        setWindowTitle((m_powerMeter ? tr("[Power Meter") : tr("[IED")) + tr("] Parameter Configuration"));
 }
 
 QString GIedDeviceSetDlg::meterKind() const

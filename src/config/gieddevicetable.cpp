@@ -14,7 +14,7 @@
 
 namespace {
 
-const char kPairedWith[] = "Paired With : %1";
+const char *const kPairedWith = QT_TRANSLATE_NOOP("GIedDeviceTable", "Paired With : %1");
 
 constexpr int kRegisterColumn = GIedColumns::Register.column;
 constexpr int kTypeColumn = GIedColumns::RegisterType.column;
@@ -141,7 +141,7 @@ void GIedDeviceTable::markPairs()
         const int p = pairOf(r);
         if (p < 0)
             continue;
-        setCellText(p, kTypeColumn, QString::fromLatin1(kPairedWith).arg(r + 1));
+        setCellText(p, kTypeColumn, tr(kPairedWith).arg(r + 1));
         setRowReadOnly(p, true);
     }
 }
@@ -341,7 +341,7 @@ void GIedDeviceTable::commitCombo(int row, int col)
             refuse(tr("Next register is 32 bit and can not paired with this one"), true);
             return;
         }
-        setCellText(pair, col, QString::fromLatin1(kPairedWith).arg(row + 1));
+        setCellText(pair, col, tr(kPairedWith).arg(row + 1));
         setRowReadOnly(pair, true);
         setCellText(row, col, chosen);
         Q_EMIT valueChanged(row, col);

@@ -69,7 +69,7 @@ GIoCardSetDlg::GIoCardSetDlg(QWidget *parent, const char *name, bool modal, Qt::
     if (m_variant != Plain) {
         m_protocol = new GProtocolTable(nullptr, "table1_4");
         m_protocolPage = addPage(QStringLiteral("TabPage_protocol"), m_protocol);
-        m_tabs->setTabText(m_tabs->indexOf(m_protocolPage), QStringLiteral("Configuration"));
+        m_tabs->setTabText(m_tabs->indexOf(m_protocolPage), protocolTabTitle());
         connect(m_protocol, &GProtocolTable::valueChanged, this, &GIoCardSetDlg::protocolValueChanged);
     }
     finishLayout();
@@ -88,13 +88,15 @@ void GIoCardSetDlg::languageChange()
 {
     GConfigSetDlg::languageChange();
     m_tabs->setTabText(m_tabs->indexOf(m_cardPage), cardTabTitle());
-    if (m_protocol)
+    if (m_protocol) {
+        m_tabs->setTabText(m_tabs->indexOf(m_protocolPage), protocolTabTitle());
         m_protocol->setHorizontalHeaderLabels({tr("Property"), tr("Value"), tr("Description")});
+    }
     if (!m_kind.isEmpty()) {
-        const QString opening = m_variant == AcCurrent   ? QStringLiteral("[ACI Card: ")
-                                : m_variant == AcVoltage ? QStringLiteral("[ACV Card: ")
-                                : m_modelForm            ? QStringLiteral("[IO Card: ")
-                                                         : QStringLiteral("[IO Card ");
+        const QString opening = m_variant == AcCurrent   ? tr("[ACI Card: ")
+                                : m_variant == AcVoltage ? tr("[ACV Card: ")
+                                : m_modelForm            ? tr("[IO Card: ")
+                                                         : tr("[IO Card ");
         setWindowTitle(opening + m_kind
                        + (m_variant == Plain && m_modelForm ? tr(" ] Parameter Configuration")
                                                             : tr("] Parameter Configuration")));
@@ -113,11 +115,17 @@ void GIoCardSetDlg::loadProtocol(const QString &kind, const QString &values)
         m_protocol->keepRowHidden(r);
     m_table->setColumnReadOnly(2, true);
     m_table->setColumnReadOnly(3, true);
-    if (m_card && m_card->getRecord()) {
-        const QString number = QString::number(m_card->slot() + 1);
-        m_tabs->setTabText(m_tabs->indexOf(m_protocolPage),
-                           (m_variant == AcCurrent ? tr("ACI Card at Slot #") : tr("ACV Card at Slot #")) + number);
-    }
+    m_tabs->setTabText(m_tabs->indexOf(m_protocolPage), protocolTabTitle());
+}
+
+// The configuration page of a card on the rack names the card and its slot;
+// that of a model form is its configuration.
+QString GIoCardSetDlg::protocolTabTitle() const
+{
+    if (m_modelForm || !m_card || !m_card->getRecord())
+        return tr("Configuration");
+    return (m_variant == AcCurrent ? tr("ACI Card at Slot #") : tr("ACV Card at Slot #"))
+           + QString::number(m_card->slot() + 1);
 }
 
 void GIoCardSetDlg::setModel(GModelViewItem *tile)

@@ -42,6 +42,7 @@ public Q_SLOTS:
 private:
     void loadProtocol(const QString &kind, const QString &values);
     QString cardTabTitle() const;
+    QString protocolTabTitle() const;
 
     Variant m_variant = Plain;
     GIoCardTable *m_table;

@@ -5,6 +5,7 @@
 #include "gpointaccess.h"
 #include "gproitem.h"
 #include "gprolineedit.h"
+#include "gtextdirection.h"
 
 #include <QAction>
 #include <QApplication>
@@ -46,9 +47,9 @@ protected:
         if (index.column() == 0) {
             option->backgroundBrush = kColumn0Colour;
             // Index texts ("30 . 4 . 12") read left to right in either language
-            // (an embedding of their own) and keep to the table's leading side.
-            if (!option->text.isEmpty())
-                option->text = QChar(0x202A) + option->text + QChar(0x202C);
+            // and keep to the table's leading side.
+            if (option->direction == Qt::RightToLeft)
+                option->text = embeddedLeftToRight(option->text);
         }
     }
 

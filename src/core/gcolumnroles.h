@@ -25,6 +25,10 @@ inline constexpr GColumnRole AccType{5, "Type"};
 // ("... Analog as Counter") among the analogue inputs.
 inline constexpr int AiAccFrom = 5;
 inline constexpr int AccAnalogFrom = 6;
+// The attribute's options by their place (the English file's texts; each
+// language says them in its own words).
+inline constexpr int SingleOption = 0;
+inline constexpr int PairedOption = 1;
 inline constexpr char SingleOutput[] = "S:Single";
 inline constexpr char PairedOutput[] = "P:Pair";
 } // namespace GCpuColumns
@@ -50,12 +54,12 @@ inline constexpr GColumnRole DiClass{4, "Class"};
 inline constexpr GColumnRole DiType{5, "Type"};
 inline constexpr GColumnRole DiSlot{6, "SlotDesc"};
 
-inline constexpr GColumnRole DoAttribute{3, "Attribute"};   // "S:Single" or "P:Pair"
+inline constexpr GColumnRole DoAttribute{3, "Attribute"};   // GCpuColumns::SingleOption or PairedOption
 inline constexpr GColumnRole DoTime{4, "TimeTick"};         // ticks of DoTickMs
-inline constexpr GColumnRole DoType{5, "Type"};             // a variable pulse says "Variable"
+inline constexpr GColumnRole DoType{5, "Type"};             // fixed pulse, variable pulse, latch
 inline constexpr GColumnRole DoSlot{6, "SlotDesc"};
 inline constexpr int DoTickMs = 50;
-inline constexpr char VariablePulse[] = "Variable";
+inline constexpr int VariablePulseOption = 1;
 
 inline constexpr GColumnRole AccClass{5, "Class"};
 inline constexpr GColumnRole AccFrozenClass{6, "FrozenClass"};

@@ -1,5 +1,7 @@
 #include "gfilenames.h"
 
+#include "gtextdirection.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -98,7 +100,7 @@ QString confinedImagePath(const QString &path)
 
 QString shownPath(const QString &path)
 {
-    return QChar(0x202A) + QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()) + QChar(0x202C);
+    return leftToRight(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
 }
 
 QString writeFailureCause(const QString &path, const QString &systemText)

@@ -30,8 +30,7 @@ QString safeFileName(const QString &name, int extraBytes = 0);
 QString confinedImagePath(const QString &path);
 
 // A file or folder as a message shows it: absolute, with the system's
-// separators, and embedded as left-to-right text so that it reads the same
-// inside a Persian sentence.
+// separators, and left to right inside a Persian sentence (leftToRight).
 QString shownPath(const QString &path);
 
 // Why the file could not be written, in the user's words: its folder is

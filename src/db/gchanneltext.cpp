@@ -2,7 +2,9 @@
 
 #include "cscardrecord.h"
 #include "cspoint.h"
+#include "gtextdirection.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <climits>
@@ -82,53 +84,60 @@ QString GChannelText::text(PointKind kind, const QString &provPoint, int doAttri
     const qint64 ch = i % perSlot;
     const bool pairedDo = kind == PointKind::Do && doAttribute == 1;
 
+    // The terminals the channel would have on a card of its kind, marked
+    // reserved until a card of that kind sits in the slot.
     QString text;
     switch (kind) {
     case PointKind::Ai:
     case PointKind::Ao:
-        text = analoguePair(ch) + QLatin1String(" (Reserve)");
+        text = analoguePair(ch);
         break;
     case PointKind::Di:
     case PointKind::Acc:
-        text = QStringLiteral("%1,9 (Reserve)").arg(ch + 1);
+        text = QStringLiteral("%1,9").arg(ch + 1);
         break;
     case PointKind::Do:
-        text = pairedDo ? QStringLiteral("%1,10 - %2,10 (Reserve)").arg(ch + 2).arg(ch + 3)
-                        : QStringLiteral("%1,10 (Reserve)").arg(ch + 2);
+        text = pairedDo ? QStringLiteral("%1,10 - %2,10").arg(ch + 2).arg(ch + 3)
+                        : QStringLiteral("%1,10").arg(ch + 2);
         break;
     }
+    bool onCard = false;
+    auto place = [&](const QString &terminals) {
+        text = terminals;
+        onCard = true;
+    };
 
     if (const CsCardDeviceRecord *card = cardAt(rack, slot)) {
         const QString &cardKind = card->ConnectionType;
         switch (kind) {
         case PointKind::Ai:
             if (isAcKind(cardKind))
-                text = cardKind;
+                place(cardKind);
             else if (cardKind == QLatin1String("AI4"))
-                text = analoguePair(ch);
+                place(analoguePair(ch));
             break;
         case PointKind::Ao:
             if (cardKind == QLatin1String("AO4"))
-                text = analoguePair(ch);
+                place(analoguePair(ch));
             break;
         case PointKind::Di:
             if (cardKind == QLatin1String("DI8"))
-                text = QStringLiteral("%1,9").arg(ch + 1);
+                place(QStringLiteral("%1,9").arg(ch + 1));
             break;
         case PointKind::Acc:
             if (cardKind == QLatin1String("ACC8"))
-                text = QStringLiteral("%1,9").arg(ch + 1);
+                place(QStringLiteral("%1,9").arg(ch + 1));
             break;
         case PointKind::Do: {
             const bool narrowCard = (cardKind == QLatin1String("DO4") && ch < 4)
                     || (cardKind == QLatin1String("DO5") && ch < 5);
             if (cardKind == QLatin1String("DO8")) {
-                text = pairedDo ? QStringLiteral("%1,10 - %2,10").arg(ch + 2).arg(ch + 3)
-                                : QStringLiteral("%1,10").arg(ch + 2);
+                place(pairedDo ? QStringLiteral("%1,10 - %2,10").arg(ch + 2).arg(ch + 3)
+                               : QStringLiteral("%1,10").arg(ch + 2));
             } else if (narrowCard) {
-                text = pairedDo ? QStringLiteral("%1,%2 - %3,%4")
-                                          .arg(2 * ch + 1).arg(2 * ch + 2).arg(2 * ch + 3).arg(2 * ch + 4)
-                                : QStringLiteral("%1,%2").arg(2 * ch + 1).arg(2 * ch + 2);
+                place(pairedDo ? QStringLiteral("%1,%2 - %3,%4")
+                                     .arg(2 * ch + 1).arg(2 * ch + 2).arg(2 * ch + 3).arg(2 * ch + 4)
+                               : QStringLiteral("%1,%2").arg(2 * ch + 1).arg(2 * ch + 2));
             }
             break;
         }
@@ -139,18 +148,28 @@ QString GChannelText::text(PointKind kind, const QString &provPoint, int doAttri
             const QString &left = cardAt(rack, slot - 1)->ConnectionType;
             if (left == QLatin1String("ACI8") || left == QLatin1String("ACV8")
                 || left == QLatin1String("ACI12") || left == QLatin1String("ACV12")) {
-                text = left;
+                place(left);
                 slot -= 1;
             }
         } else if (slot > 1 && cardAt(rack, slot - 2)) {
             const QString &left = cardAt(rack, slot - 2)->ConnectionType;
             if (left == QLatin1String("ACI12") || left == QLatin1String("ACV12")) {
-                text = left;
+                place(left);
                 slot -= 2;
             }
         }
     }
-    return QStringLiteral("%1 : %2").arg(slot + 1).arg(text);
+    // Slot and terminals read left to right in a Persian screen too; the
+    // word after them is the language's.
+    const QString shown = leftToRight(QStringLiteral("%1 : %2").arg(slot + 1).arg(text));
+    if (onCard)
+        return shown;
+    return shown + QLatin1Char(' ') + QCoreApplication::translate("GChannelText", "(Reserve)");
+}
+
+QString GChannelText::missingName()
+{
+    return QCoreApplication::translate("GChannelText", "Missing");
 }
 
 void GChannelText::setRackSource(RackSource source)

@@ -30,6 +30,10 @@ enum class PointKind { Ai, Di, Ao, Do, Acc };
 // DI, DO and ACC; any other ProvPoint is read as "<ied>i<register>".
 QString text(PointKind kind, const QString &provPoint, int doAttribute, const GRackPlaces *rack);
 
+// The signal name a point list shows for a channel whose point has no name,
+// in the language of the screens.
+QString missingName();
+
 // The rack of the active project window. The main window installs the
 // source once; without one (or when it answers nullptr) there is no rack.
 using RackSource = std::function<const GRackPlaces *()>;

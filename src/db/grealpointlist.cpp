@@ -1,6 +1,7 @@
 #include "grealpointlist.h"
 
 #include "csieddevicerecord.h"
+#include "gchanneltext.h"
 #include "gcolumnroles.h"
 #include "cspoint.h"
 #include "csprojectrecord.h"
@@ -125,7 +126,7 @@ void GRealPointList::fillRow(int row)
         const GColumnDef &column = m_columns.at(c);
         QVariant value = getPointValue(feeding, column.key.toLatin1().constData());
         if (channelForm && value.toString().isEmpty() && column.key == QLatin1String("ChannelName"))
-            value = QStringLiteral("Missing");
+            value = GChannelText::missingName();
         cells[c] = column.cellText(value);
     }
 }

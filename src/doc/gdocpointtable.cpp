@@ -7,6 +7,8 @@
 #include "gpointaccess.h"
 #include "gproobject.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QList<CsPoint *> *iedList(GDocPointTable::Kind kind, const CsIedDeviceRecord *record)
@@ -52,7 +54,7 @@ void GDocPointTable::loadIedTable(Kind kind, const QString &section, const GIedD
         const int partner = text(row, number).toInt() + 1;
         for (int other = 0; other < rows; ++other) {
             if (text(other, number).toInt() == partner && m_columns.size() > type) {
-                m_rows[other][type] = QStringLiteral("Paired With : %1").arg(row + 1);
+                m_rows[other][type] = QCoreApplication::translate("GIedDeviceTable", "Paired With : %1").arg(row + 1);
                 break;
             }
         }

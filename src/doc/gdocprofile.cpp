@@ -58,13 +58,13 @@ public:
     }
     QString head() const
     {
-        return QStringLiteral("<body><table width=100% border=1 cellspacing=-1 cellpadding=-1>"
+        return QStringLiteral("<body><table width=100% border=1 cellspacing=-1 cellpadding=-1><thead>"
                               "<tr><td colspan=2><span style=\"font-family:Arial;font-size:20pt;font-weight:600\">DNP V3.0</span><br>"
                               "<span style=\"font-family:Arial;font-size:14pt;font-weight:600\">DEVICE PROFILE DOCUMENT</span></td></tr>")
                + QStringLiteral("<tr><td colspan=2>") + text(QStringLiteral("Vendor Name: ")) + maker(QStringLiteral(
                      "Brimel Automation Co. (web site: www.brimel.com)"))
                + QStringLiteral("</td></tr><tr><td colspan=2>") + text(QStringLiteral("Device Name: "))
-               + maker(QStringLiteral("Ostrale, Brimel Ostrale Product Series.")) + QStringLiteral("<br></td></tr>");
+               + maker(QStringLiteral("Ostrale, Brimel Ostrale Product Series.")) + QStringLiteral("<br></td></tr></thead>");
     }
     static QString maker(const QString &text)
     {
@@ -241,10 +241,16 @@ struct Entry
 
 QString entryRows(const Entry &entry)
 {
+    // A code list may break after a comma, never inside a number.
     auto cells = [](const QStringList &codes) {
         QString row;
-        for (int i = 0; i < 4; ++i)
-            row += QStringLiteral("<td>") + escaped(codes.value(i)) + QStringLiteral("</td>");
+        for (int i = 0; i < 4; ++i) {
+            const QString code = codes.value(i);
+            row += code.isEmpty() ? QStringLiteral("<td></td>")
+                                  : QStringLiteral("<td><span style=font-size:10pt>")
+                                        + escaped(code).replace(QLatin1Char(','), QLatin1String(",&#8203;"))
+                                        + QStringLiteral("</span></td>");
+        }
         return row;
     };
     QString rows;
@@ -261,17 +267,20 @@ QString entryRows(const Entry &entry)
     return rows;
 }
 
+// The widths stand on the column row alone (a width on a cell that spans
+// columns would be taken for its first column). Each code column holds the
+// widest code list of its kind in the table's text size.
 QString tableHead()
 {
     return QStringLiteral(
-        "<body style=font-family:Arial;font-size:12pt><table width=100% border=1 cellspacing=-1 cellpadding=-1>"
+        "<body style=font-family:Arial;font-size:12pt><table width=100% border=1 cellspacing=-1 cellpadding=-1><thead>"
         "<tr align=center bgcolor=#ffffd4><td colspan=7><br>"
         "<span style=font-family:Arial;font-size:16pt;font-weight:600;color:#640000>Ostrale INTEROPERABILITY TABLE</span><br></td></tr>"
-        "<tr align=center bgcolor=#ffffd4><td colspan=3 width=80%><b>OBJECT</b></td><td colspan=2 width=10%><b>REQUEST</b></td>"
-        "<td colspan=2 width=10%><b>RESPONSE</b></td></tr>"
+        "<tr align=center bgcolor=#ffffd4><td colspan=3><b>OBJECT</b></td><td colspan=2><b>REQUEST</b></td>"
+        "<td colspan=2><b>RESPONSE</b></td></tr>"
         "<tr align=center bgcolor=#ffffd4><td width=5%><b>Obj</b></td><td width=5%><b>Var</b></td>"
-        "<td width=70%><b>Description</b></td><td width=5%><b>Func Codes (dec)</b></td><td width=5%><b>Qual Codes (hex)</b></td>"
-        "<td width=5%><b>Func Codes (dec)</b></td><td width=5%><b>Qual Codes (hex)</b></td></tr>");
+        "<td width=50%><b>Description</b></td><td width=10%><b>Func Codes (dec)</b></td><td width=10%><b>Qual Codes (hex)</b></td>"
+        "<td width=10%><b>Func Codes (dec)</b></td><td width=10%><b>Qual Codes (hex)</b></td></tr></thead>");
 }
 
 QList<QList<Entry>> implementationEntries()

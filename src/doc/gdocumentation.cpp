@@ -29,6 +29,10 @@ namespace {
 
 const QString kTableOpen = QStringLiteral("<table width=100% border=1 cellspacing=-1 cellpadding=-1>");
 const QString kPageEnd = QStringLiteral("</table></body>");
+// The head rows of a table page: the report repeats them on every sheet the
+// table continues on.
+const QString kHeadOpen = QStringLiteral("<thead>");
+const QString kHeadClose = QStringLiteral("</thead>");
 
 QString configurationFile()
 {
@@ -347,7 +351,7 @@ QString pointRow(const GRealPointList &t, int i)
 
 QString listHead(const PointList &list)
 {
-    QString head = QStringLiteral("<body style=font-family:Arial;font-size:12pt>") + kTableOpen;
+    QString head = QStringLiteral("<body style=font-family:Arial;font-size:12pt>") + kTableOpen + kHeadOpen;
     head += QStringLiteral("<tr align=center bgcolor=#c8ffff><td colspan=%1>").arg(list.heads.size())
             + QStringLiteral("<span style=font-family:Arial;font-size:16pt;font-weight:600;color:#640000>")
             + QLatin1String(list.title) + QStringLiteral("</span></td></tr>");
@@ -357,7 +361,7 @@ QString listHead(const PointList &list)
     for (const auto &column : list.heads)
         head += QStringLiteral("<td width=%1% valign=middle><b>").arg(column.second) + QLatin1String(column.first)
                 + QStringLiteral("</b></td>");
-    return head + QStringLiteral("</tr>");
+    return head + QStringLiteral("</tr>") + kHeadClose;
 }
 
 } // namespace
@@ -432,7 +436,7 @@ namespace {
 
 QString settingHead(const QString &title, int descriptionWidth, const QString &colour, const QString &titleColour)
 {
-    QString head = QStringLiteral("<body style=font-family:Arial;font-size:10pt>") + kTableOpen;
+    QString head = QStringLiteral("<body style=font-family:Arial;font-size:10pt>") + kTableOpen + kHeadOpen;
     head += QStringLiteral("<tr align=center bgcolor=%1><td colspan=4>").arg(colour)
             + QStringLiteral("<span style=font-family:Arial;font-size:16pt;font-weight:600;color:%1>").arg(titleColour)
             + title + QStringLiteral("</span></td></tr>");
@@ -440,7 +444,7 @@ QString settingHead(const QString &title, int descriptionWidth, const QString &c
             + QStringLiteral("<td width=5% valign=middle><b>It.</b></td>"
                              "<td width=30% valign=middle><b>Property</b></td>"
                              "<td width=20% valign=middle><b>Value</b></td>")
-            + QStringLiteral("<td width=%1% valign=middle><b>Description</b></td></tr>").arg(descriptionWidth);
+            + QStringLiteral("<td width=%1% valign=middle><b>Description</b></td></tr>").arg(descriptionWidth) + kHeadClose;
     return head;
 }
 
@@ -502,14 +506,14 @@ struct IedList
 
 QString iedHead(const QString &title, const QList<QPair<const char *, int>> &heads)
 {
-    QString head = QStringLiteral("<body style=font-family:Arial;font-size:10pt>") + kTableOpen;
+    QString head = QStringLiteral("<body style=font-family:Arial;font-size:10pt>") + kTableOpen + kHeadOpen;
     head += QStringLiteral("<tr align=center bgcolor=#dcffdc><td colspan=%1>").arg(heads.size())
             + QStringLiteral("<span style=font-family:Arial;font-size:16pt;font-weight:600;color:#000064>") + title
             + QStringLiteral("</span></td></tr><tr align=center bgcolor=#dcffdc>");
     for (const auto &column : heads)
         head += QStringLiteral("<td width=%1% valign=middle><b>").arg(column.second) + QLatin1String(column.first)
                 + QStringLiteral("</b></td>");
-    return head + QStringLiteral("</tr>");
+    return head + QStringLiteral("</tr>") + kHeadClose;
 }
 
 QString lastCell(const QString &text)

@@ -2,10 +2,14 @@
 
 #include "greportdefinition.h"
 
+#include <QHash>
 #include <QMap>
 #include <QObject>
+#include <QPixmap>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -13,11 +17,18 @@ class QWidget;
 // The report engine of the documentation: lays out each page of the data
 // file (lines of rich text up to a "<break>" line) on a text document of the
 // printable width, paints it with the definition's header and footer onto a
-// printer, and shows the result in a print preview or writes a PDF. A page
-// longer than the printable height continues on the next sheet.
+// printer, and shows the result in a print preview or writes a PDF.
+//
+// A page is laid out as it must be read: words and numbers are never broken,
+// and a page wider than the printable width (a table whose cells cannot be
+// narrower) is drawn smaller until it fits. A page longer than the printable
+// height continues on the next sheet, cut between lines or between table
+// rows, never through a row; the rows of a table's head (<thead>) repeat at
+// the top of each sheet the table continues on.
 //
 // Pictures, those of the pages and the logos of the header and footer, are
-// read only from inside the installation folder (the working directory).
+// read only from inside the installation folder (the working directory), and
+// each once per report, so that a PDF holds each picture once.
 class GReportEngine : public QObject
 {
     Q_OBJECT
@@ -53,6 +64,16 @@ public:
     // engine with it, when it is closed.
     void runReportToPreview(QWidget *parent = nullptr);
 
+    // How each page of the data file lies on the sheets: the number of
+    // sheets it takes and the factor it is drawn at (below 1 when it is
+    // wider than the printable width).
+    struct PageFit
+    {
+        int sheets = 1;
+        double scale = 1.0;
+    };
+    QList<PageFit> pageFits() const;
+
     bool hasError() const { return !m_error.isEmpty(); }
     QString errorText() const { return m_error; }
 
@@ -65,6 +86,11 @@ Q_SIGNALS:
     void onProcess(int step);
 
 private:
+    struct LaidPage;
+
+    std::vector<LaidPage> layOutPages() const;
+    LaidPage layOutPage(const QString &markup) const;
+    QPixmap picture(const QString &path) const;
     void setupPrinter(QPrinter *printer) const;
     void paint(class QPagedPaintDevice *device, int resolution);
     void drawBand(class QPainter &painter, const GReportBand &band, const QPointF &originMm, double dotsPerMm,
@@ -75,4 +101,6 @@ private:
     QMap<QString, QString> m_parameters;
     QStringList m_pages;
     QString m_error;
+    // The pictures read for this report, by the path the report names.
+    mutable QHash<QString, QPixmap> m_pictures;
 };

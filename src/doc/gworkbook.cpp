@@ -329,6 +329,25 @@ QString drawingXml(const std::vector<std::unique_ptr<GWorkbookPicture>> &picture
 } // namespace
 
 // ---------------------------------------------------------------------------
+// GWorkbookPicture
+
+QByteArray GWorkbookPicture::png() const
+{
+    constexpr double kPixelsPerPoint = 96.0 / 72.0;
+    const QSize placed(std::max(1, qRound(m_width * kPixelsPerPoint)), std::max(1, qRound(m_height * kPixelsPerPoint)));
+    QImage image = placed == m_image.size()
+                       ? m_image
+                       : m_image.scaled(placed, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    image.setDotsPerMeterX(qRound(96 / 0.0254));
+    image.setDotsPerMeterY(qRound(96 / 0.0254));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// ---------------------------------------------------------------------------
 // GWorksheet
 
 GWorksheet::GWorksheet(GWorkbook *book) : m_book(book) {}
@@ -493,10 +512,7 @@ GWorkbookPicture *GWorksheet::addPicture(const QString &file, double left, doubl
     if (image.isNull() || image.width() < 1 || image.height() < 1)
         return nullptr;
     auto picture = std::make_unique<GWorkbookPicture>();
-    QBuffer buffer(&picture->m_png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG"))
-        return nullptr;
+    picture->m_image = image;
     // The file's own resolution gives its size in points; 96 dots per inch
     // when it states none. Files store dots per metre: 72 dpi reads as
     // 72.009, so the resolution is taken in whole dots per inch.
@@ -770,7 +786,7 @@ bool GWorkbook::save(const QString &path)
         const QString drawingDir = QFileInfo(sheet->m_drawingPart).path();
         for (size_t i = 0; i < sheet->m_pictures.size(); ++i) {
             const GWorkbookPicture &p = *sheet->m_pictures[i];
-            put(p.m_mediaPart, p.m_png);
+            put(p.m_mediaPart, p.png());
             rels += QStringLiteral("<Relationship Id=\"rId%1\" Type=\"%2image\" Target=\"%3\"/>")
                         .arg(i + 1).arg(kRelTypeBase, relativeTarget(drawingDir, p.m_mediaPart));
         }

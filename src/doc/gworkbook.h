@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -14,7 +15,9 @@ struct GXmlNode;
 
 // A picture placed on a sheet. Sizes are in points; the scale factors are
 // taken relative to the size of the picture's file, so that scaling the
-// height and the width by one factor keeps its proportions.
+// height and the width by one factor keeps its proportions. The workbook
+// holds the picture at the size it is placed at (96 dots per inch), so that
+// a reader that takes the size of the picture itself sees it the same.
 class GWorkbookPicture
 {
 public:
@@ -28,7 +31,9 @@ public:
 private:
     friend class GWorksheet;
     friend class GWorkbook;
-    QByteArray m_png;
+    QByteArray png() const;
+
+    QImage m_image;
     QString m_mediaPart;
     double m_left = 0, m_top = 0;
     double m_fileWidth = 0, m_fileHeight = 0;

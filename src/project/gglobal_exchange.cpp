@@ -84,6 +84,7 @@ public:
         : m_dialog(label, QString(), 0, 1)
     {
         m_dialog.setObjectName(QStringLiteral("progress"));
+        m_dialog.setWindowTitle(GGlobal::tr("Project Group"));
         m_dialog.setWindowModality(Qt::ApplicationModal);
         m_dialog.setCancelButton(nullptr);
         m_dialog.setValue(0);
@@ -117,7 +118,7 @@ int GGlobal::exportProject(const QString &fileName, int projectId)
         return 0;
     }
     if (!writeTextFile(fileName, text)) {
-        exchangeError = tr("The file %1 could not be written.").arg(fileName);
+        exchangeError = tr("The file %1 could not be written.").arg(shownPath(fileName));
         return 1;
     }
     return 0;
@@ -141,7 +142,7 @@ int GGlobal::exportProjectGroup(const QString &fileName, int groupId)
         return 0;
     }
     if (!writeTextFile(fileName, text)) {
-        exchangeError = tr("The file %1 could not be written.").arg(fileName);
+        exchangeError = tr("The file %1 could not be written.").arg(shownPath(fileName));
         return 3;
     }
     return 0;

@@ -482,13 +482,16 @@ private Q_SLOTS:
         QVERIFY(!progress->isVisible());
         m_window->dealReportActionTotal(5);
         QCOMPARE(progress->minimum(), 0);
-        QCOMPARE(progress->maximum(), 6);
+        QCOMPARE(progress->maximum(), 5);
         QCOMPARE(progress->labelText().size(), 100);
         QVERIFY(progress->labelText().startsWith("Creating Report...  "));
         QVERIFY(progress->findChildren<QPushButton *>().isEmpty());
         m_window->dealReportActionOnProcess(4);
         QCOMPARE(progress->value(), 4);
-        progress->reset();
+        // The last sheet ends the run and closes the dialog.
+        m_window->dealReportActionOnProcess(5);
+        QCOMPARE(progress->value(), -1);
+        QVERIFY(!progress->isVisible());
     }
 
     void excelProgress_data()

@@ -9,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QtTest>
 
@@ -115,17 +116,48 @@ private Q_SLOTS:
         QVERIFY(m_window->reportAction->isEnabled());
 
         // The engine's run drove the main window's progress dialog: one step
-        // per sheet, and one more.
-        QProgressDialog *progress = nullptr;
-        for (QWidget *widget : QApplication::topLevelWidgets())
-            if (widget->objectName() == QLatin1String("report_progress"))
-                progress = qobject_cast<QProgressDialog *>(widget);
+        // per sheet, each page on one sheet.
+        QProgressDialog *progress = progressDialog();
         QVERIFY(progress);
-        QVERIFY(progress->maximum() > text.count(QLatin1String("\r\n<break>\r\n")));
+        QCOMPARE(progress->maximum(), text.count(QLatin1String("\r\n<break>\r\n")));
         QCOMPARE(progress->labelText().trimmed(), QStringLiteral("Creating Report...                                                                                 .").trimmed());
     }
 
+    // Printing from the preview runs the report again: its progress dialog,
+    // modal, closes when that run ends.
+    void printFromPreview()
+    {
+        openProject(true);
+        ModalCloser closer;
+        m_window->reportAction->trigger();
+        QTRY_VERIFY(previewOpen());
+        QProgressDialog *progress = progressDialog();
+        QVERIFY(progress);
+        progress->setMinimumDuration(0);   // shown from the first step
+        QPrintPreviewDialog *preview = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (auto *dialog = qobject_cast<QPrintPreviewDialog *>(widget))
+                preview = dialog;
+        QVERIFY(preview);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QStringLiteral("tmp/printed.pdf"));
+        Q_EMIT preview->paintRequested(&printer);
+        QVERIFY(QFileInfo(QStringLiteral("tmp/printed.pdf")).size() > 0);
+        QVERIFY(!progress->isVisible());
+        QCOMPARE(progress->value(), -1);   // reset
+        QVERIFY(m_window->isEnabled() && !QApplication::activeModalWidget());
+    }
+
 private:
+    static QProgressDialog *progressDialog()
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("report_progress"))
+                return qobject_cast<QProgressDialog *>(widget);
+        return nullptr;
+    }
+
     bool previewOpen() const
     {
         for (QWidget *widget : QApplication::topLevelWidgets())

@@ -707,7 +707,6 @@ void TestDefinitions::optionMarkers_data()
     QTest::newRow("monitor AI types") << "realAi_DNP" << GRealColumns::AiType.column << "acc" << GCpuColumns::AiAccFrom << -1;
     QTest::newRow("monitor ACC types") << "realAcc_DNP" << GRealColumns::AccType.column << "analog"
                                        << GCpuColumns::AccAnalogFrom << -1;
-    QTest::newRow("variable pulse") << "realDo_DNP" << GRealColumns::DoType.column << GRealColumns::VariablePulse << 1 << 1;
 }
 
 void TestDefinitions::optionMarkers()
@@ -722,27 +721,42 @@ void TestDefinitions::optionMarkers()
         QVERIFY2(options.size() > from, qPrintable(language));
         const int last = to < 0 ? int(options.size()) - 1 : to;
         for (int i = 0; i < options.size(); ++i) {
-            // The source-kind words are looked for in lower case, the
-            // variable pulse as written.
-            const bool marked = word == QLatin1String(GRealColumns::VariablePulse)
-                                    ? options.at(i).contains(word)
-                                    : options.at(i).toLower().contains(word);
+            // The source-kind words are looked for in lower case.
+            const bool marked = options.at(i).toLower().contains(word);
             QVERIFY2(marked == (i >= from && i <= last), qPrintable(language + QLatin1Char(' ') + options.at(i)));
         }
     }
 }
 
-// The fixed option lists of the rules: single and paired outputs, and the
-// setup function that stands for none.
+// The fixed option lists of the rules: single and paired outputs and the
+// pulses, read by the place of their options (the English file names them,
+// the Persian one in its own words), and the setup function that stands for
+// none.
 void TestDefinitions::fixedOptions()
 {
     const QStringList attributes = {QString::fromLatin1(GCpuColumns::SingleOutput),
                                     QString::fromLatin1(GCpuColumns::PairedOutput)};
+    const QStringList pulses = {QStringLiteral("Fixed Pulse"), QStringLiteral("Variable Pulse"), QStringLiteral("Latch")};
+    QCOMPARE(attributes.indexOf(QLatin1String(GCpuColumns::SingleOutput)), GCpuColumns::SingleOption);
+    QCOMPARE(attributes.indexOf(QLatin1String(GCpuColumns::PairedOutput)), GCpuColumns::PairedOption);
+    QCOMPARE(pulses.indexOf(QLatin1String("Variable Pulse")), GRealColumns::VariablePulseOption);
     for (const QString &language : kLanguages) {
         const QString file = tableFile(language);
-        QCOMPARE(fieldsOf(file, QStringLiteral("csDo_DNP")).value(GCpuColumns::DoAttribute.column).options, attributes);
-        QCOMPARE(fieldsOf(file, QStringLiteral("csDo_IEC")).value(GCpuColumns::DoAttribute.column).options, attributes);
-        QCOMPARE(fieldsOf(file, QStringLiteral("realDo_DNP")).value(GRealColumns::DoAttribute.column).options, attributes);
+        const bool english = language == QLatin1String("en");
+        for (const QString &section : {QStringLiteral("csDo_DNP"), QStringLiteral("csDo_IEC"), QStringLiteral("realDo_DNP")}) {
+            const QStringList options = fieldsOf(file, section).value(GCpuColumns::DoAttribute.column).options;
+            QCOMPARE(options.size(), attributes.size());
+            if (english)
+                QCOMPARE(options, attributes);
+            else
+                QVERIFY2(options.filter(QRegularExpression(QStringLiteral("Single|Pair"))).isEmpty(), qPrintable(section));
+        }
+        const QStringList types = fieldsOf(file, QStringLiteral("realDo_DNP")).value(GRealColumns::DoType.column).options;
+        QCOMPARE(types.size(), pulses.size());
+        if (english)
+            QCOMPARE(types, pulses);
+        else
+            QVERIFY(types.filter(QRegularExpression(QStringLiteral("Pulse|Variable|Latch"))).isEmpty());
         for (const char *section : {"csIedSetup", "csIedSetupModel"})
             QCOMPARE(fieldsOf(file, QLatin1String(section)).value(GIedColumns::SetupFunction.column).options.value(0),
                      QStringLiteral("-"));

@@ -4,6 +4,7 @@
 #include "cspoint.h"
 #include "gchanneltext.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 #include <climits>
@@ -137,6 +138,18 @@ void TestChannelText::text()
 
     FakeRack rack(cards, 16);
     QCOMPARE(GChannelText::text(kind, provPoint, attribute, hasRack ? &rack : nullptr), expected);
+
+    // In a right-to-left screen the slot and terminals read left to right,
+    // the word after them in the language's order.
+    if (!expected.contains(QLatin1String(" : ")))
+        return;
+    QString slot = expected;
+    const bool reserved = slot.endsWith(QLatin1String(" (Reserve)"));
+    slot.chop(reserved ? 10 : 0);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const QString shown = GChannelText::text(kind, provPoint, attribute, hasRack ? &rack : nullptr);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCOMPARE(shown, QChar(0x202A) + slot + QChar(0x202C) + (reserved ? QStringLiteral(" (Reserve)") : QString()));
 }
 
 void TestChannelText::negativeSlotsNeverReachTheRack()
@@ -222,5 +235,5 @@ void TestChannelText::crossKindPointsShowTheirSource()
     QVERIFY(!shown.contains(QLatin1String("Reserve")));
 }
 
-QTEST_GUILESS_MAIN(TestChannelText)
+QTEST_MAIN(TestChannelText)
 #include "tst_channeltext.moc"

@@ -3,7 +3,7 @@
 
   {"sheets": [names],
    "<sheet>": {"cells": {"A1": [value, data type, boxed]}, "merges": [...],
-               "footer": [left, centre, right], "images": [[row, col, width pt, height pt]],
+               "footer": [left, centre, right], "images": [[row, col, width pt, height pt, width px, height px]],
                "max_row": n}}
 
 A cell is listed when it holds a value; boxed tells whether it has a left
@@ -21,7 +21,8 @@ def image_box(image):
     anchor = image.anchor
     start = anchor._from
     ext = anchor.ext
-    return [start.row, start.col, ext.width / EMU_PER_POINT, ext.height / EMU_PER_POINT]
+    # openpyxl gives the picture's own size in pixels.
+    return [start.row, start.col, ext.width / EMU_PER_POINT, ext.height / EMU_PER_POINT, image.width, image.height]
 
 
 def main():

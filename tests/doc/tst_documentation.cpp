@@ -154,10 +154,19 @@ void TestDocumentation::documentStructure()
     QCOMPARE(pages.indexOf(table.at(0)), 5);
     QVERIFY(table.at(0).contains(QLatin1String("<tr><td>21</td><td>10</td><td>16-Bit Frozen Counter without Flag</td>")));
     QVERIFY(table.at(1).startsWith(table.at(0).left(table.at(0).indexOf(QLatin1String("<tr><td>1</td>")))));
-    QVERIFY(table.at(1).endsWith(QLatin1String("<tr><td>40</td><td>2</td><td>16-Bit Analog Output Status</td>"
-                                               "<td>1</td><td>00,01,06</td><td>129,130</td><td>00,01</td></tr></table></body>")));
+    // Code lists may break after a comma only.
+    auto code = [](const QString &codes) {
+        return QStringLiteral("<td><span style=font-size:10pt>%1</span></td>")
+            .arg(QString(codes).replace(QLatin1Char(','), QLatin1String(",&#8203;")));
+    };
+    QVERIFY(table.at(1).endsWith(QStringLiteral("<tr><td>40</td><td>2</td><td>16-Bit Analog Output Status</td>") + code("1")
+                                 + code("00,01,06") + code("129,130") + code("00,01") + QStringLiteral("</tr></table></body>")));
     QVERIFY(table.at(2).contains(QLatin1String("<tr><td rowspan=3>80</td><td rowspan=3>1</td><td rowspan=3>Internal Indication</td>")));
-    QVERIFY(table.at(2).endsWith(QLatin1String("<tr><td colspan=3>No Object</td><td>0</td><td></td><td>0</td><td></td></tr></table></body>")));
+    QVERIFY(table.at(2).endsWith(QStringLiteral("<tr><td colspan=3>No Object</td>") + code("0") + QStringLiteral("<td></td>")
+                                 + code("0") + QStringLiteral("<td></td></tr></table></body>")));
+    // The widths stand on the column row, which the head rows end with.
+    QVERIFY(table.at(0).contains(QLatin1String("<td colspan=3><b>OBJECT</b></td><td colspan=2><b>REQUEST</b></td>")));
+    QVERIFY(table.at(0).contains(QLatin1String("<td width=10%><b>Qual Codes (hex)</b></td></tr></thead>")));
     QCOMPARE(table.at(0).count(QLatin1String("<tr><td>")), 28);
 
     // The point list follows the table, the setting tables follow the lists.

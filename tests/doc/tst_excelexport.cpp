@@ -320,6 +320,7 @@ void TestExcelExport::logo_data()
     QTest::addColumn<double>("titleHeight");
     QTest::addColumn<int>("images");
     QTest::newRow("scaled to 40.01 points") << QSize(160, 80) << 72 << 40.01 << 3;
+    QTest::newRow("small, scaled up") << QSize(32, 32) << 96 << 40.01 << 3;
     QTest::newRow("too flat to measure") << QSize(100, 1) << 600 << 0.12 << 3;
     QTest::newRow("missing") << QSize() << 0 << 0.0 << 0;
 }
@@ -352,6 +353,8 @@ void TestExcelExport::logo()
     const QJsonArray title = book.value("Title").toObject().value("images").toArray().at(0).toArray();
     QVERIFY(qAbs(title.at(3).toDouble() - titleHeight) < 0.01);
     QVERIFY(qAbs(title.at(2).toDouble() / title.at(3).toDouble() - double(pixels.width()) / pixels.height()) < 0.01);
+    // The picture the workbook holds has that size itself (96 dots per inch).
+    QCOMPARE(title.at(5).toInt(), qMax(1, qRound(titleHeight * 96 / 72)));
     // The later sheets place it at the whole points measured on the title.
     const QJsonArray ai = book.value("AI List").toObject().value("images").toArray().at(0).toArray();
     QCOMPARE(ai.at(2).toDouble(), std::floor(title.at(2).toDouble()));

@@ -3,6 +3,7 @@
 // points in the same order with the same texts, read from the shipped
 // definitions in English and in Persian.
 #include "docproject.h"
+#include "gchanneltext.h"
 #include "gcommservices.h"
 #include "gdocumentation.h"
 #include "gexcelexport.h"
@@ -276,7 +277,7 @@ void TestPointLists::sameTextsEverywhere()
         QCOMPARE(cell(5, 0), QStringLiteral("5"));
         for (int c = 1; c < monitor.columnCount(); ++c)
             QVERIFY2(cell(5, c).isEmpty(), qPrintable(QStringLiteral("%1 column %2").arg(kind.table).arg(c)));
-        QCOMPARE(cell(6, 2), QStringLiteral("Missing"));
+        QCOMPARE(cell(6, 2), GChannelText::missingName());   // in the language
 
         // The printed list and the sheet hold the monitor's texts.
         const QList<QStringList> printed = printedRows(documentation, QLatin1String(kind.title));

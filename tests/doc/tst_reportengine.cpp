@@ -1,7 +1,10 @@
 // The report engine: its definition format and the errors it reports, the
 // printable size handed to the page builder, the pages of a data file, the
-// confinement of pictures to the installation, and a PDF whose text reads
-// back with pdftotext.
+// confinement of pictures to the installation, a PDF whose text reads back
+// with pdftotext and is written whole or not at all, pages laid on sheets as
+// they can be read (whole words, the printable width, long tables continued
+// under their head and never through a row), and each picture held once in
+// the PDF.
 #include "filesizelimit.h"
 #include "greportengine.h"
 #include "modalcloser.h"
@@ -11,6 +14,7 @@
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
+#include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -28,13 +32,69 @@ const QByteArray kDefinition = R"(<?xml version="1.0" encoding="UTF-8"?>
 </report>
 )";
 
-QString pdfText(const QString &path)
+QString run(const QString &program, const QStringList &arguments)
 {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.start(program, arguments);
     if (!process.waitForFinished(30000))
         return QString();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString pdfText(const QString &path)
+{
+    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+}
+
+// The sheets of a PDF as pictures of 40 dots per inch.
+QList<QImage> sheetPictures(const QString &path)
+{
+    QDir().mkpath(QStringLiteral("tmp/sheets"));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-png"), path,
+                                     QStringLiteral("tmp/sheets/sheet")});
+    QList<QImage> sheets;
+    QDir folder(QStringLiteral("tmp/sheets"));
+    for (const QString &file : folder.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name)) {
+        sheets << QImage(folder.filePath(file));
+        folder.remove(file);
+    }
+    return sheets;
+}
+
+// The runs of pure red, blue and green down column x of a sheet, as their
+// colour letter and length in dots.
+QList<QPair<char, int>> colourRuns(const QImage &sheet, int x)
+{
+    QList<QPair<char, int>> runs;
+    for (int y = 0; y < sheet.height(); ++y) {
+        const QColor c = sheet.pixelColor(x, y);
+        char colour = 0;
+        if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+            colour = 'r';
+        else if (c.blue() > 200 && c.red() < 60 && c.green() < 60)
+            colour = 'b';
+        else if (c.green() > 200 && c.red() < 60 && c.blue() < 60)
+            colour = 'g';
+        if (!colour)
+            continue;
+        if (!runs.isEmpty() && runs.last().first == colour && sheet.pixelColor(x, y - 1) == c)
+            ++runs.last().second;
+        else
+            runs << qMakePair(colour, 1);
+    }
+    return runs;
+}
+
+// The distinct pictures of a PDF, and how often they are drawn.
+QPair<int, int> pdfPictures(const QString &path)
+{
+    const QStringList lines = run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                  .mid(2);
+    QSet<QString> objects;
+    for (const QString &line : lines)
+        objects << line.simplified().section(QLatin1Char(' '), 10, 10);
+    return {int(objects.size()), int(lines.size())};
 }
 
 } // namespace
@@ -147,6 +207,155 @@ private Q_SLOTS:
 
         QVERIFY(!engine.loadData(QStringLiteral("tmp/none.txt")));
         QVERIFY(engine.hasError());
+    }
+
+    // A table longer than a sheet goes on over more sheets, each beginning
+    // with the table's head, and no row is cut: every row, or every group of
+    // rows joined by a cell that spans them, is whole on its sheet.
+    void longTableContinues_data()
+    {
+        QTest::addColumn<int>("span");
+        QTest::newRow("rows") << 1;
+        QTest::newRow("rows joined by spanning cells") << 2;
+    }
+
+    void longTableContinues()
+    {
+        QFETCH(int, span);
+        QString rows;
+        for (int i = 0; i < 60; ++i) {
+            const QString colour = (i / span) % 2 ? QStringLiteral("#0000ff") : QStringLiteral("#ff0000");
+            rows += QStringLiteral("<tr bgcolor=%1>").arg(colour);
+            if (i % span == 0)
+                rows += QStringLiteral("<td width=20% rowspan=%1><br><br></td>").arg(span);
+            rows += QStringLiteral("<td>Row %1<br>second line<br>third line</td></tr>").arg(i);
+        }
+        const QString page = QStringLiteral("<body><table width=100% border=1 cellspacing=-1 cellpadding=-1><thead>"
+                                            "<tr bgcolor=#00ff00><td><br><br></td><td>Head of the table</td></tr>"
+                                            "</thead>")
+                             + rows + QStringLiteral("</table></body>\r\n<break>\r\n");
+        QVERIFY(m_installation->writeFile(QStringLiteral("tmp/report.txt"), page.toUtf8()));
+        GReportEngine engine;
+        QVERIFY(engine.setDefinitionFile(QStringLiteral("init/report.conf")));
+        QVERIFY(engine.loadData());
+        const QList<GReportEngine::PageFit> fits = engine.pageFits();
+        QCOMPARE(fits.size(), 1);
+        QVERIFY(fits.at(0).sheets > 2);
+        QCOMPARE(fits.at(0).scale, 1.0);
+        QVERIFY(engine.writePdf(QStringLiteral("tmp/report.pdf")));
+
+        const QList<QImage> sheets = sheetPictures(QStringLiteral("tmp/report.pdf"));
+        QCOMPARE(sheets.size(), fits.at(0).sheets);
+        const int x = qRound((15 + 5) / 25.4 * 40);   // inside the first column
+        int rowLength = 0;
+        int headLength = 0;
+        int rowsSeen = 0;
+        for (const QImage &sheet : sheets) {
+            const QList<QPair<char, int>> runs = colourRuns(sheet, x);
+            QVERIFY(runs.size() > 1);
+            QCOMPARE(runs.first().first, 'g');
+            if (!headLength)
+                headLength = runs.first().second;
+            QVERIFY(qAbs(runs.first().second - headLength) <= 1);
+            for (int i = 1; i < runs.size(); ++i) {
+                QVERIFY(runs.at(i).first != 'g');
+                if (!rowLength)
+                    rowLength = runs.at(i).second;
+                QVERIFY2(qAbs(runs.at(i).second - rowLength) <= 1,
+                         qPrintable(QStringLiteral("a row of %1 dots among rows of %2").arg(runs.at(i).second).arg(rowLength)));
+                ++rowsSeen;
+            }
+        }
+        QCOMPARE(rowsSeen, 60 / span);
+        QCOMPARE(pdfText(QStringLiteral("tmp/report.pdf")).count(QLatin1String("Head of the table")), sheets.size());
+    }
+
+    // A page is laid out to be read: words and numbers whole, within the
+    // printable width, on one sheet when it is only a little taller than
+    // one (drawn smaller), over several when it is much taller.
+    void pageFit_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("oneSheet");
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<QString>("text");
+        QString cells;
+        for (int i = 0; i < 10; ++i)
+            cells += QStringLiteral("<td width=5%>129,130</td>");
+        QTest::newRow("narrow columns") << QStringLiteral("<table width=100% border=1><tr><td width=50%>Codes</td>") + cells
+                                               + QStringLiteral("</tr></table>")
+                                        << true << false << QStringLiteral("129,130");
+        const QString word = QStringLiteral("Supervision").repeated(8);
+        QTest::newRow("word wider than the page")
+            << QStringLiteral("<table width=100% border=1><tr><td width=90%>text</td>"
+                              "<td width=10% style=font-size:12pt>%1</td></tr></table>").arg(word)
+            << true << true << word;
+        auto lines = [](int count) {
+            QStringList list;
+            for (int i = 0; i < count; ++i)
+                list << QStringLiteral("Line %1").arg(i);
+            return QStringLiteral("<p style=font-size:12pt>") + list.join(QStringLiteral("<br>")) + QStringLiteral("</p>");
+        };
+        QTest::newRow("a little taller than a sheet") << lines(55) << true << true << QStringLiteral("Line 54");
+        QTest::newRow("much taller than a sheet") << lines(150) << false << false << QStringLiteral("Line 149");
+    }
+
+    void pageFit()
+    {
+        QFETCH(QString, page);
+        QFETCH(bool, oneSheet);
+        QFETCH(bool, smaller);
+        QFETCH(QString, text);
+        QVERIFY(m_installation->writeFile(QStringLiteral("tmp/report.txt"),
+                                          (QStringLiteral("<body>") + page + QStringLiteral("</body>\r\n<break>\r\n")).toUtf8()));
+        GReportEngine engine;
+        QVERIFY(engine.setDefinitionFile(QStringLiteral("init/report.conf")));
+        QVERIFY(engine.loadData());
+        const QList<GReportEngine::PageFit> fits = engine.pageFits();
+        QCOMPARE(fits.size(), 1);
+        QCOMPARE(fits.at(0).sheets == 1, oneSheet);
+        QCOMPARE(fits.at(0).scale < 1.0, smaller);
+        QVERIFY(fits.at(0).scale >= 0.75);
+        QVERIFY(engine.writePdf(QStringLiteral("tmp/report.pdf")));
+        QVERIFY(pdfText(QStringLiteral("tmp/report.pdf")).contains(text));
+
+        // Nothing drawn beyond the right margin: the table's right border is
+        // inside the printable width.
+        const QImage sheet = sheetPictures(QStringLiteral("tmp/report.pdf")).value(0);
+        QVERIFY(!sheet.isNull());
+        const int right = qCeil((210 - 15) / 25.4 * 40);
+        for (int y = qRound(30 / 25.4 * 40); y < sheet.height() - qRound(20 / 25.4 * 40); ++y)
+            for (int x = right + 2; x < sheet.width(); ++x)
+                QVERIFY2(sheet.pixelColor(x, y).lightness() > 240, qPrintable(QStringLiteral("ink at %1, %2").arg(x).arg(y)));
+    }
+
+    // The logos of the header and the pictures of the pages are each held
+    // once in the PDF, however many sheets show them.
+    void picturesOncePerReport()
+    {
+        QImage picture(18, 18, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(QStringLiteral("images/ticked.png")));
+        picture.fill(Qt::green);
+        QVERIFY(picture.save(QStringLiteral("images/empty.png")));
+        QImage logo(40, 20, QImage::Format_RGB32);
+        logo.fill(Qt::blue);
+        QVERIFY(logo.save(QStringLiteral("images/logo.png")));
+        QString text;
+        for (int p = 0; p < 6; ++p)
+            text += QStringLiteral("<body><p>Page %1 <img src=\"%2/images/ticked.png\"> <img src=\"images/empty.png\">"
+                                   " <img src=\"images/ticked.png\"></p></body>\r\n<break>\r\n")
+                        .arg(p)
+                        .arg(QDir::currentPath());
+        QVERIFY(m_installation->writeFile(QStringLiteral("tmp/report.txt"), text.toUtf8()));
+        GReportEngine engine;
+        QVERIFY(engine.setDefinitionFile(QStringLiteral("init/report.conf")));
+        engine.addParameter(QStringLiteral("logo"), QStringLiteral("images/logo.png"));
+        QVERIFY(engine.loadData());
+        QVERIFY(engine.writePdf(QStringLiteral("tmp/report.pdf")));
+        const QPair<int, int> pictures = pdfPictures(QStringLiteral("tmp/report.pdf"));
+        QCOMPARE(pictures.second, 6 * 4);
+        QCOMPARE(pictures.first, 3);
     }
 
     // A PDF that cannot be written whole (the disk fills up) leaves the

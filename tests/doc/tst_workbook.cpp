@@ -183,6 +183,9 @@ void TestWorkbook::pictureScaling()
         QCOMPARE(box.at(0).toInt(), 0);
         QCOMPARE(box.at(2).toDouble(), 60.0);
         QCOMPARE(box.at(3).toDouble(), 40.0);
+        // The picture itself at that size, 96 dots per inch.
+        QCOMPARE(box.at(4).toInt(), 80);
+        QCOMPARE(box.at(5).toInt(), 53);
     }
     QVERIFY(read.value("DI List").toObject().value("images").toArray().isEmpty());
 }

@@ -2,6 +2,7 @@
 
 #include "gcommservices.h"
 #include "gglobal.h"
+#include "gtextdirection.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ GCpuFunctionDownloadDlg::GCpuFunctionDownloadDlg(QWidget *parent, const char *na
         GDownloadDialog::ask(this, tr("Tips"), tr("Function Table update fails, need to re-download!"), {tr("Ok")});
     };
     pBtnOk->setText(tr("Download"));
-    pTxt2->setText(m_job.serialLink() ? tr(" Device: Serial Port %1").arg(gGlobal->comPort)
-                                      : tr(" Device: IP Address %1").arg(gGlobal->ipAddress));
+    pTxt2->setText(m_job.serialLink() ? tr(" Device: Serial Port %1").arg(leftToRight(gGlobal->comPort))
+                                      : tr(" Device: IP Address %1").arg(leftToRight(gGlobal->ipAddress)));
     GCommServices::instance()->setDownloading(true);
 }
 

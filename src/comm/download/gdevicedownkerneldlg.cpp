@@ -3,6 +3,7 @@
 #include "gcommservices.h"
 #include "gdownloaddialog.h"
 #include "gglobal.h"
+#include "gtextdirection.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -48,8 +49,8 @@ GDeviceDownKernelDlg::GDeviceDownKernelDlg(QWidget *parent, const char *name,
         GDownloadDialog::ask(this, tr("Tips"), tr("Flash new Firmware fails, need to re-flash!"), {tr("Ok")});
     };
     pBtnOk->setEnabled(false);
-    pTxt2->setText(m_job.serialLink() ? tr(" Device: Serial Port %1").arg(gGlobal->comPort)
-                                      : tr(" Device: IP Address %1").arg(gGlobal->ipAddress));
+    pTxt2->setText(m_job.serialLink() ? tr(" Device: Serial Port %1").arg(leftToRight(gGlobal->comPort))
+                                      : tr(" Device: IP Address %1").arg(leftToRight(gGlobal->ipAddress)));
     GCommServices::instance()->setDownloading(true);
 }
 

@@ -10,6 +10,7 @@
 #include "gjobrunner.h"
 #include "ginstallsettings.h"
 #include "glog.h"
+#include "gtextdirection.h"
 #include "ui_csDeviceSolidifyDlg.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ GDeviceSolidifyDlg::GDeviceSolidifyDlg(QWidget *parent, const char *name, bool m
     connect(ui->pBtnSelectCfg, &QPushButton::clicked, this, &GDeviceSolidifyDlg::pBtnSelectCfg_clicked);
     connect(ui->pBtnBackUpCfg, &QPushButton::clicked, this, &GDeviceSolidifyDlg::pBtnBackUpCfg_clicked);
     connect(ui->pBtnVip, &QPushButton::clicked, this, &GDeviceSolidifyDlg::pBtnVip_clicked);
+    m_size = new GDownloadDialog::SizeKeeper(this);
     // File names and settings are shown as they are, never as markup.
     for (QLabel *label : {ui->pTxt1, ui->pTxt2, ui->pTxt3})
         label->setTextFormat(Qt::PlainText);
@@ -75,8 +77,8 @@ void GDeviceSolidifyDlg::setParam(long mode)
     m_downloadingSet = true;
 
     const ConfigTransferSettings link = ConfigTransferSettings::fromProgram();
-    ui->pTxt2->setText(link.serial ? tr(" Device: Serial Port %1").arg(link.comPort)
-                                  : tr(" Device: IP Address %1").arg(link.ipAddress));
+    ui->pTxt2->setText(link.serial ? tr(" Device: Serial Port %1").arg(leftToRight(link.comPort))
+                                  : tr(" Device: IP Address %1").arg(leftToRight(link.ipAddress)));
     if (m_mode != 1) {
         setWindowIcon(QIcon(QStringLiteral("./images/system/uploadparam.png")));
         ui->pixmapLabel1->setPixmap(QPixmap(QStringLiteral("./images/system/uploadparam.png")));
@@ -109,9 +111,7 @@ void GDeviceSolidifyDlg::setExpanded(bool expanded)
     ui->line4->setVisible(expanded);
     ui->textEdit_msg->setVisible(expanded);
     ui->pBtnVip->setText(expanded ? tr("Advanced -") : tr("Advanced +"));
-    const int height = expanded ? kExpandedHeight : kCollapsedHeight;
-    layout()->activate();
-    setFixedSize(QSize(kWidth, height).expandedTo(minimumSizeHint()));
+    m_size->setSize(QSize(kWidth, expanded ? kExpandedHeight : kCollapsedHeight));
 }
 
 void GDeviceSolidifyDlg::setButtonsEnabled(bool enabled)
@@ -189,7 +189,7 @@ void GDeviceSolidifyDlg::startJob()
     if (m_mode == 1) {
         m_transferTimer = startTimer(100);
         ui->pTxt1->setText(tr("Updating... Please wait to complete."));
-        ui->pTxt3->setText(tr("File:%1").arg(m_job->fileName()));
+        ui->pTxt3->setText(tr("File:%1").arg(leftToRight(m_job->fileName())));
     } else {
         m_uploadTimer = startTimer(100);
         ui->pTxt1->setText(tr("Uploading... Please wait to complete."));
@@ -265,7 +265,7 @@ void GDeviceSolidifyDlg::timerEvent(QTimerEvent *event)
             ui->pBtnBackUpCfg->setEnabled(true);
             m_imageReady = true;
             ui->pTxt1->setText(tr("Build Success. Are you sure to update?"));
-            ui->pTxt3->setText(tr("File:%1").arg(m_fileName));
+            ui->pTxt3->setText(tr("File:%1").arg(leftToRight(m_fileName)));
         } else {
             ui->pBtnOk->setEnabled(true);
             information(tr("Generates the configuration file fails!"));
@@ -338,7 +338,7 @@ void GDeviceSolidifyDlg::finishJob()
         return;
     }
     ui->pTxt1->setText(result == 1 ? tr("Upload DB is completed successfull.") : tr("Upload DB encountered to the Error!!"));
-    ui->pTxt3->setText(tr("File:%1").arg(file));
+    ui->pTxt3->setText(tr("File:%1").arg(leftToRight(file)));
 }
 
 // --- import of an uploaded image ------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "csDeviceSolidifyDlg.h"
+#include "gdownloaddialog.h"
 
 #include <memory>
 
@@ -68,6 +69,7 @@ private:
     int m_buildCount = 0;
     bool m_buildResult = false;
     bool m_expanded = false;
+    GDownloadDialog::SizeKeeper *m_size;
     bool m_downloadingSet = false;
     GJobRunner *m_runner;
     std::unique_ptr<ConfigTransfer> m_job;

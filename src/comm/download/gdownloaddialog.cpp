@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QEvent>
+#include <QLayout>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -32,6 +34,7 @@ QString text(const char *source)
 GDownloadDriver::GDownloadDriver(const Widgets &widgets, int tickMs)
     : QObject(widgets.dialog), m_w(widgets), m_tick(tickMs), m_runner(new GJobRunner(this))
 {
+    m_size = new GDownloadDialog::SizeKeeper(widgets.dialog);
     m_w.progress->reset();
     setExpanded(false);
 }
@@ -140,13 +143,7 @@ void GDownloadDriver::setExpanded(bool expanded)
     m_w.pane->setVisible(expanded);
     m_w.advanced->setText(expanded ? text(QT_TRANSLATE_NOOP("GDownloadDialog", "Advanced -"))
                                    : text(QT_TRANSLATE_NOOP("GDownloadDialog", "Advanced +")));
-    // The fixed sizes, or what the texts of the current language need.
-    QDialog *dialog = m_w.dialog;
-    dialog->setMinimumSize(0, 0);
-    dialog->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    const QSize needed = dialog->minimumSizeHint();
-    dialog->setFixedSize(qMax(kWidth, needed.width()),
-                         qMax(expanded ? kExpandedHeight : kCollapsedHeight, needed.height()));
+    m_size->setSize(QSize(kWidth, expanded ? kExpandedHeight : kCollapsedHeight));
 }
 
 // As plain text: a line break in the line starts a new line of the pane.
@@ -161,6 +158,34 @@ void GDownloadDriver::setProgressTotal(int total)
 }
 
 namespace GDownloadDialog {
+
+SizeKeeper::SizeKeeper(QDialog *dialog) : QObject(dialog), m_dialog(dialog)
+{
+    dialog->installEventFilter(this);
+}
+
+void SizeKeeper::setSize(const QSize &size)
+{
+    m_size = size;
+    fit();
+}
+
+// The layout has taken the new needs in before the filter sees the request.
+bool SizeKeeper::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_dialog && event->type() == QEvent::LayoutRequest && m_size.isValid())
+        fit();
+    return QObject::eventFilter(watched, event);
+}
+
+void SizeKeeper::fit()
+{
+    m_dialog->setMinimumSize(0, 0);
+    m_dialog->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (m_dialog->layout())
+        m_dialog->layout()->activate();
+    m_dialog->setFixedSize(m_size.expandedTo(m_dialog->minimumSizeHint()));
+}
 
 void appendPlainLines(QTextEdit *pane, const QString &line)
 {

@@ -4,6 +4,7 @@
 
 #include <QBasicTimer>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +15,10 @@ class QProgressBar;
 class QPushButton;
 class QTextEdit;
 class QWidget;
+
+namespace GDownloadDialog {
+class SizeKeeper;
+}
 
 // What the download dialogs do alike, on the widgets of their forms: the job
 // run one step per timer tick with the progress bar following the job step,
@@ -82,11 +87,30 @@ private:
     QBasicTimer m_timer;
     int m_state = Idle;
     bool m_expanded = false;
+    GDownloadDialog::SizeKeeper *m_size;
     GJobRunner *m_runner;
 };
 
 namespace GDownloadDialog {
 
+// Holds a dialog at the size given, or larger where its texts need more
+// room, also when a text changes later (a longer button text, a file name,
+// another language): the texts are never cut off.
+class SizeKeeper : public QObject
+{
+public:
+    explicit SizeKeeper(QDialog *dialog);
+    void setSize(const QSize &size);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void fit();
+
+    QDialog *m_dialog;
+    QSize m_size;
+};
 // Appends the text to a message pane as plain text, one paragraph a line:
 // names that come from a device or a project never act as markup.
 void appendPlainLines(QTextEdit *pane, const QString &text);

@@ -1,6 +1,7 @@
 #include "gmodbusdownloaddlg.h"
 
 #include "gglobal.h"
+#include "gtextdirection.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ GModbusDownloadDlg::GModbusDownloadDlg(GModbusJob::Mode mode, QWidget *parent, c
         pBtnOk->setEnabled(false);
         pTxt1->setText(tr("Please Select Your Configuration File"));
     }
-    pTxt2->setText(tr("Device: %1").arg(gGlobal->pmComPort));
+    pTxt2->setText(tr("Device: %1").arg(leftToRight(gGlobal->pmComPort)));
 }
 
 GModbusDownloadDlg::~GModbusDownloadDlg()

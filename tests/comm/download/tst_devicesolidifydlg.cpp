@@ -27,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -134,6 +135,7 @@ private Q_SLOTS:
     void chooseAndBackUpFile();
     void backupOfABuiltImageImports();
     void chosenFileThatCannotBeSent();
+    void holdsItsTextsInPersian();
 
 private:
     QByteArray storedImage(const QString &projectText);
@@ -589,4 +591,39 @@ void TestDeviceSolidifyDlg::chosenFileThatCannotBeSent()
 }
 
 QTEST_MAIN(TestDeviceSolidifyDlg)
+
+// In Persian the expanded dialog, its texts grown by the build ("Update Cfg"
+// and the file), widens to hold them: every widget inside its edges, every
+// button as wide as its text, the file read left to right.
+void TestDeviceSolidifyDlg::holdsItsTextsInPersian()
+{
+    QTranslator persian;
+    QVERIFY(persian.load(QStringLiteral("qm/Zandrel_fa.qm")));
+    QCoreApplication::installTranslator(&persian);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    gGlobal->currentProjectId = 3;
+    {
+        GDeviceSolidifyDlg dialog;
+        dialog.setParam(1);
+        dialog.show();
+        button(&dialog, "pBtnVip")->click();
+        button(&dialog, "pBtnOk")->click();
+        QTRY_COMPARE(text(&dialog, "pBtnOk"), QCoreApplication::translate("GDeviceSolidifyDlg", "Update Cfg"));
+        QVERIFY(text(&dialog, "pBtnOk") != QLatin1String("Update Cfg"));
+        QVERIFY(text(&dialog, "pTxt3").contains(QStringLiteral("\u202atmp/RtuImage.cfg\u202c")));
+        QTRY_VERIFY(dialog.width() >= dialog.minimumSizeHint().width());
+        QVERIFY(dialog.height() >= 393);
+        for (QWidget *widget : dialog.findChildren<QWidget *>()) {
+            if (!widget->isVisible() || widget->parentWidget() != &dialog)
+                continue;
+            QVERIFY2(dialog.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
+        }
+        for (QPushButton *b : dialog.findChildren<QPushButton *>())
+            if (b->isVisible())
+                QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
+    }
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    QCoreApplication::removeTranslator(&persian);
+}
+
 #include "tst_devicesolidifydlg.moc"

@@ -1,5 +1,6 @@
 #include "grealdecode.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <cstring>
@@ -27,9 +28,33 @@ QString binary(quint8 byte)
     return QStringLiteral("[ %1 ]").arg(byte, 8, 2, QLatin1Char('0'));
 }
 
+// The words of the status values are shown in the language of the screens;
+// the names of the protocol, the cards and the ports stay as they are.
+QString inLanguage(const char *text)
+{
+    return *text ? QCoreApplication::translate("GRealDecode", text) : QString();
+}
+
+const char *const kOk = QT_TRANSLATE_NOOP("GRealDecode", "OK");
+const char *const kError = QT_TRANSLATE_NOOP("GRealDecode", "Error");
+const char *const kFailed = QT_TRANSLATE_NOOP("GRealDecode", "Failed");
+const char *const kEnabled = QT_TRANSLATE_NOOP("GRealDecode", "Enabled");
+const char *const kDisabled = QT_TRANSLATE_NOOP("GRealDecode", "Disbaled");
+const char *const kSet = QT_TRANSLATE_NOOP("GRealDecode", "Set");
+const char *const kUnset = QT_TRANSLATE_NOOP("GRealDecode", "Unset");
+const char *const kLow = QT_TRANSLATE_NOOP("GRealDecode", "Low");
+const char *const kNone = QT_TRANSLATE_NOOP("GRealDecode", "None");
+const char *const kConnected = QT_TRANSLATE_NOOP("GRealDecode", "Connected");
+
 QString bitText(quint8 byte, int bit, const char *set, const char *clear)
 {
-    return QLatin1String((byte >> bit) & 1 ? set : clear);
+    return inLanguage((byte >> bit) & 1 ? set : clear);
+}
+
+// A word of a value in square brackets.
+QString bracketedWord(const char *text)
+{
+    return QLatin1Char('[') + inLanguage(text) + QLatin1Char(']');
 }
 
 } // namespace
@@ -60,7 +85,7 @@ QString portFunctionName(quint8 code)
                                         "ModBus(Host)", "ModBus(IED)", "DNP(Host)", "DNP(IED)"};
     if (code < 8)
         return QLatin1String(names[code]);
-    return QStringLiteral("Unknown [%1]").arg(code);
+    return inLanguage(QT_TRANSLATE_NOOP("GRealDecode", "Unknown [%1]")).arg(code);
 }
 
 QString cardKindName(quint8 code)
@@ -88,18 +113,18 @@ QStringList statusValues(const QString &text77, const quint8 *s)
     v << QStringLiteral("%1 : %2 : %3").arg(bcd(s[5])).arg(bcd(s[6])).arg(bcd(s[7]));
     const quint16 word = le16(s + 8);
     for (int bit = 0; bit < 16; ++bit)
-        v << QLatin1String((word >> bit) & 1 ? "Error" : "OK");
+        v << bitText(word >> bit, 0, kError, kOk);
     const quint8 b10 = s[10];
-    v << bitText(b10, 0, "Failed", "OK");
+    v << bitText(b10, 0, kFailed, kOk);
     for (int bit = 1; bit <= 3; ++bit)
-        v << bitText(b10, bit, "Error", "OK");
-    v << bitText(b10, 4, "Enabled", "Disbaled") << bitText(b10, 5, "Set", "Unset")
-      << bitText(b10, 6, "Low", "OK") << bitText(b10, 7, "Error", "OK");
+        v << bitText(b10, bit, kError, kOk);
+    v << bitText(b10, 4, kEnabled, kDisabled) << bitText(b10, 5, kSet, kUnset)
+      << bitText(b10, 6, kLow, kOk) << bitText(b10, 7, kError, kOk);
     const quint8 b11 = s[11];
-    v << bitText(b11, 0, "None", "Connected") << bitText(b11, 1, "Error", "OK")
-      << bitText(b11, 2, "None", "Connected") << bitText(b11, 3, "None", "Connected")
-      << bitText(b11, 4, "Connected", "None") << bitText(b11, 5, "Set", "Unset")
-      << bitText(b11, 6, "Set", "Unset") << bitText(b11, 7, "Error", "OK");
+    v << bitText(b11, 0, kNone, kConnected) << bitText(b11, 1, kError, kOk)
+      << bitText(b11, 2, kNone, kConnected) << bitText(b11, 3, kNone, kConnected)
+      << bitText(b11, 4, kConnected, kNone) << bitText(b11, 5, kSet, kUnset)
+      << bitText(b11, 6, kSet, kUnset) << bitText(b11, 7, kError, kOk);
     v << bracketed(le16(s + 12));
     for (int i = 14; i <= 18; ++i)
         v << portFunctionName(s[i]);
@@ -112,12 +137,12 @@ QStringList statusValues(const QString &text77, const quint8 *s)
     for (int i = 25; i <= 40; ++i)
         v << cardKindName(s[i]);
     for (int bit = 0; bit < 8; ++bit)
-        v << bitText(s[43], bit, "Error", "");
+        v << bitText(s[43], bit, kError, "");
     const quint8 b44 = s[44];
-    v << bitText(b44, 0, "Error", "") << bitText(b44, 1, "Error", "") << bitText(b44, 2, "Error", "OK")
-      << bitText(b44, 3, "Error", "OK") << bitText(b44, 4, "OK", "None");
+    v << bitText(b44, 0, kError, "") << bitText(b44, 1, kError, "") << bitText(b44, 2, kError, kOk)
+      << bitText(b44, 3, kError, kOk) << bitText(b44, 4, kOk, kNone);
     for (int bit = 5; bit < 8; ++bit)
-        v << bitText(b44, bit, "Error", "OK");
+        v << bitText(b44, bit, kError, kOk);
     v << fixedText(s + 87, 6);
     v << QStringLiteral("[ ") + fixedText(s + 93, 4) + QStringLiteral(" ]");
     v << fixedText(s + 97, 8) << fixedText(s + 105, 8) << fixedText(s + 113, 8);
@@ -127,23 +152,23 @@ QStringList statusValues(const QString &text77, const quint8 *s)
 QString socketStateText(quint8 state)
 {
     switch (state) {
-    case 0: return QStringLiteral("[Socket Closed]");
-    case 1: return QStringLiteral("[Wait...]");
-    case 17: case 33: case 49: return QStringLiteral("[Socket ARP]");
-    case 19: return QStringLiteral("[Initializing Connection]");
-    case 20: return QStringLiteral("[Socket Listening]");
-    case 21: return QStringLiteral("[Socket Sync Send]");
-    case 22: return QStringLiteral("[Socket Sync Receive]");
-    case 23: return QStringLiteral("[Connection Established]");
-    case 24: return QStringLiteral("[Socket Finish Wait]");
-    case 26: return QStringLiteral("[Socket Closing]");
-    case 27: return QStringLiteral("[Socket Time Wait]");
-    case 28: return QStringLiteral("[Socket Close Wait]");
-    case 29: return QStringLiteral("[Socket Last ACK]");
-    case 34: return QStringLiteral("[Socket UDP]");
-    case 50: return QStringLiteral("[Socket IPRAW]");
-    case 66: return QStringLiteral("[Socket MACRAW]");
-    case 95: return QStringLiteral("[Socket PPPOE]");
+    case 0: return bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "Socket Closed"));
+    case 1: return bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "Wait..."));
+    case 17: case 33: case 49: return bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "Socket ARP"));
+    case 19: return bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "Initializing Connection"));
+    case 20: return bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "Socket Listening"));
+    case 21: return bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "Socket Sync Send"));
+    case 22: return bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "Socket Sync Receive"));
+    case 23: return bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "Connection Established"));
+    case 24: return bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "Socket Finish Wait"));
+    case 26: return bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "Socket Closing"));
+    case 27: return bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "Socket Time Wait"));
+    case 28: return bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "Socket Close Wait"));
+    case 29: return bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "Socket Last ACK"));
+    case 34: return bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "Socket UDP"));
+    case 50: return bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "Socket IPRAW"));
+    case 66: return bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "Socket MACRAW"));
+    case 95: return bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "Socket PPPOE"));
     default: return tight(state);
     }
 }
@@ -161,9 +186,9 @@ QStringList lanValues(const quint8 *p)
         const quint8 *r = p + 23 + 38 * socket;
         v << socketStateText(r[0]);
         switch (r[1]) {
-        case 0: v << QStringLiteral("[TCP Server]"); break;
-        case 1: v << QStringLiteral("[TCP Clinet]"); break;
-        case 2: v << QStringLiteral("[UDP]"); break;
+        case 0: v << bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "TCP Server")); break;
+        case 1: v << bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "TCP Clinet")); break;
+        case 2: v << bracketedWord(QT_TRANSLATE_NOOP("GRealDecode", "UDP")); break;
         default: v << tight(r[1]); break;
         }
         v << dotted(r + 2) << tight(be16(r + 6)) << tight(be16(r + 8)) << tight(r[10]) << tight(r[11])
@@ -179,6 +204,11 @@ QStringList lanValues(const quint8 *p)
     return v;
 }
 
+QString soeStateText(bool open)
+{
+    return inLanguage(open ? QT_TRANSLATE_NOOP("GRealDecode", "Open") : QT_TRANSLATE_NOOP("GRealDecode", "Close"));
+}
+
 EventRow soeRow(const quint8 *r, int year, const QStringList &channelNames)
 {
     EventRow row;
@@ -188,7 +218,7 @@ EventRow soeRow(const quint8 *r, int year, const QStringList &channelNames)
     row.open = (r[4] & 0x80) != 0;
     row.cells << QString::asprintf("%04d/%02d/%02d", year, bcd(r[0]), bcd(r[1]))
               << QString::asprintf("%02d:%02d:%02d.%03d", bcd(r[2]), bcd(r[3]), second, ms)
-              << QString::number(row.channel) << QLatin1String(row.open ? "Open" : "Close")
+              << QString::number(row.channel) << soeStateText(row.open)
               << channelNames.value(row.channel - 1);
     return row;
 }
@@ -201,7 +231,7 @@ EventRow systemEventRow(const quint8 *r, const QMap<int, QString> &texts)
               << QString::asprintf("%02d:%02d:%02d", bcd(r[4]), bcd(r[5]), bcd(r[6]))
               << QStringLiteral("E-%1").arg(row.event)
               << (texts.contains(row.event) ? texts.value(row.event)
-                                            : QStringLiteral("Error Code: %1").arg(row.event));
+                                            : inLanguage(QT_TRANSLATE_NOOP("GRealDecode", "Error Code: %1")).arg(row.event));
     return row;
 }
 
@@ -432,8 +462,8 @@ QStringList protocolStatusCells(const quint8 *status)
         const int requestColumn = 2 * host, responseColumn = 2 * host + 1;
         QStringList requestCells, responseCells;
         if (le16(request) == 0xFFFF) {
-            requestCells << QStringLiteral("No Request......");
-            responseCells << QStringLiteral("Listening......");
+            requestCells << inLanguage(QT_TRANSLATE_NOOP("GRealDecode", "No Request......"));
+            responseCells << inLanguage(QT_TRANSLATE_NOOP("GRealDecode", "Listening......"));
             for (int row = 1; row < 10; ++row) {
                 requestCells << QStringLiteral(":");
                 responseCells << QStringLiteral(":");

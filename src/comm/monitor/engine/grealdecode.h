@@ -54,6 +54,9 @@ struct EventRow
     int event = 0;       // system event number
 };
 
+// The state of an SOE record's channel as the SOE table shows it.
+QString soeStateText(bool open);
+
 // An SOE record: date (year of the device clock), time with milliseconds,
 // channel, "Open"/"Close" and the channel's name (channelNames[channel - 1],
 // empty when there is none).

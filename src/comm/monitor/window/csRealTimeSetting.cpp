@@ -1,5 +1,7 @@
 #include "csRealTimeSetting.h"
 
+#include <QEvent>
+
 CSRealTimeSetting::CSRealTimeSetting(QWidget *parent, const char *name, Qt::WindowFlags fl)
     : QWidget(parent, fl)
 {
@@ -15,4 +17,11 @@ CSRealTimeSetting::CSRealTimeSetting(QWidget *parent, const char *name, Qt::Wind
 void CSRealTimeSetting::languageChange()
 {
     retranslateUi(this);
+}
+
+void CSRealTimeSetting::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        languageChange();
+    QWidget::changeEvent(event);
 }

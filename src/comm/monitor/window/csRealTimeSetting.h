@@ -15,4 +15,7 @@ public:
 
 public Q_SLOTS:
     virtual void languageChange();
+
+protected:
+    void changeEvent(QEvent *event) override;
 };

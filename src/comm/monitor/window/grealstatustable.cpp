@@ -20,6 +20,8 @@ GRealStatusTable::GRealStatusTable(QWidget *parent, const char *name) : QTableWi
 
 void GRealStatusTable::loadDefine(const QString &file, const QString &section, const QString &values)
 {
+    m_section = section;
+    m_values.clear();
     m_rows = readProtocolSection(file, section).rows;
     setRowCount(int(m_rows.size()));
     for (int r = 0; r < rowCount(); ++r) {
@@ -39,10 +41,18 @@ void GRealStatusTable::fillRows(const QString &values)
 {
     if (values.isEmpty())
         return;
+    m_values = values;
     const QStringList list = values.split(QLatin1Char('@'));
     for (int r = 0; r < rowCount() && r < list.size(); ++r)
         if (QTableWidgetItem *cell = item(r, 1))
             cell->setText(m_rows.at(r).shownValue(list[r]));
+}
+
+void GRealStatusTable::reloadDefine(const QString &file)
+{
+    setHorizontalHeaderLabels({tr("Property"), tr("Value"), tr("Description")});
+    const QString values = m_values;
+    loadDefine(file, m_section, values);
 }
 
 QString GRealStatusTable::value(int row) const

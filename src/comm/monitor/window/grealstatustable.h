@@ -16,11 +16,16 @@ public:
     GRealStatusTable(QWidget *parent, const char *name);
 
     void loadDefine(const QString &file, const QString &section, const QString &values);
+    // Reads the rows of the same section from another file (the definitions
+    // of another language), keeping the values shown.
+    void reloadDefine(const QString &file);
     // Value r of the joined text goes into row r; further values are
     // ignored, rows without a value keep theirs.
     void fillRows(const QString &values);
     QString value(int row) const;
 
 private:
+    QString m_section;
+    QString m_values;   // the values last shown, as the polls give them
     QList<GProtocolRowDef> m_rows;
 };

@@ -117,9 +117,15 @@ void GRealTable::onDoubleClick(int row, int)
     if (kind() != GRealPointList::Do || !m_doDialog)
         return;
     using namespace GRealColumns;
+    // The attribute and the pulse by the place of their options, in either
+    // language.
+    const QList<GColumnDef> &columns = m_list.columns();
+    auto option = [&](int column) {
+        return column < columns.size() ? int(columns[column].options.indexOf(text(row, column))) : -1;
+    };
     m_doDialog->prepare(text(row, Index.column), text(row, SourceName.column),
-                        text(row, DoAttribute.column) == QLatin1String(GCpuColumns::SingleOutput),
-                        text(row, DoType.column).contains(QLatin1String(VariablePulse)));
+                        option(DoAttribute.column) == GCpuColumns::SingleOption,
+                        option(DoType.column) == VariablePulseOption);
     m_doDialog->exec();
 }
 

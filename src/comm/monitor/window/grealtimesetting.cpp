@@ -32,7 +32,13 @@ GRealTimeSetting::GRealTimeSetting(GRealTimeWindow *owner, QWidget *parent, cons
 
 void GRealTimeSetting::languageChange()
 {
-    // The page keeps the texts of the language it was built in.
+    // The form's texts in the language, keeping what the page shows: the
+    // status line and the local-command button's state.
+    const QString status = txt_Label->text();
+    CSRealTimeSetting::languageChange();
+    txt_Label->setText(status);
+    if (commandState.localCommandsEnabled)
+        btn_LocalCommand->setText(tr("Disable Local Command"));
     setWindowTitle(tr("GRealTimeSetting"));
 }
 
@@ -116,10 +122,9 @@ void GRealTimeSetting::onClearDatabase()
     const int remembered = task ? task->request() : GRealTask::Idle;
     if (task)
         task->setRequest(GRealTask::Pause);
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Warning"),
-                    QStringLiteral("Are you sure to Erase Databas of RTU?"));
-    QPushButton *ok = box.addButton(QStringLiteral("Ok, Clear Database"), QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QMessageBox box(QMessageBox::Information, tr("Warning"), tr("Are you sure to Erase Databas of RTU?"));
+    QPushButton *ok = box.addButton(tr("Ok, Clear Database"), QMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel);
     box.exec();

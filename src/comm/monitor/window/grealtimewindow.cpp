@@ -8,6 +8,7 @@
 #include "gglobal.h"
 #include "glanguagemanager.h"
 #include "gnotice.h"
+#include "grealdecode.h"
 #include "grealstatustable.h"
 #include "grealtable.h"
 #include "grealtask.h"
@@ -27,6 +28,25 @@
 namespace {
 
 constexpr int kConfigurationDefinitions = 6;
+
+// The pages in the order of their tabs, with their labels.
+const struct
+{
+    const char *name;
+    const char *label;
+} kPages[] = {
+    {"tabPage_Messages", QT_TRANSLATE_NOOP("GRealTimeWindow", "Messages")},
+    {"tabPage_Status", QT_TRANSLATE_NOOP("GRealTimeWindow", "Status")},
+    {"tabPage_ProtocolStatus", QT_TRANSLATE_NOOP("GRealTimeWindow", "Protocol Status")},
+    {"tabPage_LANStatus", QT_TRANSLATE_NOOP("GRealTimeWindow", "LAN Status")},
+    {"tabPage_SystemEvents", QT_TRANSLATE_NOOP("GRealTimeWindow", "System Events")},
+    {"tabPage_Events", QT_TRANSLATE_NOOP("GRealTimeWindow", "SOE Events")},
+    {"tabPage_Ai", QT_TRANSLATE_NOOP("GRealTimeWindow", "Ai List")},
+    {"tabPage_Di", QT_TRANSLATE_NOOP("GRealTimeWindow", "Di List")},
+    {"tabPage_Do", QT_TRANSLATE_NOOP("GRealTimeWindow", "Do List")},
+    {"tabPage_Acc", QT_TRANSLATE_NOOP("GRealTimeWindow", "Acc List")},
+    {"tabPage_Setting", QT_TRANSLATE_NOOP("GRealTimeWindow", "Setting")},
+};
 
 struct PointTab
 {
@@ -62,18 +82,14 @@ GRealTimeWindow::GRealTimeWindow(QWidget *parent, const char *name) : QFrame(par
     tabWidget_->setObjectName(QStringLiteral("tabWidget"));
     tabWidget_->setTabPosition(QTabWidget::South);
     tabWidget_->setTabShape(QTabWidget::Rounded);
-    // Tab labels are the monitor's own names and stay English.
-    QWidget *messages = addPage("tabPage_Messages", QStringLiteral("Messages"));
-    QWidget *status = addPage("tabPage_Status", QStringLiteral("Status"));
-    addPage("tabPage_ProtocolStatus", QStringLiteral("Protocol Status"));
-    QWidget *lan = addPage("tabPage_LANStatus", QStringLiteral("LAN Status"));
-    QWidget *system = addPage("tabPage_SystemEvents", QStringLiteral("System Events"));
-    QWidget *soe = addPage("tabPage_Events", QStringLiteral("SOE Events"));
-    addPage("tabPage_Ai", QStringLiteral("Ai List"));
-    addPage("tabPage_Di", QStringLiteral("Di List"));
-    addPage("tabPage_Do", QStringLiteral("Do List"));
-    addPage("tabPage_Acc", QStringLiteral("Acc List"));
-    QWidget *settingPage = addPage("tabPage_Setting", QStringLiteral("Setting"));
+    for (const auto &entry : kPages)
+        addPage(entry.name);
+    QWidget *messages = page(QStringLiteral("tabPage_Messages"));
+    QWidget *status = page(QStringLiteral("tabPage_Status"));
+    QWidget *lan = page(QStringLiteral("tabPage_LANStatus"));
+    QWidget *system = page(QStringLiteral("tabPage_SystemEvents"));
+    QWidget *soe = page(QStringLiteral("tabPage_Events"));
+    QWidget *settingPage = page(QStringLiteral("tabPage_Setting"));
 
     textEdit = new QTextEdit(messages);
     textEdit->setObjectName(QStringLiteral("textEdit"));
@@ -81,15 +97,11 @@ GRealTimeWindow::GRealTimeWindow(QWidget *parent, const char *name) : QFrame(par
     textEdit->document()->setMaximumBlockCount(kMaxPaneLines);
     pageLayout(messages, "TabPage_MessagesLayout")->addWidget(textEdit, 0, 0, 1, 3);
 
-    List_View_SystemEvents = eventTable(system, "List_View_SystemEvents",
-                                        {tr("Sequence"), tr("Date"), tr("Time"), tr("Event#"), tr("Description")},
-                                        {60, 70, 75, 60, 500});
+    List_View_SystemEvents = eventTable(system, "List_View_SystemEvents", {60, 70, 75, 60, 500});
     pageLayout(system, "TabPage_SystemEventsLayout")->addWidget(List_View_SystemEvents, 0, 0, 1, 3);
     parseDefineFile(confFile, QStringLiteral("csRealTimeSystemEvents"), QString());
 
-    List_View_Events = eventTable(soe, "List_View_Events",
-                                  {tr("Sequence"), tr("Date"), tr("Time"), tr("Channel#"), tr("Status"), tr("Description")},
-                                  {60, 70, 75, 60, 60, 500});
+    List_View_Events = eventTable(soe, "List_View_Events", {60, 70, 75, 60, 60, 500});
     pageLayout(soe, "TabPage_EventsLayout")->addWidget(List_View_Events, 0, 0, 1, 3);
 
     // The command page takes the room its buttons need in either language.
@@ -106,6 +118,8 @@ GRealTimeWindow::GRealTimeWindow(QWidget *parent, const char *name) : QFrame(par
     table1_6->setColumnWidth(1, 130);
     pageLayout(lan, "TabPage_LANStatusLayout")->addWidget(table1_6, 0, 0, 1, 3);
 
+    languageChange();
+
     pendingMessages << QStringLiteral("<b>Zandrel - Real Time Window Engine Initiated.</b>") << QString();
     hasPendingMessages = false;
     connect(tabWidget_, &QTabWidget::currentChanged, this, &GRealTimeWindow::dealTabChange);
@@ -118,13 +132,57 @@ GRealTimeWindow::~GRealTimeWindow()
     stopEngine();
 }
 
-QWidget *GRealTimeWindow::addPage(const char *name, const QString &label)
+QWidget *GRealTimeWindow::addPage(const char *name)
 {
     auto *page = new QWidget(tabWidget_);
     page->setObjectName(QLatin1String(name));
-    tabWidget_->addTab(page, label);
+    tabWidget_->addTab(page, QString());
     pages.insert(page->objectName(), page);
     return page;
+}
+
+void GRealTimeWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        languageChange();
+    QFrame::changeEvent(event);
+}
+
+void GRealTimeWindow::languageChange()
+{
+    for (const auto &entry : kPages)
+        tabWidget_->setTabText(tabWidget_->indexOf(page(QLatin1String(entry.name))), tr(entry.label));
+    List_View_SystemEvents->setHorizontalHeaderLabels(
+        {tr("Sequence"), tr("Date"), tr("Time"), tr("Event#"), tr("Description")});
+    List_View_Events->setHorizontalHeaderLabels(
+        {tr("Sequence"), tr("Date"), tr("Time"), tr("Channel#"), tr("Status"), tr("Description")});
+    setProtocolStatusTitles();
+    // The status tables' rows come from the definitions of the language.
+    const QString confFile = gLanguageManager ? gLanguageManager->getConfFile(kConfigurationDefinitions) : QString();
+    table1_4->reloadDefine(confFile);
+    table1_6->reloadDefine(confFile);
+    // The point tables of a running monitor too; their values come again
+    // with the next poll.
+    for (const PointTab &tab : kPointTabs)
+        if (GRealTable *table = pointTable(QLatin1String(tab.table)))
+            table->loadTable(QLatin1String(tab.section), 0);
+}
+
+void GRealTimeWindow::setProtocolStatusTitles()
+{
+    if (!List_View_ProtocolStatus)
+        return;
+    List_View_ProtocolStatus->setHorizontalHeaderLabels({tr("Item"), tr("Host_1: Master->RTU"), tr("Host_1: RTU->Master"),
+                                                         tr("Host_2: Master->RTU"), tr("Host_2: RTU->Master")});
+    const QStringList items = {tr("Address"), tr("Next FCB"), tr("Function Code Seq#"), tr("Function Code"),
+                               tr("Function Name"), tr("Transport Seq#"), tr("Comm. Port Name"),
+                               tr("AP Control Seq#"), tr("AP Control"), tr("AP Function")};
+    for (int r = 0; r < 10; ++r) {
+        if (QTableWidgetItem *cell = List_View_ProtocolStatus->item(r, 0))
+            cell->setText(items[r]);
+        else
+            List_View_ProtocolStatus->setItem(r, 0, new QTableWidgetItem(items[r]));
+    }
 }
 
 QWidget *GRealTimeWindow::page(const QString &objectName) const
@@ -141,12 +199,10 @@ QGridLayout *GRealTimeWindow::pageLayout(QWidget *page, const char *name)
     return layout;
 }
 
-QTableWidget *GRealTimeWindow::eventTable(QWidget *page, const char *name, const QStringList &labels,
-                                          const QList<int> &widths)
+QTableWidget *GRealTimeWindow::eventTable(QWidget *page, const char *name, const QList<int> &widths)
 {
-    auto *table = new QTableWidget(1, int(labels.size()), page);
+    auto *table = new QTableWidget(1, int(widths.size()), page);
     table->setObjectName(QLatin1String(name));
-    table->setHorizontalHeaderLabels(labels);
     for (int c = 0; c < widths.size(); ++c)
         table->setColumnWidth(c, widths[c]);
     table->verticalHeader()->hide();
@@ -192,16 +248,10 @@ void GRealTimeWindow::startEngine()
     protocolStatusLayout = pageLayout(protocolPage, "TabPage_ProtocolStatusLayout");
     List_View_ProtocolStatus = new QTableWidget(10, 5, protocolPage);
     List_View_ProtocolStatus->setObjectName(QStringLiteral("List_View_ProtocolStatus"));
-    List_View_ProtocolStatus->setHorizontalHeaderLabels({tr("Item"), tr("Host_1: Master->RTU"), tr("Host_1: RTU->Master"),
-                                                         tr("Host_2: Master->RTU"), tr("Host_2: RTU->Master")});
     const int widths[] = {110, 200, 200, 200, 200};
     for (int c = 0; c < 5; ++c)
         List_View_ProtocolStatus->setColumnWidth(c, widths[c]);
-    const QStringList items = {tr("Address"), tr("Next FCB"), tr("Function Code Seq#"), tr("Function Code"),
-                               tr("Function Name"), tr("Transport Seq#"), tr("Comm. Port Name"),
-                               tr("AP Control Seq#"), tr("AP Control"), tr("AP Function")};
-    for (int r = 0; r < 10; ++r)
-        List_View_ProtocolStatus->setItem(r, 0, new QTableWidgetItem(items[r]));
+    setProtocolStatusTitles();
     List_View_ProtocolStatus->verticalHeader()->hide();
     List_View_ProtocolStatus->setEditTriggers(QAbstractItemView::NoEditTriggers);
     protocolStatusLayout->addWidget(List_View_ProtocolStatus, 0, 0, 1, 3);
@@ -354,7 +404,7 @@ void GRealTimeWindow::insertEventRows(QTableWidget *table, const QList<QStringLi
         for (int c = 0; c < row.size() && c < table->columnCount(); ++c) {
             auto *cell = new QTableWidgetItem(row[c]);
             if (soe && c == 4)
-                cell->setIcon(QIcon(GRealTable::stateSquare(row[c] == QLatin1String("Open") ? QColor(0, 255, 0)
+                cell->setIcon(QIcon(GRealTable::stateSquare(row[c] == GRealDecode::soeStateText(true) ? QColor(0, 255, 0)
                                                                                             : QColor(255, 0, 0))));
             table->setItem(0, c, cell);
         }

@@ -64,11 +64,16 @@ public Q_SLOTS:
 
 protected:
     bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QWidget *addPage(const char *name, const QString &label);
-    QTableWidget *eventTable(QWidget *page, const char *name, const QStringList &labels, const QList<int> &widths);
+    // The tab labels, the tables' headings and the status tables' rows in
+    // the current language; the values shown stay.
+    void languageChange();
+    void setProtocolStatusTitles();
+    QWidget *addPage(const char *name);
+    QTableWidget *eventTable(QWidget *page, const char *name, const QList<int> &widths);
     void apply(const GRealTaskEvent &event);
     void tellLogFailure(bool soe, const QString &path, const QString &cause);
     void addPendingLine(const QTime &time, const QString &text);

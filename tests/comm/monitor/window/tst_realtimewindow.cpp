@@ -10,6 +10,8 @@
 #include "grealtask.h"
 #include "grealtimesetting.h"
 #include "grealtimewindow.h"
+#include "grealdecode.h"
+#include "modalcloser.h"
 
 #include "cspoint.h"
 #include "csprojectrecord.h"
@@ -19,6 +21,7 @@
 #include "simrtu.h"
 #include "simserver.h"
 
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -46,6 +49,7 @@ private slots:
     void cancelDropsAPendingCommand();
     void manualDoCommand();
     void messagePaneIsBounded();
+    void languageSwitch();
     void warmResetStaysOnAfterAClick();
     void clearDatabaseQuestion_data();
     void clearDatabaseQuestion();
@@ -470,4 +474,62 @@ void TestRealTimeWindow::doubleClickOpensTheManualCommand()
 }
 
 QTEST_MAIN(TestRealTimeWindow)
+
+// The monitor follows a switch of the language while it runs: the tabs, the
+// tables' headings, the status tables' rows, the command page and the point
+// tables speak the new language, keywords of the definitions included; the
+// DO table still opens the manual command for a single output of variable
+// pulse; numbers and slots read left to right. Then back.
+void TestRealTimeWindow::languageSwitch()
+{
+    m_window->startEngine();
+    QTabWidget *tabs = m_window->tabWidget();
+    GRealTable *doTable = m_window->pointTable(QStringLiteral("table_do"));
+    const QString englishMessages = tabs->tabText(0);
+    QCOMPARE(englishMessages, QStringLiteral("Messages"));
+    QCOMPARE(doTable->text(0, 3), QStringLiteral("S:Single"));
+
+    for (const QString &language : {QStringLiteral("Persian"), QStringLiteral("English")}) {
+        gLanguageManager->setLanguage(language);
+        const bool persian = language == QLatin1String("Persian");
+        QCOMPARE(QGuiApplication::layoutDirection(), persian ? Qt::RightToLeft : Qt::LeftToRight);
+        auto shown = [](const char *context, const char *text) { return QCoreApplication::translate(context, text); };
+        if (persian)
+            QVERIFY(shown("GRealTimeWindow", "Messages") != QLatin1String("Messages"));
+        QTRY_COMPARE(tabs->tabText(0), shown("GRealTimeWindow", "Messages"));   // the change arrives as an event
+        QCOMPARE(tabs->tabText(tabs->count() - 1), shown("GRealTimeWindow", "Setting"));
+        QCOMPARE(m_window->systemEventTable()->horizontalHeaderItem(0)->text(), shown("GRealTimeWindow", "Sequence"));
+        QCOMPARE(m_window->protocolStatusTable()->item(0, 0)->text(), shown("GRealTimeWindow", "Address"));
+        QCOMPARE(m_window->commandPage()->btn_Reset->text(), shown("CSRealTimeSetting", "Warm Reset RTU"));
+        QCOMPARE(m_window->statusTable()->horizontalHeaderItem(1)->text(), shown("GRealStatusTable", "Value"));
+        QCOMPARE(GRealDecode::soeStateText(true), shown("GRealDecode", "Open"));
+
+        // The rows of the status tables and the DO table come from the
+        // language's definitions: no English option is left in Persian.
+        doTable = m_window->pointTable(QStringLiteral("table_do"));
+        QCOMPARE(doTable->text(0, 3).startsWith(QLatin1String("S:Single")), !persian);
+        QCOMPARE(m_window->statusTable()->item(0, 0)->text().contains(QRegularExpression(QStringLiteral("[\\x{0600}-\\x{06FF}]"))),
+                 persian);
+        // A slot and its terminals, embedded left to right in Persian.
+        const QString slot = doTable->text(0, doTable->columnCount() - 1);
+        QCOMPARE(slot.startsWith(QChar(0x202A)), persian);
+
+        // Trip 1 is a single output of variable pulse: the dialog offers On
+        // only, with the pulse times.
+        GDoManualCommandDlg *dialog = m_window->manualCommandDialog();
+        auto open = [doTable](int row) {
+            ModalCloser closer;
+            closer.dialogHandler = [](QDialog *d) { d->reject(); };
+            Q_EMIT doTable->cellDoubleClicked(row, 0);
+        };
+        open(0);
+        QVERIFY(dialog->radioButton_setOff->isHidden());
+        QVERIFY(dialog->radioButton_setOn->isChecked());
+        QVERIFY(!dialog->spin_OnTime->isHidden());
+        open(1);   // a pair: On and Off
+        QVERIFY(!dialog->radioButton_setOff->isHidden());
+    }
+    m_window->stopEngine();
+}
+
 #include "tst_realtimewindow.moc"

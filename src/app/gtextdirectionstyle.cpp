@@ -1,0 +1,45 @@
+#include "gtextdirectionstyle.h"
+
+#include "gtextdirection.h"
+
+#include <QPainter>
+#include <QStyleOptionViewItem>
+#include <QWidget>
+
+namespace {
+
+QString shown(const QString &text)
+{
+    return readsLeftToRight(text) ? embeddedLeftToRight(text) : text;
+}
+
+} // namespace
+
+GTextDirectionStyle::GTextDirectionStyle(QStyle *base) : QProxyStyle(base) {}
+
+void GTextDirectionStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                      const QWidget *widget) const
+{
+    if (element == CE_ItemViewItem && option->direction == Qt::RightToLeft) {
+        const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option);
+        if (item && shown(item->text) != item->text) {
+            QStyleOptionViewItem copy(*item);
+            copy.text = shown(copy.text);
+            QProxyStyle::drawControl(element, &copy, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void GTextDirectionStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,
+                                       bool enabled, const QString &text, QPalette::ColorRole textRole) const
+{
+    // The direction of the widget painted on, else of the painter.
+    const QWidget *widget = painter && painter->device() && painter->device()->devType() == QInternal::Widget
+                                ? static_cast<const QWidget *>(painter->device())
+                                : nullptr;
+    const bool rightToLeft = widget ? widget->layoutDirection() == Qt::RightToLeft
+                                    : painter && painter->layoutDirection() == Qt::RightToLeft;
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, rightToLeft ? shown(text) : text, textRole);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// The application's style with one rule added: in a right-to-left widget, a
+// text of an item view cell, a label, a button, a header or a tab that reads
+// left to right as a whole (readsLeftToRight: a number, a path, a slot, a
+// protocol cell) is laid out left to right. Its place in the widget (the
+// alignment) stays as it is. Every table of the program sets its cell
+// direction here.
+class GTextDirectionStyle : public QProxyStyle
+{
+public:
+    // Takes over the base style (the application's when null).
+    explicit GTextDirectionStyle(QStyle *base = nullptr);
+
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+};

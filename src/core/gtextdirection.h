@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// Texts that read left to right in either language: numbers, paths, slot
+// and terminal texts, protocol cells. Inside a right-to-left screen the bidi
+// rules would move their signs and separators to the far end ("-2e-05" as
+// "2e-05-", "./tmp" as "tmp/."); these keep them in order.
+
+// The text as a left-to-right embedding while the program lays out right to
+// left; unchanged otherwise. For a number or a path placed into a sentence of
+// the language.
+QString leftToRight(const QString &text);
+
+// The text as a left-to-right embedding, whatever the program's direction
+// (once: an embedded text is returned as it is). For a widget that is laid
+// out right to left.
+QString embeddedLeftToRight(const QString &text);
+
+// Whether the text holds no letter of a right-to-left script, so that it
+// reads left to right as a whole.
+bool readsLeftToRight(const QString &text);

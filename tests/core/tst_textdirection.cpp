@@ -1,0 +1,87 @@
+// Texts that read left to right inside right-to-left screens: the embedding
+// of a number or a path placed into a sentence.
+#include "gtextdirection.h"
+
+#include <QGuiApplication>
+#include <QTextLayout>
+#include <QtTest>
+
+namespace {
+
+// Whether the characters of the text, laid out as one line of a paragraph
+// of the given direction, stand left to right in their logical order.
+bool readsInOrder(const QString &shown, const QString &original, Qt::LayoutDirection direction)
+{
+    QTextLayout layout(shown);
+    QTextOption option;
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1000);
+    layout.endLayout();
+    // The places between its characters (those at its ends may stand on
+    // either side of the neighbouring text) go from left to right.
+    const int first = int(shown.indexOf(original));
+    for (int i = first + 1; i < first + original.size() - 1; ++i)
+        if (line.cursorToX(i + 1) <= line.cursorToX(i))
+            return false;
+    return true;
+}
+
+const QString kEmbedded = QStringLiteral("\u202a%1\u202c");
+
+} // namespace
+
+class TestTextDirection : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+
+    void leftToRight_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("negative number") << QStringLiteral("-2e-05");
+        QTest::newRow("slot and terminals") << QStringLiteral("5 : 3,4");
+        QTest::newRow("slot and card") << QStringLiteral("7 : ACI4");
+        QTest::newRow("path") << QStringLiteral("./tmp/RtuImage.cfg");
+        QTest::newRow("protocol cell") << QStringLiteral(": DIR=1, PRM=0");
+    }
+
+    // Placed into a right-to-left sentence, the text keeps its order; in a
+    // left-to-right screen it is left as it is.
+    void leftToRight()
+    {
+        QFETCH(QString, text);
+        const QString sentence = QStringLiteral("مقدار %1 است");
+        QVERIFY(!readsInOrder(sentence.arg(text), text, Qt::RightToLeft));   // what the bidi rules do to it
+        QCOMPARE(::leftToRight(text), text);
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const QString shown = ::leftToRight(text);
+        QCOMPARE(shown, kEmbedded.arg(text));
+        QCOMPARE(::leftToRight(shown), shown);
+        QVERIFY(readsInOrder(sentence.arg(shown), text, Qt::RightToLeft));
+    }
+
+    void readsLeftToRight_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("leftToRight");
+        QTest::newRow("number") << QStringLiteral("-2e-05") << true;
+        QTest::newRow("empty") << QString() << true;
+        QTest::newRow("Persian") << QStringLiteral("ورودی آنالوگ 16 بیتی") << false;
+        QTest::newRow("slot with a Persian word") << QStringLiteral("1 : 1,2 (رزرو)") << false;
+    }
+
+    void readsLeftToRight()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, leftToRight);
+        QCOMPARE(::readsLeftToRight(text), leftToRight);
+    }
+};
+
+QTEST_MAIN(TestTextDirection)
+#include "tst_textdirection.moc"
