@@ -1379,16 +1379,8 @@ Do you want to open project Now?<byte value="xd"/>
         <translation>پروژه خالی</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>خطا</translation>
-    </message>
-    <message>
         <source>Database manupulation failed! See log file and contact to your provide</source>
         <translation>عملیات پایگاه داده ناموفق بود! فایل گزارش را بررسی کرده و با تأمین‌کننده خود تماس بگیرید</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>تأیید</translation>
     </message>
     <message>
         <source>Connect to the database failed!</source>
