@@ -5,7 +5,6 @@
 
 #include "gdbmanager.h"
 #include "gglobal.h"
-#include "gnotice.h"
 #include "testinstallation.h"
 #include "testsql.h"
 
@@ -32,28 +31,11 @@ public:
     explicit DbSession(const QString &driverType = QStringLiteral("SQLITE"))
         : m_driverType(driverType)
     {
-        setNoticeHandler(showErrorBox);
         if (m_installation.isValid())
             open();
     }
 
-    ~DbSession()
-    {
-        close();
-        setNoticeHandler(nullptr);
-    }
-
-    // A failed step is told in a box the user answers, as the start-up shows it.
-    static void showErrorBox(NoticeKind kind, const QString &text)
-    {
-        if (kind != NoticeKind::Error) {
-            qWarning().noquote() << text;
-            return;
-        }
-        QMessageBox box(QMessageBox::Information, QStringLiteral("Error"), text, QMessageBox::NoButton, nullptr);
-        box.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
-        box.exec();
-    }
+    ~DbSession() { close(); }
 
     // Closes the connection and connects again, as a new start of the program.
     bool reopen()
