@@ -2140,10 +2140,6 @@ Then you can start download database.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Change Device</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2199,19 +2195,22 @@ Then you can start download database.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You can not delete this. It has a model in Component Library under Manufacturer: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You can not delete this. It is used by a device of the project: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GMessageBox</name>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2340,10 +2339,6 @@ Open the meter&apos;s Configuration dialog, check the values and press Save, the
 <context>
     <name>GModelFrame</name>
     <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2359,19 +2354,11 @@ Open the meter&apos;s Configuration dialog, check the values and press Save, the
 <context>
     <name>GModelView</name>
     <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to delete this model?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3066,10 +3053,6 @@ The database refused the project group; nothing was imported.</source>
 </context>
 <context>
     <name>GProjectView</name>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>New</source>
         <translation type="unfinished"></translation>

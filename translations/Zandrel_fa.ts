@@ -2155,10 +2155,6 @@ Then you can start download database.</source>
         <translation>ویرایش سازندگان و دستگاه‌ها</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>تأیید</translation>
-    </message>
-    <message>
         <source>Change Device</source>
         <translation>تغییر دستگاه</translation>
     </message>
@@ -2214,20 +2210,23 @@ Then you can start download database.</source>
         <translation>آیا از حذف اطمینان دارید؟</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>تأیید</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>انصراف</translation>
-    </message>
-    <message>
         <source>You can not delete this. It has a model in Component Library under Manufacturer: </source>
         <translation>امکان حذف این مورد وجود ندارد. در کتابخانه اجزا، مدلی زیر این سازنده دارد: </translation>
     </message>
     <message>
         <source>You can not delete this. It is used by a device of the project: </source>
         <translation>امکان حذف این مورد وجود ندارد. دستگاهی از این پروژه از آن استفاده می‌کند: </translation>
+    </message>
+</context>
+<context>
+    <name>GMessageBox</name>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
     </message>
 </context>
 <context>
@@ -2359,10 +2358,6 @@ Open the meter&apos;s Configuration dialog, check the values and press Save, the
 <context>
     <name>GModelFrame</name>
     <message>
-        <source>Ok</source>
-        <translation>تأیید</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>هشدار</translation>
     </message>
@@ -2378,20 +2373,12 @@ Open the meter&apos;s Configuration dialog, check the values and press Save, the
 <context>
     <name>GModelView</name>
     <message>
-        <source>Ok</source>
-        <translation>تأیید</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>هشدار</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this model?</source>
         <translation>آیا از حذف این مدل اطمینان دارید؟</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>انصراف</translation>
     </message>
     <message>
         <source>Import Model Library</source>
@@ -3091,10 +3078,6 @@ The database refused the project group; nothing was imported.</source>
 </context>
 <context>
     <name>GProjectView</name>
-    <message>
-        <source>Ok</source>
-        <translation>تأیید</translation>
-    </message>
     <message>
         <source>New</source>
         <translation>جدید</translation>

@@ -34,6 +34,28 @@ int readTextFile(const QString &fileName, QString &text)
     return decoder.hasError() ? -1 : 0;
 }
 
+// The text to import: the file's, or the last export's when no file is named.
+// 0 when it is there; else the code given for a file that cannot be read or
+// one that is no exchange file, with why set where the user needs the reason.
+int readImportText(const QString &fileName, QString &text, int unreadable, int malformed, QString *why)
+{
+    if (fileName.isEmpty())
+        return 0;
+    const int read = readTextFile(fileName, text);
+    if (read == 1)
+        return unreadable;
+    if (read == -2) {
+        *why = GGlobal::tr("The file is larger than %1 MB, far larger than any project; it was not read.")
+                       .arg(GExchange::kMaxFileSize / (1024 * 1024));
+        return malformed;
+    }
+    if (read < 0) {
+        *why = GGlobal::tr("The file is not UTF-8 text.");
+        return malformed;
+    }
+    return 0;
+}
+
 bool writeTextFile(const QString &fileName, const QString &text)
 {
     QSaveFile file(fileName);
@@ -152,20 +174,9 @@ int GGlobal::importProject(const QString &fileName, int *newProjectId, int group
 {
     exchangeError.clear();
     QString text = exportedProjectText;
-    if (!fileName.isEmpty()) {
-        const int read = readTextFile(fileName, text);
-        if (read == 1)
-            return GProjectText::Unreadable;
-        if (read == -2) {
-            exchangeError = tr("The file is larger than %1 MB, far larger than any project; it was not read.")
-                                    .arg(GExchange::kMaxFileSize / (1024 * 1024));
-            return GProjectText::Malformed;
-        }
-        if (read < 0) {
-            exchangeError = tr("The file is not UTF-8 text.");
-            return GProjectText::Malformed;
-        }
-    }
+    if (const int failed = readImportText(fileName, text, GProjectText::Unreadable, GProjectText::Malformed,
+                                          &exchangeError))
+        return failed;
     WaitCursor wait;
     GProjectImporter importer(*this);
     importer.setClashQuestion(askClash);
@@ -181,20 +192,9 @@ int GGlobal::importFile(const QString &fileName)
 {
     exchangeError.clear();
     QString text = exportedProjectText;
-    if (!fileName.isEmpty()) {
-        const int read = readTextFile(fileName, text);
-        if (read == 1)
-            return GExchange::GroupUnreadable;
-        if (read == -2) {
-            exchangeError = tr("The file is larger than %1 MB, far larger than any project; it was not read.")
-                                    .arg(GExchange::kMaxFileSize / (1024 * 1024));
-            return GExchange::GroupMalformed;
-        }
-        if (read < 0) {
-            exchangeError = tr("The file is not UTF-8 text.");
-            return GExchange::GroupMalformed;
-        }
-    }
+    if (const int failed = readImportText(fileName, text, GExchange::GroupUnreadable, GExchange::GroupMalformed,
+                                          &exchangeError))
+        return failed;
     WaitCursor wait;
     GroupProgress progress(tr("Importing..."));
     return GExchange::importGroupText(*this, text, nullptr, &exchangeError,

@@ -3,6 +3,7 @@
 #include "csprojectgrouprecord.h"
 #include "csprojectrecord.h"
 #include "gglobal.h"
+#include "gmessagebox.h"
 #include "gprojectservices.h"
 #include "gsqllog.h"
 
@@ -20,13 +21,6 @@
 namespace {
 
 const QString kFolderIcon = QStringLiteral("./images/system/folder.png");
-
-void tipsBox(QWidget *parent, const QString &title, const QString &text)
-{
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
-    box.addButton(GProGroupListView::tr("Ok"), QMessageBox::AcceptRole);
-    box.exec();
-}
 
 } // namespace
 
@@ -147,11 +141,11 @@ void GProGroupListView::dealAdd()
         return;
     name = name.trimmed();
     if (name.isEmpty()) {
-        tipsBox(this, tr("Tips"), tr("Please enter a name for the project group."));
+        GMessageBox::inform(this, tr("Tips"), tr("Please enter a name for the project group."));
         return;
     }
     if (groupNameCount(name) > 0) {
-        tipsBox(this, tr("Tips"), tr("Your project group name is exist!!!"));
+        GMessageBox::inform(this, tr("Tips"), tr("Your project group name is exist!!!"));
         return;
     }
     CsProjectGroupRecord record;
@@ -181,7 +175,7 @@ void GProGroupListView::dealDel()
     bool deleted = GGlobal::beginTransaction(query);
     deleted = deleted && record.remove(query, id) && record.removeWithProjects(query);
     if (!GGlobal::endTransaction(query, deleted)) {
-        tipsBox(this, tr("Warning"), tr("The project group could not be deleted from the database."));
+        GMessageBox::inform(this, tr("Warning"), tr("The project group could not be deleted from the database."));
         return;
     }
     delete item;
@@ -205,11 +199,11 @@ void GProGroupListView::dealRename()
         return;
     name = name.trimmed();
     if (name.isEmpty()) {
-        tipsBox(this, tr("Tips"), tr("Please enter a name for the project group."));
+        GMessageBox::inform(this, tr("Tips"), tr("Please enter a name for the project group."));
         return;
     }
     if (oldName.toUpper() != name.toUpper() && groupNameCount(name) > 0) {
-        tipsBox(this, tr("Tips"), tr("Your project group name is exist!!!"));
+        GMessageBox::inform(this, tr("Tips"), tr("Your project group name is exist!!!"));
         return;
     }
     CsProjectGroupRecord record;
