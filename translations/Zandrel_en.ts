@@ -2653,10 +2653,6 @@ Selected: </source>
 <context>
     <name>GProGroupListView</name>
     <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Id</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2698,10 +2694,6 @@ Selected: </source>
     </message>
     <message>
         <source>Are you sure you want to delete this project group?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

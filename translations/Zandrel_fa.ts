@@ -2674,10 +2674,6 @@ Selected: </source>
 <context>
     <name>GProGroupListView</name>
     <message>
-        <source>Ok</source>
-        <translation>تأیید</translation>
-    </message>
-    <message>
         <source>Id</source>
         <translation>شناسه</translation>
     </message>
@@ -2720,10 +2716,6 @@ Selected: </source>
     <message>
         <source>Are you sure you want to delete this project group?</source>
         <translation>آیا از حذف این گروه پروژه اطمینان دارید؟</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>انصراف</translation>
     </message>
     <message>
         <source>The project group could not be deleted from the database.</source>

@@ -64,6 +64,22 @@ bool writeTextFile(const QString &fileName, const QString &text)
     return writeAll(file, text.toUtf8()) && file.commit();
 }
 
+// Keeps the exported text for the next import when no file is named, else
+// writes it to the file. 0 when done; else writeFailed, with the reason in
+// exchangeError.
+int storeExportText(GGlobal &global, const QString &fileName, const QString &text, int writeFailed)
+{
+    if (fileName.isEmpty()) {
+        global.exportedProjectText = text;
+        return 0;
+    }
+    if (!writeTextFile(fileName, text)) {
+        global.exchangeError = GGlobal::tr("The file %1 could not be written.").arg(shownPath(fileName));
+        return writeFailed;
+    }
+    return 0;
+}
+
 // The wait cursor for as long as it lives.
 struct WaitCursor
 {
@@ -135,15 +151,7 @@ int GGlobal::exportProject(const QString &fileName, int projectId)
         if (!GExchange::buildProjectText(*this, projectId, text, &exchangeError))
             return 2;
     }
-    if (fileName.isEmpty()) {
-        exportedProjectText = text;
-        return 0;
-    }
-    if (!writeTextFile(fileName, text)) {
-        exchangeError = tr("The file %1 could not be written.").arg(shownPath(fileName));
-        return 1;
-    }
-    return 0;
+    return storeExportText(*this, fileName, text, 1);
 }
 
 int GGlobal::exportProjectGroup(const QString &fileName, int groupId)
@@ -159,15 +167,7 @@ int GGlobal::exportProjectGroup(const QString &fileName, int groupId)
                                        [&progress](int done, int total) { progress.set(done, total); }))
             return 2;
     }
-    if (fileName.isEmpty()) {
-        exportedProjectText = text;
-        return 0;
-    }
-    if (!writeTextFile(fileName, text)) {
-        exchangeError = tr("The file %1 could not be written.").arg(shownPath(fileName));
-        return 3;
-    }
-    return 0;
+    return storeExportText(*this, fileName, text, 3);
 }
 
 int GGlobal::importProject(const QString &fileName, int *newProjectId, int groupId)

@@ -638,15 +638,23 @@ bool GManuDlg::saveTree()
     return true;
 }
 
-void GManuDlg::dealBtnSave()
+// Takes the open page's edits, checks every entry and writes the tree. False,
+// with the user told, when an entry is unnamed, named twice or without a
+// protocol, or when the database refused the tree.
+bool GManuDlg::commitAndSave()
 {
     commitPage();
     if (!validateAll()) {
         GMessageBox::inform(this, tr("Warning"),
                  tr("There is an unnamed entry or the existence of the same name, or no choice of the protocol!"));
-        return;
+        return false;
     }
-    if (!saveTree())
+    return saveTree();
+}
+
+void GManuDlg::dealBtnSave()
+{
+    if (!commitAndSave())
         return;
     if (!changeMode)
         accept();
@@ -672,13 +680,7 @@ void GManuDlg::dealBtnChange()
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    commitPage();
-    if (!validateAll()) {
-        GMessageBox::inform(this, tr("Warning"),
-                 tr("There is an unnamed entry or the existence of the same name, or no choice of the protocol!"));
-        return;
-    }
-    if (!saveTree())
+    if (!commitAndSave())
         return;
     const int newElementId = element->record->Id;
     moveDevicesToElement(newElementId, element->record->ManuId);

@@ -157,6 +157,29 @@ QString *plainField(Record *r, const QString &key)
     return nullptr;
 }
 
+// The text field of the tile's record for a property key; null for none
+// (the IED model's numbers are iedIntField's).
+QString *textField(const GModelViewItem &item, const QString &key)
+{
+    if (item.rtuRecord)
+        return rackField(item.rtuRecord, key);
+    if (item.cpuRecord)
+        return key == QLatin1String("Name") ? &item.cpuRecord->Name
+                : key == QLatin1String("Description") ? &item.cpuRecord->Description
+                                                       : item.cpuRecord->parameter(key);
+    if (item.iedRecord)
+        return plainField(item.iedRecord, key);
+    if (item.cardRecord)
+        return plainField(item.cardRecord, key);
+    if (item.psRecord)
+        return plainField(item.psRecord, key);
+    if (item.chargerRecord)
+        return plainField(item.chargerRecord, key);
+    if (item.modemRecord)
+        return plainField(item.modemRecord, key);
+    return nullptr;
+}
+
 QSqlQuery *sharedQuery()
 {
     return gGlobal ? gGlobal->query : nullptr;
@@ -561,26 +584,11 @@ void GModelViewItem::setupProperties(GProObject *obj)
 
 QVariant GModelViewItem::getProperty(const QString &key)
 {
-    const QString *text = nullptr;
-    if (rtuRecord) {
-        text = rackField(rtuRecord, key);
-    } else if (cpuRecord) {
-        text = key == QLatin1String("Name") ? &cpuRecord->Name
-                : key == QLatin1String("Description") ? &cpuRecord->Description
-                                                       : cpuRecord->parameter(key);
-    } else if (iedRecord) {
+    if (iedRecord) {
         if (int *value = iedIntField(iedRecord, key))
             return intToVariant(*value);
-        text = plainField(iedRecord, key);
-    } else if (cardRecord) {
-        text = plainField(cardRecord, key);
-    } else if (psRecord) {
-        text = plainField(psRecord, key);
-    } else if (chargerRecord) {
-        text = plainField(chargerRecord, key);
-    } else if (modemRecord) {
-        text = plainField(modemRecord, key);
     }
+    const QString *text = textField(*this, key);
     return text ? stringToVariant(*text) : QVariant();
 }
 
@@ -592,26 +600,10 @@ bool GModelViewItem::setProperty(const QString &key, const QVariant &value)
     if (sameFieldValue(current, value))
         return false;
     QString *text = nullptr;
-    if (rtuRecord) {
-        text = rackField(rtuRecord, key);
-    } else if (cpuRecord) {
-        text = key == QLatin1String("Name") ? &cpuRecord->Name
-                : key == QLatin1String("Description") ? &cpuRecord->Description
-                                                       : cpuRecord->parameter(key);
-    } else if (iedRecord) {
-        if (int *number = iedIntField(iedRecord, key))
-            variantToInt(number, value);
-        else
-            text = plainField(iedRecord, key);
-    } else if (cardRecord) {
-        text = plainField(cardRecord, key);
-    } else if (psRecord) {
-        text = plainField(psRecord, key);
-    } else if (chargerRecord) {
-        text = plainField(chargerRecord, key);
-    } else if (modemRecord) {
-        text = plainField(modemRecord, key);
-    }
+    if (int *number = iedRecord ? iedIntField(iedRecord, key) : nullptr)
+        variantToInt(number, value);
+    else
+        text = textField(*this, key);
     if (text)
         variantToString(text, value);
     if (gGlobal && gGlobal->propertyHub)
