@@ -6,7 +6,7 @@
 #include "gdiagramservices.h"
 #include "gglobal.h"
 #include "gpointaccess.h"
-#include "gvaluehelpers.h"
+#include "grecordfields.h"
 
 #include <QMenu>
 #include <QPainter>
@@ -27,39 +27,15 @@ bool hasFactors(CsPoint *point)
     return getPointValue(point, "EngFactor").isValid();
 }
 
+// The card's property keys.
+const GRecordField<CsCardDeviceRecord> kCardFields[] = {
+    {"Name", &CsCardDeviceRecord::Name},
+    {"Description", &CsCardDeviceRecord::Description},
+    {"ConfigParam2", &CsCardDeviceRecord::ConfigParam2},
+    {"ModelId", &CsCardDeviceRecord::ModelId},
+};
+
 } // namespace
-
-QVariant getCardRecordField(const CsCardDeviceRecord *record, const QString &key)
-{
-    if (!record)
-        return QVariant();
-    if (key == QLatin1String("Name"))
-        return stringToVariant(record->Name);
-    if (key == QLatin1String("Description"))
-        return stringToVariant(record->Description);
-    if (key == QLatin1String("ConfigParam2"))
-        return stringToVariant(record->ConfigParam2);
-    if (key == QLatin1String("ModelId"))
-        return intToVariant(record->ModelId);
-    return QVariant();
-}
-
-bool setCardRecordField(CsCardDeviceRecord *record, const QString &key, const QVariant &value)
-{
-    if (!record)
-        return false;
-    if (key == QLatin1String("Name"))
-        variantToString(&record->Name, value);
-    else if (key == QLatin1String("Description"))
-        variantToString(&record->Description, value);
-    else if (key == QLatin1String("ConfigParam2"))
-        variantToString(&record->ConfigParam2, value);
-    else if (key == QLatin1String("ModelId"))
-        variantToInt(&record->ModelId, value);
-    else
-        return false;
-    return true;
-}
 
 GCardDevice::GCardDevice(int deviceId)
     : GDevice(49.0, 318.5)
@@ -258,12 +234,12 @@ void GCardDevice::moveSlotReferences(int newSlot)
 
 QVariant GCardDevice::recordField(const QString &key) const
 {
-    return getCardRecordField(record, key);
+    return getRecordField(kCardFields, record, key);
 }
 
 bool GCardDevice::storeRecordField(const QString &key, const QVariant &value)
 {
-    return setCardRecordField(record, key, value);
+    return setRecordField(kCardFields, record, key, value);
 }
 
 void GCardDevice::draw(QPainter *p, double offX, double offY)

@@ -73,8 +73,3 @@ protected:
 private:
     bool isAcKind() const;
 };
-
-// The card's property keys: "Name", "Description", "ConfigParam2" (texts),
-// "ModelId" (int).
-QVariant getCardRecordField(const CsCardDeviceRecord *record, const QString &key);
-bool setCardRecordField(CsCardDeviceRecord *record, const QString &key, const QVariant &value);

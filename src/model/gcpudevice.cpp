@@ -5,42 +5,33 @@
 #include "gglobal.h"
 #include "ggraph.h"
 #include "gports.h"
-#include "gvaluehelpers.h"
+#include "grecordfields.h"
 
 #include <QMenu>
 #include <QPainter>
 #include <QSqlQuery>
 
+namespace {
+
+// The card's own property keys; every other key is one of its parameters.
+const GRecordField<CsCpuDeviceRecord> kCpuFields[] = {
+    {"Name", &CsCpuDeviceRecord::Name},
+    {"Description", &CsCpuDeviceRecord::Description},
+    {"ModelId", &CsCpuDeviceRecord::ModelId},
+};
+
+const auto parameterField = [](auto *record, const QString &key) { return record->parameter(key); };
+
+} // namespace
+
 QVariant getCpuRecordField(const CsCpuDeviceRecord *record, const QString &key)
 {
-    if (!record)
-        return QVariant();
-    if (key == QLatin1String("Name"))
-        return stringToVariant(record->Name);
-    if (key == QLatin1String("Description"))
-        return stringToVariant(record->Description);
-    if (key == QLatin1String("ModelId"))
-        return intToVariant(record->ModelId);
-    if (const QString *parameter = record->parameter(key))
-        return stringToVariant(*parameter);
-    return QVariant();
+    return getRecordField(kCpuFields, record, key, parameterField);
 }
 
 bool setCpuRecordField(CsCpuDeviceRecord *record, const QString &key, const QVariant &value)
 {
-    if (!record)
-        return false;
-    if (key == QLatin1String("Name"))
-        variantToString(&record->Name, value);
-    else if (key == QLatin1String("Description"))
-        variantToString(&record->Description, value);
-    else if (key == QLatin1String("ModelId"))
-        variantToInt(&record->ModelId, value);
-    else if (QString *parameter = record->parameter(key))
-        variantToString(parameter, value);
-    else
-        return false;
-    return true;
+    return setRecordField(kCpuFields, record, key, value, parameterField);
 }
 
 GCpuDevice::GCpuDevice(int deviceId, GGraph *diagram)

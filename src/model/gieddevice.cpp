@@ -8,59 +8,27 @@
 #include "cssetuprow.h"
 #include "gdiagramservices.h"
 #include "gglobal.h"
-#include "gvaluehelpers.h"
+#include "grecordfields.h"
 
 #include <QMenu>
 #include <QPainter>
 #include <QSqlQuery>
 
-QVariant getIedRecordField(const CsIedDeviceRecord *record, const QString &key)
-{
-    if (!record)
-        return QVariant();
-    if (key == QLatin1String("Name"))
-        return stringToVariant(record->Name);
-    if (key == QLatin1String("Description"))
-        return stringToVariant(record->Description);
-    if (key == QLatin1String("ScanTime1"))
-        return intToVariant(record->ScanTime1);
-    if (key == QLatin1String("ScanTime2"))
-        return intToVariant(record->ScanTime2);
-    if (key == QLatin1String("DeviceType"))
-        return intToVariant(record->DeviceType);
-    if (key == QLatin1String("Address"))
-        return intToVariant(record->Address);
-    if (key == QLatin1String("ComPort"))
-        return intToVariant(record->ComPort);
-    if (key == QLatin1String("ModelId"))
-        return intToVariant(record->ModelId);
-    return QVariant();
-}
+namespace {
 
-bool setIedRecordField(CsIedDeviceRecord *record, const QString &key, const QVariant &value)
-{
-    if (!record)
-        return false;
-    if (key == QLatin1String("Name"))
-        variantToString(&record->Name, value);
-    else if (key == QLatin1String("Description"))
-        variantToString(&record->Description, value);
-    else if (key == QLatin1String("ScanTime1"))
-        variantToInt(&record->ScanTime1, value);
-    else if (key == QLatin1String("ScanTime2"))
-        variantToInt(&record->ScanTime2, value);
-    else if (key == QLatin1String("DeviceType"))
-        variantToInt(&record->DeviceType, value);
-    else if (key == QLatin1String("Address"))
-        variantToInt(&record->Address, value);
-    else if (key == QLatin1String("ComPort"))
-        variantToInt(&record->ComPort, value);
-    else if (key == QLatin1String("ModelId"))
-        variantToInt(&record->ModelId, value);
-    else
-        return false;
-    return true;
-}
+// The property keys of an IED or meter.
+const GRecordField<CsIedDeviceRecord> kIedFields[] = {
+    {"Name", &CsIedDeviceRecord::Name},
+    {"Description", &CsIedDeviceRecord::Description},
+    {"ScanTime1", &CsIedDeviceRecord::ScanTime1},
+    {"ScanTime2", &CsIedDeviceRecord::ScanTime2},
+    {"DeviceType", &CsIedDeviceRecord::DeviceType},
+    {"Address", &CsIedDeviceRecord::Address},
+    {"ComPort", &CsIedDeviceRecord::ComPort},
+    {"ModelId", &CsIedDeviceRecord::ModelId},
+};
+
+} // namespace
 
 // --- construction ------------------------------------------------------------
 
@@ -151,12 +119,12 @@ int GIedDevice::elementId() const
 
 QVariant GIedDevice::recordField(const QString &key) const
 {
-    return getIedRecordField(record, key);
+    return getRecordField(kIedFields, record, key);
 }
 
 bool GIedDevice::storeRecordField(const QString &key, const QVariant &value)
 {
-    return setIedRecordField(record, key, value);
+    return setRecordField(kIedFields, record, key, value);
 }
 
 // --- drawing and menu --------------------------------------------------------

@@ -3,57 +3,21 @@
 #include "cspowerrecords.h"
 #include "gdiagramservices.h"
 #include "gglobal.h"
-#include "gvaluehelpers.h"
+#include "grecordfields.h"
 
 #include <QMenu>
 #include <QSqlQuery>
 
 namespace {
 
-QVariant accessoryField(const CsAccessoryDeviceRecord *record, const QString &key)
-{
-    if (!record)
-        return QVariant();
-    if (key == QLatin1String("Name"))
-        return stringToVariant(record->Name);
-    if (key == QLatin1String("Description"))
-        return stringToVariant(record->Description);
-    if (key == QLatin1String("ModelId"))
-        return intToVariant(record->ModelId);
-    return QVariant();
-}
+// The property keys of the power supply, charger and modem.
+const GRecordField<CsAccessoryDeviceRecord> kAccessoryFields[] = {
+    {"Name", &CsAccessoryDeviceRecord::Name},
+    {"Description", &CsAccessoryDeviceRecord::Description},
+    {"ModelId", &CsAccessoryDeviceRecord::ModelId},
+};
 
 } // namespace
-
-QVariant getPSRecordField(const CsPSDeviceRecord *record, const QString &key)
-{
-    return accessoryField(record, key);
-}
-
-QVariant getChargerRecordField(const CsChargerDeviceRecord *record, const QString &key)
-{
-    return accessoryField(record, key);
-}
-
-QVariant getModemRecordField(const CsModemDeviceRecord *record, const QString &key)
-{
-    return accessoryField(record, key);
-}
-
-bool setModemRecordField(CsAccessoryDeviceRecord *record, const QString &key, const QVariant &value)
-{
-    if (!record)
-        return false;
-    if (key == QLatin1String("Name"))
-        variantToString(&record->Name, value);
-    else if (key == QLatin1String("Description"))
-        variantToString(&record->Description, value);
-    else if (key == QLatin1String("ModelId"))
-        variantToInt(&record->ModelId, value);
-    else
-        return false;
-    return true;
-}
 
 // --- common ------------------------------------------------------------------
 
@@ -78,12 +42,12 @@ void GAccessoryDevice::copyModel(const CsAccessoryModelRecord &model)
 
 QVariant GAccessoryDevice::recordField(const QString &key) const
 {
-    return accessoryField(m_record, key);
+    return getRecordField(kAccessoryFields, m_record, key);
 }
 
 bool GAccessoryDevice::storeRecordField(const QString &key, const QVariant &value)
 {
-    return setModemRecordField(m_record, key, value);
+    return setRecordField(kAccessoryFields, m_record, key, value);
 }
 
 int GAccessoryDevice::elementId() const

@@ -98,10 +98,3 @@ protected:
     QString caption() const override;
     QString deleteQuestion() const override;
 };
-
-// The property keys of the three records: "Name", "Description" (texts) and
-// "ModelId" (int). One setter serves all three.
-QVariant getPSRecordField(const CsPSDeviceRecord *record, const QString &key);
-QVariant getChargerRecordField(const CsChargerDeviceRecord *record, const QString &key);
-QVariant getModemRecordField(const CsModemDeviceRecord *record, const QString &key);
-bool setModemRecordField(CsAccessoryDeviceRecord *record, const QString &key, const QVariant &value);

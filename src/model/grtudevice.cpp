@@ -15,7 +15,7 @@
 #include "gports.h"
 #include "gpowerdevices.h"
 #include "gproobject.h"
-#include "gvaluehelpers.h"
+#include "grecordfields.h"
 
 #include <QMenu>
 #include <QMessageBox>
@@ -54,26 +54,28 @@ GRackGeometry GRackGeometry::of(const QString &code)
 
 namespace {
 
-QString *rackText(CsRtuDeviceRecord *r, const QString &key)
-{
-    if (key == QLatin1String("Name")) return &r->Name;
-    if (key == QLatin1String("Description")) return &r->Description;
-    if (key == QLatin1String("StationName")) return &r->StationName;
-    if (key == QLatin1String("Version")) return &r->Version;
-    if (key == QLatin1String("DcDebounceTime")) return &r->DcDebounceTime;
-    if (key == QLatin1String("AcDebounceTime")) return &r->AcDebounceTime;
-    if (key == QLatin1String("HoldLastValue")) return &r->HoldLastValue;
-    if (key == QLatin1String("MoveGlobalStatusTo")) return &r->MoveGlobalStatusTo;
-    if (key == QLatin1String("GlobalStatusBitMask")) return &r->GlobalStatusBitMask;
-    if (key == QLatin1String("BroadCastLength")) return &r->BroadCastLength;
-    if (key == QLatin1String("StartAoPointNo")) return &r->StartAoPointNo;
-    if (key == QLatin1String("IOCardErrorStatus")) return &r->IOCardErrorStatus;
-    if (key == QLatin1String("ChatterChanges")) return &r->ChatterChanges;
-    if (key == QLatin1String("ChatterTime")) return &r->ChatterTime;
-    if (key == QLatin1String("ChatterLockOut")) return &r->ChatterLockOut;
-    if (key == QLatin1String("SystemFrequency")) return &r->SystemFrequency;
-    return nullptr;
-}
+using Rtu = CsRtuDeviceRecord;
+
+// The rack's property keys: its name and model, and the rack parameters.
+const GRecordField<Rtu> kRtuFields[] = {
+    {"ModelId", &Rtu::ModelId},
+    {"Name", &Rtu::Name},
+    {"Description", &Rtu::Description},
+    {"StationName", &Rtu::StationName},
+    {"Version", &Rtu::Version},
+    {"DcDebounceTime", &Rtu::DcDebounceTime},
+    {"AcDebounceTime", &Rtu::AcDebounceTime},
+    {"HoldLastValue", &Rtu::HoldLastValue},
+    {"MoveGlobalStatusTo", &Rtu::MoveGlobalStatusTo},
+    {"GlobalStatusBitMask", &Rtu::GlobalStatusBitMask},
+    {"BroadCastLength", &Rtu::BroadCastLength},
+    {"StartAoPointNo", &Rtu::StartAoPointNo},
+    {"IOCardErrorStatus", &Rtu::IOCardErrorStatus},
+    {"ChatterChanges", &Rtu::ChatterChanges},
+    {"ChatterTime", &Rtu::ChatterTime},
+    {"ChatterLockOut", &Rtu::ChatterLockOut},
+    {"SystemFrequency", &Rtu::SystemFrequency},
+};
 
 const QStringList kAc7 = {
     QStringLiteral("AI4"), QStringLiteral("ACI4"), QStringLiteral("ACV4"), QStringLiteral("ACI8"),
@@ -83,32 +85,6 @@ const QStringList kWide = {QStringLiteral("ACI12"), QStringLiteral("ACV12"), QSt
 const QStringList kWidest = {QStringLiteral("ACI12"), QStringLiteral("ACV12")};
 
 } // namespace
-
-QVariant getRtuRecordField(const CsRtuDeviceRecord *record, const QString &key)
-{
-    if (!record)
-        return QVariant();
-    if (key == QLatin1String("ModelId"))
-        return intToVariant(record->ModelId);
-    if (const QString *text = rackText(const_cast<CsRtuDeviceRecord *>(record), key))
-        return stringToVariant(*text);
-    return QVariant();
-}
-
-bool setRtuRecordField(CsRtuDeviceRecord *record, const QString &key, const QVariant &value)
-{
-    if (!record)
-        return false;
-    if (key == QLatin1String("ModelId")) {
-        variantToInt(&record->ModelId, value);
-        return true;
-    }
-    if (QString *text = rackText(record, key)) {
-        variantToString(text, value);
-        return true;
-    }
-    return false;
-}
 
 QString rackVersionOf(const QString &projectVersion)
 {
@@ -179,12 +155,12 @@ int GRtuDevice::elementId() const
 
 QVariant GRtuDevice::recordField(const QString &key) const
 {
-    return getRtuRecordField(record, key);
+    return getRecordField(kRtuFields, record, key);
 }
 
 bool GRtuDevice::storeRecordField(const QString &key, const QVariant &value)
 {
-    return setRtuRecordField(record, key, value);
+    return setRecordField(kRtuFields, record, key, value);
 }
 
 void GRtuDevice::updateVersionFromProject()

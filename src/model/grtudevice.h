@@ -170,9 +170,5 @@ private:
     GRackGeometry m_geometry;
 };
 
-// The rack's property keys: "Name", "Description", the fourteen rack
-// parameters (texts) and "ModelId" (int).
-QVariant getRtuRecordField(const CsRtuDeviceRecord *record, const QString &key);
-bool setRtuRecordField(CsRtuDeviceRecord *record, const QString &key, const QVariant &value);
 // The rack's Version from a project version "a.b.c": "a.bc".
 QString rackVersionOf(const QString &projectVersion);
