@@ -60,7 +60,8 @@ public:
     GMeta *clone() override { return new GCardDevice(0); }
     void openConfigDialog() override;
 
-    void saveAsModel();
+    void saveAsModel() override;
+    void findModel() override;
 
     CsCardDeviceRecord *record;
 

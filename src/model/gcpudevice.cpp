@@ -48,13 +48,7 @@ GCpuDevice::GCpuDevice(const CsCpuModelRecord &model, GGraph *diagram)
     : GDevice(49.0, 318.5)
     , record(new CsCpuDeviceRecord)
 {
-    record->Name = model.Name;
-    record->Description = model.Description;
-    record->ManuId = model.ManuId;
-    record->DeviceId = model.DeviceId;
-    record->Category = model.Category;
-    record->ConnectionType = model.ConnectionType;
-    record->ModelId = model.Id;
+    copyFromModel(record, model);
     record->decodeConfigParam1(model.encodeConfigParam1());
     record->decodeConfigParam2(model.encodeConfigParam2());
     loadImage();
@@ -170,7 +164,7 @@ void GCpuDevice::menuActivated(int id)
         services->downloadFunctionTable(1);
         break;
     case 7:
-        services->findModel(record->ModelId, record->DeviceId, record->ManuId);
+        findModel();
         break;
     default:
         break;
@@ -187,16 +181,17 @@ void GCpuDevice::openConfigDialog()
 }
 
 
+void GCpuDevice::findModel()
+{
+    GDiagramServices::instance()->findModel(record->ModelId, record->DeviceId, record->ManuId);
+}
+
 void GCpuDevice::saveAsModel()
 {
     CsCpuModelRecord model(record->ConnectionType);
-    model.ManuId = record->ManuId;
-    model.DeviceId = record->DeviceId;
-    model.Category = record->Category;
+    copyToModel(&model, *record);
     model.decodeConfigParam1(record->encodeConfigParam1());
     model.decodeConfigParam2(record->encodeConfigParam2());
-    model.Name = record->Name;
-    model.Description = record->Description;
     GModelContent content;
     content.elementId = record->DeviceId;
     content.cpu = &model;

@@ -68,12 +68,7 @@ GIedDevice::~GIedDevice()
 
 void GIedDevice::initFromModel(const CsIedModelRecord &model)
 {
-    record->Name = model.Name;
-    record->Description = model.Description;
-    record->ManuId = model.ManuId;
-    record->DeviceId = model.DeviceId;
-    record->Category = model.Category;
-    record->ConnectionType = model.ConnectionType;
+    copyFromModel(record, model);
     record->ScanTime1 = model.ScanTime1;
     record->ScanTime2 = model.ScanTime2;
     record->DeviceType = model.DeviceType;
@@ -84,7 +79,6 @@ void GIedDevice::initFromModel(const CsIedModelRecord &model)
     record->ConfigParam5 = model.ConfigParam5;
     record->ConfigParam4 = model.ConfigParam4;
     record->ConfigChsParam4 = model.ConfigChsParam4;
-    record->ModelId = model.Id;
     copyModelPoints(&record->aiPoints, model.aiPoints, AiCode);
     copyModelPoints(&record->diPoints, model.diPoints, DiCode);
     copyModelPoints(&record->doPoints, model.doPoints, DoCode);
@@ -131,9 +125,9 @@ bool GIedDevice::storeRecordField(const QString &key, const QVariant &value)
 
 void GIedDevice::draw(QPainter *p, double offX, double offY)
 {
-    const int left = int(x - offX);
-    const int top = int(y + offY);
-    screenRect = QRect(QPoint(left, top), QPoint(left + int(w) - 1, top + int(h) - 1));
+    const QRect box = placeOnScreen(offX, offY);
+    const int left = box.left();
+    const int top = box.top();
     const QBrush kept = p->brush();
     p->setBrush(kBodyColor);
     p->setPen(kLineColor);
@@ -145,33 +139,18 @@ void GIedDevice::draw(QPainter *p, double offX, double offY)
 
 void GIedDevice::buildContextMenu(QMenu *menu)
 {
-    addMenuEntry(menu, 1, QStringLiteral("./images/system/systemparam.png"), tr("Configuration"));
-    addMenuEntry(menu, 2, QStringLiteral("./images/system/delete.png"), tr("Delete Device"));
-    menu->addSeparator();
-    addMenuEntry(menu, 3, QStringLiteral("./images/system/save.png"), tr("Save As Model"));
-    menu->addSeparator();
-    addMenuEntry(menu, 4, QStringLiteral("./images/system/search.png"), tr("Find Model"));
+    buildModelMenu(menu, tr("Delete Device"));
 }
 
 void GIedDevice::menuActivated(int id)
 {
-    switch (id) {
-    case 1:
-        openConfigDialog();
-        break;
-    case 2:
-        confirmAndDelete(isPowerMeter() ? tr("Are you sure you want to delete the Meter?")
-                                        : tr("Are you sure you want to delete the IED?"));
-        break;
-    case 3:
-        saveAsModel();
-        break;
-    case 4:
-        GDiagramServices::instance()->findModel(record->ModelId, record->DeviceId, record->ManuId);
-        break;
-    default:
-        break;
-    }
+    modelMenuActivated(id, isPowerMeter() ? tr("Are you sure you want to delete the Meter?")
+                                          : tr("Are you sure you want to delete the IED?"));
+}
+
+void GIedDevice::findModel()
+{
+    GDiagramServices::instance()->findModel(record->ModelId, record->DeviceId, record->ManuId);
 }
 
 void GIedDevice::openConfigDialog()
@@ -210,12 +189,8 @@ bool insertModelPoints(const QList<CsPoint *> &devicePoints, int count, int mode
 void GIedDevice::saveAsModel()
 {
     CsIedModelRecord model(record->ConnectionType);
-    model.ManuId = record->ManuId;
-    model.DeviceId = record->DeviceId;
-    model.Category = record->Category;
+    copyToModel(&model, *record);
     model.decodeConfigParam1(record->encodeConfigParam1());
-    model.Name = record->Name;
-    model.Description = record->Description;
     model.ConfigParam2 = record->ConfigParam2;
     model.ConfigParam3 = record->ConfigParam3;
     model.ConfigParam5 = record->ConfigParam5;

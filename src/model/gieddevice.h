@@ -39,7 +39,8 @@ public:
     GMeta *clone() override { return new GIedDevice(0); }
     void openConfigDialog() override;
 
-    void saveAsModel();
+    void saveAsModel() override;
+    void findModel() override;
 
     CsIedDeviceRecord *record;
 

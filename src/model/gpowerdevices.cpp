@@ -29,17 +29,6 @@ GAccessoryDevice::GAccessoryDevice(CsAccessoryDeviceRecord *record, double width
 
 GAccessoryDevice::~GAccessoryDevice() = default;   // each kind deletes its own record
 
-void GAccessoryDevice::copyModel(const CsAccessoryModelRecord &model)
-{
-    m_record->Name = model.Name;
-    m_record->Description = model.Description;
-    m_record->ManuId = model.ManuId;
-    m_record->DeviceId = model.DeviceId;
-    m_record->Category = model.Category;
-    m_record->ConnectionType = model.ConnectionType;
-    m_record->ModelId = model.Id;
-}
-
 QVariant GAccessoryDevice::recordField(const QString &key) const
 {
     return getRecordField(kAccessoryFields, m_record, key);
@@ -62,32 +51,17 @@ void GAccessoryDevice::draw(QPainter *p, double offX, double offY)
 
 void GAccessoryDevice::buildContextMenu(QMenu *menu)
 {
-    addMenuEntry(menu, 1, QStringLiteral("./images/system/systemparam.png"), tr("Configuration"));
-    addMenuEntry(menu, 2, QStringLiteral("./images/system/delete.png"), tr("Delete Card"));
-    menu->addSeparator();
-    addMenuEntry(menu, 3, QStringLiteral("./images/system/save.png"), tr("Save As Model"));
-    menu->addSeparator();
-    addMenuEntry(menu, 4, QStringLiteral("./images/system/search.png"), tr("Find Model"));
+    buildModelMenu(menu, tr("Delete Card"));   // "Configuration" opens nothing: there is no dialog
 }
 
 void GAccessoryDevice::menuActivated(int id)
 {
-    switch (id) {
-    case 1:
-        openConfigDialog();   // these devices have no configuration dialog
-        break;
-    case 2:
-        confirmAndDelete(deleteQuestion());
-        break;
-    case 3:
-        saveAsModel();
-        break;
-    case 4:
-        GDiagramServices::instance()->findModel(m_record->ModelId, m_record->DeviceId, m_record->ManuId);
-        break;
-    default:
-        break;
-    }
+    modelMenuActivated(id, deleteQuestion());
+}
+
+void GAccessoryDevice::findModel()
+{
+    GDiagramServices::instance()->findModel(m_record->ModelId, m_record->DeviceId, m_record->ManuId);
 }
 
 
@@ -97,11 +71,7 @@ template<typename ModelRecord>
 int saveAccessoryModel(const CsAccessoryDeviceRecord &device)
 {
     ModelRecord model(device.ConnectionType);
-    model.ManuId = device.ManuId;
-    model.DeviceId = device.DeviceId;
-    model.Category = device.Category;
-    model.Name = device.Name;
-    model.Description = device.Description;
+    GDevice::copyToModel(&model, device);
     GModelContent content;
     content.elementId = device.DeviceId;
     content.accessory = &model;
@@ -134,7 +104,7 @@ GPSDevice::GPSDevice(int deviceId)
 GPSDevice::GPSDevice(const CsAccessoryModelRecord &model, int)
     : GAccessoryDevice(new CsPSDeviceRecord, 73.5, 318.5)
 {
-    copyModel(model);
+    copyFromModel(m_record, model);
     loadImage();
 }
 
@@ -171,7 +141,7 @@ GChargerDevice::GChargerDevice(int deviceId)
 GChargerDevice::GChargerDevice(const CsAccessoryModelRecord &model, int)
     : GAccessoryDevice(new CsChargerDeviceRecord, 98.0, 318.5)
 {
-    copyModel(model);
+    copyFromModel(m_record, model);
     loadImage();
 }
 
@@ -208,7 +178,7 @@ GModemDevice::GModemDevice(int deviceId)
 GModemDevice::GModemDevice(const CsAccessoryModelRecord &model, int slot)
     : GAccessoryDevice(new CsModemDeviceRecord, 49.0, 318.5)
 {
-    copyModel(model);
+    copyFromModel(m_record, model);
     getRecord()->ConfigParam1 = slot;
     loadImage();
 }

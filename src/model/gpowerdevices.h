@@ -20,14 +20,14 @@ public:
     void buildContextMenu(QMenu *menu) override;
     void menuActivated(int id) override;
 
-    void saveAsModel();
+    void saveAsModel() override;
+    void findModel() override;
 
     CsAccessoryDeviceRecord *accessoryRecord() const { return m_record; }
 
 protected:
     GAccessoryDevice(CsAccessoryDeviceRecord *record, double width, double height);
     ~GAccessoryDevice() override;
-    void copyModel(const CsAccessoryModelRecord &model);
     QVariant recordField(const QString &key) const override;
     bool storeRecordField(const QString &key, const QVariant &value) override;
     int elementId() const override;

@@ -107,14 +107,9 @@ GRtuDevice::GRtuDevice(const CsRtuModelRecord &model)
     : GDevice(661.5, kHeight)
     , record(new CsRtuDeviceRecord)
 {
-    record->DeviceId = model.DeviceId;
-    record->ManuId = model.ManuId;
-    record->Name = model.Name;
+    copyFromModel(record, model);
     record->decodeConfigParam1(model.encodeConfigParam1());
-    record->ModelId = model.Id;
     record->SlotCount = model.SlotCount;
-    record->ConnectionType = model.ConnectionType;
-    record->Category = model.Category;
     initTables();
 }
 
@@ -294,22 +289,10 @@ void GRtuDevice::buildContextMenu(QMenu *menu)
 
 void GRtuDevice::menuActivated(int id)
 {
-    GDiagramServices *services = GDiagramServices::instance();
     switch (id) {
-    case 1: {
-        CsRtuModelRecord model;
-        model.ManuId = record->ManuId;
-        model.DeviceId = record->DeviceId;
-        model.ConnectionType = record->ConnectionType;
-        model.Category = record->Category;
-        model.decodeConfigParam1(record->encodeConfigParam1());
-        model.Name = record->Name;
-        GModelContent content;
-        content.elementId = record->DeviceId;
-        content.rtu = &model;
-        finishSaveAsModel(services->saveAsModel(content), &record->ModelId);
+    case 1:
+        saveAsModel();
         break;
-    }
     case 2:
         if (holdsDevices()) {
             QMessageBox box(QMessageBox::Information, tr("Warning"), tr("You Should Remove Cards then Remove Subrack!"));
@@ -320,11 +303,28 @@ void GRtuDevice::menuActivated(int id)
         confirmAndDelete(tr("Are you sure you want to remove the device?"));
         break;
     case 4:
-        services->findModel(record->ModelId, record->DeviceId, record->ManuId);
+        findModel();
         break;
     default:   // 3, "Print Structure", prints nothing
         break;
     }
+}
+
+void GRtuDevice::saveAsModel()
+{
+    CsRtuModelRecord model;
+    copyToModel(&model, *record);
+    model.ConnectionType = record->ConnectionType;
+    model.decodeConfigParam1(record->encodeConfigParam1());
+    GModelContent content;
+    content.elementId = record->DeviceId;
+    content.rtu = &model;
+    finishSaveAsModel(GDiagramServices::instance()->saveAsModel(content), &record->ModelId);
+}
+
+void GRtuDevice::findModel()
+{
+    GDiagramServices::instance()->findModel(record->ModelId, record->DeviceId, record->ManuId);
 }
 
 // --- lookups ---------------------------------------------------------------------

@@ -74,6 +74,8 @@ public:
     QString tipTitle() override { return tr("Device"); }
     void buildContextMenu(QMenu *menu) override;
     void menuActivated(int id) override;
+    void saveAsModel() override;
+    void findModel() override;
     void setupProperties(GProObject *obj) override;
     int typeId() override { return RtuType; }
     GMeta *clone() override { return new GRtuDevice(0); }
