@@ -51,12 +51,12 @@ void GAccessoryDevice::draw(QPainter *p, double offX, double offY)
 
 void GAccessoryDevice::buildContextMenu(QMenu *menu)
 {
-    buildModelMenu(menu, tr("Delete Card"));   // "Configuration" opens nothing: there is no dialog
+    buildModelMenu(menu, tr("Delete Card"));
 }
 
 void GAccessoryDevice::menuActivated(int id)
 {
-    modelMenuActivated(id, deleteQuestion());
+    modelMenuActivated(id, deleteQuestion());   // "Configuration" opens nothing: there is no dialog
 }
 
 void GAccessoryDevice::findModel()
