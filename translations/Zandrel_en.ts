@@ -625,19 +625,7 @@ Please remove registers from its scan lists and try again.</source>
 <context>
     <name>GAccessoryDevice</name>
     <message>
-        <source>Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delete Card</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save As Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find Model</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -648,23 +636,11 @@ Please remove registers from its scan lists and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Download Configuration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete Card</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save As Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find Model</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1006,6 +982,18 @@ Please remove registers from its scan lists and try again.</source>
     </message>
     <message>
         <source>The model is not saved: the name &quot;%1&quot; holds the character &quot;@&quot;, which a model cannot store. Please rename it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Model</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1570,19 +1558,7 @@ Your changes are kept: save again once the cause is mended.</source>
 <context>
     <name>GIedDevice</name>
     <message>
-        <source>Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delete Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save As Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find Model</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

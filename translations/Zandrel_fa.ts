@@ -625,20 +625,8 @@ Please remove registers from its scan lists and try again.</source>
 <context>
     <name>GAccessoryDevice</name>
     <message>
-        <source>Configuration</source>
-        <translation>پیکربندی</translation>
-    </message>
-    <message>
         <source>Delete Card</source>
         <translation>حذف کارت</translation>
-    </message>
-    <message>
-        <source>Save As Model</source>
-        <translation>ذخیره به‌عنوان مدل</translation>
-    </message>
-    <message>
-        <source>Find Model</source>
-        <translation>یافتن مدل</translation>
     </message>
 </context>
 <context>
@@ -648,24 +636,12 @@ Please remove registers from its scan lists and try again.</source>
         <translation>IO #</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>پیکربندی</translation>
-    </message>
-    <message>
         <source>Download Configuration</source>
         <translation>بارگذاری پیکربندی در دستگاه</translation>
     </message>
     <message>
         <source>Delete Card</source>
         <translation>حذف کارت</translation>
-    </message>
-    <message>
-        <source>Save As Model</source>
-        <translation>ذخیره به‌عنوان مدل</translation>
-    </message>
-    <message>
-        <source>Find Model</source>
-        <translation>یافتن مدل</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the Card?</source>
@@ -1008,6 +984,18 @@ Please remove registers from its scan lists and try again.</source>
     <message>
         <source>The model is not saved: the name &quot;%1&quot; holds the character &quot;@&quot;, which a model cannot store. Please rename it first.</source>
         <translation>مدل ذخیره نشد: نام «%1» نویسهٔ «@» را دارد که مدل نمی‌تواند آن را نگه دارد. لطفاً نخست نام را تغییر دهید.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>پیکربندی</translation>
+    </message>
+    <message>
+        <source>Save As Model</source>
+        <translation>ذخیره به‌عنوان مدل</translation>
+    </message>
+    <message>
+        <source>Find Model</source>
+        <translation>یافتن مدل</translation>
     </message>
 </context>
 <context>
@@ -1584,20 +1572,8 @@ Your changes are kept: save again once the cause is mended.</source>
 <context>
     <name>GIedDevice</name>
     <message>
-        <source>Configuration</source>
-        <translation>پیکربندی</translation>
-    </message>
-    <message>
         <source>Delete Device</source>
         <translation>حذف دستگاه</translation>
-    </message>
-    <message>
-        <source>Save As Model</source>
-        <translation>ذخیره به‌عنوان مدل</translation>
-    </message>
-    <message>
-        <source>Find Model</source>
-        <translation>یافتن مدل</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the Meter?</source>
