@@ -15,6 +15,7 @@
 #include "gmodeldialogs.h"
 #include "gmodelframe.h"
 #include "gproobject.h"
+#include "grecordfields.h"
 #include "gvaluehelpers.h"
 
 #include <QApplication>
@@ -102,82 +103,64 @@ const QColor kBoxPen(52, 52, 52);
 const QColor kSelectionFill(186, 208, 252);
 const QColor kSelectionOutline(172, 168, 153);
 
-// The rack model's keys after Name, in the order of its ConfigParam1.
-QString *rackField(CsRtuModelRecord *r, const QString &key)
-{
-    struct Entry { const char *key; QString CsRtuParameters::*field; };
-    static const Entry entries[] = {
-        {"Description", &CsRtuParameters::Description},
-        {"StationName", &CsRtuParameters::StationName},
-        {"Version", &CsRtuParameters::Version},
-        {"DcDebounceTime", &CsRtuParameters::DcDebounceTime},
-        {"AcDebounceTime", &CsRtuParameters::AcDebounceTime},
-        {"HoldLastValue", &CsRtuParameters::HoldLastValue},
-        {"MoveGlobalStatusTo", &CsRtuParameters::MoveGlobalStatusTo},
-        {"GlobalStatusBitMask", &CsRtuParameters::GlobalStatusBitMask},
-        {"BroadCastLength", &CsRtuParameters::BroadCastLength},
-        {"StartAoPointNo", &CsRtuParameters::StartAoPointNo},
-        {"IOCardErrorStatus", &CsRtuParameters::IOCardErrorStatus},
-        {"ChatterChanges", &CsRtuParameters::ChatterChanges},
-        {"ChatterTime", &CsRtuParameters::ChatterTime},
-        {"ChatterLockOut", &CsRtuParameters::ChatterLockOut},
-        {"SystemFrequency", &CsRtuParameters::SystemFrequency},
-    };
-    if (key == QLatin1String("Name"))
-        return &r->Name;
-    for (const Entry &e : entries)
-        if (key == QLatin1String(e.key))
-            return &(static_cast<CsRtuParameters *>(r)->*e.field);
-    return nullptr;
-}
+// The property keys of each kind of model; the rack's after Name in the
+// order of its ConfigParam1, the CPU card's beyond Description its
+// parameters.
+const GRecordField<CsRtuModelRecord> kRackFields[] = {
+    {"Name", &CsRtuModelRecord::Name},
+    {"Description", &CsRtuParameters::Description},
+    {"StationName", &CsRtuParameters::StationName},
+    {"Version", &CsRtuParameters::Version},
+    {"DcDebounceTime", &CsRtuParameters::DcDebounceTime},
+    {"AcDebounceTime", &CsRtuParameters::AcDebounceTime},
+    {"HoldLastValue", &CsRtuParameters::HoldLastValue},
+    {"MoveGlobalStatusTo", &CsRtuParameters::MoveGlobalStatusTo},
+    {"GlobalStatusBitMask", &CsRtuParameters::GlobalStatusBitMask},
+    {"BroadCastLength", &CsRtuParameters::BroadCastLength},
+    {"StartAoPointNo", &CsRtuParameters::StartAoPointNo},
+    {"IOCardErrorStatus", &CsRtuParameters::IOCardErrorStatus},
+    {"ChatterChanges", &CsRtuParameters::ChatterChanges},
+    {"ChatterTime", &CsRtuParameters::ChatterTime},
+    {"ChatterLockOut", &CsRtuParameters::ChatterLockOut},
+    {"SystemFrequency", &CsRtuParameters::SystemFrequency},
+};
 
-int *iedIntField(CsIedModelRecord *r, const QString &key)
-{
-    if (key == QLatin1String("ScanTime1"))
-        return &r->ScanTime1;
-    if (key == QLatin1String("ScanTime2"))
-        return &r->ScanTime2;
-    if (key == QLatin1String("DeviceType"))
-        return &r->DeviceType;
-    if (key == QLatin1String("Address"))
-        return &r->Address;
-    if (key == QLatin1String("ComPort"))
-        return &r->ComPort;
-    return nullptr;
-}
+const GRecordField<CsIedModelRecord> kIedFields[] = {
+    {"Name", &CsIedModelRecord::Name},
+    {"Description", &CsIedModelRecord::Description},
+    {"ScanTime1", &CsIedModelRecord::ScanTime1},
+    {"ScanTime2", &CsIedModelRecord::ScanTime2},
+    {"DeviceType", &CsIedModelRecord::DeviceType},
+    {"Address", &CsIedModelRecord::Address},
+    {"ComPort", &CsIedModelRecord::ComPort},
+};
 
-// Name and Description of the kinds that have nothing more.
-template<typename Record>
-QString *plainField(Record *r, const QString &key)
-{
-    if (key == QLatin1String("Name"))
-        return &r->Name;
-    if (key == QLatin1String("Description"))
-        return &r->Description;
-    return nullptr;
-}
+const GRecordField<CsCpuModelRecord> kCpuFields[] = {
+    {"Name", &CsCpuModelRecord::Name},
+    {"Description", &CsCpuModelRecord::Description},
+};
 
-// The text field of the tile's record for a property key; null for none
-// (the IED model's numbers are iedIntField's).
-QString *textField(const GModelViewItem &item, const QString &key)
+const GRecordField<CsCardModelRecord> kCardFields[] = {
+    {"Name", &CsCardModelRecord::Name},
+    {"Description", &CsCardModelRecord::Description},
+};
+
+const GRecordField<CsAccessoryModelRecord> kAccessoryFields[] = {
+    {"Name", &CsAccessoryModelRecord::Name},
+    {"Description", &CsAccessoryModelRecord::Description},
+};
+
+const auto &fieldsOf(const CsRtuModelRecord *) { return kRackFields; }
+const auto &fieldsOf(const CsIedModelRecord *) { return kIedFields; }
+const auto &fieldsOf(const CsCpuModelRecord *) { return kCpuFields; }
+const auto &fieldsOf(const CsCardModelRecord *) { return kCardFields; }
+const auto &fieldsOf(const CsAccessoryModelRecord *) { return kAccessoryFields; }
+
+template <typename Record>
+GNoFurtherFields furtherOf(const Record *) { return {}; }
+auto furtherOf(const CsCpuModelRecord *)
 {
-    if (item.rtuRecord)
-        return rackField(item.rtuRecord, key);
-    if (item.cpuRecord)
-        return key == QLatin1String("Name") ? &item.cpuRecord->Name
-                : key == QLatin1String("Description") ? &item.cpuRecord->Description
-                                                       : item.cpuRecord->parameter(key);
-    if (item.iedRecord)
-        return plainField(item.iedRecord, key);
-    if (item.cardRecord)
-        return plainField(item.cardRecord, key);
-    if (item.psRecord)
-        return plainField(item.psRecord, key);
-    if (item.chargerRecord)
-        return plainField(item.chargerRecord, key);
-    if (item.modemRecord)
-        return plainField(item.modemRecord, key);
-    return nullptr;
+    return [](auto *record, const QString &key) { return record->parameter(key); };
 }
 
 QSqlQuery *sharedQuery()
@@ -584,12 +567,9 @@ void GModelViewItem::setupProperties(GProObject *obj)
 
 QVariant GModelViewItem::getProperty(const QString &key)
 {
-    if (iedRecord) {
-        if (int *value = iedIntField(iedRecord, key))
-            return intToVariant(*value);
-    }
-    const QString *text = textField(*this, key);
-    return text ? stringToVariant(*text) : QVariant();
+    return visitRecord(*this, [&key](auto *record) {
+        return getRecordField(fieldsOf(record), record, key, furtherOf(record));
+    }, QVariant());
 }
 
 bool GModelViewItem::setProperty(const QString &key, const QVariant &value)
@@ -599,13 +579,9 @@ bool GModelViewItem::setProperty(const QString &key, const QVariant &value)
     const QVariant current = getProperty(key);
     if (sameFieldValue(current, value))
         return false;
-    QString *text = nullptr;
-    if (int *number = iedRecord ? iedIntField(iedRecord, key) : nullptr)
-        variantToInt(number, value);
-    else
-        text = textField(*this, key);
-    if (text)
-        variantToString(text, value);
+    visitRecord(*this, [&key, &value](auto *record) {
+        return setRecordField(fieldsOf(record), record, key, value, furtherOf(record));
+    }, false);
     if (gGlobal && gGlobal->propertyHub)
         gGlobal->propertyHub->refreshValue();
     reloadNameAndImage();

@@ -210,8 +210,8 @@ void TestExcelExport::workbook()
         QVERIFY(number.at(2).toBool());
         QCOMPARE(WorkbookReader::text(book, "DNP3.0 Protocol", "B" + r), QStringLiteral("Row %1").arg(i));
         QCOMPARE(WorkbookReader::text(book, "DNP3.0 Protocol", "G" + r), QStringLiteral("Description %1").arg(i));
-        for (const QString &area : {"B%1:D%1", "E%1:F%1", "G%1:K%1"})
-            QVERIFY(merges.contains(area.arg(r)));
+        for (const char *area : {"B%1:D%1", "E%1:F%1", "G%1:K%1"})
+            QVERIFY(merges.contains(QString::fromLatin1(area).arg(r)));
     }
     QCOMPARE(WorkbookReader::text(book, "DNP3.0 Protocol", "E27"), QStringLiteral("1=32-Bit=Flag"));
     QCOMPARE(WorkbookReader::text(book, "DNP3.0 Protocol", "E28"), QStringLiteral("=odd"));

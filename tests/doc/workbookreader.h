@@ -41,8 +41,8 @@ inline QString text(const QJsonObject &book, const QString &sheet, const QString
 
 inline QString libreOffice()
 {
-    for (const QString name : {QStringLiteral("libreoffice"), QStringLiteral("soffice")}) {
-        const QString path = QStandardPaths::findExecutable(name);
+    for (const char *name : {"libreoffice", "soffice"}) {
+        const QString path = QStandardPaths::findExecutable(QLatin1String(name));
         if (!path.isEmpty())
             return path;
     }
