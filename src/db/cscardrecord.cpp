@@ -2,7 +2,7 @@
 
 #include "cspoint.h"
 #include "csprojectrecord.h"
-#include "csprojectrows.h"
+#include "csrecordtable.h"
 #include "gdbutil.h"
 
 #include <QSqlQuery>
@@ -13,8 +13,48 @@
 
 namespace {
 
-const QString kDeviceTable = QStringLiteral("CsDevice");
-const QString kModelTable = QStringLiteral("CsModel");
+// The channel texts are ConfigParam1, their factors ConfigChsParam1; the
+// kind is the element's.
+struct ModelColumns
+{
+    static QString table() { return QStringLiteral("CsModel"); }
+    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::AsIs;
+
+    template <class V, class R>
+    static void columns(V &&v, R &r)
+    {
+        using namespace CsRecordColumns;
+        modelLead(v, r);
+        v("ConfigParam1", coded(r, &R::encodeConfigParam1, &R::decodeConfigParam1), All);
+        v("ConfigParam2", r.ConfigParam2, All);
+        v("ConfigChsParam1", coded(r, &R::encodeConfigChsParam1, &R::decodeConfigChsParam1), All);
+    }
+};
+
+// ConfigParam1 is the slot.
+struct DeviceColumns
+{
+    static QString table() { return QStringLiteral("CsDevice"); }
+    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::AsIs;
+
+    template <class V, class R>
+    static void columns(V &&v, R &r)
+    {
+        using namespace CsRecordColumns;
+        deviceLead(v, r, Inserted);
+        v("ConnectionType", r.ConnectionType, Loaded | Inserted);
+        v("Category", r.Category, Loaded | Inserted);
+        v("Description", r.Description, All);
+        v("ConfigParam1", decimalText(r.ConfigParam1), All);
+        v("ConfigParam2", r.ConfigParam2, All);
+        v("ModelId", r.ModelId, All);
+    }
+};
+
+using ModelRows = CsRecordColumns::Table<ModelColumns>;
+using DeviceRows = CsRecordColumns::Table<DeviceColumns>;
+const QString kDeviceTable = DeviceColumns::table();
+const QString kModelTable = ModelColumns::table();
 
 // Default channel factors and configuration lists.
 enum class Defaults { None, Analogue, AcCurrent, AcVoltage };
@@ -220,63 +260,17 @@ void CsCardModelRecord::decodeConfigChsParam1(const QString &text)
 
 bool CsCardModelRecord::load(int id, QSqlQuery &query)
 {
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
-        QStringLiteral("Description"), QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
-        QStringLiteral("ConfigParam2"), QStringLiteral("ConfigChsParam1"),
-    };
-    if (!GDB_EXEC_ID(query, GDb::selectStatement(kModelTable, columns), id))
-        return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        DeviceId = query.value(1).toInt();
-        Name = query.value(2).toString();
-        Description = query.value(3).toString();
-        ManuId = query.value(4).toInt();
-        decodeConfigParam1(query.value(5).toString());
-        ConfigParam2 = query.value(6).toString();
-        decodeConfigChsParam1(query.value(7).toString());
-    }
-    return true;
+    return ModelRows::load(*this, id, query);
 }
 
 int CsCardModelRecord::insert(QSqlQuery &query)
 {
-    const int newId = GDB_NEXT_ID(query, kModelTable);
-    if (newId < 0)
-        return 0;
-    Id = newId;
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
-        QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"), QStringLiteral("Description"),
-        QStringLiteral("ConfigParam2"), QStringLiteral("ConfigChsParam1"),
-    };
-    query.prepare(GDb::insertStatement(kModelTable, columns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
-    query.bindValue(QStringLiteral(":Name"), Name);
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":Description"), Description);
-    query.bindValue(QStringLiteral(":ConfigParam2"), ConfigParam2);
-    query.bindValue(QStringLiteral(":ConfigChsParam1"), encodeConfigChsParam1());
-    return GDB_EXEC_PREPARED(query) ? Id : 0;
+    return ModelRows::insert(*this, query) ? Id : 0;
 }
 
 bool CsCardModelRecord::update(QSqlQuery &query)
 {
-    static const QStringList columns = {
-        QStringLiteral("Name"), QStringLiteral("Description"), QStringLiteral("ConfigParam1"),
-        QStringLiteral("ConfigParam2"), QStringLiteral("ConfigChsParam1"),
-    };
-    query.prepare(GDb::updateStatement(kModelTable, columns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":Name"), Name);
-    query.bindValue(QStringLiteral(":Description"), Description);
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), ConfigParam2);
-    query.bindValue(QStringLiteral(":ConfigChsParam1"), encodeConfigChsParam1());
-    return GDB_EXEC_PREPARED(query);
+    return ModelRows::update(*this, query);
 }
 
 bool CsCardModelRecord::remove(QSqlQuery &query, int id)
@@ -288,57 +282,17 @@ bool CsCardModelRecord::remove(QSqlQuery &query, int id)
 
 bool CsCardDeviceRecord::load(int id, QSqlQuery &query)
 {
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
-        QStringLiteral("Description"), QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
-        QStringLiteral("ConnectionType"), QStringLiteral("Category"), QStringLiteral("ConfigParam2"),
-        QStringLiteral("ModelId"),
-    };
-    CsRowReader row(query, kDeviceTable, columns, id);
-    if (!CS_ROW_EXEC(row))
-        return false;
-    while (row.next()) {
-        Id = row.value(0).toInt();
-        DeviceId = row.value(1).toInt();
-        Name = row.value(2).toString();
-        Description = row.value(3).toString();
-        ManuId = row.value(4).toInt();
-        ConfigParam1 = row.value(5).toInt();   // not a number: slot 0
-        ConnectionType = row.value(6).toString();
-        Category = row.value(7).toString();
-        ConfigParam2 = row.value(8).toString();
-        ModelId = row.value(9).toInt();
-    }
-    return true;
+    return DeviceRows::load(*this, id, query);
 }
 
 int CsCardDeviceRecord::insert(QSqlQuery &query)
 {
-    const int newId = GDB_NEXT_ID(query, kDeviceTable);
-    if (newId < 0)
-        return 0;
-    Id = newId;
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("ProjectId"), QStringLiteral("DeviceId"),
-        QStringLiteral("Name"), QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
-        QStringLiteral("ConnectionType"), QStringLiteral("Category"), QStringLiteral("ModelId"),
-        QStringLiteral("Description"), QStringLiteral("ConfigParam2"),
-    };
-    const QVariantList values = {Id, ProjectId, DeviceId, Name, ManuId, QString::number(ConfigParam1),
-                                 ConnectionType, Category, ModelId, Description, ConfigParam2};
-    return GDB_INSERT_ROW(query, kDeviceTable, columns, values) ? Id : 0;
+    return DeviceRows::insert(*this, query) ? Id : 0;
 }
 
 bool CsCardDeviceRecord::update(QSqlQuery &query)
 {
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("Name"), QStringLiteral("ConfigParam1"), QStringLiteral("Description"),
-        QStringLiteral("ConfigParam2"), QStringLiteral("DeviceId"), QStringLiteral("ManuId"),
-        QStringLiteral("ModelId"),
-    };
-    const QVariantList values = {Id, Name, QString::number(ConfigParam1), Description, ConfigParam2,
-                                 DeviceId, ManuId, ModelId};
-    return GDB_UPDATE_ROW(query, kDeviceTable, columns, values);
+    return DeviceRows::update(*this, query);
 }
 
 bool CsCardDeviceRecord::remove(QSqlQuery &query, int id)

@@ -5,6 +5,7 @@
 #include "cspointrows.h"
 #include "cssetuprow.h"
 #include "csprojectrows.h"
+#include "csrecordtable.h"
 #include "gdbutil.h"
 #include "gglobal.h"
 
@@ -17,22 +18,45 @@
 namespace {
 
 const QString kTable = QStringLiteral("CsDevice");
-const QLatin1String kLoadColumns("Id, ProjectId, DeviceId, Name, Description, ManuId,ConnectionType,Category,"
-                                 "ConfigParam1,ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,"
-                                 "ConfigParam5,ModelId");
-const QStringList kInsertColumns = QStringLiteral(
-        "Id,ProjectId,DeviceId,Name,ManuId,ConnectionType,Category,ConfigParam1,ConfigParam2,ConfigParam3,"
-        "ConfigParam4,ConfigChsParam4,ConfigParam5,Description,ModelId").split(QLatin1Char(','));
-const QStringList kUpdateColumns = QStringLiteral(
-        "Id,Name,Description,ConfigParam1,ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,ConfigParam5,"
-        "DeviceId,ManuId,ModelId").split(QLatin1Char(','));
 
 constexpr int kConfigParam1Fields = 8;
 
-QVariant textValue(const QString &text)
+// ConfigParam4 and ConfigChsParam4 hold the setup rows.
+struct DeviceColumns
 {
-    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
-}
+    static QString table() { return kTable; }
+    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::NeverNull;
+    static constexpr const char *selectList = "Id, ProjectId, DeviceId, Name, Description, ManuId,ConnectionType,"
+                                              "Category,ConfigParam1,ConfigParam2,ConfigParam3,ConfigParam4,"
+                                              "ConfigChsParam4,ConfigParam5,ModelId";
+
+    template <class V, class R>
+    static void columns(V &&v, R &r)
+    {
+        using namespace CsRecordColumns;
+        v("Id", r.Id, Key);
+        v("ProjectId", r.ProjectId, Loaded | Inserted);
+        v("DeviceId", r.DeviceId, Loaded | Inserted);
+        v("Name", r.Name, All);
+        v("Description", r.Description, Loaded | Updated);
+        v("ManuId", r.ManuId, Loaded | Inserted);
+        v("ConnectionType", r.ConnectionType, Loaded | Inserted);
+        v("Category", numberText(r.Category), Loaded | Inserted);
+        v("ConfigParam1", coded(r, &R::encodeConfigParam1, &R::decodeConfigParam1), All);
+        v("ConfigParam2", r.ConfigParam2, All);
+        v("ConfigParam3", r.ConfigParam3, All);
+        v("ConfigParam4", r.ConfigParam4, All);
+        v("ConfigChsParam4", r.ConfigChsParam4, All);
+        v("ConfigParam5", r.ConfigParam5, All);
+        // Where the insert and the update list these.
+        v("Description", r.Description, Inserted);
+        v("DeviceId", r.DeviceId, Updated);
+        v("ManuId", r.ManuId, Updated);
+        v("ModelId", r.ModelId, All);
+    }
+};
+
+using Rows = CsRecordColumns::Table<DeviceColumns>;
 
 int decimalField(const QStringList &fields, int index)
 {
@@ -112,27 +136,7 @@ CsIedDeviceRecord::~CsIedDeviceRecord()
 
 bool CsIedDeviceRecord::load(int id, QSqlQuery &query)
 {
-    CsRowReader row(query, kTable, QString(kLoadColumns).split(QLatin1Char(',')), id);
-    if (!CS_ROW_EXEC(row))
-        return false;
-    while (row.next()) {
-        Id = row.value(0).toInt();
-        ProjectId = row.value(1).toInt();
-        DeviceId = row.value(2).toInt();
-        Name = row.value(3).toString();
-        Description = row.value(4).toString();
-        ManuId = row.value(5).toInt();
-        ConnectionType = row.value(6).toString();
-        Category = GDb::textOf(row.value(7));
-        decodeConfigParam1(row.value(8).toString());
-        ConfigParam2 = row.value(9).toString();
-        ConfigParam3 = row.value(10).toString();
-        ConfigParam4 = row.value(11).toString();
-        ConfigChsParam4 = row.value(12).toString();
-        ConfigParam5 = row.value(13).toString();
-        ModelId = row.value(14).toInt();
-    }
-    return true;
+    return Rows::load(*this, id, query);
 }
 
 bool CsIedDeviceRecord::remove(QSqlQuery &query, int id)
@@ -157,23 +161,12 @@ void CsIedDeviceRecord::removePoints(QSqlQuery &query)
 
 int CsIedDeviceRecord::insert(QSqlQuery &query)
 {
-    const int id = GDB_NEXT_ID(query, kTable);
-    if (id < 0)
-        return 0;
-    Id = id;
-    const QVariantList values = {Id, ProjectId, DeviceId, textValue(Name), ManuId, textValue(ConnectionType),
-                                 GDb::numberValue(query, Category), encodeConfigParam1(), textValue(ConfigParam2),
-                                 textValue(ConfigParam3), textValue(ConfigParam4), textValue(ConfigChsParam4),
-                                 textValue(ConfigParam5), textValue(Description), ModelId};
-    return GDB_INSERT_ROW(query, kTable, kInsertColumns, values) ? Id : 0;
+    return Rows::insert(*this, query) ? Id : 0;
 }
 
 bool CsIedDeviceRecord::update(QSqlQuery &query)
 {
-    const QVariantList values = {Id, textValue(Name), textValue(Description), encodeConfigParam1(),
-                                 textValue(ConfigParam2), textValue(ConfigParam3), textValue(ConfigParam4),
-                                 textValue(ConfigChsParam4), textValue(ConfigParam5), DeviceId, ManuId, ModelId};
-    return GDB_UPDATE_ROW(query, kTable, kUpdateColumns, values);
+    return Rows::update(*this, query);
 }
 
 QString CsIedDeviceRecord::encodeConfigParam1() const

@@ -4,6 +4,7 @@
 #include "cspointmodel.h"
 #include "cssetuprow.h"
 #include "cspointrows.h"
+#include "csrecordtable.h"
 #include "gdbutil.h"
 #include "gglobal.h"
 
@@ -13,14 +14,6 @@
 namespace {
 
 const QString kTable = QStringLiteral("CsModel");
-const QStringList kWrittenColumns = QStringLiteral(
-        "Id,DeviceId,Name,Description,ManuId,ConfigParam1,ConfigParam2,ConfigParam3,ConfigParam4,"
-        "ConfigChsParam4,ConfigParam5").split(QLatin1Char(','));
-const QStringList kUpdatedColumns = QStringLiteral(
-        "Name,Description,ConfigParam1,ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,"
-        "ConfigParam5").split(QLatin1Char(','));
-const QLatin1String kLoadColumns("Id, DeviceId, Name, Description, ManuId, ConfigParam1, ConfigParam2, "
-                                 "ConfigParam3, ConfigParam4, ConfigChsParam4, ConfigParam5");
 
 constexpr int kConfigParam1Fields = 6;
 constexpr int kDefaultAi = 64;
@@ -28,10 +21,29 @@ constexpr int kDefaultDi = 128;
 constexpr int kDefaultDo = 128;
 constexpr int kDefaultAcc = 64;
 
-QVariant textValue(const QString &text)
+// ConfigParam4 and ConfigChsParam4 hold the setup rows.
+struct ModelColumns
 {
-    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
-}
+    static QString table() { return kTable; }
+    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::NeverNull;
+    static constexpr const char *selectList = "Id, DeviceId, Name, Description, ManuId, ConfigParam1, ConfigParam2, "
+                                              "ConfigParam3, ConfigParam4, ConfigChsParam4, ConfigParam5";
+
+    template <class V, class R>
+    static void columns(V &&v, R &r)
+    {
+        using namespace CsRecordColumns;
+        modelLead(v, r);
+        v("ConfigParam1", coded(r, &R::encodeConfigParam1, &R::decodeConfigParam1), All);
+        v("ConfigParam2", r.ConfigParam2, All);
+        v("ConfigParam3", r.ConfigParam3, All);
+        v("ConfigParam4", r.ConfigParam4, All);
+        v("ConfigChsParam4", r.ConfigChsParam4, All);
+        v("ConfigParam5", r.ConfigParam5, All);
+    }
+};
+
+using Rows = CsRecordColumns::Table<ModelColumns>;
 
 int decimalField(const QStringList &fields, int index)
 {
@@ -90,23 +102,7 @@ CsIedModelRecord::~CsIedModelRecord()
 
 bool CsIedModelRecord::load(int id, QSqlQuery &query)
 {
-    if (!GDB_EXEC(query, QLatin1String("select ") + kLoadColumns + QLatin1String(" from CsModel where id = ")
-                         + QString::number(id)))
-        return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        DeviceId = query.value(1).toInt();
-        Name = query.value(2).toString();
-        Description = query.value(3).toString();
-        ManuId = query.value(4).toInt();
-        decodeConfigParam1(query.value(5).toString());
-        ConfigParam2 = query.value(6).toString();
-        ConfigParam3 = query.value(7).toString();
-        ConfigParam4 = query.value(8).toString();
-        ConfigChsParam4 = query.value(9).toString();
-        ConfigParam5 = query.value(10).toString();
-    }
-    return true;
+    return Rows::load(*this, id, query);
 }
 
 bool CsIedModelRecord::remove(QSqlQuery &query, int id)
@@ -136,38 +132,12 @@ void CsIedModelRecord::removePoints(QSqlQuery &query)
 
 int CsIedModelRecord::insert(QSqlQuery &query)
 {
-    const int id = GDB_NEXT_ID(query, kTable);
-    if (id < 0)
-        return 0;
-    Id = id;
-    query.prepare(GDb::insertStatement(kTable, kWrittenColumns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
-    query.bindValue(QStringLiteral(":Name"), textValue(Name));
-    query.bindValue(QStringLiteral(":Description"), textValue(Description));
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), textValue(ConfigParam2));
-    query.bindValue(QStringLiteral(":ConfigParam3"), textValue(ConfigParam3));
-    query.bindValue(QStringLiteral(":ConfigParam4"), textValue(ConfigParam4));
-    query.bindValue(QStringLiteral(":ConfigChsParam4"), textValue(ConfigChsParam4));
-    query.bindValue(QStringLiteral(":ConfigParam5"), textValue(ConfigParam5));
-    return GDB_EXEC_PREPARED(query) ? Id : 0;
+    return Rows::insert(*this, query) ? Id : 0;
 }
 
 bool CsIedModelRecord::update(QSqlQuery &query)
 {
-    query.prepare(GDb::updateStatement(kTable, kUpdatedColumns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":Name"), textValue(Name));
-    query.bindValue(QStringLiteral(":Description"), textValue(Description));
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), textValue(ConfigParam2));
-    query.bindValue(QStringLiteral(":ConfigParam3"), textValue(ConfigParam3));
-    query.bindValue(QStringLiteral(":ConfigParam4"), textValue(ConfigParam4));
-    query.bindValue(QStringLiteral(":ConfigChsParam4"), textValue(ConfigChsParam4));
-    query.bindValue(QStringLiteral(":ConfigParam5"), textValue(ConfigParam5));
-    return GDB_EXEC_PREPARED(query);
+    return Rows::update(*this, query);
 }
 
 QString CsIedModelRecord::encodeConfigParam1() const

@@ -1,6 +1,7 @@
 // The manufacturer record.
 #include "csmanurecord.h"
 
+#include "csrecordtable.h"
 #include "gdbutil.h"
 #include "gglobal.h"
 
@@ -10,13 +11,29 @@
 namespace {
 
 const QString kTable = QStringLiteral("CsManu");
-const QStringList kColumns = QStringLiteral("Id,Name,Description,User,Tel,Mobile,Email,Address,ImagePath")
-                                     .split(QLatin1Char(','));
 
-QVariant textValue(const QString &text)
+struct ManuColumns
 {
-    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
-}
+    static QString table() { return kTable; }
+    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::NeverNull;
+
+    template <class V, class R>
+    static void columns(V &&v, R &r)
+    {
+        using namespace CsRecordColumns;
+        v("Id", r.Id, Key);
+        v("Name", r.Name, All);
+        v("Description", r.Description, All);
+        v("User", r.User, All);
+        v("Tel", r.Tel, All);
+        v("Mobile", r.Mobile, All);
+        v("Email", r.Email, All);
+        v("Address", r.Address, All);
+        v("ImagePath", r.ImagePath, All);
+    }
+};
+
+using Rows = CsRecordColumns::Table<ManuColumns>;
 
 } // namespace
 
@@ -27,56 +44,17 @@ CsManuRecord::CsManuRecord()
 
 bool CsManuRecord::load(int id, QSqlQuery &query)
 {
-    if (!GDB_EXEC_ID(query, GDb::selectStatement(kTable, kColumns), id))
-        return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        Name = query.value(1).toString();
-        Description = query.value(2).toString();
-        User = query.value(3).toString();
-        Tel = query.value(4).toString();
-        Mobile = query.value(5).toString();
-        Email = query.value(6).toString();
-        Address = query.value(7).toString();
-        ImagePath = query.value(8).toString();
-    }
-    return true;
+    return Rows::load(*this, id, query);
 }
 
 int CsManuRecord::insert(QSqlQuery &query)
 {
-    const int id = GDB_NEXT_ID(query, kTable);
-    if (id < 0)
-        return 0;
-    Id = id;
-    query.prepare(GDb::insertStatement(kTable, kColumns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":Name"), textValue(Name));
-    query.bindValue(QStringLiteral(":Description"), textValue(Description));
-    query.bindValue(QStringLiteral(":User"), textValue(User));
-    query.bindValue(QStringLiteral(":Tel"), textValue(Tel));
-    query.bindValue(QStringLiteral(":Mobile"), textValue(Mobile));
-    query.bindValue(QStringLiteral(":Email"), textValue(Email));
-    query.bindValue(QStringLiteral(":Address"), textValue(Address));
-    query.bindValue(QStringLiteral(":ImagePath"), textValue(ImagePath));
-    if (!GDB_EXEC_PREPARED(query))
-        return 0;
-    return Id;
+    return Rows::insert(*this, query) ? Id : 0;
 }
 
 bool CsManuRecord::update(QSqlQuery &query)
 {
-    query.prepare(GDb::updateStatement(kTable, kColumns.mid(1)));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":Name"), textValue(Name));
-    query.bindValue(QStringLiteral(":Description"), textValue(Description));
-    query.bindValue(QStringLiteral(":User"), textValue(User));
-    query.bindValue(QStringLiteral(":Tel"), textValue(Tel));
-    query.bindValue(QStringLiteral(":Mobile"), textValue(Mobile));
-    query.bindValue(QStringLiteral(":Email"), textValue(Email));
-    query.bindValue(QStringLiteral(":Address"), textValue(Address));
-    query.bindValue(QStringLiteral(":ImagePath"), textValue(ImagePath));
-    return GDB_EXEC_PREPARED(query);
+    return Rows::update(*this, query);
 }
 
 bool CsManuRecord::remove(QSqlQuery &query, int id)

@@ -1,6 +1,7 @@
 // The project-group record.
 #include "csprojectgrouprecord.h"
 
+#include "csrecordtable.h"
 #include "gdbutil.h"
 #include "gglobal.h"
 
@@ -11,16 +12,21 @@
 namespace {
 
 const QString kTable = QStringLiteral("CsProjectGroup");
-const QStringList kColumns = {QStringLiteral("Id"), QStringLiteral("Name")};
-const QString kProjectColumns = QStringLiteral(
-        "Id,Name,ProjectGroupId,ProjectType,Description,DeviceNum,CsVersion,EngineerName,Company,"
-        "Department,ProjectNumber,ProjectVersion,BuildDate,LicensedPointCount,UsedPointCount,Comment,"
-        "ImagePath");
 
-QVariant textValue(const QString &text)
+struct GroupColumns
 {
-    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
-}
+    static QString table() { return kTable; }
+    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::NeverNull;
+
+    template <class V, class R>
+    static void columns(V &&v, R &r)
+    {
+        v("Id", r.Id, CsRecordColumns::Key);
+        v("Name", r.Name, CsRecordColumns::All);
+    }
+};
+
+using Rows = CsRecordColumns::Table<GroupColumns>;
 
 } // namespace
 
@@ -31,13 +37,7 @@ CsProjectGroupRecord::CsProjectGroupRecord()
 
 bool CsProjectGroupRecord::load(int id, QSqlQuery &query)
 {
-    if (!GDB_EXEC_ID(query, GDb::selectStatement(kTable, kColumns), id))
-        return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        Name = query.value(1).toString();
-    }
-    return true;
+    return Rows::load(*this, id, query);
 }
 
 bool CsProjectGroupRecord::remove(QSqlQuery &query, int id)
@@ -57,8 +57,8 @@ bool CsProjectGroupRecord::removeWithProjects(QSqlQuery &query)
     };
     if (!GGlobal::beginTransaction(query))
         return false;
-    bool ok = GDB_EXEC(query, QLatin1String("select ") + kProjectColumns
-                       + QLatin1String(" from CsProject where projectgroupid = ") + QString::number(Id));
+    bool ok = GDB_EXEC(query, QLatin1String("select Id from CsProject where projectgroupid = ")
+                       + QString::number(Id));
     QList<int> projects;
     while (ok && query.next())
         projects.append(query.value(0).toInt());
@@ -75,19 +75,10 @@ bool CsProjectGroupRecord::removeWithProjects(QSqlQuery &query)
 
 int CsProjectGroupRecord::insert(QSqlQuery &query)
 {
-    const int id = GDB_NEXT_ID(query, kTable);
-    if (id < 0)
-        return -1;
-    Id = id;
-    if (!GDB_INSERT_ROW(query, kTable, kColumns, (QVariantList{Id, textValue(Name)})))
-        return -1;
-    return Id;
+    return Rows::insert(*this, query) ? Id : -1;
 }
 
 bool CsProjectGroupRecord::update(QSqlQuery &query)
 {
-    query.prepare(QLatin1String("update CsProjectGroup set Name = :Name") + QLatin1String(" where id = ")
-                  + QString::number(Id));
-    query.bindValue(QStringLiteral(":Name"), textValue(Name));
-    return GDB_EXEC_PREPARED(query);
+    return Rows::update(*this, query);
 }

@@ -4,6 +4,7 @@
 #include "cspoint.h"
 #include "cspointrows.h"
 #include "csprojectrows.h"
+#include "csrecordtable.h"
 #include "gdbutil.h"
 #include "gglobal.h"
 
@@ -14,16 +15,37 @@
 namespace {
 
 const QString kTable = QStringLiteral("CsProject");
-const QStringList kColumns = QStringLiteral(
-        "Id,Name,ProjectGroupId,ProjectType,Description,DeviceNum,CsVersion,EngineerName,Company,"
-        "Department,ProjectNumber,ProjectVersion,BuildDate,LicensedPointCount,UsedPointCount,Comment,"
-        "ImagePath").split(QLatin1Char(','));
 
-// An empty text is stored as the empty text, never as NULL.
-QVariant textValue(const QString &text)
+struct ProjectColumns
 {
-    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
-}
+    static QString table() { return kTable; }
+    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::NeverNull;
+
+    template <class V, class R>
+    static void columns(V &&v, R &r)
+    {
+        using namespace CsRecordColumns;
+        v("Id", r.Id, Key);
+        v("Name", r.Name, All);
+        v("ProjectGroupId", r.ProjectGroupId, All);
+        v("ProjectType", r.ProjectType, All);
+        v("Description", r.Description, All);
+        v("DeviceNum", r.DeviceNum, All);
+        v("CsVersion", r.CsVersion, All);
+        v("EngineerName", r.EngineerName, All);
+        v("Company", r.Company, All);
+        v("Department", r.Department, All);
+        v("ProjectNumber", r.ProjectNumber, All);
+        v("ProjectVersion", r.ProjectVersion, All);
+        v("BuildDate", r.BuildDate, All);
+        v("LicensedPointCount", r.LicensedPointCount, All);
+        v("UsedPointCount", r.UsedPointCount, All);
+        v("Comment", r.Comment, All);
+        v("ImagePath", r.ImagePath, All);
+    }
+};
+
+using Rows = CsRecordColumns::Table<ProjectColumns>;
 
 template <class Point>
 void deleteAll(QList<Point *> &points)
@@ -90,54 +112,22 @@ CsProjectRecord::~CsProjectRecord()
 
 bool CsProjectRecord::load(int id, QSqlQuery &query)
 {
-    if (!GDB_EXEC_ID(query, GDb::selectStatement(kTable, kColumns), id))
+    if (!Rows::load(*this, id, query))
         return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        Name = query.value(1).toString();
-        ProjectGroupId = query.value(2).toInt();
-        ProjectType = query.value(3).toInt();
-        Description = query.value(4).toString();
-        DeviceNum = query.value(5).toInt();
-        CsVersion = query.value(6).toString();
-        EngineerName = query.value(7).toString();
-        Company = query.value(8).toString();
-        Department = query.value(9).toString();
-        ProjectNumber = query.value(10).toString();
-        ProjectVersion = query.value(11).toString();
-        BuildDate = query.value(12).toString();
-        LicensedPointCount = query.value(13).toString();
-        UsedPointCount = query.value(14).toString();
-        Comment = query.value(15).toString();
-        ImagePath = query.value(16).toString();
-    }
     // A pool that cannot be read fails the load: the project would open
     // without its points.
     return loadFreePoints(query);
 }
 
-// Every column's value, in the order of kColumns.
-QVariantList CsProjectRecord::columnValues() const
-{
-    return {Id, textValue(Name), ProjectGroupId, ProjectType, textValue(Description), DeviceNum,
-            textValue(CsVersion), textValue(EngineerName), textValue(Company), textValue(Department),
-            textValue(ProjectNumber), textValue(ProjectVersion), textValue(BuildDate),
-            textValue(LicensedPointCount), textValue(UsedPointCount), textValue(Comment), textValue(ImagePath)};
-}
-
 int CsProjectRecord::insert(QSqlQuery &query)
 {
-    const int id = GDB_NEXT_ID(query, kTable);
-    if (id < 0)
-        return -1;
-    Id = id;
-    return GDB_INSERT_ROW(query, kTable, kColumns, columnValues()) ? Id : -1;
+    return Rows::insert(*this, query) ? Id : -1;
 }
 
 bool CsProjectRecord::update(QSqlQuery &query)
 {
     BuildDate = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    return GDB_UPDATE_ROW(query, kTable, kColumns, columnValues());
+    return Rows::update(*this, query);
 }
 
 bool CsProjectRecord::createFreePoints(QSqlQuery &query)

@@ -1,18 +1,54 @@
 #include "csrackrecord.h"
 
-#include "csprojectrows.h"
+#include "csrecordtable.h"
 #include "gdbutil.h"
-#include "gsqllog.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
 namespace {
 
-const QString kDeviceTable = QStringLiteral("CsDevice");
-const QString kModelTable = QStringLiteral("CsModel");
+// The rack keeps its description in ConfigParam1, not in the Description
+// column.
+struct DeviceColumns
+{
+    static QString table() { return QStringLiteral("CsDevice"); }
+    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::AsIs;
+
+    template <class V, class R>
+    static void columns(V &&v, R &r)
+    {
+        using namespace CsRecordColumns;
+        deviceLead(v, r, Loaded | Inserted);
+        v("ConfigParam1", coded(r, &R::encodeConfigParam1, &R::decodeConfigParam1), All);
+        v("ConnectionType", r.ConnectionType, Loaded | Inserted);
+        v("Category", integerOf(r.Category), Loaded | Inserted);
+        v("ModelId", r.ModelId, All);
+    }
+};
+
+struct ModelColumns
+{
+    static QString table() { return QStringLiteral("CsModel"); }
+    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::AsIs;
+
+    template <class V, class R>
+    static void columns(V &&v, R &r)
+    {
+        using namespace CsRecordColumns;
+        v("Id", r.Id, Key);
+        v("DeviceId", r.DeviceId, Loaded | Inserted);
+        v("Name", r.Name, All);
+        v("ManuId", r.ManuId, Loaded | Inserted);
+        v("ConfigParam1", coded(r, &R::encodeConfigParam1, &R::decodeConfigParam1), All);
+    }
+};
+
+using DeviceRows = CsRecordColumns::Table<DeviceColumns>;
+using ModelRows = CsRecordColumns::Table<ModelColumns>;
+const QString kDeviceTable = DeviceColumns::table();
+const QString kModelTable = ModelColumns::table();
 
 // The parameters in the order of their ConfigParam1 fields.
 using ParamField = QString CsRtuParameters::*;
@@ -69,56 +105,20 @@ void CsRtuDeviceRecord::updateSlotCount()
 
 bool CsRtuDeviceRecord::load(int id, QSqlQuery &query)
 {
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("ProjectId"), QStringLiteral("DeviceId"),
-        QStringLiteral("Name"), QStringLiteral("Description"), QStringLiteral("ManuId"),
-        QStringLiteral("ConfigParam1"), QStringLiteral("ConnectionType"), QStringLiteral("Category"),
-        QStringLiteral("ModelId"),
-    };
-    CsRowReader row(query, kDeviceTable, columns, id);
-    if (!CS_ROW_EXEC(row))
+    if (!DeviceRows::load(*this, id, query))
         return false;
-    while (row.next()) {
-        Id = row.value(0).toInt();
-        ProjectId = row.value(1).toInt();
-        DeviceId = row.value(2).toInt();
-        Name = row.value(3).toString();
-        // The Description column plays no part: the description is the
-        // first field of ConfigParam1.
-        ManuId = row.value(5).toInt();
-        decodeConfigParam1(row.value(6).toString());
-        ConnectionType = row.value(7).toString();
-        Category = row.value(8).toString();
-        ModelId = row.value(9).toInt();
-    }
     updateSlotCount();
     return true;
 }
 
 int CsRtuDeviceRecord::insert(QSqlQuery &query)
 {
-    const int newId = GDB_NEXT_ID(query, kDeviceTable);
-    if (newId < 0)
-        return 0;
-    Id = newId;
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("ProjectId"), QStringLiteral("DeviceId"),
-        QStringLiteral("Name"), QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
-        QStringLiteral("ConnectionType"), QStringLiteral("Category"), QStringLiteral("ModelId"),
-    };
-    const QVariantList values = {Id, ProjectId, DeviceId, Name, ManuId, encodeConfigParam1(), ConnectionType,
-                                 Category.toInt(), ModelId};
-    return GDB_INSERT_ROW(query, kDeviceTable, columns, values) ? Id : 0;
+    return DeviceRows::insert(*this, query) ? Id : 0;
 }
 
 bool CsRtuDeviceRecord::update(QSqlQuery &query)
 {
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("Name"), QStringLiteral("ConfigParam1"), QStringLiteral("DeviceId"),
-        QStringLiteral("ManuId"), QStringLiteral("ModelId"),
-    };
-    const QVariantList values = {Id, Name, encodeConfigParam1(), DeviceId, ManuId, ModelId};
-    return GDB_UPDATE_ROW(query, kDeviceTable, columns, values);
+    return DeviceRows::update(*this, query);
 }
 
 bool CsRtuDeviceRecord::remove(QSqlQuery &query, int id)
@@ -135,19 +135,8 @@ void CsRtuModelRecord::updateSlotCount()
 
 bool CsRtuModelRecord::load(int id, QSqlQuery &query)
 {
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
-        QStringLiteral("Description"), QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
-    };
-    if (!GDB_EXEC_ID(query, GDb::selectStatement(kModelTable, columns), id))
+    if (!ModelRows::load(*this, id, query))
         return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        DeviceId = query.value(1).toInt();
-        Name = query.value(2).toString();
-        ManuId = query.value(4).toInt();
-        decodeConfigParam1(query.value(5).toString());
-    }
     // The subrack code is the element's; it runs also when no model row was
     // found, with the element the record already had.
     if (!GDB_EXEC_ID(query, GDb::selectStatement(QStringLiteral("CsElement"), {QStringLiteral("ConnectionType")}),
@@ -165,31 +154,12 @@ bool CsRtuModelRecord::load(int id, QSqlQuery &query)
 
 int CsRtuModelRecord::insert(QSqlQuery &query)
 {
-    const int newId = GDB_NEXT_ID(query, kModelTable);
-    if (newId < 0)
-        return 0;
-    Id = newId;
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
-        QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
-    };
-    query.prepare(GDb::insertStatement(kModelTable, columns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
-    query.bindValue(QStringLiteral(":Name"), Name);
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    return GDB_EXEC_PREPARED(query) ? Id : 0;
+    return ModelRows::insert(*this, query) ? Id : 0;
 }
 
 bool CsRtuModelRecord::update(QSqlQuery &query)
 {
-    static const QStringList columns = { QStringLiteral("Name"), QStringLiteral("ConfigParam1") };
-    query.prepare(GDb::updateStatement(kModelTable, columns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":Name"), Name);
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    return GDB_EXEC_PREPARED(query);
+    return ModelRows::update(*this, query);
 }
 
 bool CsRtuModelRecord::remove(QSqlQuery &query, int id)
