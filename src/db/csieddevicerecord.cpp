@@ -19,9 +19,13 @@ namespace {
 
 const QString kTable = QStringLiteral("CsDevice");
 
-constexpr int kConfigParam1Fields = 8;
+// ConfigParam1, field by field.
+int CsIedDeviceRecord::*const kConfigParam1[] = {
+    &CsIedDeviceRecord::ScanTime1, &CsIedDeviceRecord::ScanTime2, &CsIedDeviceRecord::DeviceType,
+    &CsIedDeviceRecord::Address,   &CsIedDeviceRecord::ComPort,   &CsIedDeviceRecord::PmFlag,
+    &CsIedDeviceRecord::IedIndex,  &CsIedDeviceRecord::PmIndex,
+};
 
-// ConfigParam4 and ConfigChsParam4 hold the setup rows.
 struct DeviceColumns
 {
     static QString table() { return kTable; }
@@ -42,12 +46,7 @@ struct DeviceColumns
         v("ManuId", r.ManuId, Loaded | Inserted);
         v("ConnectionType", r.ConnectionType, Loaded | Inserted);
         v("Category", numberText(r.Category), Loaded | Inserted);
-        v("ConfigParam1", coded(r, &R::encodeConfigParam1, &R::decodeConfigParam1), All);
-        v("ConfigParam2", r.ConfigParam2, All);
-        v("ConfigParam3", r.ConfigParam3, All);
-        v("ConfigParam4", r.ConfigParam4, All);
-        v("ConfigChsParam4", r.ConfigChsParam4, All);
-        v("ConfigParam5", r.ConfigParam5, All);
+        iedConfigColumns(v, r);
         // Where the insert and the update list these.
         v("Description", r.Description, Inserted);
         v("DeviceId", r.DeviceId, Updated);
@@ -57,13 +56,6 @@ struct DeviceColumns
 };
 
 using Rows = CsRecordColumns::Table<DeviceColumns>;
-
-int decimalField(const QStringList &fields, int index)
-{
-    bool ok = false;
-    const int value = GDb::paramAt(fields, index).toInt(&ok, 10);
-    return ok ? value : 0;
-}
 
 // The device's points of one kind, with one statement.
 template <class Point>
@@ -171,19 +163,12 @@ bool CsIedDeviceRecord::update(QSqlQuery &query)
 
 QString CsIedDeviceRecord::encodeConfigParam1() const
 {
-    return GDb::joinParams({QString::number(ScanTime1), QString::number(ScanTime2),
-                            QString::number(DeviceType), QString::number(Address),
-                            QString::number(ComPort), QString::number(PmFlag),
-                            QString::number(IedIndex), QString::number(PmIndex)});
+    return GDb::joinDecimals(*this, kConfigParam1);
 }
 
 void CsIedDeviceRecord::decodeConfigParam1(const QString &text)
 {
-    const QStringList fields = GDb::splitParams(text);
-    int *const targets[kConfigParam1Fields] = {&ScanTime1, &ScanTime2, &DeviceType, &Address,
-                                               &ComPort, &PmFlag, &IedIndex, &PmIndex};
-    for (int i = 0; i < kConfigParam1Fields; ++i)
-        *targets[i] = decimalField(fields, i);
+    GDb::splitDecimals(*this, kConfigParam1, text);
 }
 
 bool CsIedDeviceRecord::loadPoints(QSqlQuery &query)

@@ -15,13 +15,16 @@ namespace {
 
 const QString kTable = QStringLiteral("CsModel");
 
-constexpr int kConfigParam1Fields = 6;
+// ConfigParam1, field by field.
+int CsIedModelRecord::*const kConfigParam1[] = {
+    &CsIedModelRecord::ScanTime1, &CsIedModelRecord::ScanTime2, &CsIedModelRecord::DeviceType,
+    &CsIedModelRecord::Address,   &CsIedModelRecord::ComPort,   &CsIedModelRecord::PmFlag,
+};
 constexpr int kDefaultAi = 64;
 constexpr int kDefaultDi = 128;
 constexpr int kDefaultDo = 128;
 constexpr int kDefaultAcc = 64;
 
-// ConfigParam4 and ConfigChsParam4 hold the setup rows.
 struct ModelColumns
 {
     static QString table() { return kTable; }
@@ -34,23 +37,11 @@ struct ModelColumns
     {
         using namespace CsRecordColumns;
         modelLead(v, r);
-        v("ConfigParam1", coded(r, &R::encodeConfigParam1, &R::decodeConfigParam1), All);
-        v("ConfigParam2", r.ConfigParam2, All);
-        v("ConfigParam3", r.ConfigParam3, All);
-        v("ConfigParam4", r.ConfigParam4, All);
-        v("ConfigChsParam4", r.ConfigChsParam4, All);
-        v("ConfigParam5", r.ConfigParam5, All);
+        iedConfigColumns(v, r);
     }
 };
 
 using Rows = CsRecordColumns::Table<ModelColumns>;
-
-int decimalField(const QStringList &fields, int index)
-{
-    bool ok = false;
-    const int value = GDb::paramAt(fields, index).toInt(&ok, 10);
-    return ok ? value : 0;
-}
 
 // Inserts count new points of one kind for the model, SeqId from 1. The ids
 // start at the table's next id plus 1. Stops at the first failure.
@@ -142,18 +133,12 @@ bool CsIedModelRecord::update(QSqlQuery &query)
 
 QString CsIedModelRecord::encodeConfigParam1() const
 {
-    return GDb::joinParams({QString::number(ScanTime1), QString::number(ScanTime2),
-                            QString::number(DeviceType), QString::number(Address),
-                            QString::number(ComPort), QString::number(PmFlag)});
+    return GDb::joinDecimals(*this, kConfigParam1);
 }
 
 void CsIedModelRecord::decodeConfigParam1(const QString &text)
 {
-    const QStringList fields = GDb::splitParams(text);
-    int *const targets[kConfigParam1Fields] = {&ScanTime1, &ScanTime2, &DeviceType,
-                                               &Address, &ComPort, &PmFlag};
-    for (int i = 0; i < kConfigParam1Fields; ++i)
-        *targets[i] = decimalField(fields, i);
+    GDb::splitDecimals(*this, kConfigParam1, text);
 }
 
 bool CsIedModelRecord::createDefaultPoints(QSqlQuery &query)

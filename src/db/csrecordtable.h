@@ -16,9 +16,11 @@
 //   v("ConfigParam1", coded(record, &R::encodeConfigParam1, &R::decodeConfigParam1), All)
 // for a column that the record codes ("@"-joined fields, an int kept as
 // decimal text). The Id comes first, as Key: it is read, written with a new
-// row, and names the row an update writes. A load reads the columns in the
-// order given, so a field that decodes another column depends on (the CPU
-// card's Category) is listed before it.
+// row, and names the row an update writes. Every statement lists its columns
+// in the order given; a column that one statement lists elsewhere than the
+// others is given a second time, with that operation only. A load reads the
+// columns in order, so a field that decoding another column depends on (the
+// CPU card's Category) is listed before it.
 
 #include "cspointtable.h"
 #include "csprojectrows.h"
@@ -111,6 +113,20 @@ void deviceLead(V &&v, R &record, unsigned projectId)
     v("DeviceId", record.DeviceId, All);
     v("Name", record.Name, All);
     v("ManuId", record.ManuId, All);
+}
+
+// The settings an IED or power meter keeps, as a model and as a device:
+// ConfigParam1 its numbers, ConfigParam4 and ConfigChsParam4 its setup rows,
+// ConfigParam2, 3 and 5 a power meter's configuration.
+template <class V, class R>
+void iedConfigColumns(V &&v, R &record)
+{
+    v("ConfigParam1", coded(record, &R::encodeConfigParam1, &R::decodeConfigParam1), All);
+    v("ConfigParam2", record.ConfigParam2, All);
+    v("ConfigParam3", record.ConfigParam3, All);
+    v("ConfigParam4", record.ConfigParam4, All);
+    v("ConfigChsParam4", record.ConfigChsParam4, All);
+    v("ConfigParam5", record.ConfigParam5, All);
 }
 
 // A kind whose load statement is a text of its own, spaces and all
