@@ -13,49 +13,6 @@
 
 namespace {
 
-// The channel texts are ConfigParam1, their factors ConfigChsParam1; the
-// kind is the element's.
-struct ModelColumns
-{
-    static QString table() { return QStringLiteral("CsModel"); }
-    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::AsIs;
-
-    template <class V, class R>
-    static void columns(V &&v, R &r)
-    {
-        using namespace CsRecordColumns;
-        modelLead(v, r);
-        v("ConfigParam1", coded(r, &R::encodeConfigParam1, &R::decodeConfigParam1), All);
-        v("ConfigParam2", r.ConfigParam2, All);
-        v("ConfigChsParam1", coded(r, &R::encodeConfigChsParam1, &R::decodeConfigChsParam1), All);
-    }
-};
-
-// ConfigParam1 is the slot.
-struct DeviceColumns
-{
-    static QString table() { return QStringLiteral("CsDevice"); }
-    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::AsIs;
-
-    template <class V, class R>
-    static void columns(V &&v, R &r)
-    {
-        using namespace CsRecordColumns;
-        deviceLead(v, r, Inserted);
-        v("ConnectionType", r.ConnectionType, Loaded | Inserted);
-        v("Category", r.Category, Loaded | Inserted);
-        v("Description", r.Description, All);
-        v("ConfigParam1", decimalText(r.ConfigParam1), All);
-        v("ConfigParam2", r.ConfigParam2, All);
-        v("ModelId", r.ModelId, All);
-    }
-};
-
-using ModelRows = CsRecordColumns::Table<ModelColumns>;
-using DeviceRows = CsRecordColumns::Table<DeviceColumns>;
-const QString kDeviceTable = DeviceColumns::table();
-const QString kModelTable = ModelColumns::table();
-
 // Default channel factors and configuration lists.
 enum class Defaults { None, Analogue, AcCurrent, AcVoltage };
 
@@ -258,47 +215,17 @@ void CsCardModelRecord::decodeConfigChsParam1(const QString &text)
     }
 }
 
-bool CsCardModelRecord::load(int id, QSqlQuery &query)
-{
-    return ModelRows::load(*this, id, query);
-}
-
-int CsCardModelRecord::insert(QSqlQuery &query)
-{
-    return ModelRows::insert(*this, query) ? Id : 0;
-}
-
-bool CsCardModelRecord::update(QSqlQuery &query)
-{
-    return ModelRows::update(*this, query);
-}
-
-bool CsCardModelRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(kModelTable), id);
-}
+bool CsCardModelRecord::load(int id, QSqlQuery &query) { return CsRecordColumns::load(*this, id, query); }
+int CsCardModelRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query); }
+bool CsCardModelRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }
+bool CsCardModelRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }
 
 // --- device -------------------------------------------------------------
 
-bool CsCardDeviceRecord::load(int id, QSqlQuery &query)
-{
-    return DeviceRows::load(*this, id, query);
-}
-
-int CsCardDeviceRecord::insert(QSqlQuery &query)
-{
-    return DeviceRows::insert(*this, query) ? Id : 0;
-}
-
-bool CsCardDeviceRecord::update(QSqlQuery &query)
-{
-    return DeviceRows::update(*this, query);
-}
-
-bool CsCardDeviceRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(kDeviceTable), id);
-}
+bool CsCardDeviceRecord::load(int id, QSqlQuery &query) { return CsRecordColumns::load(*this, id, query); }
+int CsCardDeviceRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query); }
+bool CsCardDeviceRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }
+bool CsCardDeviceRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }
 
 void CsCardDeviceRecord::collectPoints(const CsProjectRecord &project)
 {

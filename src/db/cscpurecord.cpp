@@ -230,93 +230,20 @@ QStringList CsCpuParameters::parameterKeys()
 
 // --- model --------------------------------------------------------------
 
-namespace {
-
-// The Category of a model is its element's, set before load.
-struct ModelColumns
-{
-    static QString table() { return QStringLiteral("CsModel"); }
-    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::AsIs;
-
-    template <class V, class R>
-    static void columns(V &&v, R &r)
-    {
-        using namespace CsRecordColumns;
-        modelLead(v, r);
-        v("ConfigParam1", coded(r, &R::encodeConfigParam1, &R::decodeConfigParam1), All);
-        v("ConfigParam2", coded(r, &R::encodeConfigParam2, &R::decodeConfigParam2), All);
-    }
-};
-
-// The parameters decode by the category, which is read before them.
-struct DeviceColumns
-{
-    static QString table() { return QStringLiteral("CsDevice"); }
-    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::AsIs;
-
-    template <class V, class R>
-    static void columns(V &&v, R &r)
-    {
-        using namespace CsRecordColumns;
-        deviceLead(v, r, Inserted);
-        v("ConnectionType", r.ConnectionType, Loaded | Inserted);
-        v("Description", r.Description, All);
-        v("Category", integerOf(r.Category), Loaded | Inserted);
-        v("ConfigParam1", coded(r, &R::encodeConfigParam1, &R::decodeConfigParam1), All);
-        v("ConfigParam2", coded(r, &R::encodeConfigParam2, &R::decodeConfigParam2), All);
-        v("ModelId", r.ModelId, All);
-    }
-};
-
-using ModelRows = CsRecordColumns::Table<ModelColumns>;
-using DeviceRows = CsRecordColumns::Table<DeviceColumns>;
-
-} // namespace
-
 CsCpuModelRecord::CsCpuModelRecord(const QString &connectionType)
     : ConnectionType(connectionType)
 {
     SocketCommTimeout = QStringLiteral("60");
 }
 
-bool CsCpuModelRecord::load(int id, QSqlQuery &query)
-{
-    return ModelRows::load(*this, id, query);
-}
-
-int CsCpuModelRecord::insert(QSqlQuery &query)
-{
-    return ModelRows::insert(*this, query) ? Id : 0;
-}
-
-bool CsCpuModelRecord::update(QSqlQuery &query)
-{
-    return ModelRows::update(*this, query);
-}
-
-bool CsCpuModelRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(ModelColumns::table()), id);
-}
+bool CsCpuModelRecord::load(int id, QSqlQuery &query) { return CsRecordColumns::load(*this, id, query); }
+int CsCpuModelRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query); }
+bool CsCpuModelRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }
+bool CsCpuModelRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }
 
 // --- device -------------------------------------------------------------
 
-bool CsCpuDeviceRecord::load(int id, QSqlQuery &query)
-{
-    return DeviceRows::load(*this, id, query);
-}
-
-int CsCpuDeviceRecord::insert(QSqlQuery &query)
-{
-    return DeviceRows::insert(*this, query) ? Id : 0;
-}
-
-bool CsCpuDeviceRecord::update(QSqlQuery &query)
-{
-    return DeviceRows::update(*this, query);
-}
-
-bool CsCpuDeviceRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(DeviceColumns::table()), id);
-}
+bool CsCpuDeviceRecord::load(int id, QSqlQuery &query) { return CsRecordColumns::load(*this, id, query); }
+int CsCpuDeviceRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query); }
+bool CsCpuDeviceRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }
+bool CsCpuDeviceRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }

@@ -11,33 +11,8 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("CsElement");
-
-struct ElementColumns
-{
-    static QString table() { return kTable; }
-    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::NeverNull;
-
-    // DeviceTypeName is the name of the element's device type, read with the
-    // element's row.
-    template <class V, class R>
-    static void columns(V &&v, R &r)
-    {
-        using namespace CsRecordColumns;
-        v("Id", r.Id, Key);
-        v("Name", r.Name, All);
-        v("Description", r.Description, All);
-        v("ManuId", r.ManuId, All);
-        v("ProtocolList", r.ProtocolList, All);
-        v("CommType", r.CommType, All);
-        v("ImagePath", r.ImagePath, All);
-        v("DeviceTypeId", r.DeviceTypeId, All);
-        v("CsDeviceType.Name", r.DeviceTypeName, Loaded);
-        v("ConnectionType", r.ConnectionType, All);
-    }
-};
-
-using Rows = CsRecordColumns::Table<ElementColumns>;
+using Rows = CsRecordColumns::Table<CsElementRecord>;
+const QString kTable = CsRecordColumns::Kind<CsElementRecord>::table();
 
 } // namespace
 
@@ -85,12 +60,5 @@ int CsElementRecord::insert(QSqlQuery &query)
     return 0;
 }
 
-bool CsElementRecord::update(QSqlQuery &query)
-{
-    return Rows::update(*this, query);
-}
-
-bool CsElementRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(kTable), id);
-}
+bool CsElementRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }
+bool CsElementRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }

@@ -17,45 +17,12 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("CsDevice");
-
 // ConfigParam1, field by field.
 int CsIedDeviceRecord::*const kConfigParam1[] = {
     &CsIedDeviceRecord::ScanTime1, &CsIedDeviceRecord::ScanTime2, &CsIedDeviceRecord::DeviceType,
     &CsIedDeviceRecord::Address,   &CsIedDeviceRecord::ComPort,   &CsIedDeviceRecord::PmFlag,
     &CsIedDeviceRecord::IedIndex,  &CsIedDeviceRecord::PmIndex,
 };
-
-struct DeviceColumns
-{
-    static QString table() { return kTable; }
-    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::NeverNull;
-    static constexpr const char *selectList = "Id, ProjectId, DeviceId, Name, Description, ManuId,ConnectionType,"
-                                              "Category,ConfigParam1,ConfigParam2,ConfigParam3,ConfigParam4,"
-                                              "ConfigChsParam4,ConfigParam5,ModelId";
-
-    template <class V, class R>
-    static void columns(V &&v, R &r)
-    {
-        using namespace CsRecordColumns;
-        v("Id", r.Id, Key);
-        v("ProjectId", r.ProjectId, Loaded | Inserted);
-        v("DeviceId", r.DeviceId, Loaded | Inserted);
-        v("Name", r.Name, All);
-        v("Description", r.Description, Loaded | Updated);
-        v("ManuId", r.ManuId, Loaded | Inserted);
-        v("ConnectionType", r.ConnectionType, Loaded | Inserted);
-        v("Category", numberText(r.Category), Loaded | Inserted);
-        iedConfigColumns(v, r);
-        // Where the insert and the update list these.
-        v("Description", r.Description, Inserted);
-        v("DeviceId", r.DeviceId, Updated);
-        v("ManuId", r.ManuId, Updated);
-        v("ModelId", r.ModelId, All);
-    }
-};
-
-using Rows = CsRecordColumns::Table<DeviceColumns>;
 
 // The device's points of one kind, with one statement.
 template <class Point>
@@ -126,40 +93,18 @@ CsIedDeviceRecord::~CsIedDeviceRecord()
     qDeleteAll(setupRows);
 }
 
-bool CsIedDeviceRecord::load(int id, QSqlQuery &query)
-{
-    return Rows::load(*this, id, query);
-}
+bool CsIedDeviceRecord::load(int id, QSqlQuery &query) { return CsRecordColumns::load(*this, id, query); }
 
-bool CsIedDeviceRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(kTable), id);
-}
+bool CsIedDeviceRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }
 
 void CsIedDeviceRecord::removePoints(QSqlQuery &query)
 {
     static const char *const kTables[] = {"CsPointAi", "CsPointDi", "CsPointAo", "CsPointDo", "CsPointAcc"};
-    if (!GGlobal::beginTransaction(query))
-        return;
-    bool ok = true;
-    for (const char *table : kTables) {
-        ok = GDB_EXEC(query, QStringLiteral("delete from %1 where projectId = %2 and deviceId = %3")
-                                     .arg(QLatin1String(table)).arg(ProjectId).arg(Id));
-        if (!ok)
-            break;
-    }
-    GGlobal::endTransaction(query, ok);
+    CsPointRows::removeOwned(query, kTables, QStringLiteral("projectId = %1 and deviceId = %2").arg(ProjectId).arg(Id));
 }
 
-int CsIedDeviceRecord::insert(QSqlQuery &query)
-{
-    return Rows::insert(*this, query) ? Id : 0;
-}
-
-bool CsIedDeviceRecord::update(QSqlQuery &query)
-{
-    return Rows::update(*this, query);
-}
+int CsIedDeviceRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query); }
+bool CsIedDeviceRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }
 
 QString CsIedDeviceRecord::encodeConfigParam1() const
 {
@@ -230,13 +175,7 @@ bool CsIedDeviceRecord::insertPoints(QSqlQuery &query)
 
 bool CsIedDeviceRecord::updatePoints(QSqlQuery &query)
 {
-    bool ok = GGlobal::beginTransaction(query);
-    if (ok) {
-        CsPointRows::Writer writer(query);
-        ok = writer.updateAll(aiPoints) && writer.updateAll(diPoints) && writer.updateAll(doPoints)
-                && writer.updateAll(accPoints) && writer.send();
-        ok = GGlobal::endTransaction(query, ok);
-    }
+    const bool ok = CsPointRows::updateAll(query, aiPoints, diPoints, doPoints, accPoints);
     CsSetupRows::write(setupRows, ConfigParam4, ConfigChsParam4);
     return ok;
 }

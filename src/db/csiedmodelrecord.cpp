@@ -13,35 +13,16 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("CsModel");
-
 // ConfigParam1, field by field.
 int CsIedModelRecord::*const kConfigParam1[] = {
     &CsIedModelRecord::ScanTime1, &CsIedModelRecord::ScanTime2, &CsIedModelRecord::DeviceType,
     &CsIedModelRecord::Address,   &CsIedModelRecord::ComPort,   &CsIedModelRecord::PmFlag,
 };
+
 constexpr int kDefaultAi = 64;
 constexpr int kDefaultDi = 128;
 constexpr int kDefaultDo = 128;
 constexpr int kDefaultAcc = 64;
-
-struct ModelColumns
-{
-    static QString table() { return kTable; }
-    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::NeverNull;
-    static constexpr const char *selectList = "Id, DeviceId, Name, Description, ManuId, ConfigParam1, ConfigParam2, "
-                                              "ConfigParam3, ConfigParam4, ConfigChsParam4, ConfigParam5";
-
-    template <class V, class R>
-    static void columns(V &&v, R &r)
-    {
-        using namespace CsRecordColumns;
-        modelLead(v, r);
-        iedConfigColumns(v, r);
-    }
-};
-
-using Rows = CsRecordColumns::Table<ModelColumns>;
 
 // Inserts count new points of one kind for the model, SeqId from 1. The ids
 // start at the table's next id plus 1. Stops at the first failure.
@@ -91,45 +72,18 @@ CsIedModelRecord::~CsIedModelRecord()
     qDeleteAll(setupRows);
 }
 
-bool CsIedModelRecord::load(int id, QSqlQuery &query)
-{
-    return Rows::load(*this, id, query);
-}
-
-bool CsIedModelRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(kTable), id);
-}
+bool CsIedModelRecord::load(int id, QSqlQuery &query) { return CsRecordColumns::load(*this, id, query); }
+bool CsIedModelRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }
 
 void CsIedModelRecord::removePoints(QSqlQuery &query)
 {
-    static const char *const kStatements[] = {
-        "delete from CsPointAiModel where modelId =",
-        "delete from CsPointDiModel where modelId =",
-        "delete from CsPointAoModel where modelId =",
-        "delete from CsPointDoModel where modelId =",
-        "delete from CsPointAccModel where modelId =",
-    };
-    if (!GGlobal::beginTransaction(query))
-        return;
-    bool ok = true;
-    for (const char *statement : kStatements) {
-        ok = GDB_EXEC(query, QLatin1String(statement) + QString::number(Id));
-        if (!ok)
-            break;
-    }
-    GGlobal::endTransaction(query, ok);
+    static const char *const kTables[] = {"CsPointAiModel", "CsPointDiModel", "CsPointAoModel", "CsPointDoModel",
+                                          "CsPointAccModel"};
+    CsPointRows::removeOwned(query, kTables, QLatin1String("modelId =") + QString::number(Id));
 }
 
-int CsIedModelRecord::insert(QSqlQuery &query)
-{
-    return Rows::insert(*this, query) ? Id : 0;
-}
-
-bool CsIedModelRecord::update(QSqlQuery &query)
-{
-    return Rows::update(*this, query);
-}
+int CsIedModelRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query); }
+bool CsIedModelRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }
 
 QString CsIedModelRecord::encodeConfigParam1() const
 {
@@ -188,13 +142,7 @@ bool CsIedModelRecord::loadPoints(QSqlQuery &query)
 
 bool CsIedModelRecord::updatePoints(QSqlQuery &query)
 {
-    bool ok = GGlobal::beginTransaction(query);
-    if (ok) {
-        CsPointRows::Writer writer(query);
-        ok = writer.updateAll(aiPoints) && writer.updateAll(diPoints) && writer.updateAll(doPoints)
-                && writer.updateAll(accPoints) && writer.send();
-        ok = GGlobal::endTransaction(query, ok);
-    }
+    const bool ok = CsPointRows::updateAll(query, aiPoints, diPoints, doPoints, accPoints);
     CsSetupRows::write(setupRows, ConfigParam4, ConfigChsParam4);
     return ok;
 }

@@ -9,41 +9,14 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-namespace {
-
-const QString kTable = QStringLiteral("CsProjectGroup");
-
-struct GroupColumns
-{
-    static QString table() { return kTable; }
-    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::NeverNull;
-
-    template <class V, class R>
-    static void columns(V &&v, R &r)
-    {
-        v("Id", r.Id, CsRecordColumns::Key);
-        v("Name", r.Name, CsRecordColumns::All);
-    }
-};
-
-using Rows = CsRecordColumns::Table<GroupColumns>;
-
-} // namespace
-
 CsProjectGroupRecord::CsProjectGroupRecord()
     : Id(0), Name(QStringLiteral("KX7405"))
 {
 }
 
-bool CsProjectGroupRecord::load(int id, QSqlQuery &query)
-{
-    return Rows::load(*this, id, query);
-}
+bool CsProjectGroupRecord::load(int id, QSqlQuery &query) { return CsRecordColumns::load(*this, id, query); }
 
-bool CsProjectGroupRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(kTable), id);
-}
+bool CsProjectGroupRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }
 
 bool CsProjectGroupRecord::removeWithProjects(QSqlQuery &query)
 {
@@ -73,12 +46,5 @@ bool CsProjectGroupRecord::removeWithProjects(QSqlQuery &query)
     return GGlobal::endTransaction(query, ok);
 }
 
-int CsProjectGroupRecord::insert(QSqlQuery &query)
-{
-    return Rows::insert(*this, query) ? Id : -1;
-}
-
-bool CsProjectGroupRecord::update(QSqlQuery &query)
-{
-    return Rows::update(*this, query);
-}
+int CsProjectGroupRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query, -1); }
+bool CsProjectGroupRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }

@@ -14,39 +14,6 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("CsProject");
-
-struct ProjectColumns
-{
-    static QString table() { return kTable; }
-    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::NeverNull;
-
-    template <class V, class R>
-    static void columns(V &&v, R &r)
-    {
-        using namespace CsRecordColumns;
-        v("Id", r.Id, Key);
-        v("Name", r.Name, All);
-        v("ProjectGroupId", r.ProjectGroupId, All);
-        v("ProjectType", r.ProjectType, All);
-        v("Description", r.Description, All);
-        v("DeviceNum", r.DeviceNum, All);
-        v("CsVersion", r.CsVersion, All);
-        v("EngineerName", r.EngineerName, All);
-        v("Company", r.Company, All);
-        v("Department", r.Department, All);
-        v("ProjectNumber", r.ProjectNumber, All);
-        v("ProjectVersion", r.ProjectVersion, All);
-        v("BuildDate", r.BuildDate, All);
-        v("LicensedPointCount", r.LicensedPointCount, All);
-        v("UsedPointCount", r.UsedPointCount, All);
-        v("Comment", r.Comment, All);
-        v("ImagePath", r.ImagePath, All);
-    }
-};
-
-using Rows = CsRecordColumns::Table<ProjectColumns>;
-
 template <class Point>
 void deleteAll(QList<Point *> &points)
 {
@@ -112,22 +79,19 @@ CsProjectRecord::~CsProjectRecord()
 
 bool CsProjectRecord::load(int id, QSqlQuery &query)
 {
-    if (!Rows::load(*this, id, query))
+    if (!CsRecordColumns::load(*this, id, query))
         return false;
     // A pool that cannot be read fails the load: the project would open
     // without its points.
     return loadFreePoints(query);
 }
 
-int CsProjectRecord::insert(QSqlQuery &query)
-{
-    return Rows::insert(*this, query) ? Id : -1;
-}
+int CsProjectRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query, -1); }
 
 bool CsProjectRecord::update(QSqlQuery &query)
 {
     BuildDate = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    return Rows::update(*this, query);
+    return CsRecordColumns::update(*this, query);
 }
 
 bool CsProjectRecord::createFreePoints(QSqlQuery &query)
@@ -171,11 +135,5 @@ bool CsProjectRecord::loadFreePoints(QSqlQuery &query)
 
 bool CsProjectRecord::updateFreePoints(QSqlQuery &query)
 {
-    if (!GGlobal::beginTransaction(query))
-        return false;
-    CsPointRows::Writer writer(query);
-    const bool ok = writer.updateAll(freeAiPoints) && writer.updateAll(freeAoPoints)
-            && writer.updateAll(freeDiPoints) && writer.updateAll(freeDoPoints)
-            && writer.updateAll(freeAccPoints) && writer.send();
-    return GGlobal::endTransaction(query, ok);
+    return CsPointRows::updateAll(query, freeAiPoints, freeAoPoints, freeDiPoints, freeDoPoints, freeAccPoints);
 }

@@ -9,47 +9,6 @@
 
 namespace {
 
-// The rack keeps its description in ConfigParam1, not in the Description
-// column.
-struct DeviceColumns
-{
-    static QString table() { return QStringLiteral("CsDevice"); }
-    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::AsIs;
-
-    template <class V, class R>
-    static void columns(V &&v, R &r)
-    {
-        using namespace CsRecordColumns;
-        deviceLead(v, r, Loaded | Inserted);
-        v("ConfigParam1", coded(r, &R::encodeConfigParam1, &R::decodeConfigParam1), All);
-        v("ConnectionType", r.ConnectionType, Loaded | Inserted);
-        v("Category", integerOf(r.Category), Loaded | Inserted);
-        v("ModelId", r.ModelId, All);
-    }
-};
-
-struct ModelColumns
-{
-    static QString table() { return QStringLiteral("CsModel"); }
-    static constexpr CsRecordColumns::Texts texts = CsRecordColumns::Texts::AsIs;
-
-    template <class V, class R>
-    static void columns(V &&v, R &r)
-    {
-        using namespace CsRecordColumns;
-        v("Id", r.Id, Key);
-        v("DeviceId", r.DeviceId, Loaded | Inserted);
-        v("Name", r.Name, All);
-        v("ManuId", r.ManuId, Loaded | Inserted);
-        v("ConfigParam1", coded(r, &R::encodeConfigParam1, &R::decodeConfigParam1), All);
-    }
-};
-
-using DeviceRows = CsRecordColumns::Table<DeviceColumns>;
-using ModelRows = CsRecordColumns::Table<ModelColumns>;
-const QString kDeviceTable = DeviceColumns::table();
-const QString kModelTable = ModelColumns::table();
-
 // The parameters in the order of their ConfigParam1 fields.
 using ParamField = QString CsRtuParameters::*;
 const ParamField kParamFields[] = {
@@ -105,26 +64,15 @@ void CsRtuDeviceRecord::updateSlotCount()
 
 bool CsRtuDeviceRecord::load(int id, QSqlQuery &query)
 {
-    if (!DeviceRows::load(*this, id, query))
+    if (!CsRecordColumns::load(*this, id, query))
         return false;
     updateSlotCount();
     return true;
 }
 
-int CsRtuDeviceRecord::insert(QSqlQuery &query)
-{
-    return DeviceRows::insert(*this, query) ? Id : 0;
-}
-
-bool CsRtuDeviceRecord::update(QSqlQuery &query)
-{
-    return DeviceRows::update(*this, query);
-}
-
-bool CsRtuDeviceRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(kDeviceTable), id);
-}
+int CsRtuDeviceRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query); }
+bool CsRtuDeviceRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }
+bool CsRtuDeviceRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }
 
 // --- model --------------------------------------------------------------
 
@@ -135,7 +83,7 @@ void CsRtuModelRecord::updateSlotCount()
 
 bool CsRtuModelRecord::load(int id, QSqlQuery &query)
 {
-    if (!ModelRows::load(*this, id, query))
+    if (!CsRecordColumns::load(*this, id, query))
         return false;
     // The subrack code is the element's; it runs also when no model row was
     // found, with the element the record already had.
@@ -152,17 +100,6 @@ bool CsRtuModelRecord::load(int id, QSqlQuery &query)
     return true;
 }
 
-int CsRtuModelRecord::insert(QSqlQuery &query)
-{
-    return ModelRows::insert(*this, query) ? Id : 0;
-}
-
-bool CsRtuModelRecord::update(QSqlQuery &query)
-{
-    return ModelRows::update(*this, query);
-}
-
-bool CsRtuModelRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(kModelTable), id);
-}
+int CsRtuModelRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query); }
+bool CsRtuModelRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }
+bool CsRtuModelRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }

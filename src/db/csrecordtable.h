@@ -1,18 +1,13 @@
 #pragma once
 
-// The one description of a record's columns, in the manner of the points'
+// The one description of the records' columns, in the manner of the points'
 // (cspointtable.h): each record kind lists the columns of its table once, with
 // the field that holds each and the operations it takes part in, and loading
-// a row, inserting one under a new id and updating it are written once over
-// that list.
+// a row, inserting one under a new id, updating and deleting it are written
+// once over that list.
 //
-// A kind is a struct with
-//   static QString table();
-//   static constexpr CsRecordColumns::Texts texts;    // how its texts bind
-//   template <class V, class R> static void columns(V &&v, R &record);
-// whose columns calls, in the order of the table's statements,
-//   v("Name", record.Name, All)
-// for a field kept as the table keeps it (an int, a text), or
+// A column visitor is called as v("Name", record.Name, All) for a field kept
+// as the table keeps it (an int, a text), or as
 //   v("ConfigParam1", coded(record, &R::encodeConfigParam1, &R::decodeConfigParam1), All)
 // for a column that the record codes ("@"-joined fields, an int kept as
 // decimal text). The Id comes first, as Key: it is read, written with a new
@@ -22,15 +17,23 @@
 // columns in order, so a field that decoding another column depends on (the
 // CPU card's Category) is listed before it.
 
+#include "cscardrecord.h"
+#include "cscpurecord.h"
+#include "cselementrecord.h"
+#include "csieddevicerecord.h"
+#include "csiedmodelrecord.h"
+#include "csmanurecord.h"
 #include "cspointtable.h"
+#include "cspowerrecords.h"
+#include "csprojectgrouprecord.h"
+#include "csprojectrecord.h"
 #include "csprojectrows.h"
+#include "csrackrecord.h"
 #include "gdbutil.h"
 
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
-
-#include <type_traits>
 
 namespace CsRecordColumns {
 
@@ -129,29 +132,239 @@ void iedConfigColumns(V &&v, R &record)
     v("ConfigParam5", record.ConfigParam5, All);
 }
 
-// A kind whose load statement is a text of its own, spaces and all
-// (static constexpr const char *selectList), names in it the loaded columns
-// in their order.
-template <class Kind, class = void>
-struct HasSelectList : std::false_type
-{
-};
-template <class Kind>
-struct HasSelectList<Kind, std::void_t<decltype(Kind::selectList)>> : std::true_type
-{
-};
+// --- the record kinds --------------------------------------------------------
 
-// The row operations of one kind over its description.
-template <class Kind>
+// The rack keeps its description in ConfigParam1, not in the Description
+// column; its subrack code and category, as a model, are its element's.
+template <class V, class R>
+void rackModelColumns(V &&v, R &r)
+{
+    v("Id", r.Id, Key);
+    v("DeviceId", r.DeviceId, Loaded | Inserted);
+    v("Name", r.Name, All);
+    v("ManuId", r.ManuId, Loaded | Inserted);
+    v("ConfigParam1", coded(r, &R::encodeConfigParam1, &R::decodeConfigParam1), All);
+}
+
+template <class V, class R>
+void rackDeviceColumns(V &&v, R &r)
+{
+    deviceLead(v, r, Loaded | Inserted);
+    v("ConfigParam1", coded(r, &R::encodeConfigParam1, &R::decodeConfigParam1), All);
+    v("ConnectionType", r.ConnectionType, Loaded | Inserted);
+    v("Category", integerOf(r.Category), Loaded | Inserted);
+    v("ModelId", r.ModelId, All);
+}
+
+// The channel texts are ConfigParam1, their factors ConfigChsParam1; the
+// kind is the element's.
+template <class V, class R>
+void cardModelColumns(V &&v, R &r)
+{
+    modelLead(v, r);
+    v("ConfigParam1", coded(r, &R::encodeConfigParam1, &R::decodeConfigParam1), All);
+    v("ConfigParam2", r.ConfigParam2, All);
+    v("ConfigChsParam1", coded(r, &R::encodeConfigChsParam1, &R::decodeConfigChsParam1), All);
+}
+
+// ConfigParam1 is the slot.
+template <class V, class R>
+void cardDeviceColumns(V &&v, R &r)
+{
+    deviceLead(v, r, Inserted);
+    v("ConnectionType", r.ConnectionType, Loaded | Inserted);
+    v("Category", r.Category, Loaded | Inserted);
+    v("Description", r.Description, All);
+    v("ConfigParam1", decimalText(r.ConfigParam1), All);
+    v("ConfigParam2", r.ConfigParam2, All);
+    v("ModelId", r.ModelId, All);
+}
+
+// The Category of a CPU card model is its element's, set before load.
+template <class V, class R>
+void cpuModelColumns(V &&v, R &r)
+{
+    modelLead(v, r);
+    v("ConfigParam1", coded(r, &R::encodeConfigParam1, &R::decodeConfigParam1), All);
+    v("ConfigParam2", coded(r, &R::encodeConfigParam2, &R::decodeConfigParam2), All);
+}
+
+// The parameters decode by the category, which is read before them.
+template <class V, class R>
+void cpuDeviceColumns(V &&v, R &r)
+{
+    deviceLead(v, r, Inserted);
+    v("ConnectionType", r.ConnectionType, Loaded | Inserted);
+    v("Description", r.Description, All);
+    v("Category", integerOf(r.Category), Loaded | Inserted);
+    v("ConfigParam1", coded(r, &R::encodeConfigParam1, &R::decodeConfigParam1), All);
+    v("ConfigParam2", coded(r, &R::encodeConfigParam2, &R::decodeConfigParam2), All);
+    v("ModelId", r.ModelId, All);
+}
+
+// Category and ConnectionType of an accessory's model are its element's.
+template <class V, class R>
+void accessoryModelColumns(V &&v, R &r)
+{
+    modelLead(v, r);
+}
+
+template <class V, class R>
+void accessoryDeviceColumns(V &&v, R &r)
+{
+    deviceLead(v, r, Inserted);
+    v("ConnectionType", r.ConnectionType, Loaded | Inserted);
+    v("Category", r.Category, Loaded | Inserted);
+    v("Description", r.Description, All);
+    v("ModelId", r.ModelId, All);
+}
+
+// The modem adds its slot.
+template <class V, class R>
+void modemDeviceColumns(V &&v, R &r)
+{
+    accessoryDeviceColumns(v, r);
+    v("ConfigParam1", decimalText(r.ConfigParam1), All);
+}
+
+template <class V, class R>
+void iedModelColumns(V &&v, R &r)
+{
+    modelLead(v, r);
+    iedConfigColumns(v, r);
+}
+
+template <class V, class R>
+void iedDeviceColumns(V &&v, R &r)
+{
+    v("Id", r.Id, Key);
+    v("ProjectId", r.ProjectId, Loaded | Inserted);
+    v("DeviceId", r.DeviceId, Loaded | Inserted);
+    v("Name", r.Name, All);
+    v("Description", r.Description, Loaded | Updated);
+    v("ManuId", r.ManuId, Loaded | Inserted);
+    v("ConnectionType", r.ConnectionType, Loaded | Inserted);
+    v("Category", numberText(r.Category), Loaded | Inserted);
+    iedConfigColumns(v, r);
+    // Where the insert and the update list these.
+    v("Description", r.Description, Inserted);
+    v("DeviceId", r.DeviceId, Updated);
+    v("ManuId", r.ManuId, Updated);
+    v("ModelId", r.ModelId, All);
+}
+
+template <class V, class R>
+void manuColumns(V &&v, R &r)
+{
+    v("Id", r.Id, Key);
+    v("Name", r.Name, All);
+    v("Description", r.Description, All);
+    v("User", r.User, All);
+    v("Tel", r.Tel, All);
+    v("Mobile", r.Mobile, All);
+    v("Email", r.Email, All);
+    v("Address", r.Address, All);
+    v("ImagePath", r.ImagePath, All);
+}
+
+// DeviceTypeName is the name of the element's device type, read with the
+// element's row.
+template <class V, class R>
+void elementColumns(V &&v, R &r)
+{
+    v("Id", r.Id, Key);
+    v("Name", r.Name, All);
+    v("Description", r.Description, All);
+    v("ManuId", r.ManuId, All);
+    v("ProtocolList", r.ProtocolList, All);
+    v("CommType", r.CommType, All);
+    v("ImagePath", r.ImagePath, All);
+    v("DeviceTypeId", r.DeviceTypeId, All);
+    v("CsDeviceType.Name", r.DeviceTypeName, Loaded);
+    v("ConnectionType", r.ConnectionType, All);
+}
+
+template <class V, class R>
+void projectColumns(V &&v, R &r)
+{
+    v("Id", r.Id, Key);
+    v("Name", r.Name, All);
+    v("ProjectGroupId", r.ProjectGroupId, All);
+    v("ProjectType", r.ProjectType, All);
+    v("Description", r.Description, All);
+    v("DeviceNum", r.DeviceNum, All);
+    v("CsVersion", r.CsVersion, All);
+    v("EngineerName", r.EngineerName, All);
+    v("Company", r.Company, All);
+    v("Department", r.Department, All);
+    v("ProjectNumber", r.ProjectNumber, All);
+    v("ProjectVersion", r.ProjectVersion, All);
+    v("BuildDate", r.BuildDate, All);
+    v("LicensedPointCount", r.LicensedPointCount, All);
+    v("UsedPointCount", r.UsedPointCount, All);
+    v("Comment", r.Comment, All);
+    v("ImagePath", r.ImagePath, All);
+}
+
+template <class V, class R>
+void groupColumns(V &&v, R &r)
+{
+    v("Id", r.Id, Key);
+    v("Name", r.Name, All);
+}
+
+// Table, how its texts bind, the columns and, for a kind whose load
+// statement is a text of its own (spaces and all), that text of its select
+// list, of each record class.
+template <class Record>
+struct Kind;
+
+#define CS_RECORD_KIND(Class, TableName, TextRule, Columns, SelectList)                              \
+    template <>                                                                                      \
+    struct Kind<Class>                                                                               \
+    {                                                                                                \
+        static QString table() { return QStringLiteral(TableName); }                                 \
+        static constexpr Texts texts = Texts::TextRule;                                              \
+        static constexpr const char *selectList = SelectList;                                        \
+        template <class V, class R>                                                                  \
+        static void columns(V &&v, R &r) { Columns(v, r); }                                          \
+    };
+
+CS_RECORD_KIND(CsRtuModelRecord, "CsModel", AsIs, rackModelColumns, nullptr)
+CS_RECORD_KIND(CsRtuDeviceRecord, "CsDevice", AsIs, rackDeviceColumns, nullptr)
+CS_RECORD_KIND(CsCardModelRecord, "CsModel", AsIs, cardModelColumns, nullptr)
+CS_RECORD_KIND(CsCardDeviceRecord, "CsDevice", AsIs, cardDeviceColumns, nullptr)
+CS_RECORD_KIND(CsCpuModelRecord, "CsModel", AsIs, cpuModelColumns, nullptr)
+CS_RECORD_KIND(CsCpuDeviceRecord, "CsDevice", AsIs, cpuDeviceColumns, nullptr)
+CS_RECORD_KIND(CsAccessoryModelRecord, "CsModel", AsIs, accessoryModelColumns, nullptr)
+CS_RECORD_KIND(CsAccessoryDeviceRecord, "CsDevice", AsIs, accessoryDeviceColumns, nullptr)
+CS_RECORD_KIND(CsModemDeviceRecord, "CsDevice", AsIs, modemDeviceColumns, nullptr)
+CS_RECORD_KIND(CsIedModelRecord, "CsModel", NeverNull, iedModelColumns,
+               "Id, DeviceId, Name, Description, ManuId, ConfigParam1, ConfigParam2, ConfigParam3, "
+               "ConfigParam4, ConfigChsParam4, ConfigParam5")
+CS_RECORD_KIND(CsIedDeviceRecord, "CsDevice", NeverNull, iedDeviceColumns,
+               "Id, ProjectId, DeviceId, Name, Description, ManuId,ConnectionType,Category,ConfigParam1,"
+               "ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,ConfigParam5,ModelId")
+CS_RECORD_KIND(CsManuRecord, "CsManu", NeverNull, manuColumns, nullptr)
+CS_RECORD_KIND(CsElementRecord, "CsElement", NeverNull, elementColumns, nullptr)
+CS_RECORD_KIND(CsProjectRecord, "CsProject", NeverNull, projectColumns, nullptr)
+CS_RECORD_KIND(CsProjectGroupRecord, "CsProjectGroup", NeverNull, groupColumns, nullptr)
+
+#undef CS_RECORD_KIND
+
+// The row operations of one record class over its description.
+template <class Record>
 struct Table
 {
+    using K = Kind<Record>;
+
     // The names of the columns an operation uses, in order.
-    template <unsigned UseOf, class R>
-    static const QStringList &columns(R &record)
+    template <unsigned UseOf>
+    static const QStringList &columns(Record &record)
     {
         static const QStringList names = [&record] {
             QStringList list;
-            Kind::columns([&list](const char *name, auto &&, unsigned use) {
+            K::columns([&list](const char *name, auto &&, unsigned use) {
                 if (use & UseOf)
                     list << QLatin1String(name);
             }, record);
@@ -162,56 +375,50 @@ struct Table
 
     // The select list of load: the loaded columns, or the kind's own text of
     // them split at its commas (the names keep their spaces).
-    template <class R>
-    static const QStringList &selectColumns(R &record)
+    static const QStringList &selectColumns(Record &record)
     {
-        if constexpr (HasSelectList<Kind>::value) {
-            static const QStringList names = [&record] {
-                const QStringList list = QString::fromLatin1(Kind::selectList).split(QLatin1Char(','));
-                QStringList trimmed;
-                for (const QString &name : list)
-                    trimmed << name.trimmed();
-                Q_ASSERT(trimmed == columns<Loaded>(record));
-                Q_UNUSED(record);
-                return list;
-            }();
-            return names;
-        } else {
-            return columns<Loaded>(record);
-        }
+        static const QStringList names = [&record] {
+            if (!K::selectList)
+                return columns<Loaded>(record);
+            const QStringList list = QString::fromLatin1(K::selectList).split(QLatin1Char(','));
+            QStringList trimmed;
+            for (const QString &name : list)
+                trimmed << name.trimmed();
+            Q_ASSERT(trimmed == columns<Loaded>(record));
+            return list;
+        }();
+        return names;
     }
 
     // Takes the current row of a statement that selected the loaded columns.
-    template <class R, class Row>
-    static void read(R &record, const Row &row)
+    template <class Row>
+    static void read(Record &record, const Row &row)
     {
         int i = 0;
-        Kind::columns([&row, &i](const char *, auto &&field, unsigned use) {
+        K::columns([&row, &i](const char *, auto &&field, unsigned use) {
             if (use & Loaded)
                 take(field, row.value(i++));
         }, record);
     }
 
     // The values an operation binds, in the order of its columns.
-    template <class R>
-    static QVariantList values(const R &record, const QSqlQuery &query, unsigned useOf)
+    static QVariantList values(const Record &record, const QSqlQuery &query, unsigned useOf)
     {
         QVariantList list;
         // The description takes the record to read and to write; binding
         // only reads it.
-        Kind::columns([&list, &query, useOf](const char *, auto &&field, unsigned use) {
+        K::columns([&list, &query, useOf](const char *, auto &&field, unsigned use) {
             if (use & useOf)
                 list << bound(field, query);
-        }, const_cast<R &>(record));
+        }, const_cast<Record &>(record));
         return list;
     }
 
     // The row of the id; false only when the statement failed. Without a row
     // the record keeps its values.
-    template <class R>
-    static bool load(R &record, int id, QSqlQuery &query)
+    static bool load(Record &record, int id, QSqlQuery &query)
     {
-        CsRowReader row(query, Kind::table(), selectColumns(record), id);
+        CsRowReader row(query, K::table(), selectColumns(record), id);
         if (!CS_ROW_EXEC(row))
             return false;
         while (row.next())
@@ -221,21 +428,25 @@ struct Table
 
     // Writes the record as a new row under the table's next id, which the
     // record takes; false when no id could be had or the row was refused.
-    template <class R>
-    static bool insert(R &record, QSqlQuery &query)
+    static bool insert(Record &record, QSqlQuery &query)
     {
-        const int id = GDB_NEXT_ID(query, Kind::table());
+        const int id = GDB_NEXT_ID(query, K::table());
         if (id < 0)
             return false;
         record.Id = id;
-        return GDB_INSERT_ROW(query, Kind::table(), columns<Inserted>(record), values(record, query, Inserted));
+        return GDB_INSERT_ROW(query, K::table(), columns<Inserted>(record), values(record, query, Inserted));
     }
 
-    template <class R>
-    static bool update(const R &record, QSqlQuery &query)
+    static bool update(const Record &record, QSqlQuery &query)
     {
-        return GDB_UPDATE_ROW(query, Kind::table(), columns<Updated>(const_cast<R &>(record)),
+        return GDB_UPDATE_ROW(query, K::table(), columns<Updated>(const_cast<Record &>(record)),
                               values(record, query, Updated));
+    }
+
+    // Deletes the row of the id.
+    static bool remove(QSqlQuery &query, int id)
+    {
+        return GDB_EXEC_ID(query, GDb::removeStatement(K::table()), id);
     }
 
 private:
@@ -247,7 +458,7 @@ private:
     static QVariant bound(int value, const QSqlQuery &) { return value; }
     static QVariant bound(const QString &text, const QSqlQuery &)
     {
-        return Kind::texts == Texts::AsIs ? QVariant(text) : CsPointColumns::boundValue(text);
+        return K::texts == Texts::AsIs ? QVariant(text) : CsPointColumns::boundValue(text);
     }
     static QVariant bound(const QVariant &value, const QSqlQuery &) { return value; }
     template <class Get, class Set>
@@ -256,5 +467,20 @@ private:
         return bound(column.get(query), query);
     }
 };
+
+// The operations of a record by its class: what the records' own load,
+// insert (the new id, or the record's failure value), update and remove hand
+// over to.
+template <class Record>
+bool load(Record &record, int id, QSqlQuery &query) { return Table<Record>::load(record, id, query); }
+template <class Record>
+int insert(Record &record, QSqlQuery &query, int failed = 0)
+{
+    return Table<Record>::insert(record, query) ? record.Id : failed;
+}
+template <class Record>
+bool update(const Record &record, QSqlQuery &query) { return Table<Record>::update(record, query); }
+template <class Record>
+bool remove(const Record &, QSqlQuery &query, int id) { return Table<Record>::remove(query, id); }
 
 } // namespace CsRecordColumns
