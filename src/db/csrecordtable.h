@@ -106,8 +106,8 @@ void modelLead(V &&v, R &record)
     v("ManuId", record.ManuId, Loaded | Inserted);
 }
 
-// The columns a device of a project begins with; projectId tells whether its
-// ProjectId is read as well as written (by insert only).
+// The columns a device of a project begins with; projectId names the
+// operations that use its ProjectId (insert always, load for some kinds).
 template <class V, class R>
 void deviceLead(V &&v, R &record, unsigned projectId)
 {
