@@ -13,6 +13,10 @@ core/gglobal.h groups the member functions of GGlobal in blocks headed
 "// ===== <library> ..."; a call of one of them (gGlobal->name( or
 GGlobal::name(, or a bare name( inside the GGlobal members a library defines)
 from a library that may not use the block's library is a fault too.
+The libraries without widgets (WIDGET_FREE) must not link Qt Widgets, not
+even through a library they link: their CMakeLists.txt's
+target_link_libraries lines are followed, PRIVATE ones too (a static library
+hands them on to whatever links it).
 Prints each fault and exits 1 when there is any.
 """
 import os
@@ -37,6 +41,10 @@ ALLOWED = {
     "doc": {"core", "db", "model", "project", "config", *COMM},
     "app": {"core", "db", "model", "project", "config", *COMM, "doc"},
 }
+
+# The libraries that tests drive without a window, and that link no widgets.
+WIDGET_FREE = ["core", "db", "comm/link", "comm/image", "comm/monitor/engine"]
+WIDGETS = "Qt6::Widgets"
 
 
 def within(library, block):
@@ -78,6 +86,50 @@ def member_calls(text, members):
     return {name for name in calls if name in members}
 
 
+ADD_LIBRARY = re.compile(r"add_library\(\s*(\w+)")
+LINK = re.compile(r"target_link_libraries\(\s*(\w+)([^)]*)\)")
+CMAKE_COMMENT = re.compile(r"#[^\n]*")
+
+
+def link_graph(src):
+    """Maps each library target of SRC_DIR to the targets it links, and each
+    library folder to its target."""
+    links = {}
+    targets = {}
+    for root, _dirs, files in os.walk(src):
+        if "CMakeLists.txt" not in files:
+            continue
+        with open(os.path.join(root, "CMakeLists.txt"), encoding="utf-8") as f:
+            text = CMAKE_COMMENT.sub("", f.read())
+        for target in ADD_LIBRARY.findall(text):
+            targets.setdefault(os.path.relpath(root, src), target)
+        for target, args in LINK.findall(text):
+            names = [a for a in args.split() if a not in ("PUBLIC", "PRIVATE", "INTERFACE")]
+            links.setdefault(target, set()).update(names)
+    return links, targets
+
+
+def widget_faults(src):
+    """The widget-free libraries that link Qt Widgets, with the way they do."""
+    links, targets = link_graph(src)
+    faults = []
+    for folder in WIDGET_FREE:
+        start = targets.get(folder)
+        if not start:
+            continue
+        way = {start: [start]}
+        todo = [start]
+        while todo:
+            target = todo.pop()
+            for linked in sorted(links.get(target, ())):
+                if linked not in way:
+                    way[linked] = way[target] + [linked]
+                    todo.append(linked)
+        if WIDGETS in way:
+            faults.append("%s links %s" % (folder, " -> ".join(way[WIDGETS])))
+    return faults
+
+
 def main():
     src = sys.argv[1] if len(sys.argv) > 1 else "src"
     owner = {}
@@ -108,10 +160,12 @@ def main():
                 home = members[call]
                 if not within(folder, home) and not any(within(a, home) for a in allowed):
                     faults.append("%s/%s calls GGlobal::%s of %s" % (folder, name, call, home))
+    faults += widget_faults(src)
     for fault in faults:
         print(fault)
     if not faults:
-        print("every library includes and calls only the libraries below it")
+        print("every library includes and calls only the libraries below it, "
+              "and the libraries without widgets link none")
     return 1 if faults else 0
 
 

@@ -625,19 +625,7 @@ Please remove registers from its scan lists and try again.</source>
 <context>
     <name>GAccessoryDevice</name>
     <message>
-        <source>Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delete Card</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save As Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find Model</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -648,23 +636,11 @@ Please remove registers from its scan lists and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Download Configuration</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete Card</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save As Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find Model</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1006,6 +982,18 @@ Please remove registers from its scan lists and try again.</source>
     </message>
     <message>
         <source>The model is not saved: the name &quot;%1&quot; holds the character &quot;@&quot;, which a model cannot store. Please rename it first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save As Model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Find Model</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1369,15 +1357,7 @@ Do you want to open project Now?<byte value="xd"/>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Database manupulation failed! See log file and contact to your provide</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1578,19 +1558,7 @@ Your changes are kept: save again once the cause is mended.</source>
 <context>
     <name>GIedDevice</name>
     <message>
-        <source>Configuration</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Delete Device</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Save As Model</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Find Model</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2148,10 +2116,6 @@ Then you can start download database.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Change Device</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2207,19 +2171,22 @@ Then you can start download database.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>You can not delete this. It has a model in Component Library under Manufacturer: </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>You can not delete this. It is used by a device of the project: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GMessageBox</name>
+    <message>
+        <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2348,10 +2315,6 @@ Open the meter&apos;s Configuration dialog, check the values and press Save, the
 <context>
     <name>GModelFrame</name>
     <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2367,19 +2330,11 @@ Open the meter&apos;s Configuration dialog, check the values and press Save, the
 <context>
     <name>GModelView</name>
     <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Are you sure you want to delete this model?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2674,10 +2629,6 @@ Selected: </source>
 <context>
     <name>GProGroupListView</name>
     <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Id</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2719,10 +2670,6 @@ Selected: </source>
     </message>
     <message>
         <source>Are you sure you want to delete this project group?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3074,10 +3021,6 @@ The database refused the project group; nothing was imported.</source>
 </context>
 <context>
     <name>GProjectView</name>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>New</source>
         <translation type="unfinished"></translation>

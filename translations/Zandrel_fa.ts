@@ -625,20 +625,8 @@ Please remove registers from its scan lists and try again.</source>
 <context>
     <name>GAccessoryDevice</name>
     <message>
-        <source>Configuration</source>
-        <translation>پیکربندی</translation>
-    </message>
-    <message>
         <source>Delete Card</source>
         <translation>حذف کارت</translation>
-    </message>
-    <message>
-        <source>Save As Model</source>
-        <translation>ذخیره به‌عنوان مدل</translation>
-    </message>
-    <message>
-        <source>Find Model</source>
-        <translation>یافتن مدل</translation>
     </message>
 </context>
 <context>
@@ -648,24 +636,12 @@ Please remove registers from its scan lists and try again.</source>
         <translation>IO #</translation>
     </message>
     <message>
-        <source>Configuration</source>
-        <translation>پیکربندی</translation>
-    </message>
-    <message>
         <source>Download Configuration</source>
         <translation>بارگذاری پیکربندی در دستگاه</translation>
     </message>
     <message>
         <source>Delete Card</source>
         <translation>حذف کارت</translation>
-    </message>
-    <message>
-        <source>Save As Model</source>
-        <translation>ذخیره به‌عنوان مدل</translation>
-    </message>
-    <message>
-        <source>Find Model</source>
-        <translation>یافتن مدل</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the Card?</source>
@@ -1008,6 +984,18 @@ Please remove registers from its scan lists and try again.</source>
     <message>
         <source>The model is not saved: the name &quot;%1&quot; holds the character &quot;@&quot;, which a model cannot store. Please rename it first.</source>
         <translation>مدل ذخیره نشد: نام «%1» نویسهٔ «@» را دارد که مدل نمی‌تواند آن را نگه دارد. لطفاً نخست نام را تغییر دهید.</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>پیکربندی</translation>
+    </message>
+    <message>
+        <source>Save As Model</source>
+        <translation>ذخیره به‌عنوان مدل</translation>
+    </message>
+    <message>
+        <source>Find Model</source>
+        <translation>یافتن مدل</translation>
     </message>
 </context>
 <context>
@@ -1379,16 +1367,8 @@ Do you want to open project Now?<byte value="xd"/>
         <translation>پروژه خالی</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>خطا</translation>
-    </message>
-    <message>
         <source>Database manupulation failed! See log file and contact to your provide</source>
         <translation>عملیات پایگاه داده ناموفق بود! فایل گزارش را بررسی کرده و با تأمین‌کننده خود تماس بگیرید</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>تأیید</translation>
     </message>
     <message>
         <source>Connect to the database failed!</source>
@@ -1592,20 +1572,8 @@ Your changes are kept: save again once the cause is mended.</source>
 <context>
     <name>GIedDevice</name>
     <message>
-        <source>Configuration</source>
-        <translation>پیکربندی</translation>
-    </message>
-    <message>
         <source>Delete Device</source>
         <translation>حذف دستگاه</translation>
-    </message>
-    <message>
-        <source>Save As Model</source>
-        <translation>ذخیره به‌عنوان مدل</translation>
-    </message>
-    <message>
-        <source>Find Model</source>
-        <translation>یافتن مدل</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the Meter?</source>
@@ -2163,10 +2131,6 @@ Then you can start download database.</source>
         <translation>ویرایش سازندگان و دستگاه‌ها</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>تأیید</translation>
-    </message>
-    <message>
         <source>Change Device</source>
         <translation>تغییر دستگاه</translation>
     </message>
@@ -2222,20 +2186,23 @@ Then you can start download database.</source>
         <translation>آیا از حذف اطمینان دارید؟</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>تأیید</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>انصراف</translation>
-    </message>
-    <message>
         <source>You can not delete this. It has a model in Component Library under Manufacturer: </source>
         <translation>امکان حذف این مورد وجود ندارد. در کتابخانه اجزا، مدلی زیر این سازنده دارد: </translation>
     </message>
     <message>
         <source>You can not delete this. It is used by a device of the project: </source>
         <translation>امکان حذف این مورد وجود ندارد. دستگاهی از این پروژه از آن استفاده می‌کند: </translation>
+    </message>
+</context>
+<context>
+    <name>GMessageBox</name>
+    <message>
+        <source>Ok</source>
+        <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>انصراف</translation>
     </message>
 </context>
 <context>
@@ -2367,10 +2334,6 @@ Open the meter&apos;s Configuration dialog, check the values and press Save, the
 <context>
     <name>GModelFrame</name>
     <message>
-        <source>Ok</source>
-        <translation>تأیید</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>هشدار</translation>
     </message>
@@ -2386,20 +2349,12 @@ Open the meter&apos;s Configuration dialog, check the values and press Save, the
 <context>
     <name>GModelView</name>
     <message>
-        <source>Ok</source>
-        <translation>تأیید</translation>
-    </message>
-    <message>
         <source>Warning</source>
         <translation>هشدار</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this model?</source>
         <translation>آیا از حذف این مدل اطمینان دارید؟</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>انصراف</translation>
     </message>
     <message>
         <source>Import Model Library</source>
@@ -2695,10 +2650,6 @@ Selected: </source>
 <context>
     <name>GProGroupListView</name>
     <message>
-        <source>Ok</source>
-        <translation>تأیید</translation>
-    </message>
-    <message>
         <source>Id</source>
         <translation>شناسه</translation>
     </message>
@@ -2741,10 +2692,6 @@ Selected: </source>
     <message>
         <source>Are you sure you want to delete this project group?</source>
         <translation>آیا از حذف این گروه پروژه اطمینان دارید؟</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>انصراف</translation>
     </message>
     <message>
         <source>The project group could not be deleted from the database.</source>
@@ -3099,10 +3046,6 @@ The database refused the project group; nothing was imported.</source>
 </context>
 <context>
     <name>GProjectView</name>
-    <message>
-        <source>Ok</source>
-        <translation>تأیید</translation>
-    </message>
     <message>
         <source>New</source>
         <translation>جدید</translation>

@@ -16,6 +16,7 @@
 #include "glabel.h"
 #include "gmainwindowservices.h"
 #include "gmanudlg.h"
+#include "gmessagebox.h"
 #include "gmodeldialogs.h"
 #include "gmodelframe.h"
 #include "gmodelview.h"
@@ -858,14 +859,8 @@ void GMainWindow::slotLanguageChanged(const QString &)
 
 void GMainWindow::closeEvent(QCloseEvent *event)
 {
-    QMessageBox ask(QMessageBox::Information, tr("System Exit"), tr("Are you sure you want to exit the system?"),
-                    QMessageBox::NoButton, this);
-    QPushButton *ok = ask.addButton(tr("Ok"), QMessageBox::AcceptRole);
-    QPushButton *cancel = ask.addButton(tr("Cancel"), QMessageBox::RejectRole);
-    ask.setDefaultButton(ok);
-    ask.setEscapeButton(cancel);
-    ask.exec();
-    if (ask.clickedButton() != ok || !saveModifiedWindows()) {
+    if (!GMessageBox::confirm(this, tr("System Exit"), tr("Are you sure you want to exit the system?"))
+        || !saveModifiedWindows()) {
         event->ignore();
         return;
     }

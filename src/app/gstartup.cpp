@@ -122,11 +122,17 @@ bool takeInstanceGuard(int &exitCode)
     return false;
 }
 
-// Problems found below the main window (a log that cannot be written, a
+// What code below the main window tells the user. A failed step (the
+// database connection) is shown at once: its caller goes on when the user has
+// answered. Problems of the installation (a log that cannot be written, a
 // damaged definition file) are shown once the current event is handled, not
 // from inside the code that found them.
-void showInstallationNotice(const QString &text)
+void showNotice(NoticeKind kind, const QString &text)
 {
+    if (kind == NoticeKind::Error) {
+        inform(QMessageBox::Information, QObject::tr("Error"), text);
+        return;
+    }
     QMetaObject::invokeMethod(
             qApp, [text] { inform(QMessageBox::Warning, QObject::tr("Warning"), text); }, Qt::QueuedConnection);
 }
@@ -190,7 +196,7 @@ bool startZandrel(int &exitCode)
 
     if (!takeInstanceGuard(exitCode))
         return false;
-    setInstallationNoticeHandler(showInstallationNotice);
+    setNoticeHandler(showNotice);
 
     // Fusion, laying out numbers, paths and protocol cells left to right in
     // right-to-left screens too.

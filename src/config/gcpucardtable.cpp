@@ -401,9 +401,9 @@ QColor GCpuCardTable::textColour(int row, int col) const
 
 void GCpuCardTable::dealChangedVal()
 {
-    const int row = editRow();
-    const int col = editColumn();
-    if (row < 0 || row >= rowCount() || col < 0 || col >= m_columns.size())
+    int row = 0;
+    int col = 0;
+    if (!editedCell(&row, &col))
         return;
     const GColumnDef &def = m_columns.at(col);
     switch (def.kind) {

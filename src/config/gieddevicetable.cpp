@@ -217,9 +217,9 @@ void GIedDeviceTable::warn(const QString &text, bool warning, QWidget *parent)
 
 void GIedDeviceTable::dealChangedVal()
 {
-    const int row = editRow();
-    const int col = editColumn();
-    if (row < 0 || row >= rowCount() || col < 0 || col >= m_columns.size())
+    int row = 0;
+    int col = 0;
+    if (!editedCell(&row, &col))
         return;
     switch (m_columns.at(col).kind) {
     case GColumnDef::Text:

@@ -1,5 +1,6 @@
 #include "gpointtable.h"
 
+#include "gcelleditorkeys.h"
 #include "gconfigmessage.h"
 #include "glanguagemanager.h"
 #include "gpointaccess.h"
@@ -564,6 +565,13 @@ void GPointTable::dealContextMenuRequested(const QPoint &pos)
     m_menu->exec(viewport()->mapToGlobal(pos));
 }
 
+bool GPointTable::editedCell(int *row, int *col) const
+{
+    *row = m_editRow;
+    *col = m_editCol;
+    return *row >= 0 && *row < rowCount() && *col >= 0 && *col < m_columns.size();
+}
+
 int GPointTable::shownNeighbour(int row, bool up) const
 {
     for (int r = up ? row - 1 : row + 1; r >= 0 && r < rowCount(); r += up ? -1 : 1) {
@@ -582,24 +590,8 @@ void GPointTable::stepRow(int row, int col, bool up)
 
 void GPointTable::keyPressEvent(QKeyEvent *event)
 {
-    const int col = currentColumn();
-    if (col < 0 || col >= columnCount()) {
+    if (!takeCellEditorKey(this, m_combo, event, [this](int row, int col, bool up) { stepRow(row, col, up); }))
         QTableWidget::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        m_combo->hide();
-        return;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        stepRow(currentRow(), col, event->key() == Qt::Key_Up);
-        return;
-    default:
-        QTableWidget::keyPressEvent(event);
-    }
 }
 
 void GPointTable::mouseMoveEvent(QMouseEvent *event)

@@ -78,6 +78,9 @@ public:
     // The cell whose editor is open (or was opened last).
     int editRow() const { return m_editRow; }
     int editColumn() const { return m_editCol; }
+    // The same cell, when it still lies inside the table's rows and columns;
+    // false when it does not.
+    bool editedCell(int *row, int *col) const;
     GProLineEdit *lineEditor() const { return m_lineEdit; }
     QComboBox *comboEditor() const { return m_combo; }
     QSpinBox *spinEditor() const { return m_spin; }

@@ -1,5 +1,6 @@
 #include "gprotocoltable.h"
 
+#include "gcelleditorkeys.h"
 #include "gconfigmessage.h"
 
 #include <QComboBox>
@@ -429,33 +430,15 @@ void GProtocolTable::OnDealTextx(const QString &oldValue, int row, int col)
 
 void GProtocolTable::keyPressEvent(QKeyEvent *event)
 {
-    const int col = currentColumn();
-    const int row = currentRow();
-    if (col < 0 || col >= columnCount()) {
-        QTableWidget::keyPressEvent(event);
-        return;
-    }
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        m_combo->hide();
-        return;
-    case Qt::Key_Up:
-        if (row > 0) {
-            setCurrentCell(row - 1, col);
-            OnClick(row - 1, col);
+    const auto step = [this](int row, int col, bool up) {
+        const int target = up ? row - 1 : row + 1;
+        if (target >= 0 && target < rowCount()) {
+            setCurrentCell(target, col);
+            OnClick(target, col);
         }
-        return;
-    case Qt::Key_Down:
-        if (row + 1 < rowCount()) {
-            setCurrentCell(row + 1, col);
-            OnClick(row + 1, col);
-        }
-        return;
-    default:
+    };
+    if (!takeCellEditorKey(this, m_combo, event, step))
         QTableWidget::keyPressEvent(event);
-    }
 }
 
 bool GProtocolTable::eventFilter(QObject *watched, QEvent *event)

@@ -5,9 +5,9 @@
 
 namespace {
 
-InstallationNoticeHandler &handler()
+NoticeHandler &handler()
 {
-    static InstallationNoticeHandler h;
+    static NoticeHandler h;
     return h;
 }
 
@@ -17,9 +17,17 @@ QSet<QString> &told()
     return keys;
 }
 
+void tell(NoticeKind kind, const QString &text)
+{
+    if (handler())
+        handler()(kind, text);
+    else
+        qWarning().noquote() << text;
+}
+
 } // namespace
 
-void setInstallationNoticeHandler(InstallationNoticeHandler h)
+void setNoticeHandler(NoticeHandler h)
 {
     handler() = std::move(h);
     told().clear();
@@ -30,9 +38,11 @@ bool noticeInstallationProblem(const QString &key, const QString &text)
     if (told().contains(key))
         return false;
     told().insert(key);
-    if (handler())
-        handler()(text);
-    else
-        qWarning().noquote() << text;
+    tell(NoticeKind::InstallationProblem, text);
     return true;
+}
+
+void noticeError(const QString &text)
+{
+    tell(NoticeKind::Error, text);
 }

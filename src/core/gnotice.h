@@ -4,17 +4,29 @@
 
 #include <functional>
 
-// Problems of the installation that the user must hear of, each once a run: a
-// log that cannot be written, a definition file that is missing or damaged.
-// The start-up installs the handler that shows them; without one they go to
-// the debug output. Code below the main window reports here instead of
-// opening a message box itself.
-using InstallationNoticeHandler = std::function<void(const QString &text)>;
+// What code below the main window has to tell the user. The start-up installs
+// the handler that shows it; without one it goes to the debug output. Code
+// below the main window reports here instead of opening a message box itself,
+// so that the libraries without widgets stay without them.
+enum class NoticeKind {
+    // A problem of the installation, each once a run: a log that cannot be
+    // written, a definition file that is missing or damaged.
+    InstallationProblem,
+    // A step that failed (the database connection, the start-up update of the
+    // component library), each time it fails; the handler returns when the
+    // user has seen it.
+    Error,
+};
 
-// Installs the handler; what was told before is forgotten, so each problem is
-// told again once.
-void setInstallationNoticeHandler(InstallationNoticeHandler handler);
+using NoticeHandler = std::function<void(NoticeKind kind, const QString &text)>;
+
+// Installs the handler; what was told before is forgotten, so each problem of
+// the installation is told again once.
+void setNoticeHandler(NoticeHandler handler);
 
 // Tells the text unless a notice of the same key was told already this run.
 // Returns whether it was told now.
 bool noticeInstallationProblem(const QString &key, const QString &text);
+
+// Tells the text of a failed step.
+void noticeError(const QString &text);

@@ -5,22 +5,18 @@
 
 #include "gdbutil.h"
 #include "glog.h"
+#include "gnotice.h"
 
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QVariant>
 
 namespace {
 
-void showLibraryError()
+void tellLibraryError()
 {
-    QMessageBox box(QMessageBox::Information, GGlobal::tr("Error"),
-                    GGlobal::tr("Database manupulation failed! See log file and contact to your provide"),
-                    QMessageBox::NoButton, nullptr);
-    box.addButton(GGlobal::tr("Ok"), QMessageBox::AcceptRole);
-    box.exec();
+    noticeError(GGlobal::tr("Database manupulation failed! See log file and contact to your provide"));
 }
 
 // The failure entry of the insert names the insert in place of the query.
@@ -41,7 +37,7 @@ bool GGlobal::updateComponentLibrary()
     QSqlQuery &q = *query;
 
     if (!GDB_EXEC(q, QStringLiteral("SELECT Id FROM CsManu WHERE Name='Kolbrin'"))) {
-        showLibraryError();
+        tellLibraryError();
         return false;
     }
     if (!q.next())
@@ -50,7 +46,7 @@ bool GGlobal::updateComponentLibrary()
 
     if (!GDB_EXEC(q, QStringLiteral("SELECT Id FROM CsElement WHERE ManuId=%1 AND DeviceTypeId=6 "
                                     "AND ConnectionType='PM3'").arg(manuId))) {
-        showLibraryError();
+        tellLibraryError();
         return false;
     }
     if (q.next())
@@ -59,7 +55,7 @@ bool GGlobal::updateComponentLibrary()
 
     // The delete and the insert are one change.
     if (!beginTransaction(q)) {
-        showLibraryError();
+        tellLibraryError();
         return false;
     }
     // A failed delete is only logged; the new element is still added.
@@ -87,7 +83,7 @@ bool GGlobal::updateComponentLibrary()
             logInsertFailure(__LINE__, q);
     }
     if (!endTransaction(q, ok)) {
-        showLibraryError();
+        tellLibraryError();
         return false;
     }
     return true;

@@ -4,9 +4,9 @@
 
 #include "gdbmanager.h"
 #include "gdbutil.h"
+#include "gnotice.h"
 #include "gsqllog.h"
 
-#include <QMessageBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
@@ -63,10 +63,7 @@ bool GGlobal::connectDatabase()
     dbManager->port = dbPort;
     dbManager->initConnectionParam();
     if (!dbManager->connect()) {
-        QMessageBox box(QMessageBox::Information, tr("Error"), tr("Connect to the database failed!"),
-                        QMessageBox::NoButton, nullptr);
-        box.addButton(tr("Ok"), QMessageBox::AcceptRole);
-        box.exec();
+        noticeError(tr("Connect to the database failed!"));
         return false;
     }
     database = dbManager->getDatabase();

@@ -6,7 +6,7 @@
 #include "gdiagramservices.h"
 #include "gglobal.h"
 #include "gpointaccess.h"
-#include "gvaluehelpers.h"
+#include "grecordfields.h"
 
 #include <QMenu>
 #include <QPainter>
@@ -27,39 +27,15 @@ bool hasFactors(CsPoint *point)
     return getPointValue(point, "EngFactor").isValid();
 }
 
+// The card's property keys.
+const GRecordField<CsCardDeviceRecord> kCardFields[] = {
+    {"Name", &CsCardDeviceRecord::Name},
+    {"Description", &CsCardDeviceRecord::Description},
+    {"ConfigParam2", &CsCardDeviceRecord::ConfigParam2},
+    {"ModelId", &CsCardDeviceRecord::ModelId},
+};
+
 } // namespace
-
-QVariant getCardRecordField(const CsCardDeviceRecord *record, const QString &key)
-{
-    if (!record)
-        return QVariant();
-    if (key == QLatin1String("Name"))
-        return stringToVariant(record->Name);
-    if (key == QLatin1String("Description"))
-        return stringToVariant(record->Description);
-    if (key == QLatin1String("ConfigParam2"))
-        return stringToVariant(record->ConfigParam2);
-    if (key == QLatin1String("ModelId"))
-        return intToVariant(record->ModelId);
-    return QVariant();
-}
-
-bool setCardRecordField(CsCardDeviceRecord *record, const QString &key, const QVariant &value)
-{
-    if (!record)
-        return false;
-    if (key == QLatin1String("Name"))
-        variantToString(&record->Name, value);
-    else if (key == QLatin1String("Description"))
-        variantToString(&record->Description, value);
-    else if (key == QLatin1String("ConfigParam2"))
-        variantToString(&record->ConfigParam2, value);
-    else if (key == QLatin1String("ModelId"))
-        variantToInt(&record->ModelId, value);
-    else
-        return false;
-    return true;
-}
 
 GCardDevice::GCardDevice(int deviceId)
     : GDevice(49.0, 318.5)
@@ -74,13 +50,7 @@ GCardDevice::GCardDevice(const CsCardModelRecord &model, int slot)
     : GDevice(49.0, 318.5)
     , record(new CsCardDeviceRecord)
 {
-    record->Name = model.Name;
-    record->Description = model.Description;
-    record->ManuId = model.ManuId;
-    record->DeviceId = model.DeviceId;
-    record->Category = model.Category;
-    record->ConnectionType = model.ConnectionType;
-    record->ModelId = model.Id;
+    copyFromModel(record, model);
     record->ConfigParam2 = model.ConfigParam2;
     record->ConfigParam1 = slot;
     QList<CsPoint *> modelChannels;
@@ -258,12 +228,12 @@ void GCardDevice::moveSlotReferences(int newSlot)
 
 QVariant GCardDevice::recordField(const QString &key) const
 {
-    return getCardRecordField(record, key);
+    return getRecordField(kCardFields, record, key);
 }
 
 bool GCardDevice::storeRecordField(const QString &key, const QVariant &value)
 {
-    return setCardRecordField(record, key, value);
+    return setRecordField(kCardFields, record, key, value);
 }
 
 void GCardDevice::draw(QPainter *p, double offX, double offY)
@@ -273,38 +243,25 @@ void GCardDevice::draw(QPainter *p, double offX, double offY)
 
 void GCardDevice::buildContextMenu(QMenu *menu)
 {
-    addMenuEntry(menu, 1, QStringLiteral("./images/system/systemparam.png"), tr("Configuration"));
-    if (isAcKind())
-        addMenuEntry(menu, 5, QStringLiteral("./images/system/downparam.png"), tr("Download Configuration"));
-    addMenuEntry(menu, 2, QStringLiteral("./images/system/delete.png"), tr("Delete Card"));
-    menu->addSeparator();
-    addMenuEntry(menu, 3, QStringLiteral("./images/system/save.png"), tr("Save As Model"));
-    menu->addSeparator();
-    addMenuEntry(menu, 4, QStringLiteral("./images/system/search.png"), tr("Find Model"));
+    buildModelMenu(menu, tr("Delete Card"), [this](QMenu *m) {
+        if (isAcKind())
+            addMenuEntry(m, 5, QStringLiteral("./images/system/downparam.png"), tr("Download Configuration"));
+    });
 }
 
 void GCardDevice::menuActivated(int id)
 {
-    switch (id) {
-    case 1:
-        openConfigDialog();
-        break;
-    case 2:
-        confirmAndDelete(tr("Are you sure you want to delete the Card?"), [this] { clearSlotPoints(); });
-        break;
-    case 3:
-        saveAsModel();
-        break;
-    case 4:
-        GDiagramServices::instance()->findModel(record->ModelId, record->DeviceId, record->ManuId);
-        break;
-    case 5:
+    if (id == 5) {
         if (isAcKind())
             GDiagramServices::instance()->openAcDownload(this);
-        break;
-    default:
-        break;
+        return;
     }
+    modelMenuActivated(id, tr("Are you sure you want to delete the Card?"), [this] { clearSlotPoints(); });
+}
+
+void GCardDevice::findModel()
+{
+    GDiagramServices::instance()->findModel(record->ModelId, record->DeviceId, record->ManuId);
 }
 
 void GCardDevice::openConfigDialog()
@@ -332,12 +289,8 @@ void GCardDevice::saveAsModel()
     if (!namesFitModel(names))
         return;
     CsCardModelRecord model(record->ConnectionType);
-    model.ManuId = record->ManuId;
-    model.DeviceId = record->DeviceId;
-    model.Category = record->Category;
+    copyToModel(&model, *record);
     model.decodeConfigParam1(names.join(QLatin1Char('@')));
-    model.Name = record->Name;
-    model.Description = record->Description;
     model.ConfigParam2 = record->ConfigParam2;
     model.decodeConfigChsParam1(factorText);
 

@@ -60,7 +60,8 @@ public:
     GMeta *clone() override { return new GCardDevice(0); }
     void openConfigDialog() override;
 
-    void saveAsModel();
+    void saveAsModel() override;
+    void findModel() override;
 
     CsCardDeviceRecord *record;
 
@@ -73,8 +74,3 @@ protected:
 private:
     bool isAcKind() const;
 };
-
-// The card's property keys: "Name", "Description", "ConfigParam2" (texts),
-// "ModelId" (int).
-QVariant getCardRecordField(const CsCardDeviceRecord *record, const QString &key);
-bool setCardRecordField(CsCardDeviceRecord *record, const QString &key, const QVariant &value);

@@ -5,42 +5,33 @@
 #include "gglobal.h"
 #include "ggraph.h"
 #include "gports.h"
-#include "gvaluehelpers.h"
+#include "grecordfields.h"
 
 #include <QMenu>
 #include <QPainter>
 #include <QSqlQuery>
 
+namespace {
+
+// The card's own property keys; every other key is one of its parameters.
+const GRecordField<CsCpuDeviceRecord> kCpuFields[] = {
+    {"Name", &CsCpuDeviceRecord::Name},
+    {"Description", &CsCpuDeviceRecord::Description},
+    {"ModelId", &CsCpuDeviceRecord::ModelId},
+};
+
+const auto parameterField = [](auto *record, const QString &key) { return record->parameter(key); };
+
+} // namespace
+
 QVariant getCpuRecordField(const CsCpuDeviceRecord *record, const QString &key)
 {
-    if (!record)
-        return QVariant();
-    if (key == QLatin1String("Name"))
-        return stringToVariant(record->Name);
-    if (key == QLatin1String("Description"))
-        return stringToVariant(record->Description);
-    if (key == QLatin1String("ModelId"))
-        return intToVariant(record->ModelId);
-    if (const QString *parameter = record->parameter(key))
-        return stringToVariant(*parameter);
-    return QVariant();
+    return getRecordField(kCpuFields, record, key, parameterField);
 }
 
 bool setCpuRecordField(CsCpuDeviceRecord *record, const QString &key, const QVariant &value)
 {
-    if (!record)
-        return false;
-    if (key == QLatin1String("Name"))
-        variantToString(&record->Name, value);
-    else if (key == QLatin1String("Description"))
-        variantToString(&record->Description, value);
-    else if (key == QLatin1String("ModelId"))
-        variantToInt(&record->ModelId, value);
-    else if (QString *parameter = record->parameter(key))
-        variantToString(parameter, value);
-    else
-        return false;
-    return true;
+    return setRecordField(kCpuFields, record, key, value, parameterField);
 }
 
 GCpuDevice::GCpuDevice(int deviceId, GGraph *diagram)
@@ -57,13 +48,7 @@ GCpuDevice::GCpuDevice(const CsCpuModelRecord &model, GGraph *diagram)
     : GDevice(49.0, 318.5)
     , record(new CsCpuDeviceRecord)
 {
-    record->Name = model.Name;
-    record->Description = model.Description;
-    record->ManuId = model.ManuId;
-    record->DeviceId = model.DeviceId;
-    record->Category = model.Category;
-    record->ConnectionType = model.ConnectionType;
-    record->ModelId = model.Id;
+    copyFromModel(record, model);
     record->decodeConfigParam1(model.encodeConfigParam1());
     record->decodeConfigParam2(model.encodeConfigParam2());
     loadImage();
@@ -179,7 +164,7 @@ void GCpuDevice::menuActivated(int id)
         services->downloadFunctionTable(1);
         break;
     case 7:
-        services->findModel(record->ModelId, record->DeviceId, record->ManuId);
+        findModel();
         break;
     default:
         break;
@@ -196,16 +181,17 @@ void GCpuDevice::openConfigDialog()
 }
 
 
+void GCpuDevice::findModel()
+{
+    GDiagramServices::instance()->findModel(record->ModelId, record->DeviceId, record->ManuId);
+}
+
 void GCpuDevice::saveAsModel()
 {
     CsCpuModelRecord model(record->ConnectionType);
-    model.ManuId = record->ManuId;
-    model.DeviceId = record->DeviceId;
-    model.Category = record->Category;
+    copyToModel(&model, *record);
     model.decodeConfigParam1(record->encodeConfigParam1());
     model.decodeConfigParam2(record->encodeConfigParam2());
-    model.Name = record->Name;
-    model.Description = record->Description;
     GModelContent content;
     content.elementId = record->DeviceId;
     content.cpu = &model;

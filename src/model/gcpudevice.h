@@ -41,7 +41,8 @@ public:
     GMeta *clone() override { return new GCpuDevice(0); }
     void openConfigDialog() override;
 
-    void saveAsModel();
+    void saveAsModel() override;
+    void findModel() override;
 
     // The ports and sockets, in the order the card appends them to the diagram.
     QList<GMeta *> portItems() const;

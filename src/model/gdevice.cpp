@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QPainter>
@@ -136,13 +137,21 @@ void GDevice::loadImage()
         QPixmapCache::insert(key, image);
 }
 
-void GDevice::drawBody(QPainter *p, double offX, double offY, const QColor &fill, const QString &caption)
+QRect GDevice::placeOnScreen(double offX, double offY)
 {
     const int left = int(x - offX);
     const int top = int(y + offY);
+    screenRect = QRect(QPoint(left, top), QPoint(left + int(w) - 1, top + int(h) - 1));
+    return screenRect;
+}
+
+void GDevice::drawBody(QPainter *p, double offX, double offY, const QColor &fill, const QString &caption)
+{
+    placeOnScreen(offX, offY);
+    const int left = screenRect.left();
+    const int top = screenRect.top();
     const int width = int(w);
     const int height = int(h);
-    screenRect = QRect(QPoint(left, top), QPoint(left + width - 1, top + height - 1));
 
     const QBrush kept = p->brush();
     p->setBrush(fill);
@@ -172,6 +181,39 @@ bool GDevice::confirmAndDelete(const QString &question, const std::function<void
     view->deletedItems.append(this);
     view->deleteCurrentItem();
     return true;
+}
+
+void GDevice::buildModelMenu(QMenu *menu, const QString &deleteText,
+                             const std::function<void(QMenu *)> &ownEntries)
+{
+    addMenuEntry(menu, 1, QStringLiteral("./images/system/systemparam.png"), tr("Configuration"));
+    if (ownEntries)
+        ownEntries(menu);
+    addMenuEntry(menu, 2, QStringLiteral("./images/system/delete.png"), deleteText);
+    menu->addSeparator();
+    addMenuEntry(menu, 3, QStringLiteral("./images/system/save.png"), tr("Save As Model"));
+    menu->addSeparator();
+    addMenuEntry(menu, 4, QStringLiteral("./images/system/search.png"), tr("Find Model"));
+}
+
+void GDevice::modelMenuActivated(int id, const QString &deleteQuestion, const std::function<void()> &beforeRemoval)
+{
+    switch (id) {
+    case 1:
+        openConfigDialog();
+        break;
+    case 2:
+        confirmAndDelete(deleteQuestion, beforeRemoval);
+        break;
+    case 3:
+        saveAsModel();
+        break;
+    case 4:
+        findModel();
+        break;
+    default:
+        break;
+    }
 }
 
 bool GDevice::namesFitModel(const QStringList &names)

@@ -33,6 +33,11 @@ public:
     // would change; sets changed and answers true only then.
     bool setProperty(const QString &key, const QVariant &value) override;
     void setupProperties(GProObject *obj) override;
+    // "Save As Model": stores the device as a new model of the component
+    // library and refers to it. The ports, made from no model, have none.
+    virtual void saveAsModel() {}
+    // "Find Model": shows the device's model in the component library.
+    virtual void findModel() {}
 
     // Reloads the picture of the device type: "images/" followed by the
     // element's ImagePath, else images/system/device.png.
@@ -54,6 +59,33 @@ public:
     // not fit otherwise (a translated caption may be longer than the box).
     static void drawFittedText(QPainter *p, const QRect &box, int flags, const QString &text);
 
+    // A device made from a library model takes the model's name, description,
+    // element, manufacturer, category and connection type, and refers to the
+    // model.
+    template <class DeviceRecord, class ModelRecord>
+    static void copyFromModel(DeviceRecord *record, const ModelRecord &model)
+    {
+        record->Name = model.Name;
+        record->Description = model.Description;
+        record->ManuId = model.ManuId;
+        record->DeviceId = model.DeviceId;
+        record->Category = model.Category;
+        record->ConnectionType = model.ConnectionType;
+        record->ModelId = model.Id;
+    }
+    // "Save As Model" gives the new model the device's name, description,
+    // element, manufacturer and category; the model is made with the
+    // device's connection type.
+    template <class ModelRecord, class DeviceRecord>
+    static void copyToModel(ModelRecord *model, const DeviceRecord &record)
+    {
+        model->Name = record.Name;
+        model->Description = record.Description;
+        model->ManuId = record.ManuId;
+        model->DeviceId = record.DeviceId;
+        model->Category = record.Category;
+    }
+
 protected:
     virtual QVariant recordField(const QString &key) const = 0;
     virtual bool storeRecordField(const QString &key, const QVariant &value) = 0;
@@ -62,6 +94,9 @@ protected:
     // The device type (CsElement id) whose picture the device shows.
     virtual int elementId() const = 0;
 
+    // Sets the screen rectangle for a drawing in a view scrolled by
+    // (offX, offY): the device's size at its scrolled position.
+    QRect placeOnScreen(double offX, double offY);
     // The card-like drawing: a filled rectangle at the device's screen
     // position, the picture scaled into it and the caption in the band near
     // its bottom.
@@ -76,6 +111,15 @@ protected:
     // beforeRemoval runs after the confirmation, when a window will take the
     // device.
     bool confirmAndDelete(const QString &question, const std::function<void()> &beforeRemoval = {});
+    // The menu that a card, an IED and the power supply, charger and modem
+    // share: "Configuration" (entry 1), the entries ownEntries adds, the
+    // delete entry (2), "Save As Model" (3) and "Find Model" (4).
+    void buildModelMenu(QMenu *menu, const QString &deleteText,
+                        const std::function<void(QMenu *)> &ownEntries = {});
+    // Carries out entry 1 to 4 of that menu; the delete entry asks
+    // deleteQuestion and runs beforeRemoval as confirmAndDelete does.
+    void modelMenuActivated(int id, const QString &deleteQuestion,
+                            const std::function<void()> &beforeRemoval = {});
     // After "Save As Model" made model modelId: the device refers to it and
     // the project is modified. modelId 0 tells the user that no model could
     // be made.

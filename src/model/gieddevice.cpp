@@ -8,59 +8,27 @@
 #include "cssetuprow.h"
 #include "gdiagramservices.h"
 #include "gglobal.h"
-#include "gvaluehelpers.h"
+#include "grecordfields.h"
 
 #include <QMenu>
 #include <QPainter>
 #include <QSqlQuery>
 
-QVariant getIedRecordField(const CsIedDeviceRecord *record, const QString &key)
-{
-    if (!record)
-        return QVariant();
-    if (key == QLatin1String("Name"))
-        return stringToVariant(record->Name);
-    if (key == QLatin1String("Description"))
-        return stringToVariant(record->Description);
-    if (key == QLatin1String("ScanTime1"))
-        return intToVariant(record->ScanTime1);
-    if (key == QLatin1String("ScanTime2"))
-        return intToVariant(record->ScanTime2);
-    if (key == QLatin1String("DeviceType"))
-        return intToVariant(record->DeviceType);
-    if (key == QLatin1String("Address"))
-        return intToVariant(record->Address);
-    if (key == QLatin1String("ComPort"))
-        return intToVariant(record->ComPort);
-    if (key == QLatin1String("ModelId"))
-        return intToVariant(record->ModelId);
-    return QVariant();
-}
+namespace {
 
-bool setIedRecordField(CsIedDeviceRecord *record, const QString &key, const QVariant &value)
-{
-    if (!record)
-        return false;
-    if (key == QLatin1String("Name"))
-        variantToString(&record->Name, value);
-    else if (key == QLatin1String("Description"))
-        variantToString(&record->Description, value);
-    else if (key == QLatin1String("ScanTime1"))
-        variantToInt(&record->ScanTime1, value);
-    else if (key == QLatin1String("ScanTime2"))
-        variantToInt(&record->ScanTime2, value);
-    else if (key == QLatin1String("DeviceType"))
-        variantToInt(&record->DeviceType, value);
-    else if (key == QLatin1String("Address"))
-        variantToInt(&record->Address, value);
-    else if (key == QLatin1String("ComPort"))
-        variantToInt(&record->ComPort, value);
-    else if (key == QLatin1String("ModelId"))
-        variantToInt(&record->ModelId, value);
-    else
-        return false;
-    return true;
-}
+// The property keys of an IED or meter.
+const GRecordField<CsIedDeviceRecord> kIedFields[] = {
+    {"Name", &CsIedDeviceRecord::Name},
+    {"Description", &CsIedDeviceRecord::Description},
+    {"ScanTime1", &CsIedDeviceRecord::ScanTime1},
+    {"ScanTime2", &CsIedDeviceRecord::ScanTime2},
+    {"DeviceType", &CsIedDeviceRecord::DeviceType},
+    {"Address", &CsIedDeviceRecord::Address},
+    {"ComPort", &CsIedDeviceRecord::ComPort},
+    {"ModelId", &CsIedDeviceRecord::ModelId},
+};
+
+} // namespace
 
 // --- construction ------------------------------------------------------------
 
@@ -100,12 +68,7 @@ GIedDevice::~GIedDevice()
 
 void GIedDevice::initFromModel(const CsIedModelRecord &model)
 {
-    record->Name = model.Name;
-    record->Description = model.Description;
-    record->ManuId = model.ManuId;
-    record->DeviceId = model.DeviceId;
-    record->Category = model.Category;
-    record->ConnectionType = model.ConnectionType;
+    copyFromModel(record, model);
     record->ScanTime1 = model.ScanTime1;
     record->ScanTime2 = model.ScanTime2;
     record->DeviceType = model.DeviceType;
@@ -116,7 +79,6 @@ void GIedDevice::initFromModel(const CsIedModelRecord &model)
     record->ConfigParam5 = model.ConfigParam5;
     record->ConfigParam4 = model.ConfigParam4;
     record->ConfigChsParam4 = model.ConfigChsParam4;
-    record->ModelId = model.Id;
     copyModelPoints(&record->aiPoints, model.aiPoints, AiCode);
     copyModelPoints(&record->diPoints, model.diPoints, DiCode);
     copyModelPoints(&record->doPoints, model.doPoints, DoCode);
@@ -151,21 +113,21 @@ int GIedDevice::elementId() const
 
 QVariant GIedDevice::recordField(const QString &key) const
 {
-    return getIedRecordField(record, key);
+    return getRecordField(kIedFields, record, key);
 }
 
 bool GIedDevice::storeRecordField(const QString &key, const QVariant &value)
 {
-    return setIedRecordField(record, key, value);
+    return setRecordField(kIedFields, record, key, value);
 }
 
 // --- drawing and menu --------------------------------------------------------
 
 void GIedDevice::draw(QPainter *p, double offX, double offY)
 {
-    const int left = int(x - offX);
-    const int top = int(y + offY);
-    screenRect = QRect(QPoint(left, top), QPoint(left + int(w) - 1, top + int(h) - 1));
+    const QRect box = placeOnScreen(offX, offY);
+    const int left = box.left();
+    const int top = box.top();
     const QBrush kept = p->brush();
     p->setBrush(kBodyColor);
     p->setPen(kLineColor);
@@ -177,33 +139,18 @@ void GIedDevice::draw(QPainter *p, double offX, double offY)
 
 void GIedDevice::buildContextMenu(QMenu *menu)
 {
-    addMenuEntry(menu, 1, QStringLiteral("./images/system/systemparam.png"), tr("Configuration"));
-    addMenuEntry(menu, 2, QStringLiteral("./images/system/delete.png"), tr("Delete Device"));
-    menu->addSeparator();
-    addMenuEntry(menu, 3, QStringLiteral("./images/system/save.png"), tr("Save As Model"));
-    menu->addSeparator();
-    addMenuEntry(menu, 4, QStringLiteral("./images/system/search.png"), tr("Find Model"));
+    buildModelMenu(menu, tr("Delete Device"));
 }
 
 void GIedDevice::menuActivated(int id)
 {
-    switch (id) {
-    case 1:
-        openConfigDialog();
-        break;
-    case 2:
-        confirmAndDelete(isPowerMeter() ? tr("Are you sure you want to delete the Meter?")
-                                        : tr("Are you sure you want to delete the IED?"));
-        break;
-    case 3:
-        saveAsModel();
-        break;
-    case 4:
-        GDiagramServices::instance()->findModel(record->ModelId, record->DeviceId, record->ManuId);
-        break;
-    default:
-        break;
-    }
+    modelMenuActivated(id, isPowerMeter() ? tr("Are you sure you want to delete the Meter?")
+                                          : tr("Are you sure you want to delete the IED?"));
+}
+
+void GIedDevice::findModel()
+{
+    GDiagramServices::instance()->findModel(record->ModelId, record->DeviceId, record->ManuId);
 }
 
 void GIedDevice::openConfigDialog()
@@ -242,12 +189,8 @@ bool insertModelPoints(const QList<CsPoint *> &devicePoints, int count, int mode
 void GIedDevice::saveAsModel()
 {
     CsIedModelRecord model(record->ConnectionType);
-    model.ManuId = record->ManuId;
-    model.DeviceId = record->DeviceId;
-    model.Category = record->Category;
+    copyToModel(&model, *record);
     model.decodeConfigParam1(record->encodeConfigParam1());
-    model.Name = record->Name;
-    model.Description = record->Description;
     model.ConfigParam2 = record->ConfigParam2;
     model.ConfigParam3 = record->ConfigParam3;
     model.ConfigParam5 = record->ConfigParam5;

@@ -39,7 +39,8 @@ public:
     GMeta *clone() override { return new GIedDevice(0); }
     void openConfigDialog() override;
 
-    void saveAsModel();
+    void saveAsModel() override;
+    void findModel() override;
 
     CsIedDeviceRecord *record;
 
@@ -87,8 +88,3 @@ protected:
     QString excludePattern() const override;
     bool isPowerMeter() const override { return true; }
 };
-
-// The IED's property keys: "Name", "Description" (texts); "ScanTime1",
-// "ScanTime2", "DeviceType", "Address", "ComPort", "ModelId" (ints).
-QVariant getIedRecordField(const CsIedDeviceRecord *record, const QString &key);
-bool setIedRecordField(CsIedDeviceRecord *record, const QString &key, const QVariant &value);

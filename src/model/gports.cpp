@@ -115,9 +115,9 @@ QString GComPort::lineCaption() const
 
 void GComPort::draw(QPainter *p, double offX, double offY)
 {
-    const int left = int(x - offX);
-    const int top = int(y + offY);
-    screenRect = QRect(QPoint(left, top), QPoint(left + int(w) - 1, top + int(h) - 1));
+    const QRect box = placeOnScreen(offX, offY);
+    const int left = box.left();
+    const int top = box.top();
     const int mid = int(top + h * 0.5);
     const QBrush kept = p->brush();
     p->drawLine(left - 15, mid, left - 15, top - 60);
@@ -149,9 +149,9 @@ void GLanPort::placeAtCpu()
 
 void GLanPort::draw(QPainter *p, double offX, double offY)
 {
-    const int left = int(x - offX);
-    const int top = int(y + offY);
-    screenRect = QRect(QPoint(left, top), QPoint(left + int(w) - 1, top + int(h) - 1));
+    const QRect box = placeOnScreen(offX, offY);
+    const int left = box.left();
+    const int top = box.top();
     const int mid = int(top + h * 0.5);
     const QBrush kept = p->brush();
     drawPortBox(p, QColor(255, 0, 0), QStringLiteral("1"));
@@ -199,9 +199,9 @@ QString GSocket::portText() const
 
 void GSocket::draw(QPainter *p, double offX, double offY)
 {
-    const int left = int(x - offX);
-    const int top = int(y + offY);
-    screenRect = QRect(QPoint(left, top), QPoint(left + int(w) - 1, top + int(h) - 1));
+    const QRect box = placeOnScreen(offX, offY);
+    const int left = box.left();
+    const int top = box.top();
     const QBrush kept = p->brush();
     p->setBrush(kBodyColor);
     p->setPen(kLineColor);

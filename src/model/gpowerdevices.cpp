@@ -3,57 +3,21 @@
 #include "cspowerrecords.h"
 #include "gdiagramservices.h"
 #include "gglobal.h"
-#include "gvaluehelpers.h"
+#include "grecordfields.h"
 
 #include <QMenu>
 #include <QSqlQuery>
 
 namespace {
 
-QVariant accessoryField(const CsAccessoryDeviceRecord *record, const QString &key)
-{
-    if (!record)
-        return QVariant();
-    if (key == QLatin1String("Name"))
-        return stringToVariant(record->Name);
-    if (key == QLatin1String("Description"))
-        return stringToVariant(record->Description);
-    if (key == QLatin1String("ModelId"))
-        return intToVariant(record->ModelId);
-    return QVariant();
-}
+// The property keys of the power supply, charger and modem.
+const GRecordField<CsAccessoryDeviceRecord> kAccessoryFields[] = {
+    {"Name", &CsAccessoryDeviceRecord::Name},
+    {"Description", &CsAccessoryDeviceRecord::Description},
+    {"ModelId", &CsAccessoryDeviceRecord::ModelId},
+};
 
 } // namespace
-
-QVariant getPSRecordField(const CsPSDeviceRecord *record, const QString &key)
-{
-    return accessoryField(record, key);
-}
-
-QVariant getChargerRecordField(const CsChargerDeviceRecord *record, const QString &key)
-{
-    return accessoryField(record, key);
-}
-
-QVariant getModemRecordField(const CsModemDeviceRecord *record, const QString &key)
-{
-    return accessoryField(record, key);
-}
-
-bool setModemRecordField(CsAccessoryDeviceRecord *record, const QString &key, const QVariant &value)
-{
-    if (!record)
-        return false;
-    if (key == QLatin1String("Name"))
-        variantToString(&record->Name, value);
-    else if (key == QLatin1String("Description"))
-        variantToString(&record->Description, value);
-    else if (key == QLatin1String("ModelId"))
-        variantToInt(&record->ModelId, value);
-    else
-        return false;
-    return true;
-}
 
 // --- common ------------------------------------------------------------------
 
@@ -65,25 +29,14 @@ GAccessoryDevice::GAccessoryDevice(CsAccessoryDeviceRecord *record, double width
 
 GAccessoryDevice::~GAccessoryDevice() = default;   // each kind deletes its own record
 
-void GAccessoryDevice::copyModel(const CsAccessoryModelRecord &model)
-{
-    m_record->Name = model.Name;
-    m_record->Description = model.Description;
-    m_record->ManuId = model.ManuId;
-    m_record->DeviceId = model.DeviceId;
-    m_record->Category = model.Category;
-    m_record->ConnectionType = model.ConnectionType;
-    m_record->ModelId = model.Id;
-}
-
 QVariant GAccessoryDevice::recordField(const QString &key) const
 {
-    return accessoryField(m_record, key);
+    return getRecordField(kAccessoryFields, m_record, key);
 }
 
 bool GAccessoryDevice::storeRecordField(const QString &key, const QVariant &value)
 {
-    return setModemRecordField(m_record, key, value);
+    return setRecordField(kAccessoryFields, m_record, key, value);
 }
 
 int GAccessoryDevice::elementId() const
@@ -98,32 +51,17 @@ void GAccessoryDevice::draw(QPainter *p, double offX, double offY)
 
 void GAccessoryDevice::buildContextMenu(QMenu *menu)
 {
-    addMenuEntry(menu, 1, QStringLiteral("./images/system/systemparam.png"), tr("Configuration"));
-    addMenuEntry(menu, 2, QStringLiteral("./images/system/delete.png"), tr("Delete Card"));
-    menu->addSeparator();
-    addMenuEntry(menu, 3, QStringLiteral("./images/system/save.png"), tr("Save As Model"));
-    menu->addSeparator();
-    addMenuEntry(menu, 4, QStringLiteral("./images/system/search.png"), tr("Find Model"));
+    buildModelMenu(menu, tr("Delete Card"));
 }
 
 void GAccessoryDevice::menuActivated(int id)
 {
-    switch (id) {
-    case 1:
-        openConfigDialog();   // these devices have no configuration dialog
-        break;
-    case 2:
-        confirmAndDelete(deleteQuestion());
-        break;
-    case 3:
-        saveAsModel();
-        break;
-    case 4:
-        GDiagramServices::instance()->findModel(m_record->ModelId, m_record->DeviceId, m_record->ManuId);
-        break;
-    default:
-        break;
-    }
+    modelMenuActivated(id, deleteQuestion());   // "Configuration" opens nothing: there is no dialog
+}
+
+void GAccessoryDevice::findModel()
+{
+    GDiagramServices::instance()->findModel(m_record->ModelId, m_record->DeviceId, m_record->ManuId);
 }
 
 
@@ -133,11 +71,7 @@ template<typename ModelRecord>
 int saveAccessoryModel(const CsAccessoryDeviceRecord &device)
 {
     ModelRecord model(device.ConnectionType);
-    model.ManuId = device.ManuId;
-    model.DeviceId = device.DeviceId;
-    model.Category = device.Category;
-    model.Name = device.Name;
-    model.Description = device.Description;
+    GDevice::copyToModel(&model, device);
     GModelContent content;
     content.elementId = device.DeviceId;
     content.accessory = &model;
@@ -170,7 +104,7 @@ GPSDevice::GPSDevice(int deviceId)
 GPSDevice::GPSDevice(const CsAccessoryModelRecord &model, int)
     : GAccessoryDevice(new CsPSDeviceRecord, 73.5, 318.5)
 {
-    copyModel(model);
+    copyFromModel(m_record, model);
     loadImage();
 }
 
@@ -207,7 +141,7 @@ GChargerDevice::GChargerDevice(int deviceId)
 GChargerDevice::GChargerDevice(const CsAccessoryModelRecord &model, int)
     : GAccessoryDevice(new CsChargerDeviceRecord, 98.0, 318.5)
 {
-    copyModel(model);
+    copyFromModel(m_record, model);
     loadImage();
 }
 
@@ -244,7 +178,7 @@ GModemDevice::GModemDevice(int deviceId)
 GModemDevice::GModemDevice(const CsAccessoryModelRecord &model, int slot)
     : GAccessoryDevice(new CsModemDeviceRecord, 49.0, 318.5)
 {
-    copyModel(model);
+    copyFromModel(m_record, model);
     getRecord()->ConfigParam1 = slot;
     loadImage();
 }

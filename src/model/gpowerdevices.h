@@ -20,14 +20,14 @@ public:
     void buildContextMenu(QMenu *menu) override;
     void menuActivated(int id) override;
 
-    void saveAsModel();
+    void saveAsModel() override;
+    void findModel() override;
 
     CsAccessoryDeviceRecord *accessoryRecord() const { return m_record; }
 
 protected:
     GAccessoryDevice(CsAccessoryDeviceRecord *record, double width, double height);
     ~GAccessoryDevice() override;
-    void copyModel(const CsAccessoryModelRecord &model);
     QVariant recordField(const QString &key) const override;
     bool storeRecordField(const QString &key, const QVariant &value) override;
     int elementId() const override;
@@ -98,10 +98,3 @@ protected:
     QString caption() const override;
     QString deleteQuestion() const override;
 };
-
-// The property keys of the three records: "Name", "Description" (texts) and
-// "ModelId" (int). One setter serves all three.
-QVariant getPSRecordField(const CsPSDeviceRecord *record, const QString &key);
-QVariant getChargerRecordField(const CsChargerDeviceRecord *record, const QString &key);
-QVariant getModemRecordField(const CsModemDeviceRecord *record, const QString &key);
-bool setModemRecordField(CsAccessoryDeviceRecord *record, const QString &key, const QVariant &value);

@@ -15,7 +15,7 @@
 #include "gports.h"
 #include "gpowerdevices.h"
 #include "gproobject.h"
-#include "gvaluehelpers.h"
+#include "grecordfields.h"
 
 #include <QMenu>
 #include <QMessageBox>
@@ -54,26 +54,28 @@ GRackGeometry GRackGeometry::of(const QString &code)
 
 namespace {
 
-QString *rackText(CsRtuDeviceRecord *r, const QString &key)
-{
-    if (key == QLatin1String("Name")) return &r->Name;
-    if (key == QLatin1String("Description")) return &r->Description;
-    if (key == QLatin1String("StationName")) return &r->StationName;
-    if (key == QLatin1String("Version")) return &r->Version;
-    if (key == QLatin1String("DcDebounceTime")) return &r->DcDebounceTime;
-    if (key == QLatin1String("AcDebounceTime")) return &r->AcDebounceTime;
-    if (key == QLatin1String("HoldLastValue")) return &r->HoldLastValue;
-    if (key == QLatin1String("MoveGlobalStatusTo")) return &r->MoveGlobalStatusTo;
-    if (key == QLatin1String("GlobalStatusBitMask")) return &r->GlobalStatusBitMask;
-    if (key == QLatin1String("BroadCastLength")) return &r->BroadCastLength;
-    if (key == QLatin1String("StartAoPointNo")) return &r->StartAoPointNo;
-    if (key == QLatin1String("IOCardErrorStatus")) return &r->IOCardErrorStatus;
-    if (key == QLatin1String("ChatterChanges")) return &r->ChatterChanges;
-    if (key == QLatin1String("ChatterTime")) return &r->ChatterTime;
-    if (key == QLatin1String("ChatterLockOut")) return &r->ChatterLockOut;
-    if (key == QLatin1String("SystemFrequency")) return &r->SystemFrequency;
-    return nullptr;
-}
+using Rtu = CsRtuDeviceRecord;
+
+// The rack's property keys: its name and model, and the rack parameters.
+const GRecordField<Rtu> kRtuFields[] = {
+    {"ModelId", &Rtu::ModelId},
+    {"Name", &Rtu::Name},
+    {"Description", &Rtu::Description},
+    {"StationName", &Rtu::StationName},
+    {"Version", &Rtu::Version},
+    {"DcDebounceTime", &Rtu::DcDebounceTime},
+    {"AcDebounceTime", &Rtu::AcDebounceTime},
+    {"HoldLastValue", &Rtu::HoldLastValue},
+    {"MoveGlobalStatusTo", &Rtu::MoveGlobalStatusTo},
+    {"GlobalStatusBitMask", &Rtu::GlobalStatusBitMask},
+    {"BroadCastLength", &Rtu::BroadCastLength},
+    {"StartAoPointNo", &Rtu::StartAoPointNo},
+    {"IOCardErrorStatus", &Rtu::IOCardErrorStatus},
+    {"ChatterChanges", &Rtu::ChatterChanges},
+    {"ChatterTime", &Rtu::ChatterTime},
+    {"ChatterLockOut", &Rtu::ChatterLockOut},
+    {"SystemFrequency", &Rtu::SystemFrequency},
+};
 
 const QStringList kAc7 = {
     QStringLiteral("AI4"), QStringLiteral("ACI4"), QStringLiteral("ACV4"), QStringLiteral("ACI8"),
@@ -83,32 +85,6 @@ const QStringList kWide = {QStringLiteral("ACI12"), QStringLiteral("ACV12"), QSt
 const QStringList kWidest = {QStringLiteral("ACI12"), QStringLiteral("ACV12")};
 
 } // namespace
-
-QVariant getRtuRecordField(const CsRtuDeviceRecord *record, const QString &key)
-{
-    if (!record)
-        return QVariant();
-    if (key == QLatin1String("ModelId"))
-        return intToVariant(record->ModelId);
-    if (const QString *text = rackText(const_cast<CsRtuDeviceRecord *>(record), key))
-        return stringToVariant(*text);
-    return QVariant();
-}
-
-bool setRtuRecordField(CsRtuDeviceRecord *record, const QString &key, const QVariant &value)
-{
-    if (!record)
-        return false;
-    if (key == QLatin1String("ModelId")) {
-        variantToInt(&record->ModelId, value);
-        return true;
-    }
-    if (QString *text = rackText(record, key)) {
-        variantToString(text, value);
-        return true;
-    }
-    return false;
-}
 
 QString rackVersionOf(const QString &projectVersion)
 {
@@ -131,14 +107,9 @@ GRtuDevice::GRtuDevice(const CsRtuModelRecord &model)
     : GDevice(661.5, kHeight)
     , record(new CsRtuDeviceRecord)
 {
-    record->DeviceId = model.DeviceId;
-    record->ManuId = model.ManuId;
-    record->Name = model.Name;
+    copyFromModel(record, model);
     record->decodeConfigParam1(model.encodeConfigParam1());
-    record->ModelId = model.Id;
     record->SlotCount = model.SlotCount;
-    record->ConnectionType = model.ConnectionType;
-    record->Category = model.Category;
     initTables();
 }
 
@@ -179,12 +150,12 @@ int GRtuDevice::elementId() const
 
 QVariant GRtuDevice::recordField(const QString &key) const
 {
-    return getRtuRecordField(record, key);
+    return getRecordField(kRtuFields, record, key);
 }
 
 bool GRtuDevice::storeRecordField(const QString &key, const QVariant &value)
 {
-    return setRtuRecordField(record, key, value);
+    return setRecordField(kRtuFields, record, key, value);
 }
 
 void GRtuDevice::updateVersionFromProject()
@@ -318,22 +289,10 @@ void GRtuDevice::buildContextMenu(QMenu *menu)
 
 void GRtuDevice::menuActivated(int id)
 {
-    GDiagramServices *services = GDiagramServices::instance();
     switch (id) {
-    case 1: {
-        CsRtuModelRecord model;
-        model.ManuId = record->ManuId;
-        model.DeviceId = record->DeviceId;
-        model.ConnectionType = record->ConnectionType;
-        model.Category = record->Category;
-        model.decodeConfigParam1(record->encodeConfigParam1());
-        model.Name = record->Name;
-        GModelContent content;
-        content.elementId = record->DeviceId;
-        content.rtu = &model;
-        finishSaveAsModel(services->saveAsModel(content), &record->ModelId);
+    case 1:
+        saveAsModel();
         break;
-    }
     case 2:
         if (holdsDevices()) {
             QMessageBox box(QMessageBox::Information, tr("Warning"), tr("You Should Remove Cards then Remove Subrack!"));
@@ -344,11 +303,28 @@ void GRtuDevice::menuActivated(int id)
         confirmAndDelete(tr("Are you sure you want to remove the device?"));
         break;
     case 4:
-        services->findModel(record->ModelId, record->DeviceId, record->ManuId);
+        findModel();
         break;
     default:   // 3, "Print Structure", prints nothing
         break;
     }
+}
+
+void GRtuDevice::saveAsModel()
+{
+    CsRtuModelRecord model;
+    copyToModel(&model, *record);
+    model.ConnectionType = record->ConnectionType;
+    model.decodeConfigParam1(record->encodeConfigParam1());
+    GModelContent content;
+    content.elementId = record->DeviceId;
+    content.rtu = &model;
+    finishSaveAsModel(GDiagramServices::instance()->saveAsModel(content), &record->ModelId);
+}
+
+void GRtuDevice::findModel()
+{
+    GDiagramServices::instance()->findModel(record->ModelId, record->DeviceId, record->ManuId);
 }
 
 // --- lookups ---------------------------------------------------------------------

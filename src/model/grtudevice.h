@@ -74,6 +74,8 @@ public:
     QString tipTitle() override { return tr("Device"); }
     void buildContextMenu(QMenu *menu) override;
     void menuActivated(int id) override;
+    void saveAsModel() override;
+    void findModel() override;
     void setupProperties(GProObject *obj) override;
     int typeId() override { return RtuType; }
     GMeta *clone() override { return new GRtuDevice(0); }
@@ -170,9 +172,5 @@ private:
     GRackGeometry m_geometry;
 };
 
-// The rack's property keys: "Name", "Description", the fourteen rack
-// parameters (texts) and "ModelId" (int).
-QVariant getRtuRecordField(const CsRtuDeviceRecord *record, const QString &key);
-bool setRtuRecordField(CsRtuDeviceRecord *record, const QString &key, const QVariant &value);
 // The rack's Version from a project version "a.b.c": "a.bc".
 QString rackVersionOf(const QString &projectVersion);

@@ -34,12 +34,50 @@ int readTextFile(const QString &fileName, QString &text)
     return decoder.hasError() ? -1 : 0;
 }
 
+// The text to import: the file's, or the last export's when no file is named.
+// 0 when it is there; else the code given for a file that cannot be read or
+// one that is no exchange file, with why set where the user needs the reason.
+int readImportText(const QString &fileName, QString &text, int unreadable, int malformed, QString *why)
+{
+    if (fileName.isEmpty())
+        return 0;
+    const int read = readTextFile(fileName, text);
+    if (read == 1)
+        return unreadable;
+    if (read == -2) {
+        *why = GGlobal::tr("The file is larger than %1 MB, far larger than any project; it was not read.")
+                       .arg(GExchange::kMaxFileSize / (1024 * 1024));
+        return malformed;
+    }
+    if (read < 0) {
+        *why = GGlobal::tr("The file is not UTF-8 text.");
+        return malformed;
+    }
+    return 0;
+}
+
 bool writeTextFile(const QString &fileName, const QString &text)
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
     return writeAll(file, text.toUtf8()) && file.commit();
+}
+
+// Keeps the exported text for the next import when no file is named, else
+// writes it to the file. 0 when done; else writeFailed, with the reason in
+// exchangeError.
+int storeExportText(GGlobal &global, const QString &fileName, const QString &text, int writeFailed)
+{
+    if (fileName.isEmpty()) {
+        global.exportedProjectText = text;
+        return 0;
+    }
+    if (!writeTextFile(fileName, text)) {
+        global.exchangeError = GGlobal::tr("The file %1 could not be written.").arg(shownPath(fileName));
+        return writeFailed;
+    }
+    return 0;
 }
 
 // The wait cursor for as long as it lives.
@@ -113,15 +151,7 @@ int GGlobal::exportProject(const QString &fileName, int projectId)
         if (!GExchange::buildProjectText(*this, projectId, text, &exchangeError))
             return 2;
     }
-    if (fileName.isEmpty()) {
-        exportedProjectText = text;
-        return 0;
-    }
-    if (!writeTextFile(fileName, text)) {
-        exchangeError = tr("The file %1 could not be written.").arg(shownPath(fileName));
-        return 1;
-    }
-    return 0;
+    return storeExportText(*this, fileName, text, 1);
 }
 
 int GGlobal::exportProjectGroup(const QString &fileName, int groupId)
@@ -137,35 +167,16 @@ int GGlobal::exportProjectGroup(const QString &fileName, int groupId)
                                        [&progress](int done, int total) { progress.set(done, total); }))
             return 2;
     }
-    if (fileName.isEmpty()) {
-        exportedProjectText = text;
-        return 0;
-    }
-    if (!writeTextFile(fileName, text)) {
-        exchangeError = tr("The file %1 could not be written.").arg(shownPath(fileName));
-        return 3;
-    }
-    return 0;
+    return storeExportText(*this, fileName, text, 3);
 }
 
 int GGlobal::importProject(const QString &fileName, int *newProjectId, int groupId)
 {
     exchangeError.clear();
     QString text = exportedProjectText;
-    if (!fileName.isEmpty()) {
-        const int read = readTextFile(fileName, text);
-        if (read == 1)
-            return GProjectText::Unreadable;
-        if (read == -2) {
-            exchangeError = tr("The file is larger than %1 MB, far larger than any project; it was not read.")
-                                    .arg(GExchange::kMaxFileSize / (1024 * 1024));
-            return GProjectText::Malformed;
-        }
-        if (read < 0) {
-            exchangeError = tr("The file is not UTF-8 text.");
-            return GProjectText::Malformed;
-        }
-    }
+    if (const int failed = readImportText(fileName, text, GProjectText::Unreadable, GProjectText::Malformed,
+                                          &exchangeError))
+        return failed;
     WaitCursor wait;
     GProjectImporter importer(*this);
     importer.setClashQuestion(askClash);
@@ -181,20 +192,9 @@ int GGlobal::importFile(const QString &fileName)
 {
     exchangeError.clear();
     QString text = exportedProjectText;
-    if (!fileName.isEmpty()) {
-        const int read = readTextFile(fileName, text);
-        if (read == 1)
-            return GExchange::GroupUnreadable;
-        if (read == -2) {
-            exchangeError = tr("The file is larger than %1 MB, far larger than any project; it was not read.")
-                                    .arg(GExchange::kMaxFileSize / (1024 * 1024));
-            return GExchange::GroupMalformed;
-        }
-        if (read < 0) {
-            exchangeError = tr("The file is not UTF-8 text.");
-            return GExchange::GroupMalformed;
-        }
-    }
+    if (const int failed = readImportText(fileName, text, GExchange::GroupUnreadable, GExchange::GroupMalformed,
+                                          &exchangeError))
+        return failed;
     WaitCursor wait;
     GroupProgress progress(tr("Importing..."));
     return GExchange::importGroupText(*this, text, nullptr, &exchangeError,

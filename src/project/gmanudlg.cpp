@@ -15,6 +15,7 @@
 #include "glibraryicons.h"
 #include "glog.h"
 #include "gmanuedit.h"
+#include "gmessagebox.h"
 #include "gpowerdevices.h"
 #include "grtudevice.h"
 #include "grtutypeedit.h"
@@ -67,13 +68,6 @@ QSqlQuery *sharedQuery()
     return gGlobal ? gGlobal->query : nullptr;
 }
 
-void informOk(QWidget *parent, const QString &caption, const QString &text)
-{
-    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::NoButton, parent);
-    box.addButton(GManuDlg::tr("Ok"), QMessageBox::AcceptRole);
-    box.exec();
-}
-
 // Refuses a deletion when a row of ownerTable (a project or a manufacturer)
 // with the id ownerId still uses the item: tells the user the owner's name.
 // With ownerId 0 or less nothing uses it and the deletion may go on.
@@ -82,8 +76,24 @@ bool refusedAsUsed(QWidget *parent, int ownerId, const QString &ownerTable, cons
     if (ownerId <= 0)
         return false;
     const QString name = gGlobal->selectValue(ownerTable, QStringLiteral("Name"), QStringLiteral("Id"), ownerId);
-    informOk(parent, GManuListView::tr("Warning"), message + name);
+    GMessageBox::inform(parent, GManuListView::tr("Warning"), message + name);
     return true;
+}
+
+// Refuses the delete when the library holds a model under the manufacturer.
+bool refusedAsLibraryModel(QWidget *parent, int manuId)
+{
+    return refusedAsUsed(parent, manuId, QStringLiteral("CsManu"),
+                         GManuListView::tr("You can not delete this. It has a model in Component Library under Manufacturer: "));
+}
+
+// Refuses the delete when a project device has the id in the column of
+// CsDevice (DeviceId, ManuId): the device would lose its device type.
+bool refusedAsProjectDevice(QWidget *parent, const QString &column, int id)
+{
+    const int projectId = gGlobal->selectIntValue(QStringLiteral("CsDevice"), QStringLiteral("ProjectId"), column, id);
+    return refusedAsUsed(parent, projectId, QStringLiteral("CsProject"),
+                         GManuListView::tr("You can not delete this. It is used by a device of the project: "));
 }
 
 // An item is unique among the items of its level that are not deleted.
@@ -332,14 +342,7 @@ void GManuListView::dealAddRtuTypeAction()
 
 bool GManuListView::confirmDelete()
 {
-    QMessageBox box(QMessageBox::Information, tr("Warning"), tr("Are you sure you want to delete?"),
-                    QMessageBox::NoButton, this);
-    QPushButton *ok = box.addButton(tr("Ok"), QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(cancel);
-    box.exec();
-    return box.clickedButton() == ok;
+    return GMessageBox::confirm(this, tr("Warning"), tr("Are you sure you want to delete?"));
 }
 
 void GManuListView::dealDelManuAction()
@@ -382,28 +385,18 @@ bool GManuListView::dealDelOK(int elementId)
         return true;
     const int manuId = gGlobal->selectIntValue(QStringLiteral("CsModel"), QStringLiteral("ManuId"),
                                                QStringLiteral("DeviceId"), elementId);
-    if (refusedAsUsed(this, manuId, QStringLiteral("CsManu"),
-                      tr("You can not delete this. It has a model in Component Library under Manufacturer: ")))
-        return false;
-    // A project device of the element would lose its device type.
-    const int projectId = gGlobal->selectIntValue(QStringLiteral("CsDevice"), QStringLiteral("ProjectId"),
-                                                  QStringLiteral("DeviceId"), elementId);
-    return !refusedAsUsed(this, projectId, QStringLiteral("CsProject"),
-                          tr("You can not delete this. It is used by a device of the project: "));
+    return !refusedAsLibraryModel(this, manuId)
+            && !refusedAsProjectDevice(this, QStringLiteral("DeviceId"), elementId);
 }
 
 bool GManuListView::manufacturerDeletable(int manuId)
 {
     if (!gGlobal || !gGlobal->query)
         return true;
-    const int projectId = gGlobal->selectIntValue(QStringLiteral("CsDevice"), QStringLiteral("ProjectId"),
-                                                  QStringLiteral("ManuId"), manuId);
-    if (refusedAsUsed(this, projectId, QStringLiteral("CsProject"),
-                      tr("You can not delete this. It is used by a device of the project: ")))
+    if (refusedAsProjectDevice(this, QStringLiteral("ManuId"), manuId))
         return false;
     const bool hasModels = gGlobal->selectCount(QStringLiteral("CsModel"), QStringLiteral("ManuId"), manuId) > 0;
-    return !refusedAsUsed(this, hasModels ? manuId : 0, QStringLiteral("CsManu"),
-                          tr("You can not delete this. It has a model in Component Library under Manufacturer: "));
+    return !refusedAsLibraryModel(this, hasModels ? manuId : 0);
 }
 
 // --- dialog ------------------------------------------------------------------------------------
@@ -630,7 +623,7 @@ bool GManuDlg::saveTree()
             if (undo.manuId)
                 *undo.manuId = 0;
         }
-        informOk(this, tr("Warning"),
+        GMessageBox::inform(this, tr("Warning"),
                  tr("The manufacturers and devices could not be saved. Nothing has been changed."));
         return false;
     }
@@ -645,15 +638,23 @@ bool GManuDlg::saveTree()
     return true;
 }
 
-void GManuDlg::dealBtnSave()
+// Takes the open page's edits, checks every entry and writes the tree. False,
+// with the user told, when an entry is unnamed, named twice or without a
+// protocol, or when the database refused the tree.
+bool GManuDlg::commitAndSave()
 {
     commitPage();
     if (!validateAll()) {
-        informOk(this, tr("Warning"),
+        GMessageBox::inform(this, tr("Warning"),
                  tr("There is an unnamed entry or the existence of the same name, or no choice of the protocol!"));
-        return;
+        return false;
     }
-    if (!saveTree())
+    return saveTree();
+}
+
+void GManuDlg::dealBtnSave()
+{
+    if (!commitAndSave())
         return;
     if (!changeMode)
         accept();
@@ -679,13 +680,7 @@ void GManuDlg::dealBtnChange()
                               QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
         return;
-    commitPage();
-    if (!validateAll()) {
-        informOk(this, tr("Warning"),
-                 tr("There is an unnamed entry or the existence of the same name, or no choice of the protocol!"));
-        return;
-    }
-    if (!saveTree())
+    if (!commitAndSave())
         return;
     const int newElementId = element->record->Id;
     moveDevicesToElement(newElementId, element->record->ManuId);

@@ -154,5 +154,6 @@ protected:
 
 private:
     void commitPage();
+    bool commitAndSave();
     void moveDevicesToElement(int elementId, int manuId);
 };

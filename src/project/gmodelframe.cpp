@@ -5,6 +5,7 @@
 #include "glibraryservices.h"
 #include "gglobal.h"
 #include "gmanucombobox.h"
+#include "gmessagebox.h"
 #include "gmodelview.h"
 #include "gprojectservices.h"
 #include "gproobject.h"
@@ -22,13 +23,6 @@ GModelFrame *&currentFrame()
 {
     static GModelFrame *frame = nullptr;
     return frame;
-}
-
-void informOk(QWidget *parent, const QString &caption, const QString &text)
-{
-    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::NoButton, parent);
-    box.addButton(GModelFrame::tr("Ok"), QMessageBox::AcceptRole);
-    box.exec();
 }
 
 QPushButton *iconButton(QWidget *parent, const char *name, const QIcon &icon)
@@ -170,7 +164,7 @@ void GModelFrame::onBtnAdd()
         }
     }
     if (elementId == 0) {
-        informOk(this, tr("Warning"), tr("Need to add the rtu model!"));
+        GMessageBox::inform(this, tr("Warning"), tr("Need to add the rtu model!"));
         return;
     }
     modelView->addModel(manuId, elementId);
@@ -199,7 +193,7 @@ void GModelFrame::findModel(int modelId, int elementId, int manuId)
     if (!gGlobal || !gGlobal->query
         || gGlobal->selectIntValue(QStringLiteral("CsModel"), QStringLiteral("Id"), QStringLiteral("Id"), modelId)
                 == 0) {
-        informOk(this, tr("Warning"), tr("Model not Found!"));
+        GMessageBox::inform(this, tr("Warning"), tr("Model not Found!"));
         return;
     }
     modelView->loadModels(manuId, elementId);

@@ -6,6 +6,7 @@
 #include "gglobal.h"
 #include "glibraryfile.h"
 #include "gmanucombobox.h"
+#include "gmessagebox.h"
 #include "gmodelframe.h"
 #include "gnewmodel.h"
 #include "gprojectservices.h"
@@ -44,13 +45,6 @@ void clearPropertyPanel()
         hub->clear();
     if (auto *panel = qobject_cast<GProperty *>(GProjectServices::instance()->propertyPanel()))
         panel->listView->clearProperties();
-}
-
-void informOk(QWidget *parent, const QString &caption, const QString &text)
-{
-    QMessageBox box(QMessageBox::Information, caption, text, QMessageBox::NoButton, parent);
-    box.addButton(GModelView::tr("Ok"), QMessageBox::AcceptRole);
-    box.exec();
 }
 
 struct WaitCursor
@@ -194,14 +188,7 @@ void GModelView::deleteCurrentItem()
 {
     if (!m_current)
         return;
-    QMessageBox box(QMessageBox::Information, tr("Warning"), tr("Are you sure you want to delete this model?"),
-                    QMessageBox::NoButton, this);
-    QPushButton *ok = box.addButton(tr("Ok"), QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(cancel);
-    box.exec();
-    if (box.clickedButton() != ok || !m_current)
+    if (!GMessageBox::confirm(this, tr("Warning"), tr("Are you sure you want to delete this model?")) || !m_current)
         return;
     GModelViewItem *item = m_current;
     item->deleteModel();
@@ -274,26 +261,26 @@ void GModelView::showImportResult(int result, int manuId, int modelId)
                 bindProperties(m_items.at(index));
             }
         }
-        informOk(this, tr("Tips"), tr("Import Model Library success!"));
+        GMessageBox::inform(this, tr("Tips"), tr("Import Model Library success!"));
         break;
     }
     case GLibraryFile::Unreadable:
-        informOk(this, caption,
+        GMessageBox::inform(this, caption,
                  failure + tr("The file that you selected could not open, or invalid, please check again!"));
         break;
     case GLibraryFile::ProjectKind:
-        informOk(this, caption,
+        GMessageBox::inform(this, caption,
                  failure + tr("The file is Project file and it is not a Model Library file, please try again!"));
         break;
     case GLibraryFile::GroupKind:
-        informOk(this, caption,
+        GMessageBox::inform(this, caption,
                  failure + tr("The file is Project Group file and it is not a Model Library file, please try again!"));
         break;
     case GLibraryFile::UnknownKind:
-        informOk(this, caption, failure + tr("The file is not valid Model Library file, please try again!"));
+        GMessageBox::inform(this, caption, failure + tr("The file is not valid Model Library file, please try again!"));
         break;
     case GLibraryFile::Malformed:
-        informOk(this, caption,
+        GMessageBox::inform(this, caption,
                  failure + tr("The file is not valid Model Library file, please try again!")
                          + (gGlobal && !gGlobal->exchangeError.isEmpty()
                                     ? QLatin1String("\r\n") + gGlobal->exchangeError
@@ -309,13 +296,13 @@ void GModelView::showImportResult(int result, int manuId, int modelId)
     case GLibraryFile::ManuFailed:
     case GLibraryFile::ElementFailed:
     case GLibraryFile::ModelFailed:
-        informOk(this, caption,
+        GMessageBox::inform(this, caption,
                  tr("Import Model Library failure during importing data! please check if your file do not "
                     "corrupted!")
                          + QStringLiteral(" (ret=%1)").arg(result));
         break;
     default:
-        informOk(this, tr("Tips"), tr("Import Model Library Failure!"));
+        GMessageBox::inform(this, tr("Tips"), tr("Import Model Library Failure!"));
         break;
     }
 }

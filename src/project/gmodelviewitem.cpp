@@ -52,6 +52,48 @@ R visitRecord(const GModelViewItem &item, F f, R fallback)
     return fallback;
 }
 
+// Makes the tile's record a model of the element: its category and element
+// id, and for a rack the element's subrack code.
+void setRecordElement(const GModelViewItem &item, int elementId)
+{
+    visitRecord(item, [&item, elementId](auto *record) {
+        record->Category = item.category;
+        record->DeviceId = elementId;
+        return 0;
+    }, 0);
+    if (item.rtuRecord)
+        item.rtuRecord->ConnectionType = item.connectionType;
+}
+
+// What a tile shows as its kind (translated in GModelViewItem's context) and
+// the section of the definition file that describes its properties.
+struct TileKind {
+    const char *line;
+    const char *section;
+};
+
+TileKind tileKind(const GModelViewItem &item)
+{
+    if (item.iedRecord)
+        return {item.category == QLatin1String("6") ? QT_TRANSLATE_NOOP("GModelViewItem", "Power Meter")
+                                                    : QT_TRANSLATE_NOOP("GModelViewItem", "IED Device"),
+                "csIedDeviceModel"};
+    if (item.cardRecord)
+        return {QT_TRANSLATE_NOOP("GModelViewItem", "I/O Card"), "csCardDeviceModel"};
+    if (item.rtuRecord)
+        return {QT_TRANSLATE_NOOP("GModelViewItem", "SUBRACK"), "csRtuDeviceModel"};
+    if (item.cpuRecord)
+        return {QT_TRANSLATE_NOOP("GModelViewItem", "CPU Card"),
+                item.category == QLatin1String("4") ? "csCpuDevicePropertyModel_DNP" : "csCpuDevicePropertyModel_IEC"};
+    if (item.chargerRecord)
+        return {QT_TRANSLATE_NOOP("GModelViewItem", "Charger Card"), "csCHDeviceModel"};
+    if (item.psRecord)
+        return {QT_TRANSLATE_NOOP("GModelViewItem", "Power Supply Card"), "csPSDeviceModel"};
+    if (item.modemRecord)
+        return {QT_TRANSLATE_NOOP("GModelViewItem", "Modem"), "csModemDeviceModel"};
+    return {nullptr, nullptr};
+}
+
 } // namespace
 
 namespace {
@@ -115,6 +157,29 @@ QString *plainField(Record *r, const QString &key)
     return nullptr;
 }
 
+// The text field of the tile's record for a property key; null for none
+// (the IED model's numbers are iedIntField's).
+QString *textField(const GModelViewItem &item, const QString &key)
+{
+    if (item.rtuRecord)
+        return rackField(item.rtuRecord, key);
+    if (item.cpuRecord)
+        return key == QLatin1String("Name") ? &item.cpuRecord->Name
+                : key == QLatin1String("Description") ? &item.cpuRecord->Description
+                                                       : item.cpuRecord->parameter(key);
+    if (item.iedRecord)
+        return plainField(item.iedRecord, key);
+    if (item.cardRecord)
+        return plainField(item.cardRecord, key);
+    if (item.psRecord)
+        return plainField(item.psRecord, key);
+    if (item.chargerRecord)
+        return plainField(item.chargerRecord, key);
+    if (item.modemRecord)
+        return plainField(item.modemRecord, key);
+    return nullptr;
+}
+
 QSqlQuery *sharedQuery()
 {
     return gGlobal ? gGlobal->query : nullptr;
@@ -167,27 +232,9 @@ GModelViewItem::GModelViewItem(int elementId, int id)
     valid = true;
     createRecord();
     if (elementId != 0) {
-        if (rtuRecord) {
-            rtuRecord->Category = category;
-            rtuRecord->DeviceId = elementId;
-            rtuRecord->ConnectionType = connectionType;
-        } else if (cardRecord) {
-            cardRecord->Category = category;
-            cardRecord->DeviceId = elementId;
-        } else if (cpuRecord) {
-            cpuRecord->Category = category;
-            cpuRecord->DeviceId = elementId;
-        } else if (iedRecord) {
-            iedRecord->Category = category;
-            iedRecord->DeviceId = elementId;
+        setRecordElement(*this, elementId);
+        if (iedRecord)
             iedRecord->PmFlag = category == QLatin1String("6") ? 1 : 0;
-        } else if (psRecord || chargerRecord || modemRecord) {
-            CsAccessoryModelRecord *r = psRecord ? static_cast<CsAccessoryModelRecord *>(psRecord)
-                    : chargerRecord ? static_cast<CsAccessoryModelRecord *>(chargerRecord)
-                                    : static_cast<CsAccessoryModelRecord *>(modemRecord);
-            r->Category = category;
-            r->DeviceId = elementId;
-        }
         reloadNameAndImage();
     }
 }
@@ -265,34 +312,10 @@ void GModelViewItem::load(int elementId, int id)
     QSqlQuery *query = sharedQuery();
     if (!query)
         return;
-    if (rtuRecord) {
-        rtuRecord->Category = category;
-        rtuRecord->DeviceId = elementId;
-        rtuRecord->ConnectionType = connectionType;
-        rtuRecord->load(id, *query);
-    } else if (cardRecord) {
-        cardRecord->Category = category;
-        cardRecord->DeviceId = elementId;
-        cardRecord->load(id, *query);
-    } else if (cpuRecord) {
-        cpuRecord->Category = category;
-        cpuRecord->DeviceId = elementId;
-        cpuRecord->load(id, *query);
-    } else if (iedRecord) {
-        iedRecord->Category = category;
-        iedRecord->DeviceId = elementId;
-        iedRecord->load(id, *query);
+    setRecordElement(*this, elementId);
+    visitRecord(*this, [id, query](auto *record) { return record->load(id, *query); }, false);
+    if (iedRecord)
         iedRecord->loadPoints(*query);
-    } else {
-        CsAccessoryModelRecord *r = psRecord ? static_cast<CsAccessoryModelRecord *>(psRecord)
-                : chargerRecord ? static_cast<CsAccessoryModelRecord *>(chargerRecord)
-                                : static_cast<CsAccessoryModelRecord *>(modemRecord);
-        if (r) {
-            r->Category = category;
-            r->DeviceId = elementId;
-            r->load(id, *query);
-        }
-    }
     reloadNameAndImage();
 }
 
@@ -375,41 +398,14 @@ QString GModelViewItem::recordName() const
 
 QString GModelViewItem::kindLine() const
 {
-    if (iedRecord)
-        return category == QLatin1String("6") ? tr("Power Meter") : tr("IED Device");
-    if (cardRecord)
-        return tr("I/O Card");
-    if (rtuRecord)
-        return tr("SUBRACK");
-    if (cpuRecord)
-        return tr("CPU Card");
-    if (chargerRecord)
-        return tr("Charger Card");
-    if (psRecord)
-        return tr("Power Supply Card");
-    if (modemRecord)
-        return tr("Modem");
-    return QString();
+    const char *line = tileKind(*this).line;
+    return line ? tr(line) : QString();
 }
 
 QString GModelViewItem::definitionSection() const
 {
-    if (iedRecord)
-        return QStringLiteral("csIedDeviceModel");
-    if (cardRecord)
-        return QStringLiteral("csCardDeviceModel");
-    if (rtuRecord)
-        return QStringLiteral("csRtuDeviceModel");
-    if (cpuRecord)
-        return category == QLatin1String("4") ? QStringLiteral("csCpuDevicePropertyModel_DNP")
-                                              : QStringLiteral("csCpuDevicePropertyModel_IEC");
-    if (chargerRecord)
-        return QStringLiteral("csCHDeviceModel");
-    if (psRecord)
-        return QStringLiteral("csPSDeviceModel");
-    if (modemRecord)
-        return QStringLiteral("csModemDeviceModel");
-    return QString();
+    const char *section = tileKind(*this).section;
+    return section ? QString::fromLatin1(section) : QString();
 }
 
 QString GModelViewItem::dialogName() const
@@ -442,13 +438,7 @@ void GModelViewItem::draw(QPainter *p, double offX, double offY)
     p->drawRect(left, top, 40, height);
     if (hasRecord()) {
         p->setPen(textColor);
-        const QString connection = cardRecord ? cardRecord->ConnectionType
-                : rtuRecord ? rtuRecord->ConnectionType
-                : cpuRecord ? cpuRecord->ConnectionType
-                : iedRecord ? iedRecord->ConnectionType
-                : psRecord ? psRecord->ConnectionType
-                : chargerRecord ? chargerRecord->ConnectionType
-                                : modemRecord->ConnectionType;
+        const QString connection = visitRecord(*this, [](auto *record) { return record->ConnectionType; }, QString());
         p->drawText(left + 44, top + 11, recordName());
         p->drawText(left + 44, top + 25, connection);
         p->drawText(left + 44, top + 39, kindLine());
@@ -594,26 +584,11 @@ void GModelViewItem::setupProperties(GProObject *obj)
 
 QVariant GModelViewItem::getProperty(const QString &key)
 {
-    const QString *text = nullptr;
-    if (rtuRecord) {
-        text = rackField(rtuRecord, key);
-    } else if (cpuRecord) {
-        text = key == QLatin1String("Name") ? &cpuRecord->Name
-                : key == QLatin1String("Description") ? &cpuRecord->Description
-                                                       : cpuRecord->parameter(key);
-    } else if (iedRecord) {
+    if (iedRecord) {
         if (int *value = iedIntField(iedRecord, key))
             return intToVariant(*value);
-        text = plainField(iedRecord, key);
-    } else if (cardRecord) {
-        text = plainField(cardRecord, key);
-    } else if (psRecord) {
-        text = plainField(psRecord, key);
-    } else if (chargerRecord) {
-        text = plainField(chargerRecord, key);
-    } else if (modemRecord) {
-        text = plainField(modemRecord, key);
     }
+    const QString *text = textField(*this, key);
     return text ? stringToVariant(*text) : QVariant();
 }
 
@@ -625,26 +600,10 @@ bool GModelViewItem::setProperty(const QString &key, const QVariant &value)
     if (sameFieldValue(current, value))
         return false;
     QString *text = nullptr;
-    if (rtuRecord) {
-        text = rackField(rtuRecord, key);
-    } else if (cpuRecord) {
-        text = key == QLatin1String("Name") ? &cpuRecord->Name
-                : key == QLatin1String("Description") ? &cpuRecord->Description
-                                                       : cpuRecord->parameter(key);
-    } else if (iedRecord) {
-        if (int *number = iedIntField(iedRecord, key))
-            variantToInt(number, value);
-        else
-            text = plainField(iedRecord, key);
-    } else if (cardRecord) {
-        text = plainField(cardRecord, key);
-    } else if (psRecord) {
-        text = plainField(psRecord, key);
-    } else if (chargerRecord) {
-        text = plainField(chargerRecord, key);
-    } else if (modemRecord) {
-        text = plainField(modemRecord, key);
-    }
+    if (int *number = iedRecord ? iedIntField(iedRecord, key) : nullptr)
+        variantToInt(number, value);
+    else
+        text = textField(*this, key);
     if (text)
         variantToString(text, value);
     if (gGlobal && gGlobal->propertyHub)

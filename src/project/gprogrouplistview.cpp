@@ -3,6 +3,7 @@
 #include "csprojectgrouprecord.h"
 #include "csprojectrecord.h"
 #include "gglobal.h"
+#include "gmessagebox.h"
 #include "gprojectservices.h"
 #include "gsqllog.h"
 
@@ -20,13 +21,6 @@
 namespace {
 
 const QString kFolderIcon = QStringLiteral("./images/system/folder.png");
-
-void tipsBox(QWidget *parent, const QString &title, const QString &text)
-{
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
-    box.addButton(GProGroupListView::tr("Ok"), QMessageBox::AcceptRole);
-    box.exec();
-}
 
 } // namespace
 
@@ -138,22 +132,30 @@ void GProGroupListView::dealContextMenuRequested(const QPoint &pos)
     m_menu->exec(QCursor::pos());
 }
 
-void GProGroupListView::dealAdd()
+bool GProGroupListView::askGroupName(const QString &title, const QString &oldName, QString *name)
 {
     bool ok = false;
-    QString name = QInputDialog::getText(this, tr("New Project Group"), tr("Enter name:"), QLineEdit::Normal,
-                                         QString(), &ok);
+    const QString typed = QInputDialog::getText(this, title, tr("Enter name:"), QLineEdit::Normal, oldName, &ok)
+                                  .trimmed();
     if (!ok)
-        return;
-    name = name.trimmed();
-    if (name.isEmpty()) {
-        tipsBox(this, tr("Tips"), tr("Please enter a name for the project group."));
-        return;
+        return false;
+    if (typed.isEmpty()) {
+        GMessageBox::inform(this, tr("Tips"), tr("Please enter a name for the project group."));
+        return false;
     }
-    if (groupNameCount(name) > 0) {
-        tipsBox(this, tr("Tips"), tr("Your project group name is exist!!!"));
-        return;
+    if (oldName.toUpper() != typed.toUpper() && groupNameCount(typed) > 0) {
+        GMessageBox::inform(this, tr("Tips"), tr("Your project group name is exist!!!"));
+        return false;
     }
+    *name = typed;
+    return true;
+}
+
+void GProGroupListView::dealAdd()
+{
+    QString name;
+    if (!askGroupName(tr("New Project Group"), QString(), &name))
+        return;
     CsProjectGroupRecord record;
     record.Name = name;
     if (record.insert(*gGlobal->query) > 0)
@@ -166,12 +168,7 @@ void GProGroupListView::dealDel()
     QTreeWidgetItem *item = currentItem();
     if (!item)
         return;
-    QMessageBox box(QMessageBox::Information, tr("Warning"), tr("Are you sure you want to delete this project group?"),
-                    QMessageBox::NoButton, this);
-    QPushButton *ok = box.addButton(tr("Ok"), QMessageBox::AcceptRole);
-    box.addButton(tr("Cancel"), QMessageBox::RejectRole);
-    box.exec();
-    if (box.clickedButton() != ok)
+    if (!GMessageBox::confirm(this, tr("Warning"), tr("Are you sure you want to delete this project group?")))
         return;
 
     const int id = item->text(0).toInt();
@@ -181,7 +178,7 @@ void GProGroupListView::dealDel()
     bool deleted = GGlobal::beginTransaction(query);
     deleted = deleted && record.remove(query, id) && record.removeWithProjects(query);
     if (!GGlobal::endTransaction(query, deleted)) {
-        tipsBox(this, tr("Warning"), tr("The project group could not be deleted from the database."));
+        GMessageBox::inform(this, tr("Warning"), tr("The project group could not be deleted from the database."));
         return;
     }
     delete item;
@@ -199,19 +196,9 @@ void GProGroupListView::dealRename()
         return;
     const QString oldName = item->text(1);
     const int id = item->text(0).toInt();
-    bool ok = false;
-    QString name = QInputDialog::getText(this, tr("Rename"), tr("Enter name:"), QLineEdit::Normal, oldName, &ok);
-    if (!ok)
+    QString name;
+    if (!askGroupName(tr("Rename"), oldName, &name))
         return;
-    name = name.trimmed();
-    if (name.isEmpty()) {
-        tipsBox(this, tr("Tips"), tr("Please enter a name for the project group."));
-        return;
-    }
-    if (oldName.toUpper() != name.toUpper() && groupNameCount(name) > 0) {
-        tipsBox(this, tr("Tips"), tr("Your project group name is exist!!!"));
-        return;
-    }
     CsProjectGroupRecord record;
     record.load(id, *gGlobal->query);
     record.Name = name;

@@ -40,6 +40,9 @@ public Q_SLOTS:
     void dealRename();
 
 private:
+    // Asks for a group name, starting from oldName; false when the user
+    // cancels or the name is empty or another group's (the user is told).
+    bool askGroupName(const QString &title, const QString &oldName, QString *name);
     QTreeWidgetItem *addGroupItem(int id, const QString &name);
 
     QMenu *m_menu;

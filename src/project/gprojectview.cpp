@@ -3,6 +3,7 @@
 #include "csprojectrecord.h"
 #include "gglobal.h"
 #include "glog.h"
+#include "gmessagebox.h"
 #include "gprojectviewitem.h"
 #include "gsqllog.h"
 
@@ -37,13 +38,6 @@ constexpr int kImageColumn = 16;
 // One response to the scroll bar at a time, over all views: a response that
 // repaints must not start another.
 bool scrollResponseRunning = false;
-
-void informationBox(QWidget *parent, const QString &title, const QString &text)
-{
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
-    box.addButton(GProjectView::tr("Ok"), QMessageBox::AcceptRole);
-    box.exec();
-}
 
 } // namespace
 
@@ -283,7 +277,7 @@ void GProjectView::loadGroup(int id)
                     + QString::number(id))) {
         LOG_SQL_FAILURE(query);
         // An empty view would read as a group without projects.
-        informationBox(this, tr("Project Group"),
+        GMessageBox::inform(this, tr("Project Group"),
                        tr("The projects of this group could not be read from the database:\n%1")
                                .arg(query.lastError().text()));
     } else {
@@ -393,7 +387,7 @@ void GProjectView::doMenu(int id)
             pasteProject();
             break;
         case NewKolbrinId:
-            informationBox(this, tr("Warning"), tr("Comming Soon!"));
+            GMessageBox::inform(this, tr("Warning"), tr("Comming Soon!"));
             break;
         default:
             break;
@@ -433,7 +427,7 @@ void GProjectView::newProject()
     bool ok = GGlobal::beginTransaction(query);
     ok = ok && record.insert(query) > 0 && record.createFreePoints(query);
     if (!GGlobal::endTransaction(query, ok)) {
-        informationBox(this, tr("Warning"), tr("The project could not be created in the database."));
+        GMessageBox::inform(this, tr("Warning"), tr("The project could not be created in the database."));
         return;
     }
     appendSelectedTile(makeTile(record.Id, record.Name, record.ProjectVersion, record.BuildDate, record.ImagePath));

@@ -81,12 +81,18 @@ void GProjectViewItem::draw(QPainter *p, double dx, double dy)
     }
     p->setPen(kTextColor);
     p->drawRect(left, top, 40, h);
+    // The texts end where the tile's band ends, a name too long cut short.
+    const int textWidth = selectionWidth - 10 - 44 - 2;
+    const QFontMetrics metrics = p->fontMetrics();
+    auto fitted = [&](const QString &text) {
+        return textWidth > 0 ? metrics.elidedText(text, Qt::ElideRight, textWidth) : text;
+    };
     const QPen pen = p->pen();
     p->setPen(nameColor);
-    p->drawText(QPoint(left + 44, top + 11), name);
+    p->drawText(QPoint(left + 44, top + 11), fitted(name));
     p->setPen(pen);
-    p->drawText(QPoint(left + 44, top + 25), version);
-    p->drawText(QPoint(left + 44, top + 39), buildDate);
+    p->drawText(QPoint(left + 44, top + 25), fitted(version));
+    p->drawText(QPoint(left + 44, top + 39), fitted(buildDate));
 
     const int pw = picture.width();
     const int ph = picture.height();

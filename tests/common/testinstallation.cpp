@@ -1,11 +1,13 @@
 #include "testinstallation.h"
 
 #include "gconfreader.h"
+#include "gnotice.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMessageBox>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -166,10 +168,26 @@ TestInstallation::TestInstallation(bool withDatabase)
     }
     m_previous = QDir::currentPath();
     m_valid = ok && QDir::setCurrent(root);
+    setNoticeHandler(showErrorBox);
+}
+
+// A failed step is told in the box the start-up shows ("Error", the text,
+// "Ok"), which the test answers; problems of the installation go to the debug
+// output.
+void TestInstallation::showErrorBox(NoticeKind kind, const QString &text)
+{
+    if (kind != NoticeKind::Error) {
+        qWarning().noquote() << text;
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Error"), text, QMessageBox::NoButton, nullptr);
+    box.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
+    box.exec();
 }
 
 TestInstallation::~TestInstallation()
 {
+    setNoticeHandler(nullptr);
     dropServerDatabase();
     if (!m_previous.isEmpty())
         QDir::setCurrent(m_previous);

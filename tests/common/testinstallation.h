@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gnotice.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -25,11 +27,16 @@ struct TestDatabase
 // database of that server, copied from the server's "zandrel" database, which
 // the same scripts made; init/csDbConn.conf names it, and the destructor drops
 // it again.
+//
+// While it lives, the program's error notices show the start-up's box.
 class TestInstallation
 {
 public:
     explicit TestInstallation(bool withDatabase = true);
     ~TestInstallation();
+
+    // The notice handler it installs.
+    static void showErrorBox(NoticeKind kind, const QString &text);
 
     // The database of this installation (the SQLite file unless on a server).
     const TestDatabase &database() const { return m_database; }

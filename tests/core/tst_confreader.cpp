@@ -197,12 +197,12 @@ private Q_SLOTS:
             QVERIFY(inst.writeFile(file, lines.join(QLatin1Char('\n')).toUtf8()));
         }
         QStringList told;
-        setInstallationNoticeHandler([&told](const QString &text) { told << text; });
+        setNoticeHandler([&told](NoticeKind, const QString &text) { told << text; });
         // Each installation is a file of its own, checked once a run.
         const QString path = QDir::current().absoluteFilePath(file);
         checkTableDefinitionFile(path);
         checkTableDefinitionFile(path);
-        setInstallationNoticeHandler(nullptr);
+        setNoticeHandler(nullptr);
         QCOMPARE(told.size(), damaged ? 1 : 0);
         if (!damaged)
             return;

@@ -65,11 +65,11 @@ private Q_SLOTS:
         if (fileInstead)
             QVERIFY(inst.writeFile("log", "x"));
         QStringList told;
-        setInstallationNoticeHandler([&told](const QString &text) { told << text; });
+        setNoticeHandler([&told](NoticeKind, const QString &text) { told << text; });
         QVERIFY(!checkLogFile());
         writeLog("lost");
         writeLog("lost again");
-        setInstallationNoticeHandler(nullptr);
+        setNoticeHandler(nullptr);
         QVERIFY(!QFile::exists("log/Zandrel.log"));
         QCOMPARE(told.size(), 1);
         QVERIFY2(told.first().contains(QFileInfo("log/Zandrel.log").absoluteFilePath()), qPrintable(told.first()));
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(inst.writeFile("log/Zandrel.log", "earlier entry\r\n"));
         const qint64 size = QFileInfo("log/Zandrel.log").size();
         QStringList told;
-        setInstallationNoticeHandler([&told](const QString &text) { told << text; });
+        setNoticeHandler([&told](NoticeKind, const QString &text) { told << text; });
         QString cause;
         {
             FileSizeLimit limit(size + room);
@@ -100,7 +100,7 @@ private Q_SLOTS:
             writeLog("lost");
             writeLog("lost again");
         }
-        setInstallationNoticeHandler(nullptr);
+        setNoticeHandler(nullptr);
         QCOMPARE(inst.readFile("log/Zandrel.log"), QByteArray("earlier entry\r\n"));
         QVERIFY2(cause.contains("too large"), qPrintable(cause));   // the system's EFBIG
         QCOMPARE(told.size(), 1);
@@ -114,10 +114,10 @@ private Q_SLOTS:
     {
         TestInstallation inst(false);
         QStringList told;
-        setInstallationNoticeHandler([&told](const QString &text) { told << text; });
+        setNoticeHandler([&told](NoticeKind, const QString &text) { told << text; });
         QVERIFY(checkLogFile());
         writeLog("kept");
-        setInstallationNoticeHandler(nullptr);
+        setNoticeHandler(nullptr);
         QVERIFY(told.isEmpty());
     }
 };

@@ -155,10 +155,10 @@ private Q_SLOTS:
         else
             QVERIFY(m_session->installation().writeFile(QStringLiteral("init/csTable_en.conf"), file));
         QStringList told;
-        setInstallationNoticeHandler([&told](const QString &text) { told << text; });
+        setNoticeHandler([&told](NoticeKind, const QString &text) { told << text; });
         show(m_rack.get());
         show(m_rack.get());
-        setInstallationNoticeHandler(nullptr);
+        setNoticeHandler(nullptr);
         QCOMPARE(m_panel->listView->topLevelItemCount(), 0);
         QCOMPARE(told.size(), 1);
         const QString path = QFileInfo(QStringLiteral("init/csTable_en.conf")).absoluteFilePath();

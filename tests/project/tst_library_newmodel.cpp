@@ -297,9 +297,9 @@ void TestLibraryNewModel::powerMeterWithoutSections()
     QVERIFY(cut > 0);
     QVERIFY(m_session->installation().writeFile(QStringLiteral("init/csConfiguration_en.conf"), conf.left(cut)));
     QStringList told;
-    setInstallationNoticeHandler([&told](const QString &text) { told << text; });
+    setNoticeHandler([&told](NoticeKind, const QString &text) { told << text; });
     std::unique_ptr<GModelViewItem> tile(GNewModel::create(2, 28));
-    setInstallationNoticeHandler(nullptr);
+    setNoticeHandler(nullptr);
     QVERIFY(tile);
     // The user hears once which file lacks the meter's sections.
     QCOMPARE(told.size(), 1);

@@ -122,6 +122,7 @@ private slots:
     void deleteGroupWithItsProjects();
     void groupMenuAndSelection();
     void tilesLayoutAndMenus();
+    void longNamesStayInTheirTile();
     void newProjectTile();
     void cutAndPaste();
     void copyAndPaste();
@@ -372,6 +373,28 @@ void TestProjectManager::tilesLayoutAndMenus()
     view.doMenu(GProjectView::NewKolbrinId);
     QCOMPARE(closer.texts, QStringList{QStringLiteral("Comming Soon!")});
     QCOMPARE(view.tiles.size(), 3);
+}
+
+// A name wider than its tile is cut short with an ellipsis, never drawn over
+// the tile beside it.
+void TestProjectManager::longNamesStayInTheirTile()
+{
+    const QString longName = QStringLiteral("Substation North 132/33 kV Feeder Bay Extension Phase Two");
+    Sample::createProject(m_group, longName);
+    Sample::createProject(m_group, QStringLiteral("B"));
+    GProjectScrollView host;
+    host.resize(434, 60);
+    GProjectView view(&host);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    view.loadGroup(m_group);
+    QCOMPARE(view.tiles.size(), 2);
+    QCOMPARE(view.tiles.at(0)->name, longName);
+    const QImage drawn = view.grab().toImage();
+    // Between the end of the first tile's band and the second tile's box.
+    for (int x = 206; x < 216; ++x)
+        for (int y = 5; y < 50; ++y)
+            QVERIFY2(drawn.pixelColor(x, y) == QColor(Qt::white), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
 }
 
 void TestProjectManager::newProjectTile()

@@ -1,10 +1,7 @@
 #include "gcpudownloadjob.h"
 
 #include "gglobal.h"
-#include "maintenanceio.h"
 
-#include <QHostAddress>
-#include <QSerialPort>
 #include <QTcpSocket>
 
 #include <cstring>
@@ -90,17 +87,7 @@ bool GCpuDownloadJob::runStep()
 
 void GCpuDownloadJob::closeLink()
 {
-    if (m_port) {
-        m_port->close();
-        m_port.reset();
-    }
-    if (m_socket) {
-        m_socket->disconnectFromHost();
-        m_socket->abort();
-        m_socket.reset();
-    }
-    m_frame->serialPort = nullptr;
-    m_frame->socket = nullptr;
+    m_link.close();
 }
 
 QString GCpuDownloadJob::deviceState() const
@@ -159,15 +146,10 @@ bool GCpuDownloadJob::openSerial()
                        : QStringLiteral("Communication port is not specified. Please check your Connection Setting and try again."));
         return false;
     }
-    closeLink();
-    m_port = std::make_unique<QSerialPort>();
-    configureSerialPort(*m_port, m_settings.comPort, m_settings.baudrate, m_settings.parity, m_settings.stopbit);
-    if (!m_port->open(QIODevice::ReadWrite)) {
-        m_port.reset();
+    if (!m_link.openSerial(m_settings.comPort, m_settings.baudrate, m_settings.parity, m_settings.stopbit)) {
         m_sink(QStringLiteral("Could not open port. Please check your Connection Setting and try again."));
         return false;
     }
-    m_frame->serialPort = m_port.get();
     m_sink(QStringLiteral("Port successfully openned."));
     return true;
 }
@@ -177,22 +159,17 @@ bool GCpuDownloadJob::openTcp()
     m_sink(QStringLiteral("Connection setting: IP= %1, Socket=%2").arg(m_settings.ipAddress, m_settings.portNo));
     m_sink(QStringLiteral("Connecting ..."));
     m_frame->linkMode = MaintenanceTcpLink;
-    closeLink();
-    // Made here, in the thread that runs the job, which is the socket's.
-    m_socket = std::make_unique<QTcpSocket>();
-    m_frame->socket = m_socket.get();
-    const QHostAddress address(m_settings.ipAddress.trimmed());
-    const quint16 port = quint16(m_settings.portNo.trimmed().toUInt());
-    QString why;
-    bool connected = maintenanceConnect(*m_socket, address, port, kConnectTimeout, m_frame->interrupt, &why);
-    if (!connected && m_socket->error() == QAbstractSocket::ConnectionRefusedError) {
+    // A refused connection is tried once more after a pause.
+    const auto retry = [this](const QTcpSocket &failed) {
+        if (failed.error() != QAbstractSocket::ConnectionRefusedError)
+            return false;
         m_sink(QStringLiteral("Connection refused. Try again. Connecting ..."));
         m_frame->timer.clock()->sleep(m_refusedDelay, m_frame->interrupt);
-        connected = maintenanceConnect(*m_socket, address, port, kConnectTimeout, m_frame->interrupt, &why);
-    }
-    if (!connected) {
+        return true;
+    };
+    QString why;
+    if (!m_link.connectTcp(m_settings.ipAddress, m_settings.portNo, kConnectTimeout, retry, &why)) {
         m_sink(QStringLiteral("Connection Failed. Please check your Connection Setting and try again. Error=%1").arg(why));
-        closeLink();
         return false;
     }
     m_sink(QStringLiteral("Connection Successfull."));

@@ -4,13 +4,13 @@
 #include "gdownloadjob.h"
 #include "gsettingssnapshot.h"
 #include "maintenanceframe.h"
+#include "maintenanceport.h"
 
 #include <QCoreApplication>
 
 #include <atomic>
 #include <memory>
 
-class QTcpSocket;
 struct MaintenanceLinkSettings;
 
 // The job of the function-table download and of the firmware flash over the
@@ -80,8 +80,7 @@ private:
     GSettingsSnapshot m_settings;
     bool m_ownSettings = false;
     std::unique_ptr<maintenance_frame> m_frame;
-    std::unique_ptr<QSerialPort> m_port;
-    std::unique_ptr<QTcpSocket> m_socket;
+    MaintenancePort m_link{m_frame.get()};
     GFirmwareImage m_firmware;
     int m_section = 0;
     int m_sectionsWritten = 0;

@@ -21,10 +21,7 @@ GCpuFunctionDownloadDlg::GCpuFunctionDownloadDlg(QWidget *parent, const char *na
     connect(pBtnOk, &QPushButton::clicked, this, &GCpuFunctionDownloadDlg::pBtnOk_clicked);
     connect(pBtnCancel, &QPushButton::clicked, this, &GCpuFunctionDownloadDlg::pBtnCancel_clicked);
     connect(pBtnVip, &QPushButton::clicked, this, &GCpuFunctionDownloadDlg::pBtnVip_clicked);
-    m_job.setWaitFlags(m_driver->runner()->interruptFlag(), m_driver->runner()->heldFlag());
-    m_driver->step = [this] { return m_job.runStep(); };
-    m_driver->closeLink = [this] { m_job.closeLink(); };
-    m_driver->deviceState = [this] { return m_job.deviceState(); };
+    m_driver->drive(m_job);
     m_driver->succeeded = [this] { pTxt1->setText(tr("Update is completed successfull.")); };
     m_driver->failed = [this] {
         pTxt1->setText(tr("Update is failed. Need to re-download!"));

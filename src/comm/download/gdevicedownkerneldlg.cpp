@@ -27,11 +27,7 @@ GDeviceDownKernelDlg::GDeviceDownKernelDlg(QWidget *parent, const char *name,
     connect(pBtnCancel, &QPushButton::clicked, this, &GDeviceDownKernelDlg::pBtnCancel_clicked);
     connect(pBtnSelectCfg, &QPushButton::clicked, this, &GDeviceDownKernelDlg::pBtnSelectCfg_clicked);
     connect(pBtnVip, &QPushButton::clicked, this, &GDeviceDownKernelDlg::pBtnVip_clicked);
-    m_job.progressTotalChanged = [this](int total) { m_driver->setProgressTotal(total); };
-    m_job.setWaitFlags(m_driver->runner()->interruptFlag(), m_driver->runner()->heldFlag());
-    m_driver->step = [this] { return m_job.runStep(); };
-    m_driver->closeLink = [this] { m_job.closeLink(); };
-    m_driver->deviceState = [this] { return m_job.deviceState(); };
+    m_driver->drive(m_job);
     m_driver->succeeded = [this] {
         // A flashed device restarts: nothing is left to start again.
         pBtnOk->setEnabled(false);

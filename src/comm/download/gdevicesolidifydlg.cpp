@@ -153,8 +153,10 @@ void GDeviceSolidifyDlg::pBtnOk_clicked()
         m_busy = 1;
         QApplication::setOverrideCursor(Qt::WaitCursor);
         ui->pProgressBar->setRange(0, 5);
-        m_buildTimer = startTimer(10);
+        // The build may ask the user (why it failed, what did not fit): the
+        // progress runs, and tells the result, once the build has one.
         m_buildResult = makeRtuConfigFile();
+        m_buildTimer = startTimer(10);
         ui->pBtnSelectCfg->setEnabled(true);
         ui->pBtnBackUpCfg->setEnabled(true);
         QApplication::restoreOverrideCursor();

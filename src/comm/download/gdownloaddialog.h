@@ -60,6 +60,19 @@ public:
     int state() const { return m_state; }
     GJobRunner *runner() const { return m_runner; }
 
+    // Drives the job (GCpuDownloadJob, GModbusJob): its steps, the closing of
+    // its link and what its device holds, with the progress total it sets;
+    // the cancel question holds its waits and "Yes" interrupts them.
+    template <class Job>
+    void drive(Job &job)
+    {
+        job.progressTotalChanged = [this](int total) { setProgressTotal(total); };
+        job.setWaitFlags(m_runner->interruptFlag(), m_runner->heldFlag());
+        step = [&job] { return job.runStep(); };
+        closeLink = [&job] { job.closeLink(); };
+        deviceState = [&job] { return job.deviceState(); };
+    }
+
     // Disables the start button and runs the job from its first step.
     void start(int progressTotal);
     // Runs the current step in the job's thread and waits for it; a failed

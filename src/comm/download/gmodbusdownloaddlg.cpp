@@ -19,11 +19,7 @@ GModbusDownloadDlg::GModbusDownloadDlg(GModbusJob::Mode mode, QWidget *parent, c
     connect(pBtnOk, &QPushButton::clicked, this, &GModbusDownloadDlg::pBtnOk_clicked);
     connect(pBtnCancel, &QPushButton::clicked, this, &GModbusDownloadDlg::pBtnCancel_clicked);
     connect(pBtnVip, &QPushButton::clicked, this, &GModbusDownloadDlg::pBtnVip_clicked);
-    m_job.progressTotalChanged = [this](int total) { m_driver->setProgressTotal(total); };
-    m_job.setWaitFlags(m_driver->runner()->interruptFlag(), m_driver->runner()->heldFlag());
-    m_driver->step = [this] { return m_job.runStep(); };
-    m_driver->closeLink = [this] { m_job.closeLink(); };
-    m_driver->deviceState = [this] { return m_job.deviceState(); };
+    m_driver->drive(m_job);
     m_driver->succeeded = [this] {
         pTxt1->setText(syncTime() ? tr("Synch Time is completed successfull.") : tr("Update is completed successfull."));
     };

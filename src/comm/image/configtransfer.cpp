@@ -5,12 +5,10 @@
 #include "gfilenames.h"
 #include "gglobal.h"
 #include "ginstallsettings.h"
-#include "maintenanceio.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QHostAddress>
 #include <QSaveFile>
 #include <QSerialPort>
 #include <QTcpSocket>
@@ -65,17 +63,7 @@ void ConfigTransfer::stop()
 
 void ConfigTransfer::closeLink()
 {
-    if (m_serial) {
-        m_serial->close();
-        m_serial.reset();
-    }
-    if (m_socket) {
-        m_socket->disconnectFromHost();
-        m_socket->abort();
-        m_socket.reset();
-    }
-    m_frame->serialPort = nullptr;
-    m_frame->socket = nullptr;
+    m_link.close();
 }
 
 void ConfigTransfer::setWaitFlags(const std::atomic_bool *interrupt, const std::atomic_bool *hold)
@@ -148,11 +136,8 @@ bool ConfigTransfer::openLink()
         m_frame->linkMode = MaintenanceSerialLink;
         if (m_settings.comPort.trimmed().isEmpty())
             return fail(QStringLiteral("Communication port is not specified. Please check your Connection Setting and try again."));
-        m_serial = std::make_unique<QSerialPort>();
-        configureSerialPort(*m_serial, m_settings.comPort, m_settings.baudrate, m_settings.parity, m_settings.stopbit);
-        if (!m_serial->open(QIODevice::ReadWrite))
+        if (!m_link.openSerial(m_settings.comPort, m_settings.baudrate, m_settings.parity, m_settings.stopbit))
             return fail(QStringLiteral("Could not open port. Please check your Connection Setting and try again."));
-        m_frame->serialPort = m_serial.get();
         say(QStringLiteral("Port successfully openned."));
         return true;
     }
@@ -160,23 +145,18 @@ bool ConfigTransfer::openLink()
     say(QStringLiteral("Connection setting: IP= %1, Socket=%2").arg(m_settings.ipAddress, m_settings.portNo));
     say(QStringLiteral("Connecting ..."));
     m_frame->linkMode = MaintenanceTcpLink;
-    // Made here, in the thread that runs the job, which is the socket's.
-    m_socket = std::make_unique<QTcpSocket>();
-    const quint16 port = quint16(m_settings.portNo.trimmed().toUInt());
-    const QHostAddress address(m_settings.ipAddress.trimmed());
+    // A refused connection is tried once more after a pause.
+    const auto retry = [this](const QTcpSocket &failed) {
+        if (failed.error() != QAbstractSocket::ConnectionRefusedError)
+            return false;
+        say(QStringLiteral("Connection refused. Try again. Connecting ..."));
+        m_frame->timer.clock()->sleep(qMax(0, m_settings.refusedRetryDelayMs), m_frame->interrupt);
+        return true;
+    };
     QString why;
-    if (!maintenanceConnect(*m_socket, address, port, m_settings.connectTimeoutMs, m_frame->interrupt, &why)) {
-        bool connected = false;
-        if (m_socket->error() == QAbstractSocket::ConnectionRefusedError) {
-            say(QStringLiteral("Connection refused. Try again. Connecting ..."));
-            m_frame->timer.clock()->sleep(qMax(0, m_settings.refusedRetryDelayMs), m_frame->interrupt);
-            connected = maintenanceConnect(*m_socket, address, port, m_settings.connectTimeoutMs, m_frame->interrupt, &why);
-        }
-        if (!connected)
-            return fail(QStringLiteral("Connection Failed. Please check your Connection Setting and try again. Error=%1")
-                            .arg(why));
-    }
-    m_frame->socket = m_socket.get();
+    if (!m_link.connectTcp(m_settings.ipAddress, m_settings.portNo, m_settings.connectTimeoutMs, retry, &why))
+        return fail(QStringLiteral("Connection Failed. Please check your Connection Setting and try again. Error=%1")
+                        .arg(why));
     say(QStringLiteral("Connection Successfull."));
     return true;
 }
@@ -195,9 +175,11 @@ bool ConfigTransfer::exchange(quint8 command, quint8 subCode, int *result)
 
 bool ConfigTransfer::linkLost() const
 {
+    const QSerialPort *port = m_link.serialPort();
+    const QTcpSocket *socket = m_link.socket();
     if (m_frame->linkMode == MaintenanceSerialLink)
-        return !m_serial || !m_serial->isOpen() || m_serial->error() == QSerialPort::ResourceError;
-    return !m_socket || m_socket->state() != QAbstractSocket::ConnectedState;
+        return !port || !port->isOpen() || port->error() == QSerialPort::ResourceError;
+    return !socket || socket->state() != QAbstractSocket::ConnectedState;
 }
 
 bool ConfigTransfer::openFileAndEstablish()

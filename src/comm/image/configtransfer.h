@@ -2,6 +2,7 @@
 
 #include "maintenanceframe.h"
 #include "maintenancelink.h"
+#include "maintenanceport.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -12,8 +13,6 @@
 #include <functional>
 #include <memory>
 
-class QSerialPort;
-class QTcpSocket;
 
 // Where the maintenance link of a transfer goes: the connection settings of
 // the system parameters, as the program holds them.
@@ -113,9 +112,8 @@ private:
     quint8 m_addend = 0;
     bool m_addendSet = false;
 
-    std::unique_ptr<QSerialPort> m_serial;
-    std::unique_ptr<QTcpSocket> m_socket;
     std::unique_ptr<maintenance_frame> m_frame;
+    MaintenancePort m_link{m_frame.get()};
     QFile m_file;
     QByteArray m_image;
     int m_jobStep = 0;

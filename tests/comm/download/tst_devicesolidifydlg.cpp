@@ -4,6 +4,7 @@
 
 #include "configimage.h"
 #include "cscpurecord.h"
+#include "csieddevicerecord.h"
 #include "csDeviceSolidifyDlg.h"
 #include "csprojectrecord.h"
 #include "csrackrecord.h"
@@ -24,6 +25,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
@@ -63,6 +65,8 @@ public:
         cpuItem.cpu = &cpu;
         source->items = {rackItem, cpuItem};
         source->projectText = kProjectText;
+        if (ied)
+            source->ieds = {ied.get()};
         return true;
     }
     int importProjectText(const QString &text, int *newProjectId, QString *) override
@@ -81,6 +85,7 @@ public:
     CsProjectRecord project;
     CsRtuDeviceRecord rack;
     CsCpuDeviceRecord cpu;
+    std::unique_ptr<CsIedDeviceRecord> ied;   // placed first when set
     bool withCpu = true;
     int importResult = 0;
     int importedId = 42;
@@ -121,6 +126,7 @@ private Q_SLOTS:
     void messagePaneToggles();
     void downloadWithoutProjectTakesOnlyAChosenFile();
     void buildWithoutCpuCard();
+    void buildThatFailsTellsWhyFirst();
     void buildAndDownload();
     void uploadAndImport_data();
     void uploadAndImport();
@@ -245,6 +251,37 @@ void TestDeviceSolidifyDlg::buildWithoutCpuCard()
     QCOMPARE(closer.texts.first(), QStringLiteral("Generates the configuration file fails!"));
     QVERIFY(pane(&dialog).contains(QLatin1String("There is no Cpu Card In Your Project.")));
     QVERIFY(!QFile::exists(QStringLiteral("tmp/RtuImage.cfg")));
+}
+
+// A build the project cannot make says why, and only then that it failed:
+// one question at a time, the reason first.
+void TestDeviceSolidifyDlg::buildThatFailsTellsWhyFirst()
+{
+    gGlobal->currentProjectId = 3;
+    m_services->ied = std::make_unique<CsIedDeviceRecord>(QStringLiteral("IED"));
+    QStringList fields;
+    for (int i = 0; i < 43; ++i)   // more setup registers than the image has room for
+        fields << QString::number(2 * i) << QString::number(i) << QStringLiteral("2") << QStringLiteral("0")
+               << QStringLiteral("0");
+    m_services->ied->ConfigChsParam4 = fields.join(QLatin1Char('@'));
+    ModalCloser closer;
+    closer.answerAfterMs = 200;
+    int mostBoxes = 0;
+    closer.beforeAnswer = [&mostBoxes](const QString &) {
+        int shown = 0;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            shown += qobject_cast<QMessageBox *>(w) && w->isVisible() ? 1 : 0;
+        mostBoxes = qMax(mostBoxes, shown);
+    };
+    GDeviceSolidifyDlg dialog;
+    dialog.setParam(1);
+    button(&dialog, "pBtnOk")->click();
+    QTRY_COMPARE(closer.texts.size(), 2);
+    QVERIFY2(closer.texts.first().startsWith(QLatin1String("The Setup Configuration Registers")),
+             qPrintable(closer.texts.first()));
+    QCOMPARE(closer.texts.last(), QStringLiteral("Generates the configuration file fails!"));
+    QCOMPARE(mostBoxes, 1);
+    QCOMPARE(text(&dialog, "pBtnOk"), QStringLiteral("Build Cfg"));
 }
 
 void TestDeviceSolidifyDlg::buildAndDownload()

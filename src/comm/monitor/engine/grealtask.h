@@ -4,6 +4,7 @@
 #include "gsettingssnapshot.h"
 #include "maintenanceframe.h"
 #include "maintenancelink.h"
+#include "maintenanceport.h"
 
 #include <QColor>
 #include <QEvent>
@@ -13,9 +14,6 @@
 
 #include <atomic>
 #include <memory>
-
-class QSerialPort;
-class QTcpSocket;
 
 // The command page's three marks, kept beside the page for the whole run and
 // shared with each communication thread: both threads read and write them
@@ -225,6 +223,5 @@ private:
     QStringList m_logsTold;   // daily log kinds whose failure the GUI was told of
     bool m_refusedReply = false;
     bool m_shortReply = false;
-    std::unique_ptr<QSerialPort> m_port;
-    std::unique_ptr<QTcpSocket> m_socket;
+    MaintenancePort m_port{m_frame.get()};
 };

@@ -5,10 +5,7 @@
 
 #include "gdownloadjob.h"
 #include "gglobal.h"
-#include "maintenanceio.h"
 
-#include <QHostAddress>
-#include <QSerialPort>
 #include <QTcpSocket>
 
 namespace {
@@ -17,7 +14,6 @@ constexpr quint8 kEstablish = 44;
 constexpr quint8 kDisconnect = 45;
 constexpr int kConnectWait = 3000;
 constexpr int kRetryPause = 3000;
-constexpr int kConnectSlice = 250;
 // Reply waits of the disconnect that ends the thread: short, so that a stop
 // on a silent link stays quick.
 constexpr int kStopReplyWait = 200;
@@ -99,14 +95,10 @@ bool GRealTask::openSerialPort()
         message(QStringLiteral("<font color=red>Communication port is not specified. Please check your Connection Setting and try again.</font>"));
         return false;
     }
-    m_port = std::make_unique<QSerialPort>();
-    configureSerialPort(*m_port, s.comPort.trimmed(), monitorBaudrate(s.baudrate), s.parity, s.stopbit);
-    if (!m_port->open(QIODevice::ReadWrite)) {
-        m_port.reset();
+    if (!m_port.openSerial(s.comPort.trimmed(), monitorBaudrate(s.baudrate), s.parity, s.stopbit)) {
         message(QStringLiteral("<font color=red>Could not open port. Please check your Connection Setting and try again.</font>"));
         return false;
     }
-    m_frame->serialPort = m_port.get();
     message(QStringLiteral("Port successfully openned."));
     return true;
 }
@@ -121,24 +113,21 @@ bool GRealTask::connectSocket()
     message(QStringLiteral("Connection setting: IP= %1, Socket=%2").arg(s.ipAddress, s.portNo));
     message(QStringLiteral("Connecting ..."));
     m_frame->linkMode = MaintenanceTcpLink;
-    m_socket = std::make_unique<QTcpSocket>();
-    const QHostAddress address(s.ipAddress.trimmed());
-    const quint16 port = quint16(s.portNo.trimmed().toUInt());
-    // The connect waits in short slices so that a stop ends it.
-    QString why;
-    bool connected = maintenanceConnect(*m_socket, address, port, kConnectWait, &m_abort, &why);
-    if (!connected && !stopping()) {
+    // The connect waits in short slices so that a stop ends it; a failed one
+    // is tried once more after a pause unless the thread is stopping.
+    const auto retry = [this](const QTcpSocket &) {
+        if (stopping())
+            return false;
         message(QStringLiteral("<font color=red>Connecting ... retrying...</font>"));
         sleepMs(kRetryPause);
-        connected = !stopping() && maintenanceConnect(*m_socket, address, port, kConnectWait, &m_abort, &why);
-    }
-    if (!connected) {
+        return !stopping();
+    };
+    QString why;
+    if (!m_port.connectTcp(s.ipAddress, s.portNo, kConnectWait, retry, &why)) {
         message(QStringLiteral("<font color=red>Connection Failed Error=%1. Please check your Connection Setting and try again.</font>")
                         .arg(why));
-        m_socket.reset();
         return false;
     }
-    m_frame->socket = m_socket.get();
     message(QStringLiteral("Connection Successfull."));
     return true;
 }
@@ -167,16 +156,7 @@ bool GRealTask::establishConnection()
 
 void GRealTask::closeLink()
 {
-    if (m_port) {
-        m_port->close();
-        m_port.reset();
-    }
-    if (m_socket) {
-        m_socket->abort();
-        m_socket.reset();
-    }
-    m_frame->serialPort = nullptr;
-    m_frame->socket = nullptr;
+    m_port.close();
 }
 
 void GRealTask::stopSequence()
