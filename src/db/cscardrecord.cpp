@@ -2,7 +2,7 @@
 
 #include "cspoint.h"
 #include "csprojectrecord.h"
-#include "csprojectrows.h"
+#include "csrecordtable.h"
 #include "gdbutil.h"
 
 #include <QSqlQuery>
@@ -12,9 +12,6 @@
 #include <cmath>
 
 namespace {
-
-const QString kDeviceTable = QStringLiteral("CsDevice");
-const QString kModelTable = QStringLiteral("CsModel");
 
 // Default channel factors and configuration lists.
 enum class Defaults { None, Analogue, AcCurrent, AcVoltage };
@@ -218,133 +215,17 @@ void CsCardModelRecord::decodeConfigChsParam1(const QString &text)
     }
 }
 
-bool CsCardModelRecord::load(int id, QSqlQuery &query)
-{
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
-        QStringLiteral("Description"), QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
-        QStringLiteral("ConfigParam2"), QStringLiteral("ConfigChsParam1"),
-    };
-    if (!GDB_EXEC_ID(query, GDb::selectStatement(kModelTable, columns), id))
-        return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        DeviceId = query.value(1).toInt();
-        Name = query.value(2).toString();
-        Description = query.value(3).toString();
-        ManuId = query.value(4).toInt();
-        decodeConfigParam1(query.value(5).toString());
-        ConfigParam2 = query.value(6).toString();
-        decodeConfigChsParam1(query.value(7).toString());
-    }
-    return true;
-}
-
-int CsCardModelRecord::insert(QSqlQuery &query)
-{
-    const int newId = GDB_NEXT_ID(query, kModelTable);
-    if (newId < 0)
-        return 0;
-    Id = newId;
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
-        QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"), QStringLiteral("Description"),
-        QStringLiteral("ConfigParam2"), QStringLiteral("ConfigChsParam1"),
-    };
-    query.prepare(GDb::insertStatement(kModelTable, columns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
-    query.bindValue(QStringLiteral(":Name"), Name);
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":Description"), Description);
-    query.bindValue(QStringLiteral(":ConfigParam2"), ConfigParam2);
-    query.bindValue(QStringLiteral(":ConfigChsParam1"), encodeConfigChsParam1());
-    return GDB_EXEC_PREPARED(query) ? Id : 0;
-}
-
-bool CsCardModelRecord::update(QSqlQuery &query)
-{
-    static const QStringList columns = {
-        QStringLiteral("Name"), QStringLiteral("Description"), QStringLiteral("ConfigParam1"),
-        QStringLiteral("ConfigParam2"), QStringLiteral("ConfigChsParam1"),
-    };
-    query.prepare(GDb::updateStatement(kModelTable, columns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":Name"), Name);
-    query.bindValue(QStringLiteral(":Description"), Description);
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), ConfigParam2);
-    query.bindValue(QStringLiteral(":ConfigChsParam1"), encodeConfigChsParam1());
-    return GDB_EXEC_PREPARED(query);
-}
-
-bool CsCardModelRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(kModelTable), id);
-}
+bool CsCardModelRecord::load(int id, QSqlQuery &query) { return CsRecordColumns::load(*this, id, query); }
+int CsCardModelRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query); }
+bool CsCardModelRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }
+bool CsCardModelRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }
 
 // --- device -------------------------------------------------------------
 
-bool CsCardDeviceRecord::load(int id, QSqlQuery &query)
-{
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
-        QStringLiteral("Description"), QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
-        QStringLiteral("ConnectionType"), QStringLiteral("Category"), QStringLiteral("ConfigParam2"),
-        QStringLiteral("ModelId"),
-    };
-    CsRowReader row(query, kDeviceTable, columns, id);
-    if (!CS_ROW_EXEC(row))
-        return false;
-    while (row.next()) {
-        Id = row.value(0).toInt();
-        DeviceId = row.value(1).toInt();
-        Name = row.value(2).toString();
-        Description = row.value(3).toString();
-        ManuId = row.value(4).toInt();
-        ConfigParam1 = row.value(5).toInt();   // not a number: slot 0
-        ConnectionType = row.value(6).toString();
-        Category = row.value(7).toString();
-        ConfigParam2 = row.value(8).toString();
-        ModelId = row.value(9).toInt();
-    }
-    return true;
-}
-
-int CsCardDeviceRecord::insert(QSqlQuery &query)
-{
-    const int newId = GDB_NEXT_ID(query, kDeviceTable);
-    if (newId < 0)
-        return 0;
-    Id = newId;
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("ProjectId"), QStringLiteral("DeviceId"),
-        QStringLiteral("Name"), QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
-        QStringLiteral("ConnectionType"), QStringLiteral("Category"), QStringLiteral("ModelId"),
-        QStringLiteral("Description"), QStringLiteral("ConfigParam2"),
-    };
-    const QVariantList values = {Id, ProjectId, DeviceId, Name, ManuId, QString::number(ConfigParam1),
-                                 ConnectionType, Category, ModelId, Description, ConfigParam2};
-    return GDB_INSERT_ROW(query, kDeviceTable, columns, values) ? Id : 0;
-}
-
-bool CsCardDeviceRecord::update(QSqlQuery &query)
-{
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("Name"), QStringLiteral("ConfigParam1"), QStringLiteral("Description"),
-        QStringLiteral("ConfigParam2"), QStringLiteral("DeviceId"), QStringLiteral("ManuId"),
-        QStringLiteral("ModelId"),
-    };
-    const QVariantList values = {Id, Name, QString::number(ConfigParam1), Description, ConfigParam2,
-                                 DeviceId, ManuId, ModelId};
-    return GDB_UPDATE_ROW(query, kDeviceTable, columns, values);
-}
-
-bool CsCardDeviceRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(kDeviceTable), id);
-}
+bool CsCardDeviceRecord::load(int id, QSqlQuery &query) { return CsRecordColumns::load(*this, id, query); }
+int CsCardDeviceRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query); }
+bool CsCardDeviceRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }
+bool CsCardDeviceRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }
 
 void CsCardDeviceRecord::collectPoints(const CsProjectRecord &project)
 {

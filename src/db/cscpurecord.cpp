@@ -1,6 +1,6 @@
 #include "cscpurecord.h"
 
-#include "csprojectrows.h"
+#include "csrecordtable.h"
 #include "gconfreader.h"
 #include "gdbutil.h"
 #include "glanguagemanager.h"
@@ -12,8 +12,6 @@
 
 namespace {
 
-const QString kDeviceTable = QStringLiteral("CsDevice");
-const QString kModelTable = QStringLiteral("CsModel");
 const QString kDnp3Category = QStringLiteral("4");
 
 struct ParamEntry
@@ -238,128 +236,14 @@ CsCpuModelRecord::CsCpuModelRecord(const QString &connectionType)
     SocketCommTimeout = QStringLiteral("60");
 }
 
-bool CsCpuModelRecord::load(int id, QSqlQuery &query)
-{
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
-        QStringLiteral("Description"), QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
-        QStringLiteral("ConfigParam2"),
-    };
-    if (!GDB_EXEC_ID(query, GDb::selectStatement(kModelTable, columns), id))
-        return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        DeviceId = query.value(1).toInt();
-        Name = query.value(2).toString();
-        Description = query.value(3).toString();
-        ManuId = query.value(4).toInt();
-        decodeConfigParam1(query.value(5).toString());
-        decodeConfigParam2(query.value(6).toString());
-    }
-    return true;
-}
-
-int CsCpuModelRecord::insert(QSqlQuery &query)
-{
-    const int newId = GDB_NEXT_ID(query, kModelTable);
-    if (newId < 0)
-        return 0;
-    Id = newId;
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
-        QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"), QStringLiteral("ConfigParam2"),
-        QStringLiteral("Description"),
-    };
-    query.prepare(GDb::insertStatement(kModelTable, columns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
-    query.bindValue(QStringLiteral(":Name"), Name);
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), encodeConfigParam2());
-    query.bindValue(QStringLiteral(":Description"), Description);
-    return GDB_EXEC_PREPARED(query) ? Id : 0;
-}
-
-bool CsCpuModelRecord::update(QSqlQuery &query)
-{
-    static const QStringList columns = {
-        QStringLiteral("Name"), QStringLiteral("ConfigParam1"), QStringLiteral("ConfigParam2"),
-        QStringLiteral("Description"),
-    };
-    query.prepare(GDb::updateStatement(kModelTable, columns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":Name"), Name);
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), encodeConfigParam2());
-    query.bindValue(QStringLiteral(":Description"), Description);
-    return GDB_EXEC_PREPARED(query);
-}
-
-bool CsCpuModelRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(kModelTable), id);
-}
+bool CsCpuModelRecord::load(int id, QSqlQuery &query) { return CsRecordColumns::load(*this, id, query); }
+int CsCpuModelRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query); }
+bool CsCpuModelRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }
+bool CsCpuModelRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }
 
 // --- device -------------------------------------------------------------
 
-bool CsCpuDeviceRecord::load(int id, QSqlQuery &query)
-{
-    static const QStringList columns = {
-        QStringLiteral("CsDevice.Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
-        QStringLiteral("Description"), QStringLiteral("ManuId"), QStringLiteral("Category"),
-        QStringLiteral("ConfigParam1"), QStringLiteral("ConfigParam2"),
-        QStringLiteral("ConnectionType"), QStringLiteral("ModelId"),
-    };
-    CsRowReader row(query, kDeviceTable, columns, id);
-    if (!CS_ROW_EXEC(row))
-        return false;
-    while (row.next()) {
-        Id = row.value(0).toInt();
-        DeviceId = row.value(1).toInt();
-        Name = row.value(2).toString();
-        Description = row.value(3).toString();
-        ManuId = row.value(4).toInt();
-        Category = row.value(5).toString();
-        // Decoded with the category just read.
-        decodeConfigParam1(row.value(6).toString());
-        decodeConfigParam2(row.value(7).toString());
-        ConnectionType = row.value(8).toString();
-        ModelId = row.value(9).toInt();
-    }
-    return true;
-}
-
-int CsCpuDeviceRecord::insert(QSqlQuery &query)
-{
-    const int newId = GDB_NEXT_ID(query, kDeviceTable);
-    if (newId < 0)
-        return 0;
-    Id = newId;
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("ProjectId"), QStringLiteral("DeviceId"),
-        QStringLiteral("Name"), QStringLiteral("ManuId"), QStringLiteral("Category"),
-        QStringLiteral("ConfigParam1"), QStringLiteral("ConfigParam2"),
-        QStringLiteral("ConnectionType"), QStringLiteral("Description"), QStringLiteral("ModelId"),
-    };
-    const QVariantList values = {Id, ProjectId, DeviceId, Name, ManuId, Category.toInt(), encodeConfigParam1(),
-                                 encodeConfigParam2(), ConnectionType, Description, ModelId};
-    return GDB_INSERT_ROW(query, kDeviceTable, columns, values) ? Id : 0;
-}
-
-bool CsCpuDeviceRecord::update(QSqlQuery &query)
-{
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("Name"), QStringLiteral("ConfigParam1"), QStringLiteral("ConfigParam2"),
-        QStringLiteral("Description"), QStringLiteral("DeviceId"), QStringLiteral("ManuId"),
-        QStringLiteral("ModelId"),
-    };
-    const QVariantList values = {Id, Name, encodeConfigParam1(), encodeConfigParam2(), Description,
-                                 DeviceId, ManuId, ModelId};
-    return GDB_UPDATE_ROW(query, kDeviceTable, columns, values);
-}
-
-bool CsCpuDeviceRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(kDeviceTable), id);
-}
+bool CsCpuDeviceRecord::load(int id, QSqlQuery &query) { return CsRecordColumns::load(*this, id, query); }
+int CsCpuDeviceRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query); }
+bool CsCpuDeviceRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }
+bool CsCpuDeviceRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }

@@ -1,6 +1,7 @@
 // The element record.
 #include "cselementrecord.h"
 
+#include "csrecordtable.h"
 #include "gdbutil.h"
 #include "gsqllog.h"
 
@@ -10,15 +11,8 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("CsElement");
-const QStringList kColumns = QStringLiteral(
-        "Id,Name,Description,ManuId,ProtocolList,CommType,ImagePath,DeviceTypeId,ConnectionType")
-                                     .split(QLatin1Char(','));
-
-QVariant textValue(const QString &text)
-{
-    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
-}
+using Rows = CsRecordColumns::Table<CsElementRecord>;
+const QString kTable = CsRecordColumns::Kind<CsElementRecord>::table();
 
 } // namespace
 
@@ -30,24 +24,20 @@ CsElementRecord::CsElementRecord()
 
 bool CsElementRecord::load(int id, QSqlQuery &query)
 {
-    if (!GDB_EXEC(query, QLatin1String(
-                "select CsElement.Id,CsElement.Name,CsElement.Description,ManuId,ProtocolList,CommType,"
-                "ImagePath,DeviceTypeId,CsDeviceType.Name as DeviceTypeName,ConnectionType"
-                " from CsElement inner join CsDeviceType on CsElement.DeviceTypeId = CsDeviceType.Id"
-                " where CsElement.Id = ") + QString::number(id)))
+    // The element's own columns by their table, the device type's name by its.
+    static const QString statement = [] {
+        CsElementRecord probe;
+        QStringList columns;
+        for (const QString &column : Rows::columns<CsRecordColumns::Loaded>(probe))
+            columns << (column.contains(QLatin1Char('.')) ? column : kTable + QLatin1Char('.') + column);
+        return QLatin1String("select ") + GDb::sqlColumns(columns) + QLatin1String(" from ") + kTable
+                + QLatin1String(" inner join CsDeviceType on CsElement.DeviceTypeId = CsDeviceType.Id"
+                                " where CsElement.Id = :Id");
+    }();
+    if (!GDB_EXEC_ID(query, statement, id))
         return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        Name = query.value(1).toString();
-        Description = query.value(2).toString();
-        ManuId = query.value(3).toInt();
-        ProtocolList = query.value(4).toString();
-        CommType = query.value(5).toInt();
-        ImagePath = query.value(6).toString();
-        DeviceTypeId = query.value(7).toInt();
-        DeviceTypeName = query.value(8).toString();
-        ConnectionType = query.value(9).toString();
-    }
+    while (query.next())
+        Rows::read(*this, query);
     return true;
 }
 
@@ -57,16 +47,11 @@ int CsElementRecord::insert(QSqlQuery &query)
     if (id < 0)
         return 0;
     Id = id;
-    query.prepare(GDb::insertStatement(kTable, kColumns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":Name"), textValue(Name));
-    query.bindValue(QStringLiteral(":Description"), textValue(Description));
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":ProtocolList"), textValue(ProtocolList));
-    query.bindValue(QStringLiteral(":CommType"), CommType);
-    query.bindValue(QStringLiteral(":ImagePath"), textValue(ImagePath));
-    query.bindValue(QStringLiteral(":DeviceTypeId"), DeviceTypeId);
-    query.bindValue(QStringLiteral(":ConnectionType"), textValue(ConnectionType));
+    const QStringList &columns = Rows::columns<CsRecordColumns::Inserted>(*this);
+    const QVariantList values = Rows::values(*this, query, CsRecordColumns::Inserted);
+    query.prepare(GDb::insertStatement(kTable, columns));
+    for (int i = 0; i < columns.size(); ++i)
+        query.bindValue(QLatin1Char(':') + columns.at(i), values.at(i));
     if (query.exec())
         return Id;
     // The entry also shows the statement as the driver executed it.
@@ -75,22 +60,5 @@ int CsElementRecord::insert(QSqlQuery &query)
     return 0;
 }
 
-bool CsElementRecord::update(QSqlQuery &query)
-{
-    query.prepare(GDb::updateStatement(kTable, kColumns.mid(1)));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":Name"), textValue(Name));
-    query.bindValue(QStringLiteral(":Description"), textValue(Description));
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":ProtocolList"), textValue(ProtocolList));
-    query.bindValue(QStringLiteral(":CommType"), CommType);
-    query.bindValue(QStringLiteral(":ImagePath"), textValue(ImagePath));
-    query.bindValue(QStringLiteral(":DeviceTypeId"), DeviceTypeId);
-    query.bindValue(QStringLiteral(":ConnectionType"), textValue(ConnectionType));
-    return GDB_EXEC_PREPARED(query);
-}
-
-bool CsElementRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(kTable), id);
-}
+bool CsElementRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }
+bool CsElementRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }

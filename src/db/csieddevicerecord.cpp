@@ -5,6 +5,7 @@
 #include "cspointrows.h"
 #include "cssetuprow.h"
 #include "csprojectrows.h"
+#include "csrecordtable.h"
 #include "gdbutil.h"
 #include "gglobal.h"
 
@@ -16,30 +17,12 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("CsDevice");
-const QLatin1String kLoadColumns("Id, ProjectId, DeviceId, Name, Description, ManuId,ConnectionType,Category,"
-                                 "ConfigParam1,ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,"
-                                 "ConfigParam5,ModelId");
-const QStringList kInsertColumns = QStringLiteral(
-        "Id,ProjectId,DeviceId,Name,ManuId,ConnectionType,Category,ConfigParam1,ConfigParam2,ConfigParam3,"
-        "ConfigParam4,ConfigChsParam4,ConfigParam5,Description,ModelId").split(QLatin1Char(','));
-const QStringList kUpdateColumns = QStringLiteral(
-        "Id,Name,Description,ConfigParam1,ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,ConfigParam5,"
-        "DeviceId,ManuId,ModelId").split(QLatin1Char(','));
-
-constexpr int kConfigParam1Fields = 8;
-
-QVariant textValue(const QString &text)
-{
-    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
-}
-
-int decimalField(const QStringList &fields, int index)
-{
-    bool ok = false;
-    const int value = GDb::paramAt(fields, index).toInt(&ok, 10);
-    return ok ? value : 0;
-}
+// ConfigParam1, field by field.
+int CsIedDeviceRecord::*const kConfigParam1[] = {
+    &CsIedDeviceRecord::ScanTime1, &CsIedDeviceRecord::ScanTime2, &CsIedDeviceRecord::DeviceType,
+    &CsIedDeviceRecord::Address,   &CsIedDeviceRecord::ComPort,   &CsIedDeviceRecord::PmFlag,
+    &CsIedDeviceRecord::IedIndex,  &CsIedDeviceRecord::PmIndex,
+};
 
 // The device's points of one kind, with one statement.
 template <class Point>
@@ -110,87 +93,27 @@ CsIedDeviceRecord::~CsIedDeviceRecord()
     qDeleteAll(setupRows);
 }
 
-bool CsIedDeviceRecord::load(int id, QSqlQuery &query)
-{
-    CsRowReader row(query, kTable, QString(kLoadColumns).split(QLatin1Char(',')), id);
-    if (!CS_ROW_EXEC(row))
-        return false;
-    while (row.next()) {
-        Id = row.value(0).toInt();
-        ProjectId = row.value(1).toInt();
-        DeviceId = row.value(2).toInt();
-        Name = row.value(3).toString();
-        Description = row.value(4).toString();
-        ManuId = row.value(5).toInt();
-        ConnectionType = row.value(6).toString();
-        Category = GDb::textOf(row.value(7));
-        decodeConfigParam1(row.value(8).toString());
-        ConfigParam2 = row.value(9).toString();
-        ConfigParam3 = row.value(10).toString();
-        ConfigParam4 = row.value(11).toString();
-        ConfigChsParam4 = row.value(12).toString();
-        ConfigParam5 = row.value(13).toString();
-        ModelId = row.value(14).toInt();
-    }
-    return true;
-}
+bool CsIedDeviceRecord::load(int id, QSqlQuery &query) { return CsRecordColumns::load(*this, id, query); }
 
-bool CsIedDeviceRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(kTable), id);
-}
+bool CsIedDeviceRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }
 
 void CsIedDeviceRecord::removePoints(QSqlQuery &query)
 {
     static const char *const kTables[] = {"CsPointAi", "CsPointDi", "CsPointAo", "CsPointDo", "CsPointAcc"};
-    if (!GGlobal::beginTransaction(query))
-        return;
-    bool ok = true;
-    for (const char *table : kTables) {
-        ok = GDB_EXEC(query, QStringLiteral("delete from %1 where projectId = %2 and deviceId = %3")
-                                     .arg(QLatin1String(table)).arg(ProjectId).arg(Id));
-        if (!ok)
-            break;
-    }
-    GGlobal::endTransaction(query, ok);
+    CsPointRows::removeOwned(query, kTables, QStringLiteral("projectId = %1 and deviceId = %2").arg(ProjectId).arg(Id));
 }
 
-int CsIedDeviceRecord::insert(QSqlQuery &query)
-{
-    const int id = GDB_NEXT_ID(query, kTable);
-    if (id < 0)
-        return 0;
-    Id = id;
-    const QVariantList values = {Id, ProjectId, DeviceId, textValue(Name), ManuId, textValue(ConnectionType),
-                                 GDb::numberValue(query, Category), encodeConfigParam1(), textValue(ConfigParam2),
-                                 textValue(ConfigParam3), textValue(ConfigParam4), textValue(ConfigChsParam4),
-                                 textValue(ConfigParam5), textValue(Description), ModelId};
-    return GDB_INSERT_ROW(query, kTable, kInsertColumns, values) ? Id : 0;
-}
-
-bool CsIedDeviceRecord::update(QSqlQuery &query)
-{
-    const QVariantList values = {Id, textValue(Name), textValue(Description), encodeConfigParam1(),
-                                 textValue(ConfigParam2), textValue(ConfigParam3), textValue(ConfigParam4),
-                                 textValue(ConfigChsParam4), textValue(ConfigParam5), DeviceId, ManuId, ModelId};
-    return GDB_UPDATE_ROW(query, kTable, kUpdateColumns, values);
-}
+int CsIedDeviceRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query); }
+bool CsIedDeviceRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }
 
 QString CsIedDeviceRecord::encodeConfigParam1() const
 {
-    return GDb::joinParams({QString::number(ScanTime1), QString::number(ScanTime2),
-                            QString::number(DeviceType), QString::number(Address),
-                            QString::number(ComPort), QString::number(PmFlag),
-                            QString::number(IedIndex), QString::number(PmIndex)});
+    return GDb::joinDecimals(*this, kConfigParam1);
 }
 
 void CsIedDeviceRecord::decodeConfigParam1(const QString &text)
 {
-    const QStringList fields = GDb::splitParams(text);
-    int *const targets[kConfigParam1Fields] = {&ScanTime1, &ScanTime2, &DeviceType, &Address,
-                                               &ComPort, &PmFlag, &IedIndex, &PmIndex};
-    for (int i = 0; i < kConfigParam1Fields; ++i)
-        *targets[i] = decimalField(fields, i);
+    GDb::splitDecimals(*this, kConfigParam1, text);
 }
 
 bool CsIedDeviceRecord::loadPoints(QSqlQuery &query)
@@ -252,13 +175,7 @@ bool CsIedDeviceRecord::insertPoints(QSqlQuery &query)
 
 bool CsIedDeviceRecord::updatePoints(QSqlQuery &query)
 {
-    bool ok = GGlobal::beginTransaction(query);
-    if (ok) {
-        CsPointRows::Writer writer(query);
-        ok = writer.updateAll(aiPoints) && writer.updateAll(diPoints) && writer.updateAll(doPoints)
-                && writer.updateAll(accPoints) && writer.send();
-        ok = GGlobal::endTransaction(query, ok);
-    }
+    const bool ok = CsPointRows::updateAll(query, aiPoints, diPoints, doPoints, accPoints);
     CsSetupRows::write(setupRows, ConfigParam4, ConfigChsParam4);
     return ok;
 }

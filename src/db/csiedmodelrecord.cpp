@@ -4,6 +4,7 @@
 #include "cspointmodel.h"
 #include "cssetuprow.h"
 #include "cspointrows.h"
+#include "csrecordtable.h"
 #include "gdbutil.h"
 #include "gglobal.h"
 
@@ -12,33 +13,16 @@
 
 namespace {
 
-const QString kTable = QStringLiteral("CsModel");
-const QStringList kWrittenColumns = QStringLiteral(
-        "Id,DeviceId,Name,Description,ManuId,ConfigParam1,ConfigParam2,ConfigParam3,ConfigParam4,"
-        "ConfigChsParam4,ConfigParam5").split(QLatin1Char(','));
-const QStringList kUpdatedColumns = QStringLiteral(
-        "Name,Description,ConfigParam1,ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,"
-        "ConfigParam5").split(QLatin1Char(','));
-const QLatin1String kLoadColumns("Id, DeviceId, Name, Description, ManuId, ConfigParam1, ConfigParam2, "
-                                 "ConfigParam3, ConfigParam4, ConfigChsParam4, ConfigParam5");
+// ConfigParam1, field by field.
+int CsIedModelRecord::*const kConfigParam1[] = {
+    &CsIedModelRecord::ScanTime1, &CsIedModelRecord::ScanTime2, &CsIedModelRecord::DeviceType,
+    &CsIedModelRecord::Address,   &CsIedModelRecord::ComPort,   &CsIedModelRecord::PmFlag,
+};
 
-constexpr int kConfigParam1Fields = 6;
 constexpr int kDefaultAi = 64;
 constexpr int kDefaultDi = 128;
 constexpr int kDefaultDo = 128;
 constexpr int kDefaultAcc = 64;
-
-QVariant textValue(const QString &text)
-{
-    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
-}
-
-int decimalField(const QStringList &fields, int index)
-{
-    bool ok = false;
-    const int value = GDb::paramAt(fields, index).toInt(&ok, 10);
-    return ok ? value : 0;
-}
 
 // Inserts count new points of one kind for the model, SeqId from 1. The ids
 // start at the table's next id plus 1. Stops at the first failure.
@@ -88,102 +72,27 @@ CsIedModelRecord::~CsIedModelRecord()
     qDeleteAll(setupRows);
 }
 
-bool CsIedModelRecord::load(int id, QSqlQuery &query)
-{
-    if (!GDB_EXEC(query, QLatin1String("select ") + kLoadColumns + QLatin1String(" from CsModel where id = ")
-                         + QString::number(id)))
-        return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        DeviceId = query.value(1).toInt();
-        Name = query.value(2).toString();
-        Description = query.value(3).toString();
-        ManuId = query.value(4).toInt();
-        decodeConfigParam1(query.value(5).toString());
-        ConfigParam2 = query.value(6).toString();
-        ConfigParam3 = query.value(7).toString();
-        ConfigParam4 = query.value(8).toString();
-        ConfigChsParam4 = query.value(9).toString();
-        ConfigParam5 = query.value(10).toString();
-    }
-    return true;
-}
-
-bool CsIedModelRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(kTable), id);
-}
+bool CsIedModelRecord::load(int id, QSqlQuery &query) { return CsRecordColumns::load(*this, id, query); }
+bool CsIedModelRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }
 
 void CsIedModelRecord::removePoints(QSqlQuery &query)
 {
-    static const char *const kStatements[] = {
-        "delete from CsPointAiModel where modelId =",
-        "delete from CsPointDiModel where modelId =",
-        "delete from CsPointAoModel where modelId =",
-        "delete from CsPointDoModel where modelId =",
-        "delete from CsPointAccModel where modelId =",
-    };
-    if (!GGlobal::beginTransaction(query))
-        return;
-    bool ok = true;
-    for (const char *statement : kStatements) {
-        ok = GDB_EXEC(query, QLatin1String(statement) + QString::number(Id));
-        if (!ok)
-            break;
-    }
-    GGlobal::endTransaction(query, ok);
+    static const char *const kTables[] = {"CsPointAiModel", "CsPointDiModel", "CsPointAoModel", "CsPointDoModel",
+                                          "CsPointAccModel"};
+    CsPointRows::removeOwned(query, kTables, QLatin1String("modelId =") + QString::number(Id));
 }
 
-int CsIedModelRecord::insert(QSqlQuery &query)
-{
-    const int id = GDB_NEXT_ID(query, kTable);
-    if (id < 0)
-        return 0;
-    Id = id;
-    query.prepare(GDb::insertStatement(kTable, kWrittenColumns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
-    query.bindValue(QStringLiteral(":Name"), textValue(Name));
-    query.bindValue(QStringLiteral(":Description"), textValue(Description));
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), textValue(ConfigParam2));
-    query.bindValue(QStringLiteral(":ConfigParam3"), textValue(ConfigParam3));
-    query.bindValue(QStringLiteral(":ConfigParam4"), textValue(ConfigParam4));
-    query.bindValue(QStringLiteral(":ConfigChsParam4"), textValue(ConfigChsParam4));
-    query.bindValue(QStringLiteral(":ConfigParam5"), textValue(ConfigParam5));
-    return GDB_EXEC_PREPARED(query) ? Id : 0;
-}
-
-bool CsIedModelRecord::update(QSqlQuery &query)
-{
-    query.prepare(GDb::updateStatement(kTable, kUpdatedColumns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":Name"), textValue(Name));
-    query.bindValue(QStringLiteral(":Description"), textValue(Description));
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    query.bindValue(QStringLiteral(":ConfigParam2"), textValue(ConfigParam2));
-    query.bindValue(QStringLiteral(":ConfigParam3"), textValue(ConfigParam3));
-    query.bindValue(QStringLiteral(":ConfigParam4"), textValue(ConfigParam4));
-    query.bindValue(QStringLiteral(":ConfigChsParam4"), textValue(ConfigChsParam4));
-    query.bindValue(QStringLiteral(":ConfigParam5"), textValue(ConfigParam5));
-    return GDB_EXEC_PREPARED(query);
-}
+int CsIedModelRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query); }
+bool CsIedModelRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }
 
 QString CsIedModelRecord::encodeConfigParam1() const
 {
-    return GDb::joinParams({QString::number(ScanTime1), QString::number(ScanTime2),
-                            QString::number(DeviceType), QString::number(Address),
-                            QString::number(ComPort), QString::number(PmFlag)});
+    return GDb::joinDecimals(*this, kConfigParam1);
 }
 
 void CsIedModelRecord::decodeConfigParam1(const QString &text)
 {
-    const QStringList fields = GDb::splitParams(text);
-    int *const targets[kConfigParam1Fields] = {&ScanTime1, &ScanTime2, &DeviceType,
-                                               &Address, &ComPort, &PmFlag};
-    for (int i = 0; i < kConfigParam1Fields; ++i)
-        *targets[i] = decimalField(fields, i);
+    GDb::splitDecimals(*this, kConfigParam1, text);
 }
 
 bool CsIedModelRecord::createDefaultPoints(QSqlQuery &query)
@@ -233,13 +142,7 @@ bool CsIedModelRecord::loadPoints(QSqlQuery &query)
 
 bool CsIedModelRecord::updatePoints(QSqlQuery &query)
 {
-    bool ok = GGlobal::beginTransaction(query);
-    if (ok) {
-        CsPointRows::Writer writer(query);
-        ok = writer.updateAll(aiPoints) && writer.updateAll(diPoints) && writer.updateAll(doPoints)
-                && writer.updateAll(accPoints) && writer.send();
-        ok = GGlobal::endTransaction(query, ok);
-    }
+    const bool ok = CsPointRows::updateAll(query, aiPoints, diPoints, doPoints, accPoints);
     CsSetupRows::write(setupRows, ConfigParam4, ConfigChsParam4);
     return ok;
 }

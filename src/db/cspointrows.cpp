@@ -154,6 +154,29 @@ bool updateRow(CsPoint &point, QSqlQuery *query)
     return false;
 }
 
+bool writeAsOneChange(QSqlQuery &query, const std::function<bool(Writer &)> &write)
+{
+    if (!GGlobal::beginTransaction(query))
+        return false;
+    Writer writer(query);
+    const bool ok = write(writer) && writer.send();
+    return GGlobal::endTransaction(query, ok);
+}
+
+void removeOwned(QSqlQuery &query, const char *const (&tables)[5], const QString &condition)
+{
+    if (!GGlobal::beginTransaction(query))
+        return;
+    bool ok = true;
+    for (const char *table : tables) {
+        ok = GDB_EXEC(query, QLatin1String("delete from ") + QLatin1String(table) + QLatin1String(" where ")
+                                     + condition);
+        if (!ok)
+            break;
+    }
+    GGlobal::endTransaction(query, ok);
+}
+
 bool selectPoints(QSqlQuery &query, const Kind &kind, const QString &condition, const QString &order,
                   const std::function<void(CsPoint *)> &take)
 {

@@ -54,6 +54,11 @@ bool isUnchanged(const CsPoint &point);
 // once it has been committed.
 void markStored(CsPoint &point, QSqlQuery &query);
 
+// Deletes an owner's points from the five tables of a family, "delete from
+// <table> where <condition>" each, as one change: stops at the first failing
+// statement, and then nothing is deleted.
+void removeOwned(QSqlQuery &query, const char *const (&tables)[5], const QString &condition);
+
 // Selects the points of one class matching a condition of owner keys
 // ("ProjectId = 7 and DeviceId = 0", the integers written in as decimal
 // numbers) in one unprepared statement, in the given order, and hands each to
@@ -97,5 +102,17 @@ private:
     std::unique_ptr<GRowBatch> m_batch;
     int m_written = 0;
 };
+
+// Runs write and sends its rows as one change; false, with nothing written,
+// when write or the database failed.
+bool writeAsOneChange(QSqlQuery &query, const std::function<bool(Writer &)> &write);
+
+// Writes back the points of the lists that changed, in list order, as one
+// change.
+template <class... Lists>
+bool updateAll(QSqlQuery &query, const Lists &...lists)
+{
+    return writeAsOneChange(query, [&lists...](Writer &writer) { return (writer.updateAll(lists) && ...); });
+}
 
 } // namespace CsPointRows

@@ -68,11 +68,6 @@ struct CsAccessoryDeviceRecord
 
 protected:
     ~CsAccessoryDeviceRecord() = default;   // not deleted through this base
-
-    // The modem passes its slot, stored in ConfigParam1 as decimal text.
-    bool loadRow(int id, QSqlQuery &query, int *slot);
-    int insertRow(QSqlQuery &query, const int *slot);
-    bool updateRow(QSqlQuery &query, const int *slot);
 };
 
 struct CsPSDeviceRecord : CsAccessoryDeviceRecord
@@ -86,10 +81,11 @@ struct CsChargerDeviceRecord : CsAccessoryDeviceRecord
 struct CsModemDeviceRecord : CsAccessoryDeviceRecord
 {
     // The zero-based slot of the modem in the rack (negative: outside the
-    // slots); a stored text that is not a number loads as 0.
+    // slots), stored in ConfigParam1 as decimal text; a stored text that is
+    // not a number loads as 0.
     int ConfigParam1 = 0;
 
-    bool load(int id, QSqlQuery &query) { return loadRow(id, query, &ConfigParam1); }
-    int insert(QSqlQuery &query) { return insertRow(query, &ConfigParam1); }
-    bool update(QSqlQuery &query) { return updateRow(query, &ConfigParam1); }
+    bool load(int id, QSqlQuery &query);
+    int insert(QSqlQuery &query);   // the new id, 0 on failure
+    bool update(QSqlQuery &query);
 };

@@ -4,6 +4,7 @@
 #include "cspoint.h"
 #include "cspointrows.h"
 #include "csprojectrows.h"
+#include "csrecordtable.h"
 #include "gdbutil.h"
 #include "gglobal.h"
 
@@ -12,18 +13,6 @@
 #include <QVariant>
 
 namespace {
-
-const QString kTable = QStringLiteral("CsProject");
-const QStringList kColumns = QStringLiteral(
-        "Id,Name,ProjectGroupId,ProjectType,Description,DeviceNum,CsVersion,EngineerName,Company,"
-        "Department,ProjectNumber,ProjectVersion,BuildDate,LicensedPointCount,UsedPointCount,Comment,"
-        "ImagePath").split(QLatin1Char(','));
-
-// An empty text is stored as the empty text, never as NULL.
-QVariant textValue(const QString &text)
-{
-    return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
-}
 
 template <class Point>
 void deleteAll(QList<Point *> &points)
@@ -90,54 +79,19 @@ CsProjectRecord::~CsProjectRecord()
 
 bool CsProjectRecord::load(int id, QSqlQuery &query)
 {
-    if (!GDB_EXEC_ID(query, GDb::selectStatement(kTable, kColumns), id))
+    if (!CsRecordColumns::load(*this, id, query))
         return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        Name = query.value(1).toString();
-        ProjectGroupId = query.value(2).toInt();
-        ProjectType = query.value(3).toInt();
-        Description = query.value(4).toString();
-        DeviceNum = query.value(5).toInt();
-        CsVersion = query.value(6).toString();
-        EngineerName = query.value(7).toString();
-        Company = query.value(8).toString();
-        Department = query.value(9).toString();
-        ProjectNumber = query.value(10).toString();
-        ProjectVersion = query.value(11).toString();
-        BuildDate = query.value(12).toString();
-        LicensedPointCount = query.value(13).toString();
-        UsedPointCount = query.value(14).toString();
-        Comment = query.value(15).toString();
-        ImagePath = query.value(16).toString();
-    }
     // A pool that cannot be read fails the load: the project would open
     // without its points.
     return loadFreePoints(query);
 }
 
-// Every column's value, in the order of kColumns.
-QVariantList CsProjectRecord::columnValues() const
-{
-    return {Id, textValue(Name), ProjectGroupId, ProjectType, textValue(Description), DeviceNum,
-            textValue(CsVersion), textValue(EngineerName), textValue(Company), textValue(Department),
-            textValue(ProjectNumber), textValue(ProjectVersion), textValue(BuildDate),
-            textValue(LicensedPointCount), textValue(UsedPointCount), textValue(Comment), textValue(ImagePath)};
-}
-
-int CsProjectRecord::insert(QSqlQuery &query)
-{
-    const int id = GDB_NEXT_ID(query, kTable);
-    if (id < 0)
-        return -1;
-    Id = id;
-    return GDB_INSERT_ROW(query, kTable, kColumns, columnValues()) ? Id : -1;
-}
+int CsProjectRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query, -1); }
 
 bool CsProjectRecord::update(QSqlQuery &query)
 {
     BuildDate = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    return GDB_UPDATE_ROW(query, kTable, kColumns, columnValues());
+    return CsRecordColumns::update(*this, query);
 }
 
 bool CsProjectRecord::createFreePoints(QSqlQuery &query)
@@ -181,11 +135,5 @@ bool CsProjectRecord::loadFreePoints(QSqlQuery &query)
 
 bool CsProjectRecord::updateFreePoints(QSqlQuery &query)
 {
-    if (!GGlobal::beginTransaction(query))
-        return false;
-    CsPointRows::Writer writer(query);
-    const bool ok = writer.updateAll(freeAiPoints) && writer.updateAll(freeAoPoints)
-            && writer.updateAll(freeDiPoints) && writer.updateAll(freeDoPoints)
-            && writer.updateAll(freeAccPoints) && writer.send();
-    return GGlobal::endTransaction(query, ok);
+    return CsPointRows::updateAll(query, freeAiPoints, freeAoPoints, freeDiPoints, freeDoPoints, freeAccPoints);
 }

@@ -2,7 +2,6 @@
 
 #include <QList>
 #include <QString>
-#include <QVariantList>
 
 class QSqlQuery;
 class CsPointAiRecord;
@@ -69,7 +68,4 @@ struct CsProjectRecord
     QList<CsPointAoRecord *> freeAoPoints;
     QList<CsPointDoRecord *> freeDoPoints;
     QList<CsPointAccRecord *> freeAccPoints;
-
-private:
-    QVariantList columnValues() const;
 };

@@ -1,18 +1,13 @@
 #include "csrackrecord.h"
 
-#include "csprojectrows.h"
+#include "csrecordtable.h"
 #include "gdbutil.h"
-#include "gsqllog.h"
 
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 
 namespace {
-
-const QString kDeviceTable = QStringLiteral("CsDevice");
-const QString kModelTable = QStringLiteral("CsModel");
 
 // The parameters in the order of their ConfigParam1 fields.
 using ParamField = QString CsRtuParameters::*;
@@ -69,62 +64,15 @@ void CsRtuDeviceRecord::updateSlotCount()
 
 bool CsRtuDeviceRecord::load(int id, QSqlQuery &query)
 {
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("ProjectId"), QStringLiteral("DeviceId"),
-        QStringLiteral("Name"), QStringLiteral("Description"), QStringLiteral("ManuId"),
-        QStringLiteral("ConfigParam1"), QStringLiteral("ConnectionType"), QStringLiteral("Category"),
-        QStringLiteral("ModelId"),
-    };
-    CsRowReader row(query, kDeviceTable, columns, id);
-    if (!CS_ROW_EXEC(row))
+    if (!CsRecordColumns::load(*this, id, query))
         return false;
-    while (row.next()) {
-        Id = row.value(0).toInt();
-        ProjectId = row.value(1).toInt();
-        DeviceId = row.value(2).toInt();
-        Name = row.value(3).toString();
-        // The Description column plays no part: the description is the
-        // first field of ConfigParam1.
-        ManuId = row.value(5).toInt();
-        decodeConfigParam1(row.value(6).toString());
-        ConnectionType = row.value(7).toString();
-        Category = row.value(8).toString();
-        ModelId = row.value(9).toInt();
-    }
     updateSlotCount();
     return true;
 }
 
-int CsRtuDeviceRecord::insert(QSqlQuery &query)
-{
-    const int newId = GDB_NEXT_ID(query, kDeviceTable);
-    if (newId < 0)
-        return 0;
-    Id = newId;
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("ProjectId"), QStringLiteral("DeviceId"),
-        QStringLiteral("Name"), QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
-        QStringLiteral("ConnectionType"), QStringLiteral("Category"), QStringLiteral("ModelId"),
-    };
-    const QVariantList values = {Id, ProjectId, DeviceId, Name, ManuId, encodeConfigParam1(), ConnectionType,
-                                 Category.toInt(), ModelId};
-    return GDB_INSERT_ROW(query, kDeviceTable, columns, values) ? Id : 0;
-}
-
-bool CsRtuDeviceRecord::update(QSqlQuery &query)
-{
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("Name"), QStringLiteral("ConfigParam1"), QStringLiteral("DeviceId"),
-        QStringLiteral("ManuId"), QStringLiteral("ModelId"),
-    };
-    const QVariantList values = {Id, Name, encodeConfigParam1(), DeviceId, ManuId, ModelId};
-    return GDB_UPDATE_ROW(query, kDeviceTable, columns, values);
-}
-
-bool CsRtuDeviceRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(kDeviceTable), id);
-}
+int CsRtuDeviceRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query); }
+bool CsRtuDeviceRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }
+bool CsRtuDeviceRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }
 
 // --- model --------------------------------------------------------------
 
@@ -135,19 +83,8 @@ void CsRtuModelRecord::updateSlotCount()
 
 bool CsRtuModelRecord::load(int id, QSqlQuery &query)
 {
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
-        QStringLiteral("Description"), QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
-    };
-    if (!GDB_EXEC_ID(query, GDb::selectStatement(kModelTable, columns), id))
+    if (!CsRecordColumns::load(*this, id, query))
         return false;
-    while (query.next()) {
-        Id = query.value(0).toInt();
-        DeviceId = query.value(1).toInt();
-        Name = query.value(2).toString();
-        ManuId = query.value(4).toInt();
-        decodeConfigParam1(query.value(5).toString());
-    }
     // The subrack code is the element's; it runs also when no model row was
     // found, with the element the record already had.
     if (!GDB_EXEC_ID(query, GDb::selectStatement(QStringLiteral("CsElement"), {QStringLiteral("ConnectionType")}),
@@ -163,36 +100,6 @@ bool CsRtuModelRecord::load(int id, QSqlQuery &query)
     return true;
 }
 
-int CsRtuModelRecord::insert(QSqlQuery &query)
-{
-    const int newId = GDB_NEXT_ID(query, kModelTable);
-    if (newId < 0)
-        return 0;
-    Id = newId;
-    static const QStringList columns = {
-        QStringLiteral("Id"), QStringLiteral("DeviceId"), QStringLiteral("Name"),
-        QStringLiteral("ManuId"), QStringLiteral("ConfigParam1"),
-    };
-    query.prepare(GDb::insertStatement(kModelTable, columns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":DeviceId"), DeviceId);
-    query.bindValue(QStringLiteral(":Name"), Name);
-    query.bindValue(QStringLiteral(":ManuId"), ManuId);
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    return GDB_EXEC_PREPARED(query) ? Id : 0;
-}
-
-bool CsRtuModelRecord::update(QSqlQuery &query)
-{
-    static const QStringList columns = { QStringLiteral("Name"), QStringLiteral("ConfigParam1") };
-    query.prepare(GDb::updateStatement(kModelTable, columns));
-    query.bindValue(QStringLiteral(":Id"), Id);
-    query.bindValue(QStringLiteral(":Name"), Name);
-    query.bindValue(QStringLiteral(":ConfigParam1"), encodeConfigParam1());
-    return GDB_EXEC_PREPARED(query);
-}
-
-bool CsRtuModelRecord::remove(QSqlQuery &query, int id)
-{
-    return GDB_EXEC_ID(query, GDb::removeStatement(kModelTable), id);
-}
+int CsRtuModelRecord::insert(QSqlQuery &query) { return CsRecordColumns::insert(*this, query); }
+bool CsRtuModelRecord::update(QSqlQuery &query) { return CsRecordColumns::update(*this, query); }
+bool CsRtuModelRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }

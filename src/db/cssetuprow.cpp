@@ -40,13 +40,6 @@ void clearContent(const SetupContent &content)
         *value = 0;
 }
 
-int numberAt(const QStringList &fields, int index)
-{
-    bool ok = false;
-    const int value = GDb::paramAt(fields, index).toInt(&ok, 10);
-    return ok ? value : 0;
-}
-
 // A device's row and a model's row carry the same register write.
 template <class To, class From>
 void copySetupValues(To &to, const From &from)
@@ -124,7 +117,7 @@ int read(const QList<CsPoint *> &rows, const QString &names, const QString &numb
             continue;
         *content.regName = nameFields.at(k);
         for (int n = 0; n < kNumbersPerRow; ++n)
-            *content.values[n] = numberAt(numberFields, kNumbersPerRow * k + n);
+            *content.values[n] = GDb::decimalAt(numberFields, kNumbersPerRow * k + n);
         ++filled;
     }
     return filled;

@@ -100,6 +100,30 @@ inline QString paramAt(const QStringList &fields, int index)
     return index >= 0 && index < fields.size() ? fields.at(index) : QString();
 }
 inline QString joinParams(const QStringList &fields) { return fields.join(QLatin1Char('@')); }
+// A field that holds a decimal integer; a missing or non-decimal one reads as 0.
+inline int decimalAt(const QStringList &fields, int index)
+{
+    bool ok = false;
+    const int value = paramAt(fields, index).toInt(&ok, 10);
+    return ok ? value : 0;
+}
+// The integers of a record that a text keeps as "@"-joined decimal fields, in
+// the order of the list of the record's members.
+template <class R, size_t N>
+QString joinDecimals(const R &record, int R::*const (&fields)[N])
+{
+    QStringList texts;
+    for (int R::*field : fields)
+        texts << QString::number(record.*field);
+    return joinParams(texts);
+}
+template <class R, size_t N>
+void splitDecimals(R &record, int R::*const (&fields)[N], const QString &text)
+{
+    const QStringList texts = splitParams(text);
+    for (size_t i = 0; i < N; ++i)
+        record.*fields[i] = decimalAt(texts, int(i));
+}
 
 } // namespace GDb
 
