@@ -9,17 +9,28 @@
 
 namespace {
 
-// The parameters in the order of their ConfigParam1 fields.
-using ParamField = QString CsRtuParameters::*;
+// The parameters, by property key, in the order of their ConfigParam1 fields.
+struct ParamField
+{
+    const char *key;
+    QString CsRtuParameters::*field;
+};
 const ParamField kParamFields[] = {
-    &CsRtuParameters::Description,       &CsRtuParameters::StationName,
-    &CsRtuParameters::Version,           &CsRtuParameters::DcDebounceTime,
-    &CsRtuParameters::AcDebounceTime,    &CsRtuParameters::HoldLastValue,
-    &CsRtuParameters::MoveGlobalStatusTo, &CsRtuParameters::GlobalStatusBitMask,
-    &CsRtuParameters::BroadCastLength,   &CsRtuParameters::StartAoPointNo,
-    &CsRtuParameters::IOCardErrorStatus, &CsRtuParameters::ChatterChanges,
-    &CsRtuParameters::ChatterTime,       &CsRtuParameters::ChatterLockOut,
-    &CsRtuParameters::SystemFrequency,
+    {"Description", &CsRtuParameters::Description},
+    {"StationName", &CsRtuParameters::StationName},
+    {"Version", &CsRtuParameters::Version},
+    {"DcDebounceTime", &CsRtuParameters::DcDebounceTime},
+    {"AcDebounceTime", &CsRtuParameters::AcDebounceTime},
+    {"HoldLastValue", &CsRtuParameters::HoldLastValue},
+    {"MoveGlobalStatusTo", &CsRtuParameters::MoveGlobalStatusTo},
+    {"GlobalStatusBitMask", &CsRtuParameters::GlobalStatusBitMask},
+    {"BroadCastLength", &CsRtuParameters::BroadCastLength},
+    {"StartAoPointNo", &CsRtuParameters::StartAoPointNo},
+    {"IOCardErrorStatus", &CsRtuParameters::IOCardErrorStatus},
+    {"ChatterChanges", &CsRtuParameters::ChatterChanges},
+    {"ChatterTime", &CsRtuParameters::ChatterTime},
+    {"ChatterLockOut", &CsRtuParameters::ChatterLockOut},
+    {"SystemFrequency", &CsRtuParameters::SystemFrequency},
 };
 
 } // namespace
@@ -27,8 +38,8 @@ const ParamField kParamFields[] = {
 QString CsRtuParameters::encodeConfigParam1() const
 {
     QStringList fields;
-    for (ParamField field : kParamFields)
-        fields << this->*field;
+    for (const ParamField &param : kParamFields)
+        fields << this->*param.field;
     return GDb::joinParams(fields);
 }
 
@@ -36,8 +47,22 @@ void CsRtuParameters::decodeConfigParam1(const QString &text)
 {
     const QStringList fields = GDb::splitParams(text);
     int index = 0;
-    for (ParamField field : kParamFields)
-        this->*field = GDb::paramAt(fields, index++);
+    for (const ParamField &param : kParamFields)
+        this->*param.field = GDb::paramAt(fields, index++);
+}
+
+QString *CsRtuParameters::parameter(const QString &key)
+{
+    for (const ParamField &param : kParamFields) {
+        if (key == QLatin1String(param.key))
+            return &(this->*param.field);
+    }
+    return nullptr;
+}
+
+const QString *CsRtuParameters::parameter(const QString &key) const
+{
+    return const_cast<CsRtuParameters *>(this)->parameter(key);
 }
 
 bool CsRtuParameters::slotCountOf(const QString &subrackCode, int *slotCount)

@@ -42,6 +42,10 @@ struct CsRtuParameters
     // Sets the fifteen fields from such a text; a missing field becomes empty,
     // fields after the fifteenth are ignored.
     void decodeConfigParam1(const QString &text);
+    // The field of a property key ("StationName" ...); null for a key that
+    // names none of the fifteen.
+    QString *parameter(const QString &key);
+    const QString *parameter(const QString &key) const;
 
     // Number of card slots of a subrack code (exact, case-sensitive match);
     // false for a code that is none of the six.

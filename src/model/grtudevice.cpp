@@ -56,26 +56,12 @@ namespace {
 
 using Rtu = CsRtuDeviceRecord;
 
-// The rack's property keys: its name and model, and the rack parameters.
+// The rack's property keys: its name and model, then the rack parameters.
 const GRecordField<Rtu> kRtuFields[] = {
     {"ModelId", &Rtu::ModelId},
     {"Name", &Rtu::Name},
-    {"Description", &Rtu::Description},
-    {"StationName", &Rtu::StationName},
-    {"Version", &Rtu::Version},
-    {"DcDebounceTime", &Rtu::DcDebounceTime},
-    {"AcDebounceTime", &Rtu::AcDebounceTime},
-    {"HoldLastValue", &Rtu::HoldLastValue},
-    {"MoveGlobalStatusTo", &Rtu::MoveGlobalStatusTo},
-    {"GlobalStatusBitMask", &Rtu::GlobalStatusBitMask},
-    {"BroadCastLength", &Rtu::BroadCastLength},
-    {"StartAoPointNo", &Rtu::StartAoPointNo},
-    {"IOCardErrorStatus", &Rtu::IOCardErrorStatus},
-    {"ChatterChanges", &Rtu::ChatterChanges},
-    {"ChatterTime", &Rtu::ChatterTime},
-    {"ChatterLockOut", &Rtu::ChatterLockOut},
-    {"SystemFrequency", &Rtu::SystemFrequency},
 };
+const auto rackParameter = [](auto *record, const QString &key) { return record->parameter(key); };
 
 const QStringList kAc7 = {
     QStringLiteral("AI4"), QStringLiteral("ACI4"), QStringLiteral("ACV4"), QStringLiteral("ACI8"),
@@ -150,12 +136,12 @@ int GRtuDevice::elementId() const
 
 QVariant GRtuDevice::recordField(const QString &key) const
 {
-    return getRecordField(kRtuFields, record, key);
+    return getRecordField(kRtuFields, record, key, rackParameter);
 }
 
 bool GRtuDevice::storeRecordField(const QString &key, const QVariant &value)
 {
-    return setRecordField(kRtuFields, record, key, value);
+    return setRecordField(kRtuFields, record, key, value, rackParameter);
 }
 
 void GRtuDevice::updateVersionFromProject()

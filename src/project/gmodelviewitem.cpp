@@ -103,26 +103,10 @@ const QColor kBoxPen(52, 52, 52);
 const QColor kSelectionFill(186, 208, 252);
 const QColor kSelectionOutline(172, 168, 153);
 
-// The property keys of each kind of model; the rack's after Name in the
-// order of its ConfigParam1, the CPU card's beyond Description its
-// parameters.
+// The property keys of each kind of model; beyond them the rack's and the CPU
+// card's parameters.
 const GRecordField<CsRtuModelRecord> kRackFields[] = {
     {"Name", &CsRtuModelRecord::Name},
-    {"Description", &CsRtuParameters::Description},
-    {"StationName", &CsRtuParameters::StationName},
-    {"Version", &CsRtuParameters::Version},
-    {"DcDebounceTime", &CsRtuParameters::DcDebounceTime},
-    {"AcDebounceTime", &CsRtuParameters::AcDebounceTime},
-    {"HoldLastValue", &CsRtuParameters::HoldLastValue},
-    {"MoveGlobalStatusTo", &CsRtuParameters::MoveGlobalStatusTo},
-    {"GlobalStatusBitMask", &CsRtuParameters::GlobalStatusBitMask},
-    {"BroadCastLength", &CsRtuParameters::BroadCastLength},
-    {"StartAoPointNo", &CsRtuParameters::StartAoPointNo},
-    {"IOCardErrorStatus", &CsRtuParameters::IOCardErrorStatus},
-    {"ChatterChanges", &CsRtuParameters::ChatterChanges},
-    {"ChatterTime", &CsRtuParameters::ChatterTime},
-    {"ChatterLockOut", &CsRtuParameters::ChatterLockOut},
-    {"SystemFrequency", &CsRtuParameters::SystemFrequency},
 };
 
 const GRecordField<CsIedModelRecord> kIedFields[] = {
@@ -158,10 +142,9 @@ const auto &fieldsOf(const CsAccessoryModelRecord *) { return kAccessoryFields; 
 
 template <typename Record>
 GNoFurtherFields furtherOf(const Record *) { return {}; }
-auto furtherOf(const CsCpuModelRecord *)
-{
-    return [](auto *record, const QString &key) { return record->parameter(key); };
-}
+const auto parameterOf = [](auto *record, const QString &key) { return record->parameter(key); };
+auto furtherOf(const CsCpuModelRecord *) { return parameterOf; }
+auto furtherOf(const CsRtuModelRecord *) { return parameterOf; }
 
 QSqlQuery *sharedQuery()
 {
