@@ -229,10 +229,14 @@ EventRow systemEventRow(const quint8 *r, const QMap<int, QString> &texts)
     row.event = r[7];
     row.cells << QString::asprintf("%04d/%02d/%02d", bcd(r[0]) + 100 * bcd(r[1]), bcd(r[2]), bcd(r[3]))
               << QString::asprintf("%02d:%02d:%02d", bcd(r[4]), bcd(r[5]), bcd(r[6]))
-              << QStringLiteral("E-%1").arg(row.event)
-              << (texts.contains(row.event) ? texts.value(row.event)
-                                            : inLanguage(QT_TRANSLATE_NOOP("GRealDecode", "Error Code: %1")).arg(row.event));
+              << QStringLiteral("E-%1").arg(row.event) << systemEventText(row.event, texts);
     return row;
+}
+
+QString systemEventText(int event, const QMap<int, QString> &texts)
+{
+    return texts.contains(event) ? texts.value(event)
+                                 : inLanguage(QT_TRANSLATE_NOOP("GRealDecode", "Error Code: %1")).arg(event);
 }
 
 namespace {

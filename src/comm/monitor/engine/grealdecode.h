@@ -61,9 +61,11 @@ QString soeStateText(bool open);
 // channel, "Open"/"Close" and the channel's name (channelNames[channel - 1],
 // empty when there is none).
 EventRow soeRow(const quint8 *record, int year, const QStringList &channelNames);
-// A system-event record: date, time, "E-n" and the event's text, or
-// "Error Code: n" when texts has none for it.
+// A system-event record: date, time, "E-n" and the event's text.
 EventRow systemEventRow(const quint8 *record, const QMap<int, QString> &texts);
+// The text of a system event: its text of texts, or "Error Code: n" when
+// texts has none for it.
+QString systemEventText(int event, const QMap<int, QString> &texts);
 
 // Whether a record holds a date and time that can be: every BCD byte of
 // two decimal digits, month, day, hour, minute and second in their ranges

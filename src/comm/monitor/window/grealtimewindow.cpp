@@ -99,7 +99,6 @@ GRealTimeWindow::GRealTimeWindow(QWidget *parent, const char *name) : QFrame(par
 
     List_View_SystemEvents = eventTable(system, "List_View_SystemEvents", {60, 70, 75, 60, 500});
     pageLayout(system, "TabPage_SystemEventsLayout")->addWidget(List_View_SystemEvents, 0, 0, 1, 3);
-    parseDefineFile(confFile, QStringLiteral("csRealTimeSystemEvents"), QString());
 
     List_View_Events = eventTable(soe, "List_View_Events", {60, 70, 75, 60, 60, 500});
     pageLayout(soe, "TabPage_EventsLayout")->addWidget(List_View_Events, 0, 0, 1, 3);
@@ -157,8 +156,12 @@ void GRealTimeWindow::languageChange()
     List_View_Events->setHorizontalHeaderLabels(
         {tr("Sequence"), tr("Date"), tr("Time"), tr("Channel#"), tr("Status"), tr("Description")});
     setProtocolStatusTitles();
-    // The status tables' rows come from the definitions of the language.
+    // The status tables' rows and the events' texts come from the
+    // definitions of the language.
     const QString confFile = gLanguageManager ? gLanguageManager->getConfFile(kConfigurationDefinitions) : QString();
+    systemEventTexts.clear();
+    parseDefineFile(confFile, QStringLiteral("csRealTimeSystemEvents"), QString());
+    retextEventRows();
     table1_4->reloadDefine(confFile);
     table1_6->reloadDefine(confFile);
     // The point tables of a running monitor too; their values come again
@@ -396,6 +399,20 @@ bool GRealTimeWindow::event(QEvent *e)
     return true;
 }
 
+namespace {
+
+// The column of an event row whose text is the program's own: an SOE
+// channel's state, a system event's description. The cell keeps what it
+// says (the state, the event number) to be told again in another language.
+constexpr int kEventTextColumn = 4;
+
+int systemEventNumber(const QString &cell)   // "E-n"
+{
+    return cell.mid(2).toInt();
+}
+
+} // namespace
+
 void GRealTimeWindow::insertEventRows(QTableWidget *table, const QList<QStringList> &rows, bool soe)
 {
     table->setUpdatesEnabled(false);
@@ -403,9 +420,16 @@ void GRealTimeWindow::insertEventRows(QTableWidget *table, const QList<QStringLi
         table->insertRow(0);
         for (int c = 0; c < row.size() && c < table->columnCount(); ++c) {
             auto *cell = new QTableWidgetItem(row[c]);
-            if (soe && c == 4)
-                cell->setIcon(QIcon(GRealTable::stateSquare(row[c] == GRealDecode::soeStateText(true) ? QColor(0, 255, 0)
-                                                                                            : QColor(255, 0, 0))));
+            if (c == kEventTextColumn && soe) {
+                const bool open = row[c] == GRealDecode::soeStateText(true);
+                cell->setData(Qt::UserRole, open);
+                cell->setIcon(QIcon(GRealTable::stateSquare(open ? QColor(0, 255, 0) : QColor(255, 0, 0))));
+            } else if (c == kEventTextColumn) {
+                // A monitor started in another language wrote its own text.
+                const int event = systemEventNumber(row.value(kEventTextColumn - 1));
+                cell->setData(Qt::UserRole, event);
+                cell->setText(GRealDecode::systemEventText(event, systemEventTexts));
+            }
             table->setItem(0, c, cell);
         }
     }
@@ -417,6 +441,18 @@ void GRealTimeWindow::insertEventRows(QTableWidget *table, const QList<QStringLi
         table->setColumnWidth(c, qMax(least, table->columnWidth(c)));
     }
     table->setUpdatesEnabled(true);
+}
+
+void GRealTimeWindow::retextEventRows()
+{
+    for (int r = 0; r < List_View_Events->rowCount(); ++r) {
+        if (QTableWidgetItem *cell = List_View_Events->item(r, kEventTextColumn))
+            cell->setText(GRealDecode::soeStateText(cell->data(Qt::UserRole).toBool()));
+    }
+    for (int r = 0; r < List_View_SystemEvents->rowCount(); ++r) {
+        if (QTableWidgetItem *cell = List_View_SystemEvents->item(r, kEventTextColumn))
+            cell->setText(GRealDecode::systemEventText(cell->data(Qt::UserRole).toInt(), systemEventTexts));
+    }
 }
 
 void GRealTimeWindow::tellLogFailure(bool soe, const QString &path, const QString &cause)

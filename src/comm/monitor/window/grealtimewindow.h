@@ -77,6 +77,8 @@ private:
     void apply(const GRealTaskEvent &event);
     void tellLogFailure(bool soe, const QString &path, const QString &cause);
     void addPendingLine(const QTime &time, const QString &text);
+    // The program's texts of the event rows, in the language now set.
+    void retextEventRows();
     void insertEventRows(QTableWidget *table, const QList<QStringList> &rows, bool soe);
     QGridLayout *pageLayout(QWidget *page, const char *name);
 

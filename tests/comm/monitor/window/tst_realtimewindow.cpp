@@ -482,7 +482,14 @@ QTEST_MAIN(TestRealTimeWindow)
 // pulse; numbers and slots read left to right. Then back.
 void TestRealTimeWindow::languageSwitch()
 {
+    m_rtu->addSystemEvent(QByteArray::fromHex("2620121715300001"));   // power up
+    m_rtu->addSystemEvent(QByteArray::fromHex("26201217153100c8"));   // no text for 200
+    m_rtu->addSoeRecord(QByteArray::fromHex("1231235980000000"));
     m_window->startEngine();
+    showTab(QStringLiteral("tabPage_SystemEvents"));
+    QVERIFY(waitFor([&] { return m_window->systemEventTable()->rowCount() >= 3; }));   // after the empty row
+    showTab(QStringLiteral("tabPage_Events"));
+    QVERIFY(waitFor([&] { return m_window->soeTable()->rowCount() >= 2; }));
     QTabWidget *tabs = m_window->tabWidget();
     GRealTable *doTable = m_window->pointTable(QStringLiteral("table_do"));
     const QString englishMessages = tabs->tabText(0);
@@ -503,6 +510,22 @@ void TestRealTimeWindow::languageSwitch()
         QCOMPARE(m_window->commandPage()->btn_Reset->text(), shown("CSRealTimeSetting", "Warm Reset RTU"));
         QCOMPARE(m_window->statusTable()->horizontalHeaderItem(1)->text(), shown("GRealStatusTable", "Value"));
         QCOMPARE(GRealDecode::soeStateText(true), shown("GRealDecode", "Open"));
+        // The events already listed tell their texts in the new language.
+        QTableWidget *events = m_window->systemEventTable();
+        auto textOfEvent = [events](const QString &event) {
+            for (int r = 0; r < events->rowCount(); ++r)
+                if (events->item(r, 3) && events->item(r, 3)->text() == event)
+                    return events->item(r, 4)->text();
+            return QStringLiteral("<no %1>").arg(event);
+        };
+        QCOMPARE(textOfEvent(QStringLiteral("E-200")), shown("GRealDecode", "Error Code: %1").arg(200));
+        QCOMPARE(textOfEvent(QStringLiteral("E-1")), persian ? QStringLiteral("روشن شدن") : QStringLiteral("Power up"));
+        // (The tables begin with one empty row.)
+        for (int r = 0; r < m_window->soeTable()->rowCount(); ++r) {
+            if (QTableWidgetItem *cell = m_window->soeTable()->item(r, 4))
+                QVERIFY2(cell->text() == GRealDecode::soeStateText(true) || cell->text() == GRealDecode::soeStateText(false),
+                         qPrintable(cell->text()));
+        }
 
         // The rows of the status tables and the DO table come from the
         // language's definitions: no English option is left in Persian.
