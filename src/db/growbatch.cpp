@@ -63,7 +63,10 @@ GRowBatch::Group &GRowBatch::group(bool update, const QString &table, const QStr
     auto found = m_groupIndex.constFind(key);
     if (found == m_groupIndex.constEnd()) {
         found = m_groupIndex.insert(key, int(m_groups.size()));
-        Group g{update, table, columns, {}};
+        Group g;
+        g.update = update;
+        g.table = table;
+        g.columns = columns;
         for (int i = 0; i < columns.size(); ++i) {
             if (!update && g.idColumn < 0 && columns.at(i).compare(QLatin1String("Id"), Qt::CaseInsensitive) == 0)
                 g.idColumn = i;

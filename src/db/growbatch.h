@@ -64,7 +64,7 @@ public:
 private:
     struct Group
     {
-        bool update;
+        bool update = false;
         QString table;
         QStringList columns;
         QList<QVariantList> rows;           // waiting
