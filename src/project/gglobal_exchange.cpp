@@ -5,6 +5,7 @@
 
 #include "gexchangefile.h"
 #include "gfilenames.h"
+#include "gsettingranges.h"
 
 #include <QApplication>
 #include <QFile>
@@ -180,7 +181,12 @@ int GGlobal::importProject(const QString &fileName, int *newProjectId, int group
     WaitCursor wait;
     GProjectImporter importer(*this);
     importer.setClashQuestion(askClash);
-    const GProjectText::Result result = importer.import(text, groupId, newProjectId, &exchangeError);
+    // A file brings settings from elsewhere: they are held to the ranges of
+    // their configuration rows. The exchange text (a copy, an upload) holds
+    // what a database of this program already keeps.
+    const GSettingRanges ranges;
+    const GProjectText::Result result = importer.import(text, groupId, newProjectId, &exchangeError,
+                                                        fileName.isEmpty() ? nullptr : &ranges);
     if (result == GProjectText::WriteFailed)
         exchangeError = tr("The database refused a row; nothing was imported.");
     importedProjectIds = importer.projectIds;
@@ -197,6 +203,8 @@ int GGlobal::importFile(const QString &fileName)
         return failed;
     WaitCursor wait;
     GroupProgress progress(tr("Importing..."));
+    const GSettingRanges ranges;
     return GExchange::importGroupText(*this, text, nullptr, &exchangeError,
-                                      [&progress](int done, int total) { progress.set(done, total); });
+                                      [&progress](int done, int total) { progress.set(done, total); },
+                                      fileName.isEmpty() ? nullptr : &ranges);
 }
