@@ -57,12 +57,13 @@ int readImportText(const QString &fileName, QString &text, int unreadable, int m
     return 0;
 }
 
-bool writeTextFile(const QString &fileName, const QString &text)
+// Empty when the file was written; else why not, in the user's words.
+QString writeTextFile(const QString &fileName, const QString &text)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    return writeAll(file, text.toUtf8()) && file.commit();
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, text.toUtf8()) && file.commit())
+        return QString();
+    return writeFailureCause(fileName, file.errorString());
 }
 
 // Keeps the exported text for the next import when no file is named, else
@@ -74,8 +75,9 @@ int storeExportText(GGlobal &global, const QString &fileName, const QString &tex
         global.exportedProjectText = text;
         return 0;
     }
-    if (!writeTextFile(fileName, text)) {
-        global.exchangeError = GGlobal::tr("The file %1 could not be written.").arg(shownPath(fileName));
+    const QString cause = writeTextFile(fileName, text);
+    if (!cause.isEmpty()) {
+        global.exchangeError = GGlobal::tr("The file %1 could not be written: %2.").arg(shownPath(fileName), cause);
         return writeFailed;
     }
     return 0;
