@@ -617,7 +617,7 @@ Please remove registers from its scan lists and try again.</source>
     <message>
         <source>The setting &quot;%1&quot; of the CPU card &quot;%2&quot; holds %3, which is out of its range (%4).<byte value="xd"/>
 Change it in the card&apos;s &quot;Configuration&quot; dialog (right-click the CPU card on the rack), save the project and build the configuration again.</source>
-        <translation>تنظیم «%1» در کارت CPU «%2» مقدار %3 را دارد که بیرون از بازهٔ آن است (%4).<byte value="xd"/>
+        <translation>تنظیم «%1» در کارت CPU با نام «%2» مقدار %3 را دارد که بیرون از بازهٔ آن است (%4).<byte value="xd"/>
 آن را در پنجرهٔ «پیکربندی» کارت تغییر دهید (روی کارت CPU در رک کلیک راست کنید)، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
     </message>
 </context>
@@ -2909,7 +2909,9 @@ Import project will be canceled now</source>
         <source>Import Project Failure!<byte value="xd"/>
 The file is damaged and was not imported:<byte value="xd"/>
 %1</source>
-        <translation>وارد کردن پروژه ناموفق بود!</translation>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
+فایل آسیب دیده است و وارد نشد:<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Import Project Failure!<byte value="xd"/>
@@ -2952,7 +2954,9 @@ The file is not compatible Project Group file system.</source>
         <source>Import Project Group Failure!<byte value="xd"/>
 The file is damaged and was not imported:<byte value="xd"/>
 %1</source>
-        <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd"/>
+فایل آسیب دیده است و وارد نشد:<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Import Project Group Failure!<byte value="xd"/>
