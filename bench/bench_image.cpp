@@ -12,6 +12,7 @@
 #include "ddm.h"
 #include "gieddevice.h"
 #include "gimagesource.h"
+#include "gsettingranges.h"
 #include "grtudevice.h"
 #include "simrtu.h"
 #include "simserver.h"
@@ -71,6 +72,7 @@ void BM_BuildImage(benchmark::State &state)
         return;
     }
     QStringList warnings;
+    const int reads = GSettingRanges::reads();
     for (auto _ : state) {
         DDM ddm(source);
         if (!ddm.build()) {
@@ -82,6 +84,9 @@ void BM_BuildImage(benchmark::State &state)
     }
     state.counters["text_bytes"] = double(source.projectText.toUtf8().size());
     state.counters["warnings"] = double(warnings.size());
+    // Readings of the configuration definitions for the settings' ranges, per build.
+    state.counters["definition_reads"] =
+            benchmark::Counter(double(GSettingRanges::reads() - reads), benchmark::Counter::kAvgIterations);
 }
 
 void BM_DownloadOverTcp(benchmark::State &state)

@@ -24,6 +24,7 @@
 #include "gdbutil.h"
 #include "gexchangefile.h"
 #include "growbatch.h"
+#include "gsettingranges.h"
 #include "sqlstatementcounter.h"
 
 #include <QApplication>
@@ -370,6 +371,7 @@ void BM_SaveNothing(benchmark::State &state)
 
 void BM_ExportProject(benchmark::State &state)
 {
+    const int reads = GSettingRanges::reads();
     for (auto _ : state) {
         int result = 0;
         timed(state, [&result] { result = gGlobal->exportProject(QString(), largestProject); });
@@ -378,6 +380,9 @@ void BM_ExportProject(benchmark::State &state)
     }
     traffic->report(state);
     state.counters["bytes"] = double(gGlobal->exportedProjectText.toUtf8().size());
+    // Readings of the configuration definitions for the settings' ranges, per export.
+    state.counters["definition_reads"] =
+            benchmark::Counter(double(GSettingRanges::reads() - reads), benchmark::Counter::kAvgIterations);
 }
 
 // The project's rows inserted under new ids with one multi-row statement per

@@ -614,6 +614,11 @@ Please remove registers from its scan lists and try again.</source>
         <source>Error Code 04 : Number of Functions code exceeds 3 in scan time 2, please fill blanks with non proved registers to decrease functions.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The setting &quot;%1&quot; of the CPU card &quot;%2&quot; holds %3, which is out of its range (%4).<byte value="xd"/>
+Change it in the card&apos;s &quot;Configuration&quot; dialog (right-click the CPU card on the rack), save the project and build the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GACIVDownloadDlg</name>
@@ -1388,10 +1393,6 @@ Please select if you want to Overwrite to existing database or not.<byte value="
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The file %1 could not be written.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Exporting...</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1413,6 +1414,10 @@ Please select if you want to Overwrite to existing database or not.<byte value="
     </message>
     <message>
         <source>Project Group</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2271,6 +2276,10 @@ If you cancel this job your device may not work properly.<byte value="xd"/>
 Do you want to quit and cancel job?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Nothing was sent: the meter has no MODBUS address.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GModbusJob</name>
@@ -2309,6 +2318,11 @@ Open the meter&apos;s Configuration dialog, check the values and press Save, the
     </message>
     <message>
         <source>The configuration was interrupted after block %1 of %2: the power meter holds part of the new configuration. Download the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This power meter has no MODBUS address yet: its Modbus Address is 0, the broadcast address, and a write to it would reach every meter on the line. Nothing was sent.
+Set the meter&apos;s Modbus Address in the Property Editor, save the project and try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3011,11 +3025,7 @@ The database refused the project group; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot take %2 (%3)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Line %1 (%2) holds a setting out of its range: %3</source>
+        <source>Line %1 (%2): the device &quot;%3&quot; holds a setting out of its range: %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3790,6 +3800,13 @@ The database refused the project group; nothing was imported.</source>
     </message>
     <message>
         <source>DATA</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GSettingRanges</name>
+    <message>
+        <source>&quot;%1&quot; cannot take %2 (%3)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

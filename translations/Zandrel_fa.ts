@@ -614,6 +614,12 @@ Please remove registers from its scan lists and try again.</source>
         <source>Error Code 04 : Number of Functions code exceeds 3 in scan time 2, please fill blanks with non proved registers to decrease functions.</source>
         <translation>کد خطا 04 : تعداد کدهای تابع در زمان پویش 2 از 3 بیشتر است؛ برای کاستن از تابع‌ها، فاصله‌ها را با رجیسترهای بی‌استفاده پر کنید.</translation>
     </message>
+    <message>
+        <source>The setting &quot;%1&quot; of the CPU card &quot;%2&quot; holds %3, which is out of its range (%4).<byte value="xd"/>
+Change it in the card&apos;s &quot;Configuration&quot; dialog (right-click the CPU card on the rack), save the project and build the configuration again.</source>
+        <translation>تنظیم «%1» در کارت CPU با نام «%2» مقدار %3 را دارد که بیرون از بازهٔ آن است (%4).<byte value="xd"/>
+آن را در پنجرهٔ «پیکربندی» کارت تغییر دهید (روی کارت CPU در رک کلیک راست کنید)، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
+    </message>
 </context>
 <context>
     <name>GACIVDownloadDlg</name>
@@ -1398,10 +1404,6 @@ Please select if you want to Overwrite to existing database or not.<byte value="
         <translation>انصراف</translation>
     </message>
     <message>
-        <source>The file %1 could not be written.</source>
-        <translation>فایل %1 نوشته نشد.</translation>
-    </message>
-    <message>
         <source>Exporting...</source>
         <translation>در حال صدور...</translation>
     </message>
@@ -1424,6 +1426,10 @@ Please select if you want to Overwrite to existing database or not.<byte value="
     <message>
         <source>Project Group</source>
         <translation>گروه پروژه</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2.</source>
+        <translation>فایل %1 نوشته نشد: %2.</translation>
     </message>
 </context>
 <context>
@@ -2289,6 +2295,10 @@ Do you want to quit and cancel job?</source>
 اگر این کار را لغو کنید، ممکن است دستگاه درست کار نکند.
 آیا می‌خواهید کار را رها و لغو کنید؟</translation>
     </message>
+    <message>
+        <source>Nothing was sent: the meter has no MODBUS address.</source>
+        <translation>چیزی فرستاده نشد: کنتور نشانی مدباس ندارد.</translation>
+    </message>
 </context>
 <context>
     <name>GModbusJob</name>
@@ -2329,6 +2339,12 @@ Open the meter&apos;s Configuration dialog, check the values and press Save, the
     <message>
         <source>The configuration was interrupted after block %1 of %2: the power meter holds part of the new configuration. Download the configuration again.</source>
         <translation>پیکربندی پس از بلوک %1 از %2 قطع شد: کنتور بخشی از پیکربندی تازه را دارد. پیکربندی را دوباره بارگذاری کنید.</translation>
+    </message>
+    <message>
+        <source>This power meter has no MODBUS address yet: its Modbus Address is 0, the broadcast address, and a write to it would reach every meter on the line. Nothing was sent.
+Set the meter&apos;s Modbus Address in the Property Editor, save the project and try again.</source>
+        <translation>این کنتور هنوز نشانی مدباس ندارد: «نشانی مدباس» آن ۰ است، یعنی نشانی همگانی، و نوشتن در آن به همهٔ کنتورهای روی خط می‌رسد. چیزی فرستاده نشد.
+نشانی مدباس کنتور را در ویرایشگر ویژگی‌ها تعیین کنید، پروژه را ذخیره کنید و دوباره تلاش کنید.</translation>
     </message>
 </context>
 <context>
@@ -2893,7 +2909,9 @@ Import project will be canceled now</source>
         <source>Import Project Failure!<byte value="xd"/>
 The file is damaged and was not imported:<byte value="xd"/>
 %1</source>
-        <translation>وارد کردن پروژه ناموفق بود!</translation>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
+فایل آسیب دیده است و وارد نشد:<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Import Project Failure!<byte value="xd"/>
@@ -2936,7 +2954,9 @@ The file is not compatible Project Group file system.</source>
         <source>Import Project Group Failure!<byte value="xd"/>
 The file is damaged and was not imported:<byte value="xd"/>
 %1</source>
-        <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd"/>
+فایل آسیب دیده است و وارد نشد:<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Import Project Group Failure!<byte value="xd"/>
@@ -3036,12 +3056,8 @@ The database refused the project group; nothing was imported.</source>
         <translation>سطر %1 (%2) جایگاه یا موقعیتی دارد که هیچ رکی ندارد.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; cannot take %2 (%3)</source>
-        <translation>«%1» نمی‌تواند %2 را بپذیرد (%3)</translation>
-    </message>
-    <message>
-        <source>Line %1 (%2) holds a setting out of its range: %3</source>
-        <translation>سطر %1 (%2) تنظیمی بیرون از بازهٔ خود دارد: %3</translation>
+        <source>Line %1 (%2): the device &quot;%3&quot; holds a setting out of its range: %4</source>
+        <translation>سطر %1 (%2): دستگاه «%3» تنظیمی بیرون از بازهٔ خود دارد: %4</translation>
     </message>
 </context>
 <context>
@@ -3817,6 +3833,13 @@ The database refused the project group; nothing was imported.</source>
     <message>
         <source>DATA</source>
         <translation>داده</translation>
+    </message>
+</context>
+<context>
+    <name>GSettingRanges</name>
+    <message>
+        <source>&quot;%1&quot; cannot take %2 (%3)</source>
+        <translation>«%1» نمی‌تواند %2 را بپذیرد (%3)</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
@@ -52,14 +53,46 @@ QStringList splitDefineFields(const QString &definition)
 
 } // namespace
 
+namespace {
+
+// The problem texts of the readers, naming the file.
+QString fileProblem(const char *text, const QString &path, const QString &detail = QString())
+{
+    const QString message = QCoreApplication::translate("GConfReader", text);
+    return detail.isEmpty() ? message.arg(shownPath(path)) : message.arg(shownPath(path), detail);
+}
+
+} // namespace
+
 bool readConfSection(const QString &path, const QString &section, QList<QStringList> &lines, QString *problem)
 {
-    const QString shown = shownPath(path);
-    const auto fail = [problem, &shown](const char *text, const QString &detail = QString()) {
-        if (problem) {
-            const QString message = QCoreApplication::translate("GConfReader", text);
-            *problem = detail.isEmpty() ? message.arg(shown) : message.arg(shown, detail);
-        }
+    QHash<QString, QList<QStringList>> found;
+    if (!readConfSections(path, {section}, found, problem))
+        return false;
+    if (!found.contains(section)) {
+        if (problem)
+            *problem = fileProblem(QT_TRANSLATE_NOOP("GConfReader", "The definition file %1 has no section [%2]: "
+                                                                    "it is damaged or of another version."),
+                                   path, section);
+        return false;
+    }
+    const QList<QStringList> &kept = found[section];
+    if (kept.isEmpty()) {
+        // A section may be empty on purpose (a meter without setpoints).
+        if (problem)
+            problem->clear();
+        return false;
+    }
+    lines.append(kept);
+    return true;
+}
+
+bool readConfSections(const QString &path, const QStringList &sections, QHash<QString, QList<QStringList>> &lines,
+                      QString *problem)
+{
+    const auto fail = [problem, &path](const char *text, const QString &detail = QString()) {
+        if (problem)
+            *problem = fileProblem(text, path, detail);
         return false;
     };
     QFile file(path);
@@ -69,16 +102,24 @@ bool readConfSection(const QString &path, const QString &section, QList<QStringL
         return fail(QT_TRANSLATE_NOOP("GConfReader", "The definition file %1 cannot be read (%2)."),
                     file.errorString());
 
-    const QRegularExpression wanted(QStringLiteral("^\\s*\\[")
-                                    + QRegularExpression::escape(section)
-                                    + QStringLiteral("\\]"));
+    // Each section is read as if it were the only one: its own block state,
+    // so that one section's block never hides another's header.
+    struct Wanted
+    {
+        QRegularExpression header;
+        bool inBlock = false;
+        bool found = false;
+        QStringList kept;
+    };
+    QList<Wanted> wanted;
+    for (const QString &section : sections)
+        wanted.append({QRegularExpression(QStringLiteral("^\\s*\\[") + QRegularExpression::escape(section)
+                                          + QStringLiteral("\\]")),
+                       false, false, {}});
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
 
-    QStringList kept;
-    bool inBlock = false;
     bool anyText = false;
-    bool sectionFound = false;
     while (!in.atEnd()) {
         QString whole = in.readLine();
         if (whole.endsWith(QLatin1Char('\r')))
@@ -88,38 +129,37 @@ bool readConfSection(const QString &path, const QString &section, QList<QStringL
         for (qsizetype at = 0; at == 0 || at < whole.size(); at += kMaxLinePiece) {
             const QString line = whole.mid(at, kMaxLinePiece);
             if (blockStart().match(line).hasMatch()) {
-                // The line that ends a block is not tested as an opening:
-                // a block of the same name right after it is not read.
-                if (inBlock) {
-                    inBlock = false;
-                    continue;
+                for (Wanted &section : wanted) {
+                    // The line that ends a block is not tested as an opening:
+                    // a block of the same name right after it is not read.
+                    if (section.inBlock) {
+                        section.inBlock = false;
+                        continue;
+                    }
+                    section.inBlock = section.header.match(line).hasMatch();
+                    section.found = section.found || section.inBlock;
                 }
-                inBlock = wanted.match(line).hasMatch();
-                sectionFound = sectionFound || inBlock;
                 continue;
             }
-            if (!inBlock || blankLine().match(line).hasMatch())
+            if (blankLine().match(line).hasMatch() || !defineLine().match(line).hasMatch())
                 continue;
-            if (defineLine().match(line).hasMatch() && kept.size() < kMaxDefineLines)
-                kept << line;
+            for (Wanted &section : wanted) {
+                if (section.inBlock && section.kept.size() < kMaxDefineLines)
+                    section.kept << line;
+            }
         }
     }
     file.close();
 
     if (!anyText)
         return fail(QT_TRANSLATE_NOOP("GConfReader", "The definition file %1 is empty."));
-    if (!sectionFound)
-        return fail(QT_TRANSLATE_NOOP("GConfReader", "The definition file %1 has no section [%2]: "
-                                                     "it is damaged or of another version."),
-                    section);
-    if (kept.isEmpty()) {
-        // A section may be empty on purpose (a meter without setpoints).
-        if (problem)
-            problem->clear();
-        return false;
+    for (int i = 0; i < sections.size(); ++i) {
+        if (!wanted.at(i).found)
+            continue;
+        QList<QStringList> &section = lines[sections.at(i)];
+        for (const QString &line : std::as_const(wanted.at(i).kept))
+            section.append(splitDefineFields(line));
     }
-    for (const QString &line : std::as_const(kept))
-        lines.append(splitDefineFields(line));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -17,6 +18,12 @@
 // there without definition lines is no problem: it stays empty.
 bool readConfSection(const QString &path, const QString &section, QList<QStringList> &lines,
                      QString *problem = nullptr);
+// Several sections in one reading of the file, each as readConfSection gives
+// it: a section found has its entry in lines (empty when it holds no
+// definition line), a section missing from the file has none. False, with
+// the problem, when the file is missing, cannot be read or is empty.
+bool readConfSections(const QString &path, const QStringList &sections, QHash<QString, QList<QStringList>> &lines,
+                      QString *problem = nullptr);
 
 // Tells the user (once a run for each file, see gnotice.h) and the log that a
 // definition file the program needs is wrong; an empty problem tells nothing.

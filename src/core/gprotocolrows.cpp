@@ -111,10 +111,15 @@ int firstRefusedValue(const GProtocolSection &section, const QString &values)
 
 GProtocolSection readProtocolSection(const QString &file, const QString &section)
 {
-    GProtocolSection result;
     QList<QStringList> lines;
     readConfSection(file, section, lines);
-    for (const QStringList &fields : std::as_const(lines)) {
+    return protocolSection(lines);
+}
+
+GProtocolSection protocolSection(const QList<QStringList> &lines)
+{
+    GProtocolSection result;
+    for (const QStringList &fields : lines) {
         GProtocolRowDef def;
         def.name = part(fields, 0);
         def.defaultValue = part(fields, 1);

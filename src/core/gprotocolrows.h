@@ -54,6 +54,8 @@ struct GProtocolSection
 
 // A missing file or section gives no rows.
 GProtocolSection readProtocolSection(const QString &file, const QString &section);
+// The rows of a section's define lines as readConfSection gives them.
+GProtocolSection protocolSection(const QList<QStringList> &lines);
 
 // The first of the "@"-joined values that its text row refuses (rows without
 // a pattern, combos and empty values are left as they are); -1 when every

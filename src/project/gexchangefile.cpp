@@ -7,10 +7,9 @@
 #include "csrackrecord.h"
 #include "gdbutil.h"
 #include "gglobal.h"
-#include "glanguagemanager.h"
 #include "growbatch.h"
+#include "gsettingranges.h"
 #include "gsqllog.h"
-#include "gprotocolrows.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -119,6 +118,7 @@ void setReason(QString *reason, const QString &text)
 }
 
 // Positions in the CsDevice row.
+constexpr int kDeviceNameField = 3;
 constexpr int kCategoryField = 5;
 constexpr int kConnectionTypeField = 7;
 constexpr int kConfigParam1Field = 8;
@@ -166,36 +166,6 @@ QVariant textValue(const QString &text)
 
 } // namespace
 
-QString GExchange::refusedSetting(const QString &category, const QString &kind, const QString &configParam2,
-                                  const QString &configParam3, const QString &configParam5)
-{
-    QList<QPair<QString, QString>> sections;   // section, values
-    if (category == QLatin1String("4")) {
-        sections.append({QStringLiteral("csCpuDeviceConfig_DNP"), configParam2});
-    } else if (category == QLatin1String("6")
-               && (kind == QLatin1String("PM1") || kind == QLatin1String("PM2") || kind == QLatin1String("PM3"))) {
-        sections.append({QStringLiteral("cs%1DeviceConfig").arg(kind), configParam2});
-        sections.append({QStringLiteral("cs%1DeviceConfig_Display").arg(kind), configParam3});
-        sections.append({QStringLiteral("cs%1DeviceConfig_Setpoints").arg(kind), configParam5});
-    } else if (category == QLatin1String("2") && kind.startsWith(QLatin1String("ACI"))) {
-        sections.append({QStringLiteral("csACICardConfig"), configParam2});
-    } else if (category == QLatin1String("2") && kind.startsWith(QLatin1String("ACV"))) {
-        sections.append({QStringLiteral("csACVCardConfig"), configParam2});
-    }
-    if (sections.isEmpty() || !gLanguageManager)
-        return QString();
-    const QString file = gLanguageManager->getConfFile(GLanguageManager::ConfigurationConf);
-    for (const auto &section : std::as_const(sections)) {
-        const GProtocolSection rows = readProtocolSection(file, section.first);
-        const int refused = firstRefusedValue(rows, section.second);
-        if (refused >= 0)
-            return GProjectText::tr("\"%1\" cannot take %2 (%3)")
-                .arg(rows.rows.at(refused).name, section.second.split(QLatin1Char('@')).at(refused),
-                     rows.rows.at(refused).errorText);
-    }
-    return QString();
-}
-
 // ---------------------------------------------------------------------------
 // Reading
 
@@ -209,7 +179,7 @@ QStringList GProjectText::fields(const QString &row)
     return splitFields(row);
 }
 
-GProjectText::Result GProjectText::read(const QString &text, QString *reason)
+GProjectText::Result GProjectText::read(const QString &text, QString *reason, const GSettingRanges *ranges)
 {
     *this = GProjectText();
     // The lines are taken one after another from the text itself: no list
@@ -298,15 +268,16 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason)
                       .arg(lineIndex + 1).arg(layout(table).table));
             return false;
         }
-        if (table == Device) {
+        if (table == Device && ranges) {
             const QStringList device = splitFields(row.toString());
-            const QString refused = GExchange::refusedSetting(device.at(kCategoryField).trimmed(),
-                                                              device.at(kConnectionTypeField).trimmed(),
-                                                              device.at(kConfigParam2Field), device.at(kConfigParam3Field),
-                                                              device.at(kConfigParam5Field));
-            if (!refused.isEmpty()) {
-                setReason(reason, tr("Line %1 (%2) holds a setting out of its range: %3")
-                          .arg(lineIndex + 1).arg(layout(table).table, refused));
+            const GSettingRanges::Refusal refused = ranges->refused(device.at(kCategoryField).trimmed(),
+                                                                    device.at(kConnectionTypeField).trimmed(),
+                                                                    device.at(kConfigParam2Field),
+                                                                    device.at(kConfigParam3Field),
+                                                                    device.at(kConfigParam5Field));
+            if (refused.isRefused()) {
+                setReason(reason, tr("Line %1 (%2): the device \"%3\" holds a setting out of its range: %4")
+                          .arg(lineIndex + 1).arg(layout(table).table, device.at(kDeviceNameField), refused.text()));
                 return false;
             }
         }
@@ -390,7 +361,9 @@ bool GExchange::buildProjectText(GGlobal &global, int projectId, QString &text, 
 
     // The text must read back as exactly the rows its header announces: a
     // count that failed, or a value that breaks the line or field structure,
-    // would otherwise lose rows on the way.
+    // would otherwise lose rows on the way. The values themselves are what
+    // the database holds: their ranges are for the import of a file and the
+    // image build to hold them to.
     GProjectText check;
     QString why;
     if (check.read(text, &why) != GProjectText::Ok || check.surplusLines != 0) {
@@ -438,10 +411,11 @@ GProjectImporter::GProjectImporter(GGlobal &global)
 {
 }
 
-GProjectText::Result GProjectImporter::import(const QString &text, int groupId, int *newProjectId, QString *reason)
+GProjectText::Result GProjectImporter::import(const QString &text, int groupId, int *newProjectId, QString *reason,
+                                              const GSettingRanges *ranges)
 {
     GProjectText read;
-    const GProjectText::Result result = read.read(text, reason);
+    const GProjectText::Result result = read.read(text, reason, ranges);
     if (result != GProjectText::Ok)
         return result;
     return import(read, groupId, newProjectId);
@@ -635,7 +609,7 @@ GroupResult GExchange::readGroupText(const QString &text, GroupText &group, QStr
 }
 
 GroupResult GExchange::importGroupText(GGlobal &global, const QString &text, int *newGroupId, QString *reason,
-                                       const std::function<void(int, int)> &progress)
+                                       const std::function<void(int, int)> &progress, const GSettingRanges *ranges)
 {
     GroupText group;
     const GroupResult result = readGroupText(text, group, reason);
@@ -647,7 +621,7 @@ GroupResult GExchange::importGroupText(GGlobal &global, const QString &text, int
     for (int i = 0; i < group.projects.size(); ++i) {
         GProjectText project;
         QString why;
-        const GProjectText::Result read = project.read(group.projects.at(i), &why);
+        const GProjectText::Result read = project.read(group.projects.at(i), &why, ranges);
         if (read != GProjectText::Ok) {
             setReason(reason, GProjectText::tr("Project %1 of the group cannot be imported (code %2). %3")
                       .arg(i + 1).arg(int(read)).arg(why).trimmed());

@@ -9,6 +9,7 @@
 #include <functional>
 
 class GGlobal;
+class GSettingRanges;
 
 // The project and project-group exchange texts, without any widget: their
 // layout, the writer of a project's text, the reader that checks a text
@@ -84,15 +85,8 @@ GroupResult readGroupText(const QString &text, GroupText &group, QString *reason
 // the header as the first part.
 GroupResult importGroupText(GGlobal &global, const QString &text, int *newGroupId = nullptr,
                             QString *reason = nullptr,
-                            const std::function<void(int, int)> &progress = {});
-
-// The settings texts of a device or model, held to the rows of the
-// configuration sections that the dialogs edit them with (a CPU card's DNP3
-// settings, a meter's, an AC card's): the first value its row refuses (a
-// number beyond the range the row states), named with its row and rule;
-// empty when every value is taken.
-QString refusedSetting(const QString &category, const QString &kind, const QString &configParam2,
-                       const QString &configParam3, const QString &configParam5);
+                            const std::function<void(int, int)> &progress = {},
+                            const GSettingRanges *ranges = nullptr);
 
 } // namespace GExchange
 
@@ -119,8 +113,9 @@ public:
     };
 
     // Ok also for a text without any line, which then holds nothing
-    // (isEmpty()); reason tells why a text was refused.
-    Result read(const QString &text, QString *reason = nullptr);
+    // (isEmpty()); reason tells why a text was refused. With ranges, the
+    // settings of every device row are held to them too.
+    Result read(const QString &text, QString *reason = nullptr, const GSettingRanges *ranges = nullptr);
 
     bool isEmpty() const { return projectRow.isEmpty(); }
     // Old id of the project row (0 for an empty text).
@@ -171,9 +166,9 @@ public:
     // other value is the receiving group. Returns Ok, Cancelled or
     // WriteFailed; *newProjectId is set only when a project row was written.
     GProjectText::Result import(const GProjectText &text, int groupId, int *newProjectId);
-    // Reads the text and imports it.
+    // Reads the text (with ranges, holding its settings to them) and imports it.
     GProjectText::Result import(const QString &text, int groupId, int *newProjectId,
-                                QString *reason = nullptr);
+                                QString *reason = nullptr, const GSettingRanges *ranges = nullptr);
 
     // Old id to new id, of the last import's project and of its devices.
     QMap<int, int> projectIds;

@@ -5,6 +5,7 @@
 
 #include "gexchangefile.h"
 #include "gfilenames.h"
+#include "gsettingranges.h"
 
 #include <QApplication>
 #include <QFile>
@@ -56,12 +57,13 @@ int readImportText(const QString &fileName, QString &text, int unreadable, int m
     return 0;
 }
 
-bool writeTextFile(const QString &fileName, const QString &text)
+// Empty when the file was written; else why not, in the user's words.
+QString writeTextFile(const QString &fileName, const QString &text)
 {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
-    return writeAll(file, text.toUtf8()) && file.commit();
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, text.toUtf8()) && file.commit())
+        return QString();
+    return writeFailureCause(fileName, file.errorString());
 }
 
 // Keeps the exported text for the next import when no file is named, else
@@ -73,8 +75,9 @@ int storeExportText(GGlobal &global, const QString &fileName, const QString &tex
         global.exportedProjectText = text;
         return 0;
     }
-    if (!writeTextFile(fileName, text)) {
-        global.exchangeError = GGlobal::tr("The file %1 could not be written.").arg(shownPath(fileName));
+    const QString cause = writeTextFile(fileName, text);
+    if (!cause.isEmpty()) {
+        global.exchangeError = GGlobal::tr("The file %1 could not be written: %2.").arg(shownPath(fileName), cause);
         return writeFailed;
     }
     return 0;
@@ -180,7 +183,12 @@ int GGlobal::importProject(const QString &fileName, int *newProjectId, int group
     WaitCursor wait;
     GProjectImporter importer(*this);
     importer.setClashQuestion(askClash);
-    const GProjectText::Result result = importer.import(text, groupId, newProjectId, &exchangeError);
+    // A file brings settings from elsewhere: they are held to the ranges of
+    // their configuration rows. The exchange text (a copy, an upload) holds
+    // what a database of this program already keeps.
+    const GSettingRanges ranges;
+    const GProjectText::Result result = importer.import(text, groupId, newProjectId, &exchangeError,
+                                                        fileName.isEmpty() ? nullptr : &ranges);
     if (result == GProjectText::WriteFailed)
         exchangeError = tr("The database refused a row; nothing was imported.");
     importedProjectIds = importer.projectIds;
@@ -197,6 +205,8 @@ int GGlobal::importFile(const QString &fileName)
         return failed;
     WaitCursor wait;
     GroupProgress progress(tr("Importing..."));
+    const GSettingRanges ranges;
     return GExchange::importGroupText(*this, text, nullptr, &exchangeError,
-                                      [&progress](int done, int total) { progress.set(done, total); });
+                                      [&progress](int done, int total) { progress.set(done, total); },
+                                      fileName.isEmpty() ? nullptr : &ranges);
 }

@@ -3,10 +3,9 @@
 #include "glibraryfile.h"
 
 #include "gdbutil.h"
-#include "gexchangefile.h"
-
 #include "gglobal.h"
 #include "growbatch.h"
+#include "gsettingranges.h"
 
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -197,11 +196,11 @@ Result GLibraryText::read(const QString &text, QString *reason)
         return refuse(Malformed, tr("The model row is missing or incomplete."));
     // The device type's category and kind say which configuration rows the
     // model's settings must keep to.
-    const QString refused = GExchange::refusedSetting(elementRow.at(kElementDeviceTypeField).trimmed(),
-                                                      elementRow.value(kElementConnectionTypeField).trimmed(),
-                                                      modelRow.value(6), modelRow.value(8), modelRow.value(18));
-    if (!refused.isEmpty())
-        return refuse(Malformed, tr("The model holds a setting out of its range: %1").arg(refused));
+    const GSettingRanges::Refusal refused = GSettingRanges().refused(
+            elementRow.at(kElementDeviceTypeField).trimmed(), elementRow.value(kElementConnectionTypeField).trimmed(),
+            modelRow.value(6), modelRow.value(8), modelRow.value(18));
+    if (refused.isRefused())
+        return refuse(Malformed, tr("The model holds a setting out of its range: %1").arg(refused.text()));
 
     if (5 + pointRows > lines.size())
         return refuse(Malformed, tr("The file holds fewer point rows than its header announces."));

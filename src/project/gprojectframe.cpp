@@ -29,6 +29,12 @@ QPushButton *makeButton(QWidget *parent, const char *name, const char *icon)
     return button;
 }
 
+// A failure's message with its reason, when there is one, on the next line.
+QString withReason(const QString &message, const QString &reason)
+{
+    return reason.isEmpty() ? message : message + QLatin1String("\r\n") + reason;
+}
+
 } // namespace
 
 GProjectFrame::GProjectFrame(QWidget *parent, const char *name)
@@ -204,8 +210,11 @@ void GProjectFrame::tellResult(const QString &title, const QString &text, bool c
 
 QString GProjectFrame::askExportFile(const QString &caption, const QString &filter, const QString &suggestedName)
 {
-    // A name from the database never leaves the folder it is suggested in.
-    const QString suggestion = QStringLiteral("./tmp/") + safeFileName(suggestedName) + QStringLiteral(".db");
+    // A name from the database never leaves the folder it is suggested in,
+    // and fits the file system together with its extension.
+    const QString extension = QStringLiteral(".db");
+    const QString suggestion = QStringLiteral("./tmp/") + safeFileName(suggestedName, int(extension.toUtf8().size()))
+            + extension;
     for (;;) {
         QString fileName = QFileDialog::getSaveFileName(this, caption, suggestion, filter, nullptr,
                                                         QFileDialog::DontConfirmOverwrite);
@@ -246,7 +255,7 @@ void GProjectFrame::onBtnExport()
     if (gGlobal->exportProject(fileName, tile->projectId) == 0)
         tellResult(tr("Tips"), tr("Export project success!"));
     else
-        tellResult(tr("Tips"), tr("Export Project Failed!"));
+        tellResult(tr("Tips"), withReason(tr("Export Project Failed!"), gGlobal->exchangeError));
 }
 
 void GProjectFrame::onBtnProjectGroupExport()
@@ -264,7 +273,7 @@ void GProjectFrame::onBtnProjectGroupExport()
     if (gGlobal->exportProjectGroup(fileName, groupId) == 0)
         tellResult(tr("Tips"), tr("Export Project Group Success!"));
     else
-        tellResult(tr("Tips"), tr("Export Project Group Failed!"));
+        tellResult(tr("Tips"), withReason(tr("Export Project Group Failed!"), gGlobal->exchangeError));
 }
 
 void GProjectFrame::onBtnImport()

@@ -10,11 +10,16 @@
 #include "gimagesource.h"
 #include "ginstallsettings.h"
 #include "gmainwindow.h"
+#include "gprojectframe.h"
+#include "gprojectview.h"
+#include "gprojectviewitem.h"
+#include "gsettingranges.h"
 #include "modalcloser.h"
 #include "simrtu.h"
 #include "simserver.h"
 
 #include <QAction>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTextEdit>
@@ -34,6 +39,17 @@ QPushButton *button(QWidget *dialog, const char *name)
     return dialog->findChild<QPushButton *>(QLatin1String(name));
 }
 
+// The CPU card row of a project: its name and ConfigParam2.
+QPair<QString, QString> cpuRow(int projectId)
+{
+    QSqlQuery query(*gGlobal->database);
+    query.prepare(QStringLiteral("select Name, ConfigParam2 from CsDevice where ProjectId = :p and Category = '4'"));
+    query.bindValue(QStringLiteral(":p"), projectId);
+    if (!query.exec() || !query.next())
+        return {};
+    return {query.value(0).toString(), query.value(1).toString()};
+}
+
 } // namespace
 
 class TestConfigImage : public QObject
@@ -45,6 +61,7 @@ private Q_SLOTS:
     void cleanupTestCase();
     void sourceOfTheOpenProject();
     void downloadUploadAndImport();
+    void storedSettingOutOfRange();
 
 private:
     std::unique_ptr<ProjectSession> m_session;
@@ -161,6 +178,76 @@ void TestConfigImage::downloadUploadAndImport()
         QCOMPARE(rows(table, imported), rows(table, m_projectId));
     QTRY_COMPARE(m_window->workspace()->subWindowList().size(), 1);
     QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("uploadParamAction"))->isEnabled());
+}
+
+// A project stored by an earlier program with a CPU setting beyond its range
+// (its CPU dialog stored DNP3 Address 99999): the export writes what the
+// database holds, a copy keeps it, and the image build refuses it, saying
+// which card, setting and value, and where to change it.
+void TestConfigImage::storedSettingOutOfRange()
+{
+    const int group = Sample::createGroup(QStringLiteral("Earlier"));
+    const int project = Sample::buildProject(group, QStringLiteral("Legacy"), Sample::Layout());
+    QVERIFY(project != 0);
+    const auto [cpuName, settings] = cpuRow(project);
+    QVERIFY(!settings.isEmpty());
+    const QString stored = QStringLiteral("99999") + settings.mid(settings.indexOf(QLatin1Char('@')));
+    QSqlQuery update(*gGlobal->database);
+    update.prepare(QStringLiteral("update CsDevice set ConfigParam2 = :v where ProjectId = :p and Category = '4'"));
+    update.bindValue(QStringLiteral(":v"), stored);
+    update.bindValue(QStringLiteral(":p"), project);
+    QVERIFY(update.exec());
+
+    const int reads = GSettingRanges::reads();
+    GProjectFrame frame;
+    frame.slotDoubleClicked(group);
+    frame.projectView->selectedTile = frame.projectView->tiles.first();
+    const QString target = QDir::current().absoluteFilePath(QStringLiteral("tmp/legacy.db"));
+    {
+        ModalCloser closer;
+        closer.dialogHandler = [&target](QDialog *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            QVERIFY(files);
+            files->selectFile(target);
+            static_cast<QDialog *>(files)->accept();
+        };
+        frame.onBtnExport();
+        QCOMPARE(closer.texts, QStringList{QStringLiteral("Export project success!")});
+    }
+    QFile file(target);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(file.readAll()).contains(QChar(0x07) + stored + QChar(0x07)));
+    // Writing what the database holds takes no definitions.
+    QCOMPARE(GSettingRanges::reads(), reads);
+
+    frame.projectView->doMenu(GProjectView::CopyId);
+    frame.projectView->doMenu(GProjectView::PasteId);
+    QCOMPARE(frame.projectView->tiles.size(), 2);
+    int copy = 0;
+    for (GProjectViewItem *tile : std::as_const(frame.projectView->tiles))
+        if (tile->name == QLatin1String("Copy Of Legacy"))
+            copy = tile->projectId;
+    QVERIFY(copy != 0);
+    QCOMPARE(cpuRow(copy).second, stored);
+
+    QVERIFY(m_window->openProject(project));
+    QFile::remove(QStringLiteral("tmp/RtuImage.cfg"));
+    ModalCloser closer;
+    GDeviceSolidifyDlg dialog(m_window);
+    dialog.setParam(1);
+    dialog.show();
+    button(&dialog, "pBtnOk")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, 20000);
+    QCOMPARE(closer.captions.first(), DDM::errorCaption());
+    const QString text = closer.texts.first();
+    for (const QString &named : {QStringLiteral("\"DNP3 Address\""), QStringLiteral("\"%1\"").arg(cpuName),
+                                 QStringLiteral(" 99999"), QStringLiteral("0 to 65519"),
+                                 QStringLiteral("\"Configuration\" dialog")})
+        QVERIFY2(text.contains(named), qPrintable(named + QLatin1String(" | ") + text));
+    QVERIFY(!QFile::exists(QStringLiteral("tmp/RtuImage.cfg")));
+    // The build read the definitions once.
+    QCOMPARE(GSettingRanges::reads(), reads + 1);
+    dialog.reject();
 }
 
 QTEST_MAIN(TestConfigImage)

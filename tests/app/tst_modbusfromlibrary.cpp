@@ -70,6 +70,8 @@ private Q_SLOTS:
     void powerMeter_data();
     void powerMeter();
     void meterWithoutConfigurationIsToldWhatToDo();
+    void meterWithoutAddressIsRefused_data();
+    void meterWithoutAddressIsRefused();
 
 private:
     std::unique_ptr<ModelSession> m_session;
@@ -110,6 +112,9 @@ void TestModbusFromLibrary::acCard_data()
                                                        << QVector<int>{17, 18, 19, 16};
     QTest::newRow("ACI4 slot 2, as placed") << "ACI4" << 2 << 0 << QString() << QString() << 77 << 10 << 0
                                             << QVector<int>{2, 16, 16, 16};
+    // The first slot: the card's address is 0, and its requests go there.
+    QTest::newRow("ACI4 slot 0, as placed") << "ACI4" << 0 << 112 << QString() << QString() << 77 << 10 << 0
+                                            << QVector<int>{0, 16, 16, 16};
 }
 
 void TestModbusFromLibrary::acCard()
@@ -143,6 +148,7 @@ void TestModbusFromLibrary::acCard()
     useLine(slave);
     GACIVDownloadDlg dialog(nullptr, voltage ? "csACVDownloadDlg" : "csACIDownloadDlg", true);
     dialog.setParam(card->getRecord());
+    QCOMPARE(dialog.pTxt3->text(), QStringLiteral("Slot Number: %1").arg(slot + 1));
     dialog.pBtnOk->click();
     QTRY_VERIFY_WITH_TIMEOUT(dialog.state() != GDownloadDriver::Running, 20000);
     QVERIFY2(dialog.state() == GDownloadDriver::Finished, qPrintable(dialog.textEdit_msg->toPlainText()));
@@ -156,6 +162,8 @@ void TestModbusFromLibrary::acCard()
         QCOMPARE(int(slave.holdingRegister(8 + i)), address.at(i));
     QCOMPARE(slave.holdingRegister(96), quint16(0x5AA5));
     QCOMPARE(slave.holdingRegister(97), quint16(1));
+    // The slave answers its own address only: every request carried it.
+    QCOMPARE(slave.requestsServed(), 4);
 }
 
 void TestModbusFromLibrary::powerMeter_data()
@@ -219,6 +227,39 @@ void TestModbusFromLibrary::meterWithoutConfigurationIsToldWhatToDo()
     QVERIFY2(m_asked.first().contains(QLatin1String("Open the meter's Configuration dialog, check the values and press "
                                                     "Save, then download again.")),
              qPrintable(m_asked.first()));
+    QVERIFY(!dialog.textEdit_msg->toPlainText().contains(QLatin1String("Opening ...")));
+    QCOMPARE(slave.requestsServed(), 0);
+}
+
+void TestModbusFromLibrary::meterWithoutAddressIsRefused_data()
+{
+    QTest::addColumn<QString>("dialogName");
+    QTest::newRow("configuration") << "PMdownloadDlg";
+    QTest::newRow("time") << "PMSyncTime";
+}
+
+// A meter whose Modbus Address is still 0: a write to address 0 would reach
+// every meter on the line, so nothing goes out, even with a device answering
+// there, and the box says why and what to do instead of asking to try again.
+void TestModbusFromLibrary::meterWithoutAddressIsRefused()
+{
+    QFETCH(QString, dialogName);
+    std::unique_ptr<GPMDevice> meter = meterFromLibrary(QStringLiteral("Kolbrin PM2"), QStringLiteral("PM2"));
+    QVERIFY(meter);
+    CsIedDeviceRecord *record = meter->getRecord();
+    record->Address = 0;
+    ModbusSlave slave(0, 12500);
+    QVERIFY2(slave.start(19200), qPrintable(slave.errorString()));
+    useLine(slave);
+    GPMDownloadDlg dialog(nullptr, dialogName.toLatin1().constData(), true);
+    dialog.setParam(record);
+    dialog.pBtnOk->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_asked.size(), 1, 10000);
+    QVERIFY2(m_asked.first().contains(QLatin1String("Modbus Address is 0"))
+                     && m_asked.first().contains(QLatin1String("Set the meter's Modbus Address")),
+             qPrintable(m_asked.first()));
+    QVERIFY2(!m_asked.first().contains(QLatin1String("need to re-")), qPrintable(m_asked.first()));
+    QVERIFY(!dialog.pTxt1->text().contains(QLatin1String("re-")));
     QVERIFY(!dialog.textEdit_msg->toPlainText().contains(QLatin1String("Opening ...")));
     QCOMPARE(slave.requestsServed(), 0);
 }

@@ -80,6 +80,14 @@ private Q_SLOTS:
         QCOMPARE(readConfSection("./init/test.conf", "csA", result), found);
         QCOMPARE(result.takeFirst(), QStringList{"kept"});   // appended, never cleared
         QCOMPARE(result, lines);
+
+        // Read in one pass beside another section, each reads as on its own.
+        QHash<QString, Lines> both;
+        QVERIFY(readConfSections("./init/test.conf", {"csB", "csA"}, both));
+        QCOMPARE(both.value("csA"), lines);
+        Lines alone;
+        readConfSection("./init/test.conf", "csB", alone);
+        QCOMPARE(both.value("csB"), alone);
     }
 
     void missingFile()

@@ -2,6 +2,7 @@
 // trip through file and exchange text, the name clash, and the refusal of
 // damaged files and failed writes without a trace in the database.
 #include "gexchangefile.h"
+#include "gsettingranges.h"
 #include "modalcloser.h"
 #include "projectfixture.h"
 #include "testsql.h"
@@ -231,9 +232,14 @@ void TestExchange::roundTripThroughFile()
     const QString before = exportedText(original);
     QVERIFY(!before.isEmpty());
 
+    // The export writes what the database holds; the import of a file reads
+    // the definitions of the settings' ranges once, for all its devices.
+    const int reads = GSettingRanges::reads();
     QCOMPARE(gGlobal->exportProject(QStringLiteral("./tmp/feeder.db"), original), 0);
+    QCOMPARE(GSettingRanges::reads(), reads);
     int copy = 0;
     QCOMPARE(gGlobal->importProject(QStringLiteral("./tmp/feeder.db"), &copy, m_otherGroup), 0);
+    QCOMPARE(GSettingRanges::reads(), reads + 1);
     QVERIFY(copy > original);
     QCOMPARE(gGlobal->selectIntValue(QStringLiteral("CsProject"), QStringLiteral("ProjectGroupId"),
                                      QStringLiteral("Id"), copy), m_otherGroup);
@@ -360,7 +366,9 @@ void TestExchange::importRefusals_data()
     };
     QTest::newRow("DNP3 address 99999") << configured(QStringLiteral("4"), QStringLiteral("1LAN-2Com"), 10,
                                                      QStringLiteral("99999@5@0"))
-                                        << 7 << QStringLiteral("\"DNP3 Address\" cannot take 99999");
+                                        << 7
+                                        << QStringLiteral("the device \"v3\" holds a setting out of its range: "
+                                                          "\"DNP3 Address\" cannot take 99999");
     QTest::newRow("select timeout 999") << configured(QStringLiteral("4"), QStringLiteral("1LAN-2Com"), 10,
                                                      QStringLiteral("1@999@0"))
                                         << 7 << QStringLiteral("999");
@@ -600,7 +608,9 @@ void TestExchange::groupRoundTrip()
                               + GExchange::kProjectKind).toUtf8()));
     QVERIFY(!bytes.endsWith('\n'));
 
+    const int reads = GSettingRanges::reads();
     QCOMPARE(gGlobal->importFile(QStringLiteral("./tmp/group.db")), 0);
+    QCOMPARE(GSettingRanges::reads(), reads + 1);
     const int group = gGlobal->selectIntValueByText(QStringLiteral("CsProjectGroup"), QStringLiteral("Id"),
                                                     QStringLiteral("Name"), QStringLiteral("Imported of Northern grid"));
     QVERIFY(group > 0);

@@ -142,6 +142,8 @@ private slots:
     void importRefusalMessages();
     void groupImportReloads();
     void exportNameStaysInItsFolder();
+    void exportSuggestionFits_data();
+    void exportSuggestionFits();
 };
 
 void TestProjectManager::init()
@@ -856,6 +858,52 @@ void TestProjectManager::exportNameStaysInItsFolder()
     frame.onBtnExport();
     QCOMPARE(QFileInfo(proposed).absolutePath(), QDir::current().absoluteFilePath(QStringLiteral("tmp")));
     QVERIFY(!QFileInfo(proposed).fileName().contains(QLatin1Char('/')));
+}
+
+void TestProjectManager::exportSuggestionFits_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("whole");   // the suggestion is the name itself with ".db"
+    const QString pe = QString::fromUtf8("پ");   // two bytes in UTF-8
+    QTest::newRow("Latin, 252 bytes") << QString(252, QLatin1Char('a')) << true;
+    QTest::newRow("Latin, 253 bytes") << QString(253, QLatin1Char('a')) << false;
+    QTest::newRow("Latin, 255 bytes") << QString(255, QLatin1Char('a')) << false;
+    QTest::newRow("Latin, 300 bytes") << QString(300, QLatin1Char('a')) << false;
+    QTest::newRow("Persian, 252 bytes") << pe.repeated(126) << true;
+    QTest::newRow("Persian, 254 bytes") << pe.repeated(127) << false;
+    QTest::newRow("Persian, cut inside a letter") << QStringLiteral("xy") + pe.repeated(126) << false;
+}
+
+// The name suggested for a project's file fits the file system with its
+// extension (255 bytes of UTF-8), is cut between letters, and the export to
+// it goes through.
+void TestProjectManager::exportSuggestionFits()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, whole);
+    Sample::createProject(m_group, name);
+    GProjectFrame frame;
+    frame.slotDoubleClicked(m_group);
+    frame.projectView->selectedTile = frame.projectView->tiles.first();
+    ModalCloser closer;
+    QString proposed;
+    closer.dialogHandler = [&](QDialog *dialog) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        QVERIFY(files);
+        proposed = files->selectedFiles().value(0);
+        static_cast<QDialog *>(files)->accept();
+    };
+    frame.onBtnExport();
+    const QString file = QFileInfo(proposed).fileName();
+    QVERIFY2(file.toUtf8().size() <= 255, qPrintable(QString::number(file.toUtf8().size())));
+    QVERIFY(file.endsWith(QLatin1String(".db")));
+    if (whole)
+        QCOMPARE(file, name + QLatin1String(".db"));
+    else
+        QVERIFY2(file.contains(QLatin1Char('~')) && name.startsWith(file.section(QLatin1Char('~'), 0, 0)),
+                 qPrintable(file));
+    QCOMPARE(closer.texts, QStringList{QStringLiteral("Export project success!")});
+    QVERIFY(QFile::exists(proposed));
 }
 
 QTEST_MAIN(TestProjectManager)

@@ -10,6 +10,7 @@
 #include <modbus/modbus.h>
 
 #include <cerrno>
+#include <vector>
 
 ModbusSlave::ModbusSlave(int address, int holdingRegisters)
     : m_address(address), m_registers(holdingRegisters)
@@ -83,9 +84,66 @@ void ModbusSlave::serve()
         if (received <= 0)
             continue;   // time-out, another slave's request, or a damaged frame
         std::lock_guard<std::mutex> lock(m_mutex);
-        modbus_reply(m_context, query, received, m_mapping);
+        if (m_address == MODBUS_BROADCAST_ADDRESS)
+            replyAtAddressZero(query, received);
+        else
+            modbus_reply(m_context, query, received, m_mapping);
         ++m_served;
     }
+}
+
+// libmodbus takes address 0 as the broadcast address and answers no request
+// to it; a device that owns address 0 (an AC card in the first slot) does.
+// The holding-register functions are served here on the raw frame, and the
+// reply goes out through libmodbus, which adds its CRC.
+void ModbusSlave::replyAtAddressZero(const quint8 *query, int length)
+{
+    auto word = [query](int at) { return int(query[at]) << 8 | query[at + 1]; };
+    const quint8 function = query[1];
+    std::vector<quint8> reply{query[0], function};
+    bool inRange = length >= 8;
+    switch (function) {
+    case MODBUS_FC_READ_HOLDING_REGISTERS: {
+        const int first = word(2);
+        const int count = word(4);
+        inRange = inRange && count >= 1 && count <= MODBUS_MAX_READ_REGISTERS && first + count <= m_registers;
+        if (!inRange)
+            break;
+        reply.push_back(quint8(2 * count));
+        for (int i = 0; i < count; ++i) {
+            reply.push_back(quint8(m_mapping->tab_registers[first + i] >> 8));
+            reply.push_back(quint8(m_mapping->tab_registers[first + i] & 0xFF));
+        }
+        break;
+    }
+    case MODBUS_FC_WRITE_SINGLE_REGISTER:
+        inRange = inRange && word(2) < m_registers;
+        if (inRange) {
+            m_mapping->tab_registers[word(2)] = quint16(word(4));
+            reply.insert(reply.end(), query + 2, query + 6);
+        }
+        break;
+    case MODBUS_FC_WRITE_MULTIPLE_REGISTERS: {
+        const int first = word(2);
+        const int count = word(4);
+        inRange = inRange && count >= 1 && first + count <= m_registers && length >= 9 + 2 * count;
+        if (!inRange)
+            break;
+        for (int i = 0; i < count; ++i)
+            m_mapping->tab_registers[first + i] = quint16(word(7 + 2 * i));
+        reply.insert(reply.end(), query + 2, query + 6);
+        break;
+    }
+    default:
+        inRange = false;
+        break;
+    }
+    if (!inRange) {
+        reply.resize(2);
+        reply[1] = quint8(function | 0x80);
+        reply.push_back(MODBUS_EXCEPTION_ILLEGAL_DATA_ADDRESS);
+    }
+    modbus_send_raw_request(m_context, reply.data(), int(reply.size()));
 }
 
 void ModbusSlave::stop()

@@ -13,7 +13,8 @@ struct _modbus;
 struct _modbus_mapping_t;
 
 // A MODBUS RTU slave for tests: libmodbus serving holding registers on one
-// end of a socat pseudo-terminal pair; the test opens the other end.
+// end of a socat pseudo-terminal pair; the test opens the other end. At
+// address 0 it answers as a device that owns that address.
 class ModbusSlave
 {
 public:
@@ -35,6 +36,7 @@ public:
 
 private:
     void serve();
+    void replyAtAddressZero(const quint8 *query, int length);
     void stop();
 
     int m_address;

@@ -24,7 +24,11 @@ GModbusDownloadDlg::GModbusDownloadDlg(GModbusJob::Mode mode, QWidget *parent, c
         pTxt1->setText(syncTime() ? tr("Synch Time is completed successfull.") : tr("Update is completed successfull."));
     };
     m_driver->failed = [this] {
-        if (syncTime()) {
+        const QString refusal = m_job.refusal();
+        if (!refusal.isEmpty()) {
+            pTxt1->setText(tr("Nothing was sent: the meter has no MODBUS address."));
+            GDownloadDialog::ask(this, tr("Tips"), refusal, {tr("Ok")});
+        } else if (syncTime()) {
             pTxt1->setText(tr("Synchronizing Time is failed. Need to re-doing!"));
             GDownloadDialog::ask(this, tr("Tips"), tr("Synchronizing time fails, need to re-doing!"), {tr("Ok")});
         } else {

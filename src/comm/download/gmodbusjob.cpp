@@ -125,6 +125,7 @@ void GModbusJob::start()
     m_section = 0;
     m_nextRegister = 0;
     m_hint.clear();
+    m_refusal.clear();
 }
 
 bool GModbusJob::fail()
@@ -144,13 +145,17 @@ bool GModbusJob::runStep()
     return ok || fail();
 }
 
-// Address 0 is MODBUS's broadcast address: no device answers a request to it,
-// so the job would only wait for replies that cannot come.
+// A meter's address 0 means that it has none yet; a request to address 0 would
+// reach every meter on the line, so nothing is sent. An AC card in the first
+// slot takes address 0 as its own: its requests go there.
 bool GModbusJob::prepare()
 {
-    if (m_slave == 0) {
-        m_sink(QStringLiteral("MODBUS address 0 is the broadcast address, to which no device replies. "
-                              "Please check the device address and try again."));
+    if (m_mode != AcCard && m_slave == 0) {
+        m_sink(QStringLiteral("MODBUS address 0 is the broadcast address: a write to it reaches every meter on the line. "
+                              "Nothing was sent."));
+        m_refusal = tr("This power meter has no MODBUS address yet: its Modbus Address is 0, the broadcast address, "
+                       "and a write to it would reach every meter on the line. Nothing was sent.\n"
+                       "Set the meter's Modbus Address in the Property Editor, save the project and try again.");
         return false;
     }
     if (m_mode == PmSyncTime) {

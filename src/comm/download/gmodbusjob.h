@@ -38,7 +38,7 @@ public:
     void setMeter(int address, const QString &kind, const QString &config,
                   const QString &display, const QString &setpoints);
     // The AC card: its kind, its slot (counted from 0; also its slave
-    // address), its ConfigParam2 and its map section ("csACICardConfig_Map"
+    // address, 0 in the first slot), its ConfigParam2 and its map section ("csACICardConfig_Map"
     // or "csACVCardConfig_Map"; an empty one fails the preparation).
     void setCard(const QString &kind, int slot, const QString &config, const QString &mapSection);
 
@@ -72,6 +72,9 @@ public:
     // After a failed preparation: what the user is to do, when the job knows
     // (an incomplete meter configuration); else empty.
     QString failureHint() const { return m_hint; }
+    // Why the job refused to send anything at all, where trying again as it
+    // stands cannot help (a meter without an address); else empty.
+    QString refusal() const { return m_refusal; }
 
     // The three values of registers 48, 49 and 50 for a local date and time.
     static QVector<int> timeBlock(const QDateTime &when);
@@ -112,4 +115,5 @@ private:
     int m_nextRegister = 0;   // the next block is the first that starts here or later
     int m_section = 0;
     QString m_hint;
+    QString m_refusal;
 };

@@ -6,6 +6,7 @@
 #include "cspoint.h"
 #include "csprojectrecord.h"
 #include "csrackrecord.h"
+#include "gsettingranges.h"
 
 
 #include <algorithm>
@@ -144,6 +145,8 @@ bool DDM::build()
     m_outputWritten.fill(false);
 
     clearImage();
+    if (!settingsWithinRange())
+        return false;
     if (!createLinkedIedDatabases())
         return false;
     markUsedChannels();
@@ -179,6 +182,30 @@ bool DDM::build()
     m_image.replace(kDateAt, 16, QByteArray(kUnstampedDate, 16));
     put8(kChecksumAt, kUnstampedChecksum);
     return embedProject();
+}
+
+// A CPU card's setting beyond the range its configuration row states would be
+// cut to the 8 or 16 bits of its place in the image: the build stops and
+// says where the value is to be changed. The definitions are read once.
+bool DDM::settingsWithinRange()
+{
+    const GSettingRanges ranges;
+    for (const DdmDiagramItem &item : m_source.items) {
+        if (item.typeId != 8 || !item.cpu)
+            continue;
+        const CsCpuDeviceRecord &cpu = *item.cpu;
+        const GSettingRanges::Refusal refused =
+                ranges.refused(cpu.Category, cpu.ConnectionType, cpu.encodeConfigParam2(), QString(), QString());
+        if (refused.isRefused()) {
+            m_error = tr("The setting \"%1\" of the CPU card \"%2\" holds %3, which is out of its range (%4).\r\n"
+                         "Change it in the card's \"Configuration\" dialog (right-click the CPU card on the rack), "
+                         "save the project and build the configuration again.")
+                              .arg(refused.setting, cpu.Name, refused.value, refused.rule);
+            m_logText = QStringLiteral("CPU card \"%1\": %2").arg(cpu.Name, refused.text());
+            return false;
+        }
+    }
+    return true;
 }
 
 // --- defaults ---------------------------------------------------------------

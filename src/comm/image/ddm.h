@@ -144,6 +144,7 @@ private:
     int get8(int at) const { return quint8(m_image.at(at)); }
     int get16(int at) const { return get8(at) | (get8(at + 1) << 8); }
 
+    bool settingsWithinRange();
     void writeRack(const CsRtuDeviceRecord &rack);
     void writeCpu(const CsCpuDeviceRecord &cpu);
 

@@ -300,12 +300,15 @@ void TestDownloadDialogs::pmDialogWithoutProject()
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Downloading Configuration"));
 }
 
+// The card in the first slot has address 0 and goes on to the line: here the
+// port, which does not exist, is what stops it.
 void TestDownloadDialogs::acCardInSlotZero()
 {
     gGlobal->pmComPort = QStringLiteral("/nonexistent/tty");
     CsCardDeviceRecord card;
     card.ConnectionType = QStringLiteral("ACI4");
     card.ConfigParam1 = 0;
+    card.ConfigParam2 = QStringLiteral("1@2@3@4@5@6@7@8@9@10@11@12@13@1.0@0@");
     GACIVDownloadDlg dialog(nullptr, "csACIDownloadDlg", true);
     dialog.setParam(&card);
     QCOMPARE(dialog.pTxt3->text(), QStringLiteral("Slot Number: 1"));
@@ -313,9 +316,10 @@ void TestDownloadDialogs::acCardInSlotZero()
     dialog.pBtnOk->click();
     QTRY_COMPARE_WITH_TIMEOUT(m_asked.size(), 1, 5000);
     QCOMPARE(m_asked.first(), QStringLiteral("Tips|Configuration update fails, need to re-download!"));
-    QCOMPARE(dialog.pTxt1->text(), QStringLiteral("Update is failed. Need to re-download!"));
-    QVERIFY(dialog.textEdit_msg->toPlainText().startsWith(QStringLiteral("MODBUS address 0 is the broadcast address")));
-    QVERIFY(!dialog.textEdit_msg->toPlainText().contains(QStringLiteral("Opening ...")));
+    const QString pane = dialog.textEdit_msg->toPlainText();
+    QVERIFY2(pane.contains(QStringLiteral("Opening ...")) && pane.contains(QStringLiteral("Could not open port")),
+             qPrintable(pane));
+    QVERIFY(!pane.contains(QStringLiteral("broadcast")));
 }
 
 namespace {

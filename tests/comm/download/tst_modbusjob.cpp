@@ -200,6 +200,8 @@ void TestModbusJob::acCardWithSlave_data()
     QTest::newRow("ACV12 slot 5, new version") << "ACV12" << 5 << 65535 << QVector<int>{17, 18, 19, 16};
     QTest::newRow("ACI4 slot 2") << "ACI4" << 2 << 0 << QVector<int>{2, 16, 16, 16};
     QTest::newRow("ACV4 slot 9") << "ACV4" << 9 << 1 << QVector<int>{9, 16, 16, 16};
+    QTest::newRow("ACI4 slot 0") << "ACI4" << 0 << 112 << QVector<int>{0, 16, 16, 16};
+    QTest::newRow("ACV8 slot 0, new version") << "ACV8" << 0 << 113 << QVector<int>{17, 18, 16, 16};
 }
 
 void TestModbusJob::acCardWithSlave()
@@ -351,25 +353,24 @@ void TestModbusJob::broadcastAddressRefused_data()
     QTest::addColumn<int>("address");
     QTest::newRow("meter update, address 0") << int(GModbusJob::PmUpdate) << 0;
     QTest::newRow("meter time, address 256") << int(GModbusJob::PmSyncTime) << 256;
-    QTest::newRow("AC card in slot 0") << int(GModbusJob::AcCard) << 0;
 }
 
-// No device answers address 0: the job says so before anything is sent.
+// A meter's address 0 is no address yet, and a write to it would reach every
+// meter on the line: the job says so before anything is sent, and why trying
+// again as it stands cannot help.
 void TestModbusJob::broadcastAddressRefused()
 {
     QFETCH(int, mode);
     QFETCH(int, address);
     makeJob(GModbusJob::Mode(mode), QStringLiteral("/dev/null"));
     useFake();
-    if (mode == GModbusJob::AcCard)
-        m_job->setCard(QStringLiteral("ACI4"), address, cardValues(15), QStringLiteral("csACICardConfig_Map"));
-    else
-        m_job->setMeter(address, QStringLiteral("PM2"), repeated("1", 22), repeated("1", 5), QString());
+    m_job->setMeter(address, QStringLiteral("PM2"), repeated("1", 22), repeated("1", 5), QString());
     run();
     QVERIFY(m_failed);
     QCOMPARE(m_step, 0);
-    QCOMPARE(m_lines, QStringList{"MODBUS address 0 is the broadcast address, to which no device replies. "
-                                  "Please check the device address and try again."});
+    QCOMPARE(m_lines, QStringList{"MODBUS address 0 is the broadcast address: a write to it reaches every meter on "
+                                  "the line. Nothing was sent."});
+    QVERIFY2(m_job->refusal().contains(QLatin1String("Set the meter's Modbus Address")), qPrintable(m_job->refusal()));
     QVERIFY(!m_job->link().isOpen());
     QCOMPARE(m_fake->writeCount(), 0);
 }
