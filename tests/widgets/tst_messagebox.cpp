@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -179,15 +180,18 @@ void TestMessageBox::answersAsQMessageBox_data()
     QTest::addColumn<int>("buttons");
     QTest::addColumn<int>("defaultButton");
     QTest::addColumn<QString>("answer");
-    QTest::newRow("information") << int(Information) << int(QMessageBox::Ok) << int(QMessageBox::NoButton) << "OK";
+    QTest::addColumn<int>("result");
+    QTest::newRow("information") << int(Information) << int(QMessageBox::Ok) << int(QMessageBox::NoButton) << "OK"
+                                 << int(QMessageBox::Ok);
     QTest::newRow("question, the first that accepts is the default")
-            << int(Question) << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::NoButton) << "No";
+            << int(Question) << int(QMessageBox::Yes | QMessageBox::No) << int(QMessageBox::NoButton) << "&No"
+            << int(QMessageBox::No);
     QTest::newRow("question escaped") << int(Question) << int(QMessageBox::Yes | QMessageBox::No)
-                                      << int(QMessageBox::NoButton) << "<Escape>";
+                                      << int(QMessageBox::NoButton) << "<Escape>" << int(QMessageBox::No);
     QTest::newRow("warning with a default") << int(Warning) << int(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
-                                            << int(QMessageBox::No) << "Cancel";
+                                            << int(QMessageBox::No) << "Cancel" << int(QMessageBox::Cancel);
     QTest::newRow("critical escaped") << int(Critical) << int(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel)
-                                      << int(QMessageBox::Save) << "<Escape>";
+                                      << int(QMessageBox::Save) << "<Escape>" << int(QMessageBox::Cancel);
 }
 
 void TestMessageBox::answersAsQMessageBox()
@@ -196,12 +200,14 @@ void TestMessageBox::answersAsQMessageBox()
     QFETCH(int, buttons);
     QFETCH(int, defaultButton);
     QFETCH(QString, answer);
+    QFETCH(int, result);
     const Met own = meet<GMessageBox>(form, buttons, defaultButton, answer);
     const Met qt = meet<QMessageBox>(form, buttons, defaultButton, answer);
     QVERIFY(!own.buttons.isEmpty());
     QCOMPARE(own.buttons, qt.buttons);
     QCOMPARE(own.defaultButton, qt.defaultButton);
     QCOMPARE(own.answer, qt.answer);
+    QCOMPARE(own.answer, result);
 }
 
 QTEST_MAIN(TestMessageBox)
