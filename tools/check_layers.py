@@ -17,6 +17,9 @@ The libraries without widgets (WIDGET_FREE) must not link Qt Widgets, not
 even through a library they link: their CMakeLists.txt's
 target_link_libraries lines are followed, PRIVATE ones too (a static library
 hands them on to whatever links it).
+Every message box is made through GMessageBox (widgets/gmessagebox.h), which
+shows its texts as plain text unless the box says it carries markup: a use of
+QMessageBox anywhere else in SRC_DIR is a fault.
 Prints each fault and exits 1 when there is any.
 """
 import os
@@ -30,16 +33,17 @@ COMM = ["comm/link", "comm/image", "comm/monitor/engine", "comm/monitor/window",
 ALLOWED = {
     "core": set(),
     "db": {"core"},
+    "widgets": set(),
     "comm/link": {"core"},
     "comm/image": {"core", "db", "comm/link"},
     "comm/monitor/engine": {"core", "comm/link"},
-    "comm/monitor/window": {"core", "db", "comm/link", "comm/image", "comm/monitor/engine"},
-    "comm/download": {"core", "db", "comm/link", "comm/image"},
-    "model": {"core", "db"},
-    "project": {"core", "db", "model"},
-    "config": {"core", "db", "model", "project"},
-    "doc": {"core", "db", "model", "project", "config", *COMM},
-    "app": {"core", "db", "model", "project", "config", *COMM, "doc"},
+    "comm/monitor/window": {"core", "db", "widgets", "comm/link", "comm/image", "comm/monitor/engine"},
+    "comm/download": {"core", "db", "widgets", "comm/link", "comm/image"},
+    "model": {"core", "db", "widgets"},
+    "project": {"core", "db", "widgets", "model"},
+    "config": {"core", "db", "widgets", "model", "project"},
+    "doc": {"core", "db", "widgets", "model", "project", "config", *COMM},
+    "app": {"core", "db", "widgets", "model", "project", "config", *COMM, "doc"},
 }
 
 # The libraries that tests drive without a window, and that link no widgets.
@@ -130,6 +134,30 @@ def widget_faults(src):
     return faults
 
 
+# The one place that makes message boxes from QMessageBox.
+MESSAGE_BOX = os.path.join("widgets", "gmessagebox")
+QMESSAGEBOX = re.compile(r"\bQMessageBox\b")
+
+
+def message_box_faults(src):
+    """The lines outside GMessageBox that use QMessageBox."""
+    faults = []
+    for root, _dirs, files in os.walk(src):
+        for name in sorted(files):
+            path = os.path.join(root, name)
+            relative = os.path.relpath(path, src)
+            if not name.endswith((".h", ".cpp")) or os.path.splitext(relative)[0] == MESSAGE_BOX:
+                continue
+            with open(path, encoding="utf-8") as f:
+                # Comments give way to their line breaks, so that lines keep their numbers.
+                text = COMMENT.sub(lambda m: "\n" * m.group(0).count("\n"), f.read())
+            for number, line in enumerate(text.split("\n"), 1):
+                if QMESSAGEBOX.search(line):
+                    faults.append("%s:%d uses QMessageBox; message boxes are made through GMessageBox"
+                                  % (relative, number))
+    return faults
+
+
 def main():
     src = sys.argv[1] if len(sys.argv) > 1 else "src"
     owner = {}
@@ -161,11 +189,13 @@ def main():
                 if not within(folder, home) and not any(within(a, home) for a in allowed):
                     faults.append("%s/%s calls GGlobal::%s of %s" % (folder, name, call, home))
     faults += widget_faults(src)
+    faults += message_box_faults(src)
     for fault in faults:
         print(fault)
     if not faults:
         print("every library includes and calls only the libraries below it, "
-              "and the libraries without widgets link none")
+              "the libraries without widgets link none, "
+              "and every message box is made through GMessageBox")
     return 1 if faults else 0
 
 

@@ -599,12 +599,14 @@
     <message>
         <source>The Setup Configuration Registers are more than space availble in device.<byte value="xd"/>
 Please edit Setup registers and try again.</source>
-        <translation>رجیسترهای تنظیم پیکربندی بیش از فضای موجود در دستگاه است.</translation>
+        <translation>رجیسترهای تنظیم پیکربندی بیش از فضای موجود در دستگاه است.<byte value="xd"/>
+لطفاً رجیسترهای تنظیم را ویرایش کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>The IED &quot;%1&quot; at position %2 reads %3 registers; its register map holds %4.<byte value="xd"/>
 Please remove registers from its scan lists and try again.</source>
-        <translation>تجهیز هوشمند «%1» در جایگاه %2 تعداد %3 رجیستر می‌خواند؛ نقشهٔ رجیسترهای آن %4 جا دارد.</translation>
+        <translation>تجهیز هوشمند «%1» در جایگاه %2 تعداد %3 رجیستر می‌خواند؛ نقشهٔ رجیسترهای آن %4 جا دارد.<byte value="xd"/>
+لطفاً رجیسترهایی را از فهرست‌های پایش آن حذف کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>Error Code 03 : Number of Functions codes exceeds 10 in scan time 1, please fill blanks with non proved registers to decrease functions.</source>
@@ -1236,7 +1238,9 @@ Do you want to quit and cancel job?</source>
         <source>Upload Database successfull.<byte value="xd"/>
 Do you want to open project Now?<byte value="xd"/>
 </source>
-        <translation>خواندن پایگاه داده موفق بود.</translation>
+        <translation>خواندن پایگاه داده موفق بود.<byte value="xd"/>
+آیا می‌خواهید اکنون پروژه را باز کنید؟<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Open Project</source>
@@ -1389,7 +1393,10 @@ Do you want to open project Now?<byte value="xd"/>
 Please select if you want to Overwrite to existing database or not.<byte value="xd"/>
 <byte value="xd"/>
 </source>
-        <translation>پروژه‌ای با همین نام در گروه پروژه شما وجود دارد.</translation>
+        <translation>پروژه‌ای با همین نام در گروه پروژه شما وجود دارد.<byte value="xd"/>
+لطفاً انتخاب کنید که پایگاه داده موجود بازنویسی شود یا نه.<byte value="xd"/>
+<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -2066,12 +2073,14 @@ No login is possible until the file is mended.</source>
     <message>
         <source>Real Time Window Engine is Open.<byte value="xd"/>
 Please close that and try again.</source>
-        <translation>موتور پنجره پایش بلادرنگ باز است.</translation>
+        <translation>موتور پنجره پایش بلادرنگ باز است.<byte value="xd"/>
+لطفاً آن را ببندید و دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>You should Save your project.<byte value="xd"/>
 Then you can start download database.</source>
-        <translation>باید پروژه خود را ذخیره کنید.</translation>
+        <translation>باید پروژه خود را ذخیره کنید.<byte value="xd"/>
+سپس می‌توانید بارگذاری پایگاه داده را آغاز کنید.</translation>
     </message>
     <message>
         <source>System Exit</source>
@@ -2499,7 +2508,9 @@ All files (*.*)</source>
         <source>The file that you selected is exist.<byte value="xd"/>
 Are you sure to continue and repalce the existing file?<byte value="xd"/>
 Selected: </source>
-        <translation>فایل انتخاب‌شده از قبل وجود دارد.</translation>
+        <translation>فایل انتخاب‌شده از قبل وجود دارد.<byte value="xd"/>
+آیا مطمئن هستید که ادامه می‌دهید و فایل موجود جایگزین شود؟<byte value="xd"/>
+انتخاب‌شده: </translation>
     </message>
     <message>
         <source>Tips</source>
@@ -2804,7 +2815,9 @@ Selected: </source>
         <source>The file that you selected is exist.<byte value="xd"/>
 Are you sure to continue and repalce the existing file?<byte value="xd"/>
 Selected: </source>
-        <translation>فایل انتخاب‌شده از قبل وجود دارد.</translation>
+        <translation>فایل انتخاب‌شده از قبل وجود دارد.<byte value="xd"/>
+آیا مطمئن هستید که ادامه می‌دهید و فایل موجود جایگزین شود؟<byte value="xd"/>
+انتخاب‌شده: </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2877,29 +2890,36 @@ All files (*.*)</source>
     <message>
         <source>Import Project Failure!<byte value="xd"/>
 The file that you selected could not be written and return error.</source>
-        <translation>وارد کردن پروژه ناموفق بود!</translation>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
+فایل انتخاب‌شده نوشته نشد و خطا برگرداند.</translation>
     </message>
     <message>
         <source>Import Project Failure!<byte value="xd"/>
 The file is Project Group file not a project file, please try again.</source>
-        <translation>وارد کردن پروژه ناموفق بود!</translation>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
+این فایل، فایل گروه پروژه است نه فایل پروژه؛ لطفاً دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>Import Project Failure!<byte value="xd"/>
 The file that you selected is Library file not a project file, please try again.</source>
-        <translation>وارد کردن پروژه ناموفق بود!</translation>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
+فایل انتخاب‌شده فایل کتابخانه است نه فایل پروژه؛ لطفاً دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>Import Project Failure!<byte value="xd"/>
 The file is not compatible project file system.</source>
-        <translation>وارد کردن پروژه ناموفق بود!</translation>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
+این فایل با ساختار فایل پروژه سازگار نیست.</translation>
     </message>
     <message>
         <source>The project file is too old.<byte value="xd"/>
 Please contact technical support and report it.<byte value="xd"/>
 If you need to import this type of project, it is need to get support.<byte value="xd"/>
 Import project will be canceled now</source>
-        <translation>فایل پروژه بیش از حد قدیمی است.</translation>
+        <translation>فایل پروژه بیش از حد قدیمی است.<byte value="xd"/>
+لطفاً با پشتیبانی فنی تماس بگیرید و آن را گزارش کنید.<byte value="xd"/>
+اگر به وارد کردن این نوع پروژه نیاز دارید، باید از پشتیبانی کمک بگیرید.<byte value="xd"/>
+وارد کردن پروژه اکنون لغو می‌شود</translation>
     </message>
     <message>
         <source>Import Project canceled!</source>
@@ -2916,7 +2936,8 @@ The file is damaged and was not imported:<byte value="xd"/>
     <message>
         <source>Import Project Failure!<byte value="xd"/>
 The database refused the project; nothing was imported.</source>
-        <translation>وارد کردن پروژه ناموفق بود!</translation>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
+پایگاه داده پروژه را نپذیرفت؛ هیچ چیزی وارد نشد.</translation>
     </message>
     <message>
         <source>Project-Group-Files (*.db)</source>
@@ -2933,22 +2954,26 @@ The database refused the project; nothing was imported.</source>
     <message>
         <source>Project group file corrupted.<byte value="xd"/>
 .Some of project could not import!</source>
-        <translation>فایل گروه پروژه خراب است.</translation>
+        <translation>فایل گروه پروژه خراب است.<byte value="xd"/>
+برخی از پروژه‌ها وارد نشدند!</translation>
     </message>
     <message>
         <source>Import Project Group Failure!<byte value="xd"/>
 The file is Project file not a Profject Group file, please try again.</source>
-        <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd"/>
+این فایل، فایل پروژه است نه فایل گروه پروژه؛ لطفاً دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>Import Project Group Failure!<byte value="xd"/>
 The file that you selected is Library file not a Project Group file, please try again.</source>
-        <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd"/>
+فایل انتخاب‌شده فایل کتابخانه است نه فایل گروه پروژه؛ لطفاً دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>Import Project Group Failure!<byte value="xd"/>
 The file is not compatible Project Group file system.</source>
-        <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd"/>
+این فایل با ساختار فایل گروه پروژه سازگار نیست.</translation>
     </message>
     <message>
         <source>Import Project Group Failure!<byte value="xd"/>
@@ -2961,7 +2986,8 @@ The file is damaged and was not imported:<byte value="xd"/>
     <message>
         <source>Import Project Group Failure!<byte value="xd"/>
 The database refused the project group; nothing was imported.</source>
-        <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd"/>
+پایگاه داده گروه پروژه را نپذیرفت؛ هیچ چیزی وارد نشد.</translation>
     </message>
     <message>
         <source>Open Project</source>

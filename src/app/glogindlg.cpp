@@ -5,9 +5,9 @@
 #include "gglobal.h"
 #include "ginstallsettings.h"
 #include "glanguagemanager.h"
+#include "gmessagebox.h"
 
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 GLoginDlg::GLoginDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
@@ -41,9 +41,9 @@ void GLoginDlg::onLogin()
             : tr("The login settings file %1 cannot be used: %2\nNo login is possible until the file is mended.")
                       .arg(shownPath(GInstallSettings::filePath()),
                            problem);
-    QMessageBox box(usable ? QMessageBox::Information : QMessageBox::Critical, tr("Tips"), text,
-                    QMessageBox::NoButton, nullptr);
-    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    GMessageBox box(usable ? GMessageBox::Information : GMessageBox::Critical, tr("Tips"), text,
+                    GMessageBox::NoButton, nullptr);
+    box.addButton(tr("Ok"), GMessageBox::AcceptRole);
     box.exec();
     ++failCount;
 }

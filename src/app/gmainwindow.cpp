@@ -41,7 +41,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -529,11 +528,11 @@ bool GMainWindow::saveModifiedWindows()
 
 GMainWindow::SaveAnswer GMainWindow::askToSave()
 {
-    QMessageBox box(QMessageBox::Warning, tr("Tips"), tr("Project file has been modified to save?"),
-                    QMessageBox::NoButton, this);
-    QPushButton *save = box.addButton(tr("Save"), QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(tr("Discarded"), QMessageBox::DestructiveRole);
-    QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    GMessageBox box(GMessageBox::Warning, tr("Tips"), tr("Project file has been modified to save?"),
+                    GMessageBox::NoButton, this);
+    QPushButton *save = box.addButton(tr("Save"), GMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(tr("Discarded"), GMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(tr("Cancel"), GMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(cancel);
     box.exec();
@@ -659,15 +658,16 @@ void GMainWindow::runReport()
     engine->addParameter(QStringLiteral("comment"), project ? project->Comment : QString());
 
     if (!engine->setDefinitionFile(QStringLiteral("init/csProfile_en.conf"))) {
-        QMessageBox::critical(this, tr("Error"),
-                              tr("Sorry! Your definition file has an error.<br>") + engine->errorText().toHtmlEscaped());
+        GMessageBox::critical(this, tr("Error"),
+                              GMessageBox::markup(tr("Sorry! Your definition file has an error.<br>")
+                                                  + engine->errorText().toHtmlEscaped()));
         return;
     }
     const QString text = project ? GDocumentation::buildDocumentation(*project, engine->printableWidth(),
                                                                       engine->printableHeight())
                                  : QString();
     if (text.isEmpty()) {
-        QMessageBox::information(this, tr("Warning"), tr("Sorry! You do not have any RTU or CPU Protocol definition yet."));
+        GMessageBox::information(this, tr("Warning"), tr("Sorry! You do not have any RTU or CPU Protocol definition yet."));
         return;
     }
     // A data file that cannot be replaced would show the pages of an earlier
@@ -675,19 +675,19 @@ void GMainWindow::runReport()
     const QString dataFile = QStringLiteral("tmp/csReport1_resource_en.txt");
     QSaveFile file(dataFile);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, text.toUtf8()) || !file.commit()) {
-        QMessageBox::critical(this, tr("Error"),
-                              tr("Sorry! The report data file [%1] could not be written.<br>%2")
-                                  .arg(dataFile, writeFailureCause(dataFile, file.errorString()).toHtmlEscaped()));
+        GMessageBox::critical(this, tr("Error"),
+                              GMessageBox::markup(tr("Sorry! The report data file [%1] could not be written.<br>%2")
+                                  .arg(dataFile, writeFailureCause(dataFile, file.errorString()).toHtmlEscaped())));
         return;
     }
     if (!engine->loadData(dataFile)) {
-        QMessageBox::information(nullptr, QStringLiteral("Report error"), engine->errorText());
+        GMessageBox::information(nullptr, QStringLiteral("Report error"), engine->errorText());
         return;
     }
     GReportEngine *preview = engine.release();   // the preview owns it from now on
     preview->runReportToPreview(this);
     if (preview->hasError())
-        QMessageBox::information(nullptr, QStringLiteral("Report error"), preview->errorText());
+        GMessageBox::information(nullptr, QStringLiteral("Report error"), preview->errorText());
 }
 
 void GMainWindow::dealExcelAction()
@@ -703,7 +703,7 @@ void GMainWindow::runExcelExport()
 {
     const CsProjectRecord *project = gGlobal ? gGlobal->currentProject : nullptr;
     if (!project) {
-        QMessageBox::information(this, tr("Warning"), tr("Sorry! You do not have any RTU or CPU Protocol definition yet."));
+        GMessageBox::information(this, tr("Warning"), tr("Sorry! You do not have any RTU or CPU Protocol definition yet."));
         return;
     }
     const QString base = GExcelExport::baseName(*project);
@@ -711,15 +711,15 @@ void GMainWindow::runExcelExport()
     // An earlier workbook of the project is replaced only when the user
     // agrees, and only when it can be written over.
     if (QFileInfo::exists(file)) {
-        if (QMessageBox::question(this, tr("Zandrel"),
-                                  tr("The file [%1] exists already.<br>Do you want to replace it?")
-                                          .arg(shownPath(file).toHtmlEscaped()))
-            != QMessageBox::Yes)
+        if (GMessageBox::question(this, tr("Zandrel"),
+                                  GMessageBox::markup(tr("The file [%1] exists already.<br>Do you want to replace it?")
+                                          .arg(shownPath(file).toHtmlEscaped())))
+            != GMessageBox::Yes)
             return;
         if (!QFileInfo(file).isWritable()) {
-            QMessageBox::critical(this, tr("Error"),
-                                  tr("Sorry! The file [%1] is exist and could not continue.<br>Please remove that and try again.")
-                                      .arg(shownPath(base).toHtmlEscaped()));
+            GMessageBox::critical(this, tr("Error"),
+                                  GMessageBox::markup(tr("Sorry! The file [%1] is exist and could not continue.<br>Please remove that and try again.")
+                                      .arg(shownPath(base).toHtmlEscaped())));
             return;
         }
     }
@@ -730,18 +730,18 @@ void GMainWindow::runExcelExport()
                                                      &cause);
     m_reportProgress->cancel();
     if (result == GExcelExport::NothingToExport)
-        QMessageBox::information(this, tr("Warning"), tr("Sorry! You do not have any RTU or CPU Protocol definition yet."));
+        GMessageBox::information(this, tr("Warning"), tr("Sorry! You do not have any RTU or CPU Protocol definition yet."));
     else if (result == GExcelExport::TemplateFailed)
-        QMessageBox::critical(this, tr("Error"),
+        GMessageBox::critical(this, tr("Error"),
                               tr("Sorry! Your configuration file in the \"init/csExce_en.conf\" missed or currupted."));
     else if (result == GExcelExport::NoSheets)
-        QMessageBox::critical(this, tr("Error"),
-                              tr("Sorry! Your configuration file in the \"init/csExce_en.conf\" is currupted.<br>Repair file and try again."));
+        GMessageBox::critical(this, tr("Error"),
+                              GMessageBox::markup(tr("Sorry! Your configuration file in the \"init/csExce_en.conf\" is currupted.<br>Repair file and try again.")));
     else if (result == GExcelExport::SaveFailed)
-        QMessageBox::critical(this, tr("Error"),
+        GMessageBox::critical(this, tr("Error"),
                               tr("Sorry! The Excel file [%1] could not be written: %2.").arg(shownPath(file), cause));
     else
-        QMessageBox::information(this, tr("Zandrel"),
+        GMessageBox::information(this, tr("Zandrel"),
                                  tr("Microsoft Excel file [ %1 ] created successfull in ./tmp directory.").arg(shownPath(result)));
 }
 
@@ -761,8 +761,8 @@ void GMainWindow::dealRealWatchAction()
 
 void GMainWindow::refuse(const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, tr("Warning"), text, QMessageBox::NoButton, this);
-    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    GMessageBox box(GMessageBox::Information, tr("Warning"), text, GMessageBox::NoButton, this);
+    box.addButton(tr("Ok"), GMessageBox::AcceptRole);
     box.exec();
 }
 
@@ -866,9 +866,9 @@ void GMainWindow::closeEvent(QCloseEvent *event)
     }
     if (engineOpen) {
         // Stays up, without buttons, until the window goes away.
-        auto *wait = new QMessageBox(QMessageBox::Warning, tr("System Exit"),
+        auto *wait = new GMessageBox(GMessageBox::Warning, tr("System Exit"),
                                      tr("Closing Real Time Window Engine. Please wait sometime to disconnect from device."),
-                                     QMessageBox::NoButton, this);
+                                     GMessageBox::NoButton, this);
         wait->setObjectName(QStringLiteral("exist_msg"));
         wait->show();
         QCoreApplication::processEvents();

@@ -6,6 +6,7 @@
 #include "glanguagemanager.h"
 #include "glog.h"
 #include "gmainwindow.h"
+#include "gmessagebox.h"
 #include "gnotice.h"
 #include "gproobject.h"
 #include "gtextdirectionstyle.h"
@@ -14,7 +15,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QPixmap>
@@ -30,11 +30,10 @@ namespace {
 // it stands in for.
 std::unique_ptr<QLockFile> g_instanceLock;
 
-void inform(QMessageBox::Icon icon, const QString &caption, const QString &text)
+void inform(GMessageBox::Icon icon, const QString &caption, const QString &text)
 {
-    QMessageBox box(icon, caption, text, QMessageBox::NoButton, nullptr);
-    box.setTextFormat(Qt::PlainText);   // paths and lines of files, never markup
-    box.addButton(QObject::tr("Ok"), QMessageBox::AcceptRole);
+    GMessageBox box(icon, caption, text, GMessageBox::NoButton, nullptr);
+    box.addButton(QObject::tr("Ok"), GMessageBox::AcceptRole);
     box.exec();
 }
 
@@ -62,9 +61,9 @@ TakeOver offerTakeOver(QLockFile &lock, const QString &path)
                           "If the program is not running on this installation folder, this start can take the "
                           "lock over.\nTake the lock over?")
                       .arg(shownPath(path));
-    QMessageBox box(QMessageBox::Question, QObject::tr("Tips"), text, QMessageBox::NoButton, nullptr);
-    QAbstractButton *yes = box.addButton(QObject::tr("Yes"), QMessageBox::YesRole);
-    box.addButton(QObject::tr("No"), QMessageBox::NoRole);
+    GMessageBox box(GMessageBox::Question, QObject::tr("Tips"), text, GMessageBox::NoButton, nullptr);
+    QAbstractButton *yes = box.addButton(QObject::tr("Yes"), GMessageBox::YesRole);
+    box.addButton(QObject::tr("No"), GMessageBox::NoRole);
     box.exec();
     if (box.clickedButton() != yes)
         return TakeOver::Declined;
@@ -81,7 +80,7 @@ bool takeInstanceGuard(int &exitCode)
     const QFileInfo folder(QFileInfo(path).path());
     if (!folder.isDir()) {
         exitCode = -1;
-        inform(QMessageBox::Critical, QObject::tr("Error"),
+        inform(GMessageBox::Critical, QObject::tr("Error"),
                (folder.exists() ? QObject::tr("%1 is no folder.") : QObject::tr("The folder %1 is missing."))
                                .arg(shownPath(folder.filePath()))
                        + QLatin1Char('\n')
@@ -93,7 +92,7 @@ bool takeInstanceGuard(int &exitCode)
     lock->setStaleLockTime(0);   // a lock left by a dead process on this computer is taken over
     if (!lock->tryLock(0) && lock->error() != QLockFile::LockFailedError) {
         exitCode = -1;
-        inform(QMessageBox::Critical, QObject::tr("Error"),
+        inform(GMessageBox::Critical, QObject::tr("Error"),
                QObject::tr("The lock file %1 cannot be created: the folder %2 cannot be written.")
                        .arg(shownPath(path), shownPath(folder.filePath())));
         return false;
@@ -111,14 +110,14 @@ bool takeInstanceGuard(int &exitCode)
         return false;
     case TakeOver::Failed:
         exitCode = -1;
-        inform(QMessageBox::Critical, QObject::tr("Error"),
+        inform(GMessageBox::Critical, QObject::tr("Error"),
                QObject::tr("The lock file %1 cannot be replaced.").arg(shownPath(path)));
         return false;
     case TakeOver::NotOffered:
         break;
     }
     exitCode = 0;
-    inform(QMessageBox::Information, QObject::tr("Tips"), QObject::tr("Program is already running!"));
+    inform(GMessageBox::Information, QObject::tr("Tips"), QObject::tr("Program is already running!"));
     return false;
 }
 
@@ -130,11 +129,11 @@ bool takeInstanceGuard(int &exitCode)
 void showNotice(NoticeKind kind, const QString &text)
 {
     if (kind == NoticeKind::Error) {
-        inform(QMessageBox::Information, QObject::tr("Error"), text);
+        inform(GMessageBox::Information, QObject::tr("Error"), text);
         return;
     }
     QMetaObject::invokeMethod(
-            qApp, [text] { inform(QMessageBox::Warning, QObject::tr("Warning"), text); }, Qt::QueuedConnection);
+            qApp, [text] { inform(GMessageBox::Warning, QObject::tr("Warning"), text); }, Qt::QueuedConnection);
 }
 
 void showSplashMessage(QSplashScreen &splash, const QString &message)
@@ -212,7 +211,7 @@ bool startZandrel(int &exitCode)
                                          "The program cannot start without it.")
                                      .arg(shownPath(gGlobal->systemParamFile()));
         writeLog(text);
-        inform(QMessageBox::Critical, QObject::tr("Error"), text);
+        inform(GMessageBox::Critical, QObject::tr("Error"), text);
         return false;
     }
     checkLogFile();

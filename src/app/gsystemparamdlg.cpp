@@ -4,6 +4,7 @@
 #include "gglobal.h"
 #include "glanguagemanager.h"
 #include "gmainwindow.h"
+#include "gmessagebox.h"
 #include "grealtimepropertyedit.h"
 #include "gserialpropertyedit.h"
 
@@ -12,7 +13,6 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLayout>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -88,9 +88,9 @@ void GSystemParamDlg::dealOnBtnSave()
     // Every page is tested, whichever link is chosen, before anything is
     // stored: a refused Save leaves the application object as it was.
     if (!serialPage->checkValues() || !ethernetPage->checkValues() || !meterSerialPage->checkValues()) {
-        QMessageBox box(QMessageBox::Information, tr("Warining"), tr("There is an invalid entry in your data"),
-                        QMessageBox::NoButton, this);
-        box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+        GMessageBox box(GMessageBox::Information, tr("Warining"), tr("There is an invalid entry in your data"),
+                        GMessageBox::NoButton, this);
+        box.addButton(tr("Ok"), GMessageBox::AcceptRole);
         box.exec();
         return;
     }
@@ -105,11 +105,11 @@ void GSystemParamDlg::dealOnBtnSave()
         // Nothing is taken over that the file does not hold; the dialog
         // stays open for another try or Cancel.
         gGlobal->setSystemParamValues(kept);
-        QMessageBox box(QMessageBox::Warning, tr("Warning"),
+        GMessageBox box(GMessageBox::Warning, tr("Warning"),
                         tr("The system parameters could not be written to %1.")
                                 .arg(QDir::toNativeSeparators(gGlobal->systemParamFile())),
-                        QMessageBox::NoButton, this);
-        box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+                        GMessageBox::NoButton, this);
+        box.addButton(tr("Ok"), GMessageBox::AcceptRole);
         box.exec();
         return;
     }

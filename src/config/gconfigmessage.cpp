@@ -1,6 +1,6 @@
 #include "gconfigmessage.h"
+#include "gmessagebox.h"
 
-#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -17,9 +17,9 @@ void show(QWidget *parent, Kind kind, const QString &caption, const QString &tex
         gRecorded << text;
         return;
     }
-    QMessageBox box(kind == Warning ? QMessageBox::Warning : QMessageBox::Information, caption, text,
-                    QMessageBox::NoButton, parent);
-    box.addButton(QObject::tr("Ok"), QMessageBox::AcceptRole);
+    GMessageBox box(kind == Warning ? GMessageBox::Warning : GMessageBox::Information, caption, text,
+                    GMessageBox::NoButton, parent);
+    box.addButton(QObject::tr("Ok"), GMessageBox::AcceptRole);
     box.exec();
 }
 
@@ -31,10 +31,10 @@ Answer askToSave(QWidget *parent, const QString &caption, const QString &text)
         gNextAnswer = StayAnswer;
         return answer;
     }
-    QMessageBox box(QMessageBox::Question, caption, text, QMessageBox::NoButton, parent);
-    QPushButton *save = box.addButton(QObject::tr("Save"), QMessageBox::AcceptRole);
-    QPushButton *discard = box.addButton(QObject::tr("Discard"), QMessageBox::DestructiveRole);
-    QPushButton *stay = box.addButton(QObject::tr("Cancel"), QMessageBox::RejectRole);
+    GMessageBox box(GMessageBox::Question, caption, text, GMessageBox::NoButton, parent);
+    QPushButton *save = box.addButton(QObject::tr("Save"), GMessageBox::AcceptRole);
+    QPushButton *discard = box.addButton(QObject::tr("Discard"), GMessageBox::DestructiveRole);
+    QPushButton *stay = box.addButton(QObject::tr("Cancel"), GMessageBox::RejectRole);
     box.setDefaultButton(save);
     box.setEscapeButton(stay);
     box.exec();

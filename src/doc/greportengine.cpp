@@ -1,6 +1,7 @@
 #include "greportengine.h"
 
 #include "gfilenames.h"
+#include "gmessagebox.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
@@ -8,7 +9,6 @@
 #include <QFile>
 #include <QHash>
 #include <QImage>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
@@ -456,9 +456,8 @@ void GReportEngine::print(QPrinter *printer)
     // whole document was written, so that a failed run keeps an earlier file.
     if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
         if (!writePdf(printer->outputFileName(), printer->resolution())) {
-            QMessageBox box(QMessageBox::Critical, tr("Error"), errorText(), QMessageBox::Ok,
+            GMessageBox box(GMessageBox::Critical, tr("Error"), errorText(), GMessageBox::Ok,
                             qobject_cast<QWidget *>(parent()));
-            box.setTextFormat(Qt::PlainText);
             box.exec();
         }
         return;

@@ -6,10 +6,10 @@
 #include "gfilenames.h"
 #include "gglobal.h"
 #include "ggraphview.h"
+#include "gmessagebox.h"
 #include "gproobject.h"
 #include "gvaluehelpers.h"
 
-#include <QMessageBox>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QMenu>
@@ -165,9 +165,9 @@ void GDevice::drawBody(QPainter *p, double offX, double offY, const QColor &fill
 
 bool GDevice::confirmAndDelete(const QString &question, const std::function<void()> &beforeRemoval)
 {
-    QMessageBox box(QMessageBox::Information, tr("Warning"), question);
-    QPushButton *ok = box.addButton(tr("Ok"), QMessageBox::AcceptRole);
-    box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    GMessageBox box(GMessageBox::Information, tr("Warning"), question);
+    QPushButton *ok = box.addButton(tr("Ok"), GMessageBox::AcceptRole);
+    box.addButton(tr("Cancel"), GMessageBox::RejectRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(static_cast<QAbstractButton *>(nullptr));
     box.exec();
@@ -221,7 +221,7 @@ bool GDevice::namesFitModel(const QStringList &names)
     for (const QString &name : names) {
         if (!name.contains(QLatin1Char('@')))
             continue;
-        QMessageBox::warning(nullptr, tr("Warning"),
+        GMessageBox::warning(nullptr, tr("Warning"),
                              tr("The model is not saved: the name \"%1\" holds the character \"@\", which a "
                                 "model cannot store. Please rename it first.")
                                  .arg(name));
@@ -233,7 +233,7 @@ bool GDevice::namesFitModel(const QStringList &names)
 bool GDevice::finishSaveAsModel(int modelId, int *recordModelId)
 {
     if (modelId <= 0) {
-        QMessageBox::critical(nullptr, tr("Error"), tr("Please select a model for this device"));
+        GMessageBox::critical(nullptr, tr("Error"), tr("Please select a model for this device"));
         return false;
     }
     *recordModelId = modelId;

@@ -7,13 +7,13 @@
 #include "ggraph.h"
 #include "ggraphview.h"
 #include "gieddevice.h"
+#include "gmessagebox.h"
 #include "gmodelsource.h"
 #include "gpowerdevices.h"
 #include "grtudevice.h"
 
 #include <QDropEvent>
 #include <QGuiApplication>
-#include <QMessageBox>
 
 #include <memory>
 
@@ -281,7 +281,7 @@ void GGraphView::dropComponent(QDropEvent *event)
         services->setSaveEnabled(true);
         break;
     case GDropRules::Refused:
-        QMessageBox::about(this, refusal.caption, refusal.text);
+        GMessageBox::about(this, refusal.caption, refusal.text);
         break;
     case GDropRules::Ignored:
         break;

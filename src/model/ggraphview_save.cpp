@@ -17,6 +17,7 @@
 #include "ggraph.h"
 #include "gglobal.h"
 #include "gieddevice.h"
+#include "gmessagebox.h"
 #include "gpowerdevices.h"
 #include "gprojectsaveguard.h"
 #include "growbatch.h"
@@ -24,7 +25,6 @@
 #include "gsqllog.h"
 
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -239,11 +239,10 @@ void tellSavingProblem(QWidget *parent, const QString &text, bool about)
 {
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
     if (about) {
-        QMessageBox::about(parent, GGraphView::tr("Saving Problem"), text);
+        GMessageBox::about(parent, GGraphView::tr("Saving Problem"), text);
     } else {
-        QMessageBox box(QMessageBox::Warning, GGraphView::tr("Saving Problem"), text, QMessageBox::NoButton, parent);
-        box.setTextFormat(Qt::PlainText);   // the database's text may quote what was stored
-        box.addButton(GGraphView::tr("Ok"), QMessageBox::AcceptRole);
+        GMessageBox box(GMessageBox::Warning, GGraphView::tr("Saving Problem"), text, GMessageBox::NoButton, parent);
+        box.addButton(GGraphView::tr("Ok"), GMessageBox::AcceptRole);
         box.exec();
     }
     QGuiApplication::restoreOverrideCursor();

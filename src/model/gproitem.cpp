@@ -2,9 +2,9 @@
 
 #include "gglobal.h"
 #include "glog.h"
+#include "gmessagebox.h"
 #include "gvaluerule.h"
 
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -148,8 +148,8 @@ bool GProItem::checkValue(const QString &text) const
     // Device and model settings are stored as "@"-joined texts, which have no
     // escape: a typed "@" would split its field and shift every later one.
     if (holdsSeparator(text)) {
-        QMessageBox box(QMessageBox::Information, QObject::tr("Tips"), separatorRefusal(label));
-        box.addButton(QObject::tr("Ok"), QMessageBox::AcceptRole);
+        GMessageBox box(GMessageBox::Information, QObject::tr("Tips"), separatorRefusal(label));
+        box.addButton(QObject::tr("Ok"), GMessageBox::AcceptRole);
         box.exec();
         return false;
     }
@@ -159,9 +159,9 @@ bool GProItem::checkValue(const QString &text) const
     rule.number = numberKind != NoNumber;
     if (rule.accepts(text))
         return true;
-    QMessageBox box(QMessageBox::Information, QObject::tr("Tips"),
+    GMessageBox box(GMessageBox::Information, QObject::tr("Tips"),
                     message.isEmpty() ? QObject::tr("Input Format Error!") : message);
-    box.addButton(QObject::tr("Ok"), QMessageBox::AcceptRole);
+    box.addButton(QObject::tr("Ok"), GMessageBox::AcceptRole);
     box.exec();
     return false;
 }

@@ -12,13 +12,13 @@
 #include "gglobal.h"
 #include "ggraphview.h"
 #include "gieddevice.h"
+#include "gmessagebox.h"
 #include "gports.h"
 #include "gpowerdevices.h"
 #include "gproobject.h"
 #include "grecordfields.h"
 
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSqlQuery>
@@ -281,8 +281,8 @@ void GRtuDevice::menuActivated(int id)
         break;
     case 2:
         if (holdsDevices()) {
-            QMessageBox box(QMessageBox::Information, tr("Warning"), tr("You Should Remove Cards then Remove Subrack!"));
-            box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+            GMessageBox box(GMessageBox::Information, tr("Warning"), tr("You Should Remove Cards then Remove Subrack!"));
+            box.addButton(tr("Ok"), GMessageBox::AcceptRole);
             box.exec();
             break;
         }

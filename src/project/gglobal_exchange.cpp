@@ -5,11 +5,11 @@
 
 #include "gexchangefile.h"
 #include "gfilenames.h"
+#include "gmessagebox.h"
 #include "gsettingranges.h"
 
 #include <QApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSaveFile>
@@ -93,7 +93,7 @@ struct WaitCursor
 GProjectImporter::ClashAnswer askClash(const GProjectImporter::Clash &clash)
 {
     QApplication::setOverrideCursor(Qt::ArrowCursor);
-    QMessageBox box(QMessageBox::Warning, GGlobal::tr("Importing Project..."),
+    GMessageBox box(GMessageBox::Warning, GGlobal::tr("Importing Project..."),
                     GGlobal::tr("The same Project name is exist on your project management group.\r\n"
                                 "Please select if you want to Overwrite to existing database or not.\r\n\r\n")
                             + QStringLiteral("Current  Project Version: %1,  %2")
@@ -102,10 +102,10 @@ GProjectImporter::ClashAnswer askClash(const GProjectImporter::Clash &clash)
                             + QStringLiteral("Uploaded Project Version: %1,  %2")
                                       .arg(clash.importedVersion, clash.importedBuildDate)
                             + QLatin1String("\r\n"),
-                    QMessageBox::NoButton, nullptr);
-    QPushButton *overwrite = box.addButton(GGlobal::tr("Overwrite"), QMessageBox::AcceptRole);
-    QPushButton *createNew = box.addButton(GGlobal::tr("Create New"), QMessageBox::ActionRole);
-    QPushButton *cancel = box.addButton(GGlobal::tr("Cancel"), QMessageBox::RejectRole);
+                    GMessageBox::NoButton, nullptr);
+    QPushButton *overwrite = box.addButton(GGlobal::tr("Overwrite"), GMessageBox::AcceptRole);
+    QPushButton *createNew = box.addButton(GGlobal::tr("Create New"), GMessageBox::ActionRole);
+    QPushButton *cancel = box.addButton(GGlobal::tr("Cancel"), GMessageBox::RejectRole);
     box.setDefaultButton(overwrite);
     box.setEscapeButton(cancel);
     box.exec();

@@ -36,7 +36,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -670,15 +669,15 @@ void GManuDlg::dealBtnChange()
     if (!changeMode || !currentItem)
         return;
     if (dynamic_cast<GManuItem *>(currentItem)) {
-        QMessageBox::critical(this, QStringLiteral("Error"), QStringLiteral("Please Select A Device With Same Type."));
+        GMessageBox::critical(this, QStringLiteral("Error"), QStringLiteral("Please Select A Device With Same Type."));
         return;
     }
     auto *element = dynamic_cast<GRtuTypeItem *>(currentItem);
     if (!element)
         return;
-    if (QMessageBox::question(this, QStringLiteral("Save Data?"), QStringLiteral("Do you want to save all changes?"),
-                              QMessageBox::Yes | QMessageBox::No)
-        != QMessageBox::Yes)
+    if (GMessageBox::question(this, QStringLiteral("Save Data?"), QStringLiteral("Do you want to save all changes?"),
+                              GMessageBox::Yes | GMessageBox::No)
+        != GMessageBox::Yes)
         return;
     if (!commitAndSave())
         return;

@@ -12,7 +12,6 @@
 #include "gproperty.h"
 
 #include <QEvent>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>

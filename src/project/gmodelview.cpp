@@ -18,7 +18,6 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -287,7 +286,7 @@ void GModelView::showImportResult(int result, int manuId, int modelId)
                                     : QString()));
         break;
     case GLibraryFile::OldFormat:
-        QMessageBox::critical(this, caption,
+        GMessageBox::critical(this, caption,
                               tr("The Model Library file is too old.") + QLatin1String("\r\n")
                                       + tr("Please contact technical support and report it.") + QLatin1String("\r\n")
                                       + tr("If you need to import this type of library, it is need to get support.")

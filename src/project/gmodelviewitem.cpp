@@ -12,6 +12,7 @@
 #include "gglobal.h"
 #include "glog.h"
 #include "gmanudlg.h"
+#include "gmessagebox.h"
 #include "gmodeldialogs.h"
 #include "gmodelframe.h"
 #include "gproobject.h"
@@ -23,7 +24,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QSqlError>
@@ -175,7 +175,7 @@ GModelViewItem::GModelViewItem(int elementId, int id)
     if (!found) {
         // The element or its device type is gone: the user picks another
         // element, to which the dialog also moves the open project's devices.
-        QMessageBox::warning(dialogParent(), QStringLiteral("Warning"),
+        GMessageBox::warning(dialogParent(), QStringLiteral("Warning"),
                              QCoreApplication::translate("QObject",
                                                          "Factory and/or device not found. please select a device from list."));
         GManuDlg dialog(nullptr, nullptr, true);
@@ -507,17 +507,17 @@ void GModelViewItem::exportModel()
         fileName = libraryFileName(fileName);
         if (!QFileInfo::exists(fileName))
             break;
-        QMessageBox box(QMessageBox::Warning, tr("Warning"),
+        GMessageBox box(GMessageBox::Warning, tr("Warning"),
                         tr("The file that you selected is exist.\r\nAre you sure to continue and repalce the "
                            "existing file?\r\nSelected: ")
                                 + QFileInfo(fileName).fileName(),
-                        QMessageBox::Yes | QMessageBox::Retry | QMessageBox::Cancel, dialogParent());
-        box.setDefaultButton(QMessageBox::Retry);
-        box.setEscapeButton(QMessageBox::Cancel);
+                        GMessageBox::Yes | GMessageBox::Retry | GMessageBox::Cancel, dialogParent());
+        box.setDefaultButton(GMessageBox::Retry);
+        box.setEscapeButton(GMessageBox::Cancel);
         const int answer = box.exec();
-        if (answer == QMessageBox::Yes)
+        if (answer == GMessageBox::Yes)
             break;
-        if (answer != QMessageBox::Retry)
+        if (answer != GMessageBox::Retry)
             return;
     }
     exportLibraryFile(fileName);
@@ -529,10 +529,10 @@ int GModelViewItem::exportLibraryFile(const QString &fileName)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int result = gGlobal ? gGlobal->exportLibrary(fileName, modelId) : 1;
     QApplication::restoreOverrideCursor();
-    QMessageBox box(QMessageBox::Information, tr("Tips"),
+    GMessageBox box(GMessageBox::Information, tr("Tips"),
                     result == 0 ? tr("Export Model Library success!") : tr("Export Model Library Failed!"),
-                    QMessageBox::NoButton, dialogParent());
-    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+                    GMessageBox::NoButton, dialogParent());
+    box.addButton(tr("Ok"), GMessageBox::AcceptRole);
     box.exec();
     return result;
 }

@@ -1,6 +1,7 @@
 #include "gpicturechooser.h"
 
 #include "gfilenames.h"
+#include "gmessagebox.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPixmap>
 
 namespace {
@@ -89,7 +89,7 @@ GPictureChooser::Outcome GPictureChooser::choose(QWidget *parent, QString *relat
     QString reason;
     const Outcome outcome = takePicture(dialog.selectedFiles().first(), relativePath, &reason);
     if (outcome == Refused)
-        QMessageBox::warning(parent, tr("Warning"), reason);
+        GMessageBox::warning(parent, tr("Warning"), reason);
     return outcome;
 }
 

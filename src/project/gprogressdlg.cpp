@@ -9,6 +9,7 @@
 #include "ggraphview.h"
 #include "gglobal.h"
 #include "gieddevice.h"
+#include "gmessagebox.h"
 #include "gpowerdevices.h"
 #include "gprojectsaveguard.h"
 #include "gprojectservices.h"
@@ -23,11 +24,9 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QSpacerItem>
 #include <QSqlError>
@@ -173,10 +172,10 @@ void GProgressDlg::loadData()
     ProjectRows rows;
     QString reason;
     if (!readRows(gGlobal->currentProjectId, rows, &reason)) {
-        QMessageBox box(QMessageBox::Warning, tr("Open Project"),
+        GMessageBox box(GMessageBox::Warning, tr("Open Project"),
                         tr("The project could not be read from the database; nothing was opened.\n%1").arg(reason),
-                        QMessageBox::NoButton, parentWidget());
-        box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+                        GMessageBox::NoButton, parentWidget());
+        box.addButton(tr("Ok"), GMessageBox::AcceptRole);
         box.exec();
         reject();
         return;
@@ -334,11 +333,11 @@ void GProgressDlg::loadDevices(int projectId, ProjectRows &rows)
     if (unplaced)
         writeLog(QStringLiteral("Project %1 has devices but no rack; they are not shown.").arg(projectId));
     if (skipped > 0) {
-        QMessageBox box(QMessageBox::Warning, tr("Warning"),
+        GMessageBox box(GMessageBox::Warning, tr("Warning"),
                         tr("%1 device(s) of this project do not fit the places stored for them and are not shown.")
                                 .arg(skipped),
-                        QMessageBox::NoButton, this);
-        box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+                        GMessageBox::NoButton, this);
+        box.addButton(tr("Ok"), GMessageBox::AcceptRole);
         box.exec();
     }
     m_view->redraw();

@@ -13,7 +13,6 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QVariant>

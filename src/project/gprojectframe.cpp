@@ -3,6 +3,7 @@
 #include "gexchangefile.h"
 #include "gfilenames.h"
 #include "gglobal.h"
+#include "gmessagebox.h"
 #include "gprogrouplistview.h"
 #include "gprojectservices.h"
 #include "gprojectview.h"
@@ -13,7 +14,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QIcon>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 
@@ -172,9 +172,9 @@ void GProjectFrame::onBtnConfirm()
     }
     QString reason;
     if (!GOpenProject::open(tile->projectId, &reason)) {
-        QMessageBox box(QMessageBox::Warning, tr("Open Project"),
-                        tr("The project could not be opened:\n%1").arg(reason), QMessageBox::NoButton, this);
-        box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+        GMessageBox box(GMessageBox::Warning, tr("Open Project"),
+                        tr("The project could not be opened:\n%1").arg(reason), GMessageBox::NoButton, this);
+        box.addButton(tr("Ok"), GMessageBox::AcceptRole);
         box.exec();
         return;
     }
@@ -199,12 +199,10 @@ void GProjectFrame::slotChanged(int groupId)
 
 void GProjectFrame::tellResult(const QString &title, const QString &text, bool critical)
 {
-    // The reasons quote names and lines of the file: never markup.
-    QMessageBox box(critical ? QMessageBox::Critical : QMessageBox::Information, title, text,
-                    critical ? QMessageBox::Ok : QMessageBox::NoButton, this);
-    box.setTextFormat(Qt::PlainText);
+    GMessageBox box(critical ? GMessageBox::Critical : GMessageBox::Information, title, text,
+                    critical ? GMessageBox::Ok : GMessageBox::NoButton, this);
     if (!critical)
-        box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+        box.addButton(tr("Ok"), GMessageBox::AcceptRole);
     box.exec();
 }
 
@@ -224,14 +222,14 @@ QString GProjectFrame::askExportFile(const QString &caption, const QString &filt
             fileName += QLatin1String(".db");
         if (!QFileInfo::exists(fileName))
             return fileName;
-        QMessageBox box(QMessageBox::Warning, tr("Warning"),
+        GMessageBox box(GMessageBox::Warning, tr("Warning"),
                         tr("The file that you selected is exist.\r\nAre you sure to continue and repalce the existing "
                            "file?\r\nSelected: ")
                                 + QFileInfo(fileName).fileName(),
-                        QMessageBox::NoButton, this);
-        QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
-        QPushButton *retry = box.addButton(tr("Retry"), QMessageBox::ActionRole);
-        QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+                        GMessageBox::NoButton, this);
+        QPushButton *yes = box.addButton(tr("Yes"), GMessageBox::YesRole);
+        QPushButton *retry = box.addButton(tr("Retry"), GMessageBox::ActionRole);
+        QPushButton *cancel = box.addButton(tr("Cancel"), GMessageBox::RejectRole);
         box.setDefaultButton(retry);
         box.setEscapeButton(cancel);
         box.exec();

@@ -2,11 +2,11 @@
 
 #include "csprojectrecord.h"
 #include "gglobal.h"
+#include "gmessagebox.h"
 #include "gpicturechooser.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 
 GProjectPropertyDlg::GProjectPropertyDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
@@ -56,9 +56,9 @@ bool GProjectPropertyDlg::refuseBlankName(QWidget *parent, const QString &name)
 {
     if (!name.trimmed().isEmpty())
         return false;
-    QMessageBox box(QMessageBox::Information, tr("Tips"), tr("A project needs a name; a blank name is not taken."),
-                    QMessageBox::NoButton, parent);
-    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    GMessageBox box(GMessageBox::Information, tr("Tips"), tr("A project needs a name; a blank name is not taken."),
+                    GMessageBox::NoButton, parent);
+    box.addButton(tr("Ok"), GMessageBox::AcceptRole);
     box.exec();
     return true;
 }

@@ -11,7 +11,6 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QMenu>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>

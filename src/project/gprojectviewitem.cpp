@@ -3,12 +3,12 @@
 #include "csprojectrecord.h"
 #include "gfilenames.h"
 #include "gglobal.h"
+#include "gmessagebox.h"
 #include "gprojectpropertydlg.h"
 #include "gprojectservices.h"
 #include "gprojectview.h"
 
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 
@@ -178,19 +178,19 @@ void GProjectViewItem::move(double dx, double dy)
 
 void GProjectViewItem::deleteProject()
 {
-    QMessageBox box(QMessageBox::Information, tr("Warning"), tr("Are you sure you want to delete the project?"),
-                    QMessageBox::NoButton, nullptr);
-    QPushButton *ok = box.addButton(tr("Ok"), QMessageBox::AcceptRole);
-    box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    GMessageBox box(GMessageBox::Information, tr("Warning"), tr("Are you sure you want to delete the project?"),
+                    GMessageBox::NoButton, nullptr);
+    QPushButton *ok = box.addButton(tr("Ok"), GMessageBox::AcceptRole);
+    box.addButton(tr("Cancel"), GMessageBox::RejectRole);
     box.exec();
     if (box.clickedButton() != ok)
         return;
     // The open project closes only once its rows are gone: a refused
     // removal leaves it open with its edits.
     if (!gGlobal->removeProject(*gGlobal->query, projectId)) {
-        QMessageBox failed(QMessageBox::Warning, tr("Warning"),
-                           tr("The project could not be deleted from the database."), QMessageBox::NoButton, nullptr);
-        failed.addButton(tr("Ok"), QMessageBox::AcceptRole);
+        GMessageBox failed(GMessageBox::Warning, tr("Warning"),
+                           tr("The project could not be deleted from the database."), GMessageBox::NoButton, nullptr);
+        failed.addButton(tr("Ok"), GMessageBox::AcceptRole);
         failed.exec();
         return;
     }

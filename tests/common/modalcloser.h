@@ -32,6 +32,7 @@ public:
     int answerAfterMs = 0;
     QStringList captions;
     QStringList texts;
+    QList<Qt::TextFormat> formats;   // each box's text format, beside its text
     int dialogsSeen = 0;
 
 private:
@@ -52,6 +53,7 @@ private:
             m_last = w;
             captions << box->windowTitle();
             texts << box->text();
+            formats << box->textFormat();
             QAbstractButton *chosen = box->buttons().isEmpty() ? nullptr : box->buttons().first();
             if (!m_answers.isEmpty() && m_answers.first() == QLatin1String("<Escape>")) {
                 m_answers.removeFirst();

@@ -461,6 +461,7 @@ void TestExchange::nameClash()
     int newId = 0;
     QCOMPARE(gGlobal->importProject(QString(), &newId, -1), result);
     QCOMPARE(closer.captions, QStringList{QStringLiteral("Importing Project...")});
+    QCOMPARE(closer.formats, QList<Qt::TextFormat>{Qt::PlainText});   // the versions come from the file
     QVERIFY(closer.texts.value(0).contains(QStringLiteral("Current  Project Version: 2.3.4,  2024-05-06 07:08:09")));
     QVERIFY(closer.texts.value(0).contains(QStringLiteral("Uploaded Project Version: %1,  %2")
                                                    .arg(uploaded.projectVersion, uploaded.buildDate)));

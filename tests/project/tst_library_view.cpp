@@ -526,6 +526,16 @@ void TestLibraryView::importShowsResult_data()
             << "Importing Model Library..."
             << failure + "The file is not valid Model Library file, please try again!\r\n"
                          "The header names the manufacturer \"Acme\", its row \"Kolbrin\".";
+    // A name from the file is shown as it is written, never as markup.
+    QTest::newRow("manufacturer written as markup")
+            << QByteArray("Zandrel Library File\r\nV5.0.0\x07" "<b>x</b><img src=\"/tmp/zandrel-test-picture.png\">\x07"
+                          "B\x07" "0\x07" "0\x07" "0\x07" "0\x07" "0\r\n"
+                          "1\x07" "Kolbrin\x07\x07\x07\x07\x07\x07\x07\r\n"
+                          "1\x07" "B\x07\x07" "1\x07\x07" "2\x07\x07" "1\x07" "RS485\x07" "1@")
+            << "Importing Model Library..."
+            << failure + "The file is not valid Model Library file, please try again!\r\n"
+                         "The header names the manufacturer \"<b>x</b><img src=\"/tmp/zandrel-test-picture.png\">\", "
+                         "its row \"Kolbrin\".";
     QTest::newRow("old") << QByteArray("Zandrel Library File\r\nV4.0\x07" "a\x07" "b\x07" "0\x07" "0\x07" "0\x07" "0\x07" "0")
                          << "Importing Model Library..."
                          << "The Model Library file is too old.\r\nPlease contact technical support and report it.\r\n"
@@ -546,6 +556,7 @@ void TestLibraryView::importShowsResult()
     QVERIFY(frame()->modelView->importLibraryFile(file) != 0);
     QCOMPARE(closer.captions, QStringList{caption});
     QCOMPARE(closer.texts, QStringList{text});
+    QCOMPARE(closer.formats, QList<Qt::TextFormat>{Qt::PlainText});
     QCOMPARE(Db::libraryCounts(), before);
     QCOMPARE(frame()->modelView->items().size(), 27);
 }

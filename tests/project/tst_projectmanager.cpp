@@ -824,6 +824,7 @@ void TestProjectManager::importRefusalMessages()
     frame.onBtnImport();
     QCOMPARE(closer.captions, QStringList{QStringLiteral("Importing Project..")});
     QVERIFY2(closer.texts.value(0).contains(message), qPrintable(closer.texts.value(0)));
+    QCOMPARE(closer.formats, QList<Qt::TextFormat>{Qt::PlainText});
     QVERIFY(frame.projectView->tiles.isEmpty());
 }
 

@@ -33,10 +33,10 @@ GDeviceDownKernelDlg::GDeviceDownKernelDlg(QWidget *parent, const char *name,
         pBtnOk->setEnabled(false);
         pTxt1->setText(tr("Flash new Firmware completed successfull."));
         GDownloadDialog::ask(this, tr("Flashing new firmware finished."),
-                             tr("<font color=blue><b>Flashing new firmware finished.</b></font><br><br>"
+                             GMessageBox::markup(tr("<font color=blue><b>Flashing new firmware finished.</b></font><br><br>"
                                 "Now please see <font color=red><b>RUN LED</b></font> of your device,it is somewhile ON or OFF status "
                                 "then after see fast flashing and get normal oprtation,the new firmware is activated.<br><br><br>"
-                                "Press OK to continue..."),
+                                "Press OK to continue...")),
                              {tr("Ok")});
     };
     m_driver->failed = [this] {
@@ -103,11 +103,11 @@ void GDeviceDownKernelDlg::pBtnOk_clicked()
     if (!m_job.firmware().isValid())
         return;
     GDownloadDialog::ask(this, tr("Flashing new firmware."),
-                         tr("<font color=blue><b>Flashing new firmware will be started soon.</b></font><br><br>"
+                         GMessageBox::markup(tr("<font color=blue><b>Flashing new firmware will be started soon.</b></font><br><br>"
                             "Please be sure during flashing new firmware,your <font color=red>power source of device not disconnect</font> and\r\n"
                             "after flashing complete you will see RUN LED\r\nsometime is in ON or OFF status but you must see\r\n"
                             "after some seconds RUN LED fast flashing and then\r\ndevice restarted.<br>"
-                            "So in this case new firmware will be running.<br><br><br>Press OK to continue..."),
+                            "So in this case new firmware will be running.<br><br><br>Press OK to continue...")),
                          {tr("Ok")});
     pBtnSelectCfg->setEnabled(false);
     m_job.start();

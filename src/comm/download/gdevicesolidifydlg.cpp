@@ -10,13 +10,13 @@
 #include "gjobrunner.h"
 #include "ginstallsettings.h"
 #include "glog.h"
+#include "gmessagebox.h"
 #include "gtextdirection.h"
 #include "ui_csDeviceSolidifyDlg.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QTimerEvent>
@@ -123,8 +123,8 @@ void GDeviceSolidifyDlg::setButtonsEnabled(bool enabled)
 
 void GDeviceSolidifyDlg::information(const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, tr("Tips"), text, QMessageBox::NoButton, this);
-    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    GMessageBox box(GMessageBox::Information, tr("Tips"), text, GMessageBox::NoButton, this);
+    box.addButton(tr("Ok"), GMessageBox::AcceptRole);
     box.exec();
 }
 
@@ -214,8 +214,8 @@ bool GDeviceSolidifyDlg::makeRtuConfigFile()
     if (!ddm.build()) {
         if (!ddm.errorText().isEmpty()) {
             writeLog(QStringLiteral("ddm: ") + ddm.logText());
-            QMessageBox box(QMessageBox::Critical, DDM::errorCaption(), ddm.errorText(), QMessageBox::NoButton, this);
-            box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+            GMessageBox box(GMessageBox::Critical, DDM::errorCaption(), ddm.errorText(), GMessageBox::NoButton, this);
+            box.addButton(tr("Ok"), GMessageBox::AcceptRole);
             box.exec();
         }
         sendMsg(QStringLiteral("There is an error in generating configuration file,please check your data."));
@@ -235,11 +235,11 @@ bool GDeviceSolidifyDlg::makeRtuConfigFile()
         for (const QString &warning : warnings)
             sendMsg(warning);
         setExpanded(true);
-        QMessageBox box(QMessageBox::Warning, tr("Tips"),
+        GMessageBox box(GMessageBox::Warning, tr("Tips"),
                         tr("The configuration image was built, but not all of the project fits in it."),
-                        QMessageBox::NoButton, this);
+                        GMessageBox::NoButton, this);
         box.setDetailedText(warnings.join(QLatin1Char('\n')));
-        box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+        box.addButton(tr("Ok"), GMessageBox::AcceptRole);
         box.exec();
     }
     return true;
@@ -382,11 +382,11 @@ int GDeviceSolidifyDlg::importUploaded(const QString &fileName)
     sendMsg(QStringLiteral("Project Name:%1").arg(projectName));
     sendMsg(QString());
 
-    QMessageBox box(QMessageBox::Question, tr("Tips"),
+    GMessageBox box(GMessageBox::Question, tr("Tips"),
                     tr("Upload Database successfull.\r\nDo you want to open project Now?\r\n"),
-                    QMessageBox::NoButton, this);
-    QPushButton *open = box.addButton(tr("Open Project"), QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+                    GMessageBox::NoButton, this);
+    QPushButton *open = box.addButton(tr("Open Project"), GMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(tr("Cancel"), GMessageBox::RejectRole);
     box.setDefaultButton(open);
     box.setEscapeButton(cancel);
     box.exec();
@@ -464,12 +464,12 @@ void GDeviceSolidifyDlg::reject()
     if (m_busy == 1 && (m_transferTimer || m_uploadTimer)) {
         // Nothing goes to the device while the user decides.
         m_runner->setHeld(true);
-        QMessageBox box(QMessageBox::Information, tr("Tips"),
+        GMessageBox box(GMessageBox::Information, tr("Tips"),
                         m_mode == 1 ? tr("You are downloading the Database. Do you want to quit and cancel job?")
                                     : tr("You are uploading the Database. Do you want to quit and cancel job?"),
-                        QMessageBox::NoButton, this);
-        QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
-        QPushButton *no = box.addButton(tr("No"), QMessageBox::NoRole);
+                        GMessageBox::NoButton, this);
+        QPushButton *yes = box.addButton(tr("Yes"), GMessageBox::YesRole);
+        QPushButton *no = box.addButton(tr("No"), GMessageBox::NoRole);
         box.setEscapeButton(no);
         box.exec();
         if (box.clickedButton() != yes) {

@@ -1,12 +1,12 @@
 #include "gdownloaddialog.h"
 
 #include "gglobal.h"
+#include "gmessagebox.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QLayout>
-#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
@@ -195,21 +195,38 @@ void appendPlainLines(QTextEdit *pane, const QString &line)
         pane->append(part.toHtmlEscaped());
 }
 
-int ask(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons,
-        int defaultButton)
+namespace {
+
+int askIn(QWidget *parent, const QString &title, const QString &text, Qt::TextFormat format,
+          const QStringList &buttons, int defaultButton)
 {
     if (hook())
         return hook()(title, text);
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::NoButton, parent);
+    GMessageBox box(GMessageBox::Information, title, text, GMessageBox::NoButton, parent);
+    box.setTextFormat(format);
     QList<QAbstractButton *> added;
     for (int i = 0; i < buttons.size(); ++i) {
-        QPushButton *button = box.addButton(buttons.at(i), i == 0 ? QMessageBox::AcceptRole : QMessageBox::RejectRole);
+        QPushButton *button = box.addButton(buttons.at(i), i == 0 ? GMessageBox::AcceptRole : GMessageBox::RejectRole);
         added << button;
         if (i == defaultButton)
             box.setDefaultButton(button);
     }
     box.exec();
     return int(added.indexOf(box.clickedButton()));
+}
+
+} // namespace
+
+int ask(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons,
+        int defaultButton)
+{
+    return askIn(parent, title, text, Qt::PlainText, buttons, defaultButton);
+}
+
+int ask(QWidget *parent, const QString &title, const GMessageBox::Markup &text, const QStringList &buttons,
+        int defaultButton)
+{
+    return askIn(parent, title, text.text, Qt::RichText, buttons, defaultButton);
 }
 
 void setAskHook(AskHook hook)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gjobrunner.h"
+#include "gmessagebox.h"
 
 #include <QBasicTimer>
 #include <QObject>
@@ -129,8 +130,11 @@ private:
 void appendPlainLines(QTextEdit *pane, const QString &text);
 
 // An information box with the buttons given; returns the index of the
-// button chosen (-1 when the box was closed otherwise).
+// button chosen (-1 when the box was closed otherwise). The text is plain
+// text unless it is given as GMessageBox::markup.
 int ask(QWidget *parent, const QString &title, const QString &text, const QStringList &buttons,
+        int defaultButton = 0);
+int ask(QWidget *parent, const QString &title, const GMessageBox::Markup &text, const QStringList &buttons,
         int defaultButton = 0);
 
 // Tests answer the boxes themselves: the hook gets the title and the text

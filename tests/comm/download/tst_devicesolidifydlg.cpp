@@ -6,6 +6,7 @@
 #include "cscpurecord.h"
 #include "csieddevicerecord.h"
 #include "csDeviceSolidifyDlg.h"
+#include "cspoint.h"
 #include "csprojectrecord.h"
 #include "csrackrecord.h"
 #include "ddm.h"
@@ -127,6 +128,7 @@ private Q_SLOTS:
     void downloadWithoutProjectTakesOnlyAChosenFile();
     void buildWithoutCpuCard();
     void buildThatFailsTellsWhyFirst();
+    void buildFailureShowsTheIedNameAsItIs();
     void buildAndDownload();
     void uploadAndImport_data();
     void uploadAndImport();
@@ -282,6 +284,32 @@ void TestDeviceSolidifyDlg::buildThatFailsTellsWhyFirst()
     QCOMPARE(closer.texts.last(), QStringLiteral("Generates the configuration file fails!"));
     QCOMPARE(mostBoxes, 1);
     QCOMPARE(text(&dialog, "pBtnOk"), QStringLiteral("Build Cfg"));
+}
+
+// The builder's reason quotes the IED's name as the project holds it, and a
+// project may come from a device: a name written as markup shows as its
+// characters and loads no picture.
+void TestDeviceSolidifyDlg::buildFailureShowsTheIedNameAsItIs()
+{
+    const QString name = QStringLiteral("<b>x</b><img src=\"/tmp/zandrel-test-picture.png\">");
+    gGlobal->currentProjectId = 3;
+    m_services->ied = std::make_unique<CsIedDeviceRecord>(QStringLiteral("IED"));
+    m_services->ied->Name = name;
+    for (int reg = 1; reg <= DDM::kMapEntries + 1; ++reg) {   // one register more than its map holds
+        auto *point = new CsPointAiRecord;
+        point->SeqId = reg;
+        point->IedRegNum = reg;
+        m_services->ied->aiPoints << point;
+    }
+    ModalCloser closer;
+    GDeviceSolidifyDlg dialog;
+    dialog.setParam(1);
+    button(&dialog, "pBtnOk")->click();
+    QTRY_COMPARE(closer.texts.size(), 2);
+    QCOMPARE(closer.texts.first(), QStringLiteral("The IED \"%1\" at position 1 reads 65 registers; its register map "
+                                                  "holds 64.\r\nPlease remove registers from its scan lists and try again.")
+                                           .arg(name));
+    QCOMPARE(closer.formats, (QList<Qt::TextFormat>{Qt::PlainText, Qt::PlainText}));
 }
 
 void TestDeviceSolidifyDlg::buildAndDownload()

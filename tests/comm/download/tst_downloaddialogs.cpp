@@ -13,12 +13,14 @@
 #include "gpmdownloaddlg.h"
 #include "maintenancelink.h"
 #include "globalsession.h"
+#include "modalcloser.h"
 
 #include "modbusslave.h"
 #include "simrtu.h"
 #include "simserver.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -54,6 +56,9 @@ private slots:
     void pmSyncTimeDialog();
     void pmDialogWithoutProject();
     void acCardInSlotZero();
+    void jobFailureBoxShowsPlainText();
+    void askShowsMarkupOnlyWhenGivenAsMarkup_data();
+    void askShowsMarkupOnlyWhenGivenAsMarkup();
     void silentDeviceKeepsTheWindowAnswering_data();
     void silentDeviceKeepsTheWindowAnswering();
     void questionHoldsTheJob_data();
@@ -61,6 +66,7 @@ private slots:
 
 private:
     void useSimTcp();
+    void answerBoxesHere();
     QStringList paneLines(QTextEdit *pane) const { return pane->toPlainText().split(QLatin1Char('\n')); }
 
     std::unique_ptr<GlobalSession> m_session;
@@ -76,6 +82,12 @@ void TestDownloadDialogs::initTestCase()
 {
     m_session = std::make_unique<GlobalSession>();
     QVERIFY(m_session->isValid());
+    answerBoxesHere();
+}
+
+// The boxes are answered by the test and not shown.
+void TestDownloadDialogs::answerBoxesHere()
+{
     GDownloadDialog::setAskHook([this](const QString &title, const QString &text) {
         m_asked << title + QLatin1Char('|') + text;
         return m_onAsk ? m_onAsk(text) : m_answer;
@@ -320,6 +332,51 @@ void TestDownloadDialogs::acCardInSlotZero()
     QVERIFY2(pane.contains(QStringLiteral("Opening ...")) && pane.contains(QStringLiteral("Could not open port")),
              qPrintable(pane));
     QVERIFY(!pane.contains(QStringLiteral("broadcast")));
+}
+
+// The boxes shown, for a card whose name is written as markup: the job's
+// failure box shows its text as plain text.
+void TestDownloadDialogs::jobFailureBoxShowsPlainText()
+{
+    GDownloadDialog::setAskHook({});
+    const auto hookBack = qScopeGuard([this] { answerBoxesHere(); });
+    gGlobal->pmComPort = QStringLiteral("/nonexistent/tty");
+    CsCardDeviceRecord card;
+    card.Name = QStringLiteral("<b>x</b><img src=\"/tmp/zandrel-test-picture.png\">");
+    card.ConnectionType = QStringLiteral("ACI4");
+    card.ConfigParam1 = 0;
+    ModalCloser closer;
+    GACIVDownloadDlg dialog(nullptr, "csACIDownloadDlg", true);
+    dialog.setParam(&card);
+    dialog.pBtnOk->click();
+    QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, 5000);
+    QCOMPARE(closer.texts.first(), QStringLiteral("Configuration update fails, need to re-download!"));
+    QCOMPARE(closer.formats, QList<Qt::TextFormat>{Qt::PlainText});
+}
+
+void TestDownloadDialogs::askShowsMarkupOnlyWhenGivenAsMarkup_data()
+{
+    QTest::addColumn<bool>("markup");
+    QTest::addColumn<Qt::TextFormat>("format");
+    QTest::newRow("text") << false << Qt::PlainText;
+    QTest::newRow("markup") << true << Qt::RichText;
+}
+
+void TestDownloadDialogs::askShowsMarkupOnlyWhenGivenAsMarkup()
+{
+    QFETCH(bool, markup);
+    QFETCH(Qt::TextFormat, format);
+    GDownloadDialog::setAskHook({});
+    const auto hookBack = qScopeGuard([this] { answerBoxesHere(); });
+    const QString text = QStringLiteral("<b>x</b><img src=\"/tmp/zandrel-test-picture.png\">");
+    ModalCloser closer({QStringLiteral("No")});
+    const int answer = markup ? GDownloadDialog::ask(nullptr, QStringLiteral("Tips"), GMessageBox::markup(text),
+                                                     {QStringLiteral("Yes"), QStringLiteral("No")})
+                              : GDownloadDialog::ask(nullptr, QStringLiteral("Tips"), text,
+                                                     {QStringLiteral("Yes"), QStringLiteral("No")});
+    QCOMPARE(answer, 1);
+    QCOMPARE(closer.texts, QStringList{text});
+    QCOMPARE(closer.formats, QList<Qt::TextFormat>{format});
 }
 
 namespace {

@@ -1,9 +1,9 @@
 #include "grealtimesetting.h"
 
+#include "gmessagebox.h"
 #include "grealtimewindow.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 GRealTimeSetting::GRealTimeSetting(GRealTimeWindow *owner, QWidget *parent, const char *name, Qt::WindowFlags fl)
     : CSRealTimeSetting(parent, name, fl), m_owner(owner)
@@ -122,9 +122,9 @@ void GRealTimeSetting::onClearDatabase()
     const int remembered = task ? task->request() : GRealTask::Idle;
     if (task)
         task->setRequest(GRealTask::Pause);
-    QMessageBox box(QMessageBox::Information, tr("Warning"), tr("Are you sure to Erase Databas of RTU?"));
-    QPushButton *ok = box.addButton(tr("Ok, Clear Database"), QMessageBox::AcceptRole);
-    QPushButton *cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    GMessageBox box(GMessageBox::Information, tr("Warning"), tr("Are you sure to Erase Databas of RTU?"));
+    QPushButton *ok = box.addButton(tr("Ok, Clear Database"), GMessageBox::AcceptRole);
+    QPushButton *cancel = box.addButton(tr("Cancel"), GMessageBox::RejectRole);
     box.setDefaultButton(ok);
     box.setEscapeButton(cancel);
     box.exec();
