@@ -9,6 +9,7 @@
 #include "gglobal.h"
 #include "glanguagemanager.h"
 #include "growbatch.h"
+#include "gpmlayout.h"
 #include "gsqllog.h"
 #include "gprotocolrows.h"
 
@@ -123,6 +124,7 @@ constexpr int kCategoryField = 5;
 constexpr int kConnectionTypeField = 7;
 constexpr int kConfigParam1Field = 8;
 constexpr int kConfigParam2Field = 10;
+constexpr int kConfigLayoutField = 11;   // ConfigChsParam2
 constexpr int kConfigParam3Field = 12;
 constexpr int kConfigParam5Field = 16;
 
@@ -300,10 +302,11 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason)
         }
         if (table == Device) {
             const QStringList device = splitFields(row.toString());
-            const QString refused = GExchange::refusedSetting(device.at(kCategoryField).trimmed(),
-                                                              device.at(kConnectionTypeField).trimmed(),
-                                                              device.at(kConfigParam2Field), device.at(kConfigParam3Field),
-                                                              device.at(kConfigParam5Field));
+            const QString kind = device.at(kConnectionTypeField).trimmed();
+            const QString refused = GExchange::refusedSetting(device.at(kCategoryField).trimmed(), kind,
+                                                              GPmLayout::configuration(kind, device.at(kConfigParam2Field),
+                                                                                       device.at(kConfigLayoutField)),
+                                                              device.at(kConfigParam3Field), device.at(kConfigParam5Field));
             if (!refused.isEmpty()) {
                 setReason(reason, tr("Line %1 (%2) holds a setting out of its range: %3")
                           .arg(lineIndex + 1).arg(layout(table).table, refused));
