@@ -8,6 +8,7 @@
 #include "gieddevice.h"
 #include "gieddevicetable.h"
 #include "gmodelviewitem.h"
+#include "gpmlayout.h"
 #include "gpointaccess.h"
 #include "gproobject.h"
 #include "gprotocoltable.h"
@@ -186,10 +187,7 @@ void GIedDeviceSetDlg::dealOnBtnSave()
         return;
     }
     if (m_powerMeter) {
-        // The scales follow the configuration: recomputed when it was
-        // edited, kept as stored when it was not.
-        if (m_protocols[0]->isEdited())
-            protocolValueChanged(1, 1);
+        protocolValueChanged(1, 1);
         onSaveProtocol();
     }
     const int codes[5] = {1029, 1030, 1032, 1033, 1037};
@@ -236,10 +234,12 @@ void GIedDeviceSetDlg::onSaveProtocol()
         m_tile->iedRecord->ConfigParam2 = texts[0];
         m_tile->iedRecord->ConfigParam3 = texts[1];
         m_tile->iedRecord->ConfigParam5 = texts[2];
+        m_tile->iedRecord->ConfigLayout = GPmLayout::current();
     } else if (!m_modelForm && m_device && m_device->getRecord()) {
         m_device->getRecord()->ConfigParam2 = texts[0];
         m_device->getRecord()->ConfigParam3 = texts[1];
         m_device->getRecord()->ConfigParam5 = texts[2];
+        m_device->getRecord()->ConfigLayout = GPmLayout::current();
     }
     if (!gGlobal)
         return;
@@ -274,14 +274,16 @@ void GIedDeviceSetDlg::onSaveProtocol()
 
 // Where the configuration table of each meter kind holds the inputs of the
 // scale rules (rows from 0, -1 for none): the current factor is the CT ratio
-// (PM3: CT primary over CT secondary), the voltage factor the PT ratio (PM3:
-// PT primary over PT secondary), the current code the rated current input,
-// the power code the wiring.
+// (PM2: CT primary; PM3: CT primary over CT secondary), the voltage factor the
+// PT ratio (PM2: PT primary; PM3: PT primary over PT secondary), the current
+// code the rated current input (PM3: the CT secondary), the power code the
+// wiring, the separate voltage the PT secondary voltage. The definitions lay
+// their rows out to match.
 const GIedDeviceSetDlg::ScaleRows *GIedDeviceSetDlg::scaleRows(const QString &kind)
 {
-    static const ScaleRows pm1 = {4, -1, 5, -1, 1, 6, 8};
-    static const ScaleRows pm2 = {3, -1, 4, -1, 8, -1, -1};
-    static const ScaleRows pm3 = {5, 6, 7, 8, 6, -1, -1};
+    static const ScaleRows pm1 = {5, -1, 4, -1, 1, 6, 8};
+    static const ScaleRows pm2 = {4, -1, 3, -1, 0, -1, -1};
+    static const ScaleRows pm3 = {0, 1, 2, 3, 1, -1, -1};
     if (kind == QLatin1String("PM1"))
         return &pm1;
     if (kind == QLatin1String("PM2"))

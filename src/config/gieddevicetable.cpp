@@ -7,6 +7,7 @@
 #include "gieddevice.h"
 #include "gmodelviewitem.h"
 #include "gpointaccess.h"
+#include "gvaluehelpers.h"
 #include "gprolineedit.h"
 
 #include <QComboBox>
@@ -485,8 +486,7 @@ QString GIedDeviceTable::scaleTextFor(const QString &meterKind, const QString &u
         factor = pm3 ? 0.001 : 0.1;
     } else if (name == QLatin1String("separatevolt")) {
         factor = pm1 ? S * 0.01 : 1;
-    } else {
-        return QString();   // a unit the rules do not know ("None" among them)
     }
-    return QString::asprintf("%g", factor);
+    // Any other unit ("None" among them) keeps the raw value: factor 1.
+    return realText(factor);
 }

@@ -5,6 +5,7 @@
 #include "gcarddevice.h"
 #include "gmodelviewitem.h"
 #include "gprolineedit.h"
+#include "gvaluehelpers.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -173,7 +174,7 @@ QString GIoCardTable::scaleTextFor(const QString &kind, const QString &function,
         else if (text.contains(QLatin1String("angle")))
             factor = 0.1;
     }
-    return QString::asprintf("%g", factor);
+    return realText(factor);
 }
 
 bool GIoCardTable::isJoinedField(const GColumnDef &def) const

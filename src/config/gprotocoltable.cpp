@@ -343,10 +343,11 @@ void GProtocolTable::OnReturnPressed()
     const QString typed = m_line->text();
     const QString previous = cellValue(row, 1);
     if (def->accepts(typed)) {
-        setText(row, 1, typed);
+        const QString shown = def->shownValue(typed);
+        setText(row, 1, shown);
         hideLine();
         OnDealTextx(previous, row, 1);
-        if (typed != previous)
+        if (shown != previous)
             Q_EMIT valueChanged(row, 1);
         return;
     }
@@ -381,7 +382,7 @@ void GProtocolTable::OntextChanged(const QString &typed)
         return;
     }
     if (def->accepts(typed)) {
-        setText(row, 1, typed);
+        setText(row, 1, def->shownValue(typed));
         return;
     }
     if (m_line->isModified()) {

@@ -1,6 +1,7 @@
 #include "gcolumndef.h"
 
 #include "gconfreader.h"
+#include "gvaluehelpers.h"
 
 #include <QRegularExpression>
 
@@ -91,14 +92,15 @@ QString GColumnDef::cellText(const QVariant &value) const
         const int index = qMax(0, value.toInt());
         return index < options.size() ? options.at(index) : QString();
     }
-    // One conversion and one argument: a format with any further conversion
-    // would read past the argument, so it shows the value's text.
-    if (kind != Text || (valueType != 1 && valueType != 3)
-        || format.count(QLatin1Char('%')) - 2 * format.count(QLatin1String("%%")) != 1)
-        return value.toString();
-    if (valueType == 3)
-        return QString::asprintf(format.toLatin1().constData(), value.toDouble());
-    return QString::asprintf(format.toLatin1().constData(), value.toInt());
+    QString text;
+    if (kind == Text && (valueType == 1 || valueType == 3))
+        text = formattedNumber(format, valueType == 3, value);
+    if (!text.isNull())
+        return text;
+    // A stored real without a format of its own reads as every real does.
+    if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Float)
+        return realText(value.toDouble());
+    return value.toString();
 }
 
 QList<GColumnDef> readColumnDefs(const QString &file, const QString &section)

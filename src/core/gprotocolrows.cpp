@@ -1,6 +1,7 @@
 #include "gprotocolrows.h"
 
 #include "gconfreader.h"
+#include "gvaluehelpers.h"
 #include "gvaluerule.h"
 
 #include <QRegularExpression>
@@ -83,7 +84,22 @@ QString GProtocolRowDef::keyOf(const QString &label) const
 
 QString GProtocolRowDef::shownValue(const QString &value) const
 {
-    return comboKind == 2 && !options.isEmpty() ? labelOf(value) : value;
+    if (comboKind == 2 && !options.isEmpty())
+        return labelOf(value);
+    // A number row shows its number through the row's format ("200" in a
+    // "%.1f" row reads "200.0"), typed or stored alike.
+    if (kind == 0 && (valueType == 1 || valueType == 2)) {
+        bool number = false;
+        const QString trimmed = value.trimmed();
+        if (valueType == 2)
+            trimmed.toDouble(&number);
+        else
+            trimmed.toInt(&number, 10);
+        const QString text = number ? formattedNumber(format, valueType == 2, trimmed) : QString();
+        if (!text.isNull())
+            return text;
+    }
+    return value;
 }
 
 bool GProtocolRowDef::accepts(const QString &text) const

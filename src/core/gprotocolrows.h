@@ -35,8 +35,9 @@ struct GProtocolRowDef
     // The label of the first option with the key; the key itself without.
     QString labelOf(const QString &key) const;
     QString keyOf(const QString &label) const;
-    // What the value cell shows for a stored value: a comboIntStr row the
-    // option's label, any other row the value itself.
+    // What the value cell shows for a stored or typed value: a comboIntStr
+    // row the option's label, a number text row the number through its
+    // format, any other row the value itself.
     QString shownValue(const QString &value) const;
     // Whether a typed value may go into the row: it matches the pattern as
     // a whole and, in a number row, lies in the range the message states.

@@ -47,3 +47,19 @@ bool sameFieldValue(const QVariant &current, const QVariant &value)
     }
     return current == value;
 }
+
+QString realText(double value)
+{
+    return QString::asprintf("%g", value);
+}
+
+QString formattedNumber(const QString &format, bool real, const QVariant &value)
+{
+    // One conversion and one argument: a format with any further conversion
+    // would read past the argument.
+    if (format.count(QLatin1Char('%')) - 2 * format.count(QLatin1String("%%")) != 1)
+        return QString();
+    const QByteArray spec = format.toLatin1();
+    return real ? QString::asprintf(spec.constData(), value.toDouble())
+                : QString::asprintf(spec.constData(), value.toInt());
+}

@@ -24,3 +24,14 @@ void variantToString(QString *out, const QVariant &value);
 // that an editor answering an int for a text field ("5" and 5) is no change.
 // An invalid current value (a key the record does not have) never matches.
 bool sameFieldValue(const QVariant &current, const QVariant &value);
+
+// How a stored real (a scale factor, an offset) reads wherever it is shown:
+// up to six significant digits, the shorter of fixed and exponent notation
+// ("0.0001", "2e-05", "4000").
+QString realText(double value);
+
+// A number shown through a definition's printf format ("%.1f", "%d"): a real
+// (real true) or an integer printed through the format. The null text when the
+// format does not hold exactly one conversion, so that the caller shows the
+// value as it is.
+QString formattedNumber(const QString &format, bool real, const QVariant &value);

@@ -7,6 +7,7 @@
 #include "csprojectrows.h"
 #include "csrecordtable.h"
 #include "gdbutil.h"
+#include "gpmlayout.h"
 #include "gglobal.h"
 
 #include <QSqlQuery>
@@ -93,7 +94,13 @@ CsIedDeviceRecord::~CsIedDeviceRecord()
     qDeleteAll(setupRows);
 }
 
-bool CsIedDeviceRecord::load(int id, QSqlQuery &query) { return CsRecordColumns::load(*this, id, query); }
+bool CsIedDeviceRecord::load(int id, QSqlQuery &query)
+{
+    if (!CsRecordColumns::load(*this, id, query))
+        return false;
+    GPmLayout::upgrade(*this);
+    return true;
+}
 
 bool CsIedDeviceRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }
 

@@ -86,6 +86,7 @@ struct CsIedDeviceRecord
     QString ConfigParam4;
     QString ConfigChsParam4;
     QString ConfigParam5;
+    QString ConfigLayout;   // ConfigChsParam2: the order of ConfigParam2 (GPmLayout)
     QList<CsPoint *> aiPoints;    // CsPointAiRecord
     QList<CsPoint *> diPoints;    // CsPointDiRecord
     QList<CsPoint *> doPoints;    // CsPointDoRecord

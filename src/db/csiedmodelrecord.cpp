@@ -6,6 +6,7 @@
 #include "cspointrows.h"
 #include "csrecordtable.h"
 #include "gdbutil.h"
+#include "gpmlayout.h"
 #include "gglobal.h"
 
 #include <QSqlQuery>
@@ -72,7 +73,13 @@ CsIedModelRecord::~CsIedModelRecord()
     qDeleteAll(setupRows);
 }
 
-bool CsIedModelRecord::load(int id, QSqlQuery &query) { return CsRecordColumns::load(*this, id, query); }
+bool CsIedModelRecord::load(int id, QSqlQuery &query)
+{
+    if (!CsRecordColumns::load(*this, id, query))
+        return false;
+    GPmLayout::upgrade(*this);
+    return true;
+}
 bool CsIedModelRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }
 
 void CsIedModelRecord::removePoints(QSqlQuery &query)

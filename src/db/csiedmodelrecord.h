@@ -68,6 +68,7 @@ struct CsIedModelRecord
     QString ConfigParam4;
     QString ConfigChsParam4;
     QString ConfigParam5;
+    QString ConfigLayout;   // ConfigChsParam2: the order of ConfigParam2 (GPmLayout)
     QList<CsPoint *> aiPoints;    // CsPointAiModelRecord
     QList<CsPoint *> diPoints;    // CsPointDiModelRecord
     QList<CsPoint *> doPoints;    // CsPointDoModelRecord

@@ -2,6 +2,7 @@
 #include "cspoint.h"
 
 #include "cspointrows.h"
+#include "gvaluehelpers.h"
 
 #include <QSqlQuery>
 
@@ -15,7 +16,7 @@ const Kind &kindOf(int type) { return *kind(type); }
 
 QString CsPoint::factorText(double value)
 {
-    return QString::asprintf("%g", value);
+    return realText(value);
 }
 
 

@@ -120,7 +120,8 @@ void deviceLead(V &&v, R &record, unsigned projectId)
 
 // The settings an IED or power meter keeps, as a model and as a device:
 // ConfigParam1 its numbers, ConfigParam4 and ConfigChsParam4 its setup rows,
-// ConfigParam2, 3 and 5 a power meter's configuration.
+// ConfigParam2, 3 and 5 a power meter's configuration, ConfigChsParam2 the
+// mark of the row order of its ConfigParam2 (GPmLayout).
 template <class V, class R>
 void iedConfigColumns(V &&v, R &record)
 {
@@ -130,6 +131,7 @@ void iedConfigColumns(V &&v, R &record)
     v("ConfigParam4", record.ConfigParam4, All);
     v("ConfigChsParam4", record.ConfigChsParam4, All);
     v("ConfigParam5", record.ConfigParam5, All);
+    v("ConfigChsParam2", record.ConfigLayout, All);
 }
 
 // --- the record kinds --------------------------------------------------------
@@ -341,10 +343,10 @@ CS_RECORD_KIND(CsAccessoryDeviceRecord, "CsDevice", AsIs, accessoryDeviceColumns
 CS_RECORD_KIND(CsModemDeviceRecord, "CsDevice", AsIs, modemDeviceColumns, nullptr)
 CS_RECORD_KIND(CsIedModelRecord, "CsModel", NeverNull, iedModelColumns,
                "Id, DeviceId, Name, Description, ManuId, ConfigParam1, ConfigParam2, ConfigParam3, "
-               "ConfigParam4, ConfigChsParam4, ConfigParam5")
+               "ConfigParam4, ConfigChsParam4, ConfigParam5, ConfigChsParam2")
 CS_RECORD_KIND(CsIedDeviceRecord, "CsDevice", NeverNull, iedDeviceColumns,
                "Id, ProjectId, DeviceId, Name, Description, ManuId,ConnectionType,Category,ConfigParam1,"
-               "ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,ConfigParam5,ModelId")
+               "ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,ConfigParam5,ConfigChsParam2,ModelId")
 CS_RECORD_KIND(CsManuRecord, "CsManu", NeverNull, manuColumns, nullptr)
 CS_RECORD_KIND(CsElementRecord, "CsElement", NeverNull, elementColumns, nullptr)
 CS_RECORD_KIND(CsProjectRecord, "CsProject", NeverNull, projectColumns, nullptr)

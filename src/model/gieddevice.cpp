@@ -77,6 +77,7 @@ void GIedDevice::initFromModel(const CsIedModelRecord &model)
     record->ConfigParam2 = model.ConfigParam2;
     record->ConfigParam3 = model.ConfigParam3;
     record->ConfigParam5 = model.ConfigParam5;
+    record->ConfigLayout = model.ConfigLayout;
     record->ConfigParam4 = model.ConfigParam4;
     record->ConfigChsParam4 = model.ConfigChsParam4;
     copyModelPoints(&record->aiPoints, model.aiPoints, AiCode);
@@ -194,6 +195,7 @@ void GIedDevice::saveAsModel()
     model.ConfigParam2 = record->ConfigParam2;
     model.ConfigParam3 = record->ConfigParam3;
     model.ConfigParam5 = record->ConfigParam5;
+    model.ConfigLayout = record->ConfigLayout;
 
     // The setup rows up to the first free one (empty name or no function).
     QStringList names;

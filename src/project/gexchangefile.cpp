@@ -8,6 +8,7 @@
 #include "gdbutil.h"
 #include "gglobal.h"
 #include "growbatch.h"
+#include "gpmlayout.h"
 #include "gsettingranges.h"
 #include "gsqllog.h"
 
@@ -123,6 +124,7 @@ constexpr int kCategoryField = 5;
 constexpr int kConnectionTypeField = 7;
 constexpr int kConfigParam1Field = 8;
 constexpr int kConfigParam2Field = 10;
+constexpr int kConfigLayoutField = 11;   // ConfigChsParam2
 constexpr int kConfigParam3Field = 12;
 constexpr int kConfigParam5Field = 16;
 
@@ -270,9 +272,10 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
         }
         if (table == Device && ranges) {
             const QStringList device = splitFields(row.toString());
-            const GSettingRanges::Refusal refused = ranges->refused(device.at(kCategoryField).trimmed(),
-                                                                    device.at(kConnectionTypeField).trimmed(),
-                                                                    device.at(kConfigParam2Field),
+            const QString kind = device.at(kConnectionTypeField).trimmed();
+            const GSettingRanges::Refusal refused = ranges->refused(device.at(kCategoryField).trimmed(), kind,
+                                                                    GPmLayout::configuration(kind, device.at(kConfigParam2Field),
+                                                                                             device.at(kConfigLayoutField)),
                                                                     device.at(kConfigParam3Field),
                                                                     device.at(kConfigParam5Field));
             if (refused.isRefused()) {

@@ -4,6 +4,7 @@
 
 #include "gdbutil.h"
 #include "gglobal.h"
+#include "gpmlayout.h"
 #include "growbatch.h"
 #include "gsettingranges.h"
 
@@ -196,9 +197,11 @@ Result GLibraryText::read(const QString &text, QString *reason)
         return refuse(Malformed, tr("The model row is missing or incomplete."));
     // The device type's category and kind say which configuration rows the
     // model's settings must keep to.
+    const QString meterKind = elementRow.value(kElementConnectionTypeField).trimmed();
     const GSettingRanges::Refusal refused = GSettingRanges().refused(
-            elementRow.at(kElementDeviceTypeField).trimmed(), elementRow.value(kElementConnectionTypeField).trimmed(),
-            modelRow.value(6), modelRow.value(8), modelRow.value(18));
+            elementRow.at(kElementDeviceTypeField).trimmed(), meterKind,
+            GPmLayout::configuration(meterKind, modelRow.value(6), modelRow.value(7)),
+            modelRow.value(8), modelRow.value(18));
     if (refused.isRefused())
         return refuse(Malformed, tr("The model holds a setting out of its range: %1").arg(refused.text()));
 

@@ -644,6 +644,7 @@ bool GModelViewItem::copyContent(const GModelContent &content)
         iedRecord->ConfigParam4 = from.ConfigParam4;
         iedRecord->ConfigChsParam4 = from.ConfigChsParam4;
         iedRecord->ConfigParam5 = from.ConfigParam5;
+        iedRecord->ConfigLayout = from.ConfigLayout;
         return true;
     }
     CsAccessoryModelRecord *accessory = psRecord ? static_cast<CsAccessoryModelRecord *>(psRecord)

@@ -171,21 +171,33 @@ void TestModbusFromLibrary::powerMeter_data()
     QTest::addColumn<QString>("model");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("throughDialog");
-    QTest::newRow("PM1 as placed") << "Kolbrin PM1" << "PM1" << false;
-    QTest::newRow("PM1 saved in its dialog") << "Kolbrin PM1" << "PM1" << true;
-    QTest::newRow("PM2 as placed") << "Kolbrin PM2" << "PM2" << false;
-    QTest::newRow("PM3 saved in its dialog") << "Quillet" << "PM3" << true;
+    QTest::addColumn<int>("address");           // the device's Modbus Address in the project
+    QTest::addColumn<QVector<int>>("untouched");  // the meter's address and clock registers
+    const QVector<int> pm1{4107};
+    const QVector<int> pm2{8193, 8208, 8209, 8210, 8211, 8212, 8213};
+    const QVector<int> pm3{12288, 12308, 12309, 12310, 12311, 12312, 12313};
+    QTest::newRow("PM1 as placed") << "Kolbrin PM1" << "PM1" << false << 1 << pm1;
+    QTest::newRow("PM1 at 3, saved in its dialog") << "Kolbrin PM1" << "PM1" << true << 3 << pm1;
+    QTest::newRow("PM2 at 4, as placed") << "Kolbrin PM2" << "PM2" << false << 4 << pm2;
+    QTest::newRow("PM2 at 4, saved in its dialog") << "Kolbrin PM2" << "PM2" << true << 4 << pm2;
+    QTest::newRow("PM3 at 5, as placed") << "Quillet" << "PM3" << false << 5 << pm3;
+    QTest::newRow("PM3 at 5, saved in its dialog") << "Quillet" << "PM3" << true << 5 << pm3;
 }
 
+// A configuration never moves the meter off the address the project gives it
+// and never sets its clock: those registers keep what the meter holds.
 void TestModbusFromLibrary::powerMeter()
 {
     QFETCH(QString, model);
     QFETCH(QString, kind);
     QFETCH(bool, throughDialog);
+    QFETCH(int, address);
+    QFETCH(QVector<int>, untouched);
     std::unique_ptr<GPMDevice> meter = meterFromLibrary(model, kind);
     QVERIFY(meter);
     CsIedDeviceRecord *record = meter->getRecord();
     QVERIFY(!record->ConfigParam2.isEmpty());
+    record->Address = address;
     if (throughDialog) {
         GIedDeviceSetDlg dialog(nullptr, "PowerMeterSetDlg", true);
         dialog.setDevice(meter.get());
@@ -193,8 +205,10 @@ void TestModbusFromLibrary::powerMeter()
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
-    ModbusSlave slave(record->Address, 12500);
+    ModbusSlave slave(address, 12500);
     QVERIFY2(slave.start(19200), qPrintable(slave.errorString()));
+    for (int reg : std::as_const(untouched))
+        slave.setHoldingRegister(reg, quint16(reg == untouched.first() ? address : 0x7777));
     useLine(slave);
     GPMDownloadDlg dialog(nullptr, "PMdownloadDlg", true);
     dialog.setParam(record);
@@ -207,6 +221,9 @@ void TestModbusFromLibrary::powerMeter()
         for (int i = 0; i < it.value().size(); ++i)
             QCOMPARE(slave.holdingRegister(it.key() + i), quint16(it.value().at(i) & 0xFFFF));
     QCOMPARE(slave.requestsServed(), int(plan.size()));
+    QCOMPARE(int(slave.holdingRegister(untouched.first())), address);
+    for (int i = 1; i < untouched.size(); ++i)
+        QCOMPARE(slave.holdingRegister(untouched.at(i)), quint16(0x7777));
 }
 
 // A meter whose configuration values were never given: the download says so,

@@ -143,6 +143,9 @@ private Q_SLOTS:
     void protocolValuesReadLeftToRight();
     void meterScalesFollowItsRatios_data();
     void meterScalesFollowItsRatios();
+    void unrelatedEditKeepsMeterScales_data();
+    void unrelatedEditKeepsMeterScales();
+    void meterValuesReadTheSameReopened();
     void protocolList();
     void protocolListFailedSave();
 
@@ -791,7 +794,7 @@ void TestConfigDialogs::closingAsksForUnsavedEdits()
                                                                              : QStringLiteral("ChannelName")),
                  QStringLiteral("Edited"));
     } else if (edit == QLatin1String("protocol")) {
-        typeValue(protocol, dialog == QLatin1String("cpu") ? 0 : 2, QStringLiteral("17"));
+        typeValue(protocol, dialog == QLatin1String("cpu") ? 0 : 9, QStringLiteral("17"));
     } else if (edit == QLatin1String("typing")) {
         table->OnClick(0, 1);
         QTest::keyClicks(table->lineEditor(), QStringLiteral("Half typed"));
@@ -867,7 +870,7 @@ void TestConfigDialogs::acRefillKeepsHiddenChannels()
     const int across = config->horizontalScrollBar()->value();
     typeValue(config, 14, QStringLiteral("150"));
     QCoreApplication::processEvents();
-    QCOMPARE(config->cellValue(14, 1), QStringLiteral("150"));
+    QCOMPARE(config->cellValue(14, 1), QStringLiteral("150.0"));   // in the row's one-decimal format
     QCOMPARE(config->horizontalScrollBar()->value(), across);   // the view stays where it was
     QCOMPARE(config->rowCount(), rows);
     for (int r = 4; r < 12; ++r)
@@ -1104,7 +1107,7 @@ void TestConfigDialogs::protocolValuesReadLeftToRight()
 
 // The scale of a meter's quantities follows its own ratios: the current from
 // the CT ratio, the voltage from the PT ratio, for every kind and both
-// languages' definitions; a quantity without a unit keeps its factor, and
+// languages' definitions; a quantity without a unit takes the factor 1, and
 // code rows show their labels.
 void TestConfigDialogs::meterScalesFollowItsRatios_data()
 {
@@ -1119,14 +1122,14 @@ void TestConfigDialogs::meterScalesFollowItsRatios_data()
     for (const char *language : {"English", "Persian"}) {
         const QString l = QString::fromLatin1(language);
         // PM1: CT ratio 40, PT ratio 100, current input 5 A (code 1).
-        QTest::addRow("%s, PM1", language) << l << 30 << QStringList{"4=40", "5=100", "1=1"} << "0.004" << "1"
-                                           << 3 << "9600";
-        // PM2: CT primary 200 A, PT primary 400 V, CT secondary 1 A (code 1).
-        QTest::addRow("%s, PM2", language) << l << 31 << QStringList{"3=200", "4=400", "8=1"} << "0.04" << "4"
+        QTest::addRow("%s, PM1", language) << l << 30 << QStringList{"5=40", "4=100", "1=1"} << "0.004" << "1"
                                            << 2 << "9600";
+        // PM2: CT primary 200 A, PT primary 400 V, current input 5 A (code 1).
+        QTest::addRow("%s, PM2", language) << l << 31 << QStringList{"4=200", "3=400", "0=1"} << "0.04" << "4"
+                                           << 1 << "9600";
         // PM3: CT 200 / 5 A, PT 400 / 100 V.
-        QTest::addRow("%s, PM3", language) << l << 32 << QStringList{"5=200", "6=5", "7=400", "8=100"} << "0.04"
-                                           << "0.04" << 1 << "9600";
+        QTest::addRow("%s, PM3", language) << l << 32 << QStringList{"0=200", "1=5", "2=400", "3=100"} << "0.04"
+                                           << "0.04" << 4 << "9600";
     }
 }
 
@@ -1186,6 +1189,96 @@ void TestConfigDialogs::meterScalesFollowItsRatios()
     dialog.dealOnBtnSave();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(static_cast<CsPointAiModelRecord *>(tile.iedRecord->aiPoints.at(ia))->EngFactor, current.toDouble());
+}
+
+// A meter placed from the library carries the factors its own settings give:
+// saving it after an edit of anything but a ratio (the baud rate) leaves every
+// AI and ACC factor as it was.
+void TestConfigDialogs::unrelatedEditKeepsMeterScales_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("model");
+    QTest::addColumn<int>("baudRow");
+    for (const char *language : {"English", "Persian"}) {
+        const QString l = QString::fromLatin1(language);
+        QTest::addRow("%s, PM1", language) << l << 30 << 2;
+        QTest::addRow("%s, PM2", language) << l << 31 << 1;
+        QTest::addRow("%s, PM3", language) << l << 32 << 4;
+    }
+}
+
+void TestConfigDialogs::unrelatedEditKeepsMeterScales()
+{
+    QFETCH(QString, language);
+    QFETCH(int, model);
+    QFETCH(int, baudRow);
+    m_session.reset();
+    m_session = std::make_unique<ModelSession>(language);
+    GConfigMessage::setRecording(true);
+    const int element = model == 30 ? 28 : model == 31 ? 29 : 32;
+    GModelViewItem tile(element, model);
+    QVERIFY(tile.iedRecord);
+    GPMDevice meter(*tile.iedRecord);
+    const auto factors = [&meter]() {
+        QStringList texts;
+        for (const QList<CsPoint *> *points : {&meter.getRecord()->aiPoints, &meter.getRecord()->accPoints}) {
+            for (CsPoint *point : *points)
+                texts << getPointValue(point, "EngFactor").toString() + QLatin1Char('/')
+                             + getPointValue(point, "EngOffset").toString();
+        }
+        return texts;
+    };
+    const QStringList delivered = factors();
+    QVERIFY(!delivered.isEmpty());
+    GIedDeviceSetDlg dialog(nullptr, "PowerMeterSetDlg", true);
+    dialog.setDevice(&meter);
+    GProtocolTable *config = dialog.protocolTable(0);
+    const GProtocolRowDef *baud = config->rowDefs().at(baudRow);
+    QCOMPARE(baud->kind, 1);
+    QCOMPARE(baud->labelOf(config->cellValue(baudRow, 1)), QStringLiteral("9600"));
+    config->item(baudRow, 1)->setText(baud->labelOf(QStringLiteral("3")));
+    Q_EMIT config->valueChanged(baudRow, 1);
+    dialog.dealOnBtnSave();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(GConfigMessage::takeRecorded(), QStringList());
+    QVERIFY(meter.getRecord()->ConfigParam2 != tile.iedRecord->ConfigParam2);
+    QCOMPARE(factors(), delivered);
+}
+
+// A value reads the same each time it is shown: the PM1 current factor
+// (0.0001) in the dialog and after reopening it, a CT ratio typed as "200" in
+// the one-decimal format of its row.
+void TestConfigDialogs::meterValuesReadTheSameReopened()
+{
+    GModelViewItem tile(28, 30);   // the library's "Kolbrin PM1"
+    QVERIFY(tile.iedRecord);
+    GPMDevice meter(*tile.iedRecord);
+    const int ia = 3;   // "Ia": its factor is 0.0001 x the CT ratio
+    QCOMPARE(getPointValue(meter.getRecord()->aiPoints.at(ia), "ChannelName").toString(), QStringLiteral("Ia"));
+    {
+        GIedDeviceSetDlg dialog(nullptr, "PowerMeterSetDlg", true);
+        dialog.setDevice(&meter);
+        QCOMPARE(dialog.registerTable(0)->cellText(ia, 8), QStringLiteral("0.0001"));
+        dialog.protocolValueChanged(0, 0);
+        QCOMPARE(dialog.registerTable(0)->cellText(ia, 8), QStringLiteral("0.0001"));
+        typeValue(dialog.protocolTable(0), 5, QStringLiteral("200"));
+        QCOMPARE(dialog.protocolTable(0)->item(5, 1)->text(), QStringLiteral("200.0"));
+        QCOMPARE(dialog.registerTable(0)->cellText(ia, 8), QStringLiteral("0.02"));
+        typeValue(dialog.protocolTable(0), 5, QStringLiteral("0.5"));
+        QCOMPARE(dialog.registerTable(0)->cellText(ia, 8), QStringLiteral("5e-05"));
+        dialog.dealOnBtnSave();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    GIedDeviceSetDlg reopened(nullptr, "PowerMeterSetDlg", true);
+    reopened.setDevice(&meter);
+    QCOMPARE(reopened.protocolTable(0)->item(5, 1)->text(), QStringLiteral("0.5"));
+    QCOMPARE(reopened.registerTable(0)->cellText(ia, 8), QStringLiteral("5e-05"));
+    typeValue(reopened.protocolTable(0), 5, QStringLiteral("200"));
+    reopened.dealOnBtnSave();
+    GIedDeviceSetDlg third(nullptr, "PowerMeterSetDlg", true);
+    third.setDevice(&meter);
+    QCOMPARE(third.protocolTable(0)->item(5, 1)->text(), QStringLiteral("200.0"));
+    QCOMPARE(third.registerTable(0)->cellText(ia, 8), QStringLiteral("0.02"));
 }
 
 QTEST_MAIN(TestConfigDialogs)

@@ -11,6 +11,7 @@
 #include "gcolumnroles.h"
 #include "gconfigmessage.h"
 #include "gconfreader.h"
+#include "gieddevicesetdlg.h"
 #include "gpointaccess.h"
 #include "gpointtable.h"
 #include "gproitem.h"
@@ -56,6 +57,8 @@ private Q_SLOTS:
     void sameFieldEverywhere();
     void cpuSettings_data();
     void cpuSettings();
+    void meterScaleRows_data();
+    void meterScaleRows();
 };
 
 void TestDefinitions::columnLine_data()
@@ -154,7 +157,9 @@ void TestDefinitions::cellText_data()
     QTest::addColumn<QString>("spec");
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("text");
-    QTest::newRow("plain real") << "text" << QVariant(1.0 / 3) << "0.3333333333333333";
+    // A stored real reads as it is stored: six significant digits.
+    QTest::newRow("plain real") << "text" << QVariant(1.0 / 3) << "0.333333";
+    QTest::newRow("small real") << "text" << QVariant(0.0001) << "0.0001";
     QTest::newRow("real format") << "text!%5.2f" << QVariant(2.5) << " 2.50";
     QTest::newRow("integer format") << "text!%04d" << QVariant(7) << "0007";
     QTest::newRow("two conversions") << "text!%d%d" << QVariant(7) << "7";
@@ -949,6 +954,46 @@ void TestDefinitions::cpuSettings()
     for (const GColumnRole &role : {GCpuSettingRows::DataLinkConfirm, GCpuSettingRows::DataLinkRetries,
                                     GCpuSettingRows::BinaryInputVariation, GCpuSettingRows::AnalogOutputVariation})
         QCOMPARE(keys.value(role.column), QString::fromLatin1(role.key));
+}
+
+// The meter dialog reads the inputs of its scale rules at fixed rows of the
+// configuration table; the shipped sections hold those inputs there (the
+// Persian rows follow the English ones, see shippedSections), and no row of
+// them is the meter's slave address or clock, which a configuration never
+// writes.
+void TestDefinitions::meterScaleRows_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("names");   // current, its divisor, voltage, its divisor, current code, power code, separate
+    QTest::newRow("PM1") << "PM1"
+                         << QStringList{"CT Ratio", "", "PT Ratio", "", "Current Input", "Wiring",
+                                        "PT Secondary Voltage (V)"};
+    QTest::newRow("PM2") << "PM2"
+                         << QStringList{"CT Primary Current (A)", "", "PT Primary Voltage (V)", "", "Current Input", "",
+                                        ""};
+    QTest::newRow("PM3") << "PM3"
+                         << QStringList{"CT Primary Current (A)", "CT Secondary Current (A)", "PT Primary Voltage (V)",
+                                        "PT Secondary Voltage (V)", "CT Secondary Current (A)", "", ""};
+}
+
+void TestDefinitions::meterScaleRows()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, names);
+    const QString file = TestInstallation::sourceDir() + QStringLiteral("/data/init/csConfiguration_en.conf");
+    const GProtocolSection section = readProtocolSection(file, QStringLiteral("cs%1DeviceConfig").arg(kind));
+    const GIedDeviceSetDlg::ScaleRows *rows = GIedDeviceSetDlg::scaleRows(kind);
+    QVERIFY(rows);
+    const int read[] = {rows->current, rows->currentDivisor, rows->voltage, rows->voltageDivisor,
+                        rows->currentCode, rows->powerCode, rows->separate};
+    for (int i = 0; i < 7; ++i) {
+        QVERIFY2(read[i] < section.rows.size(), qPrintable(names.at(i)));
+        QCOMPARE(read[i] < 0 ? QString() : section.rows.at(read[i]).name, names.at(i));
+    }
+    for (const GProtocolRowDef &row : section.rows) {
+        QVERIFY2(!row.name.contains(QLatin1String("Address")) && !row.name.startsWith(QLatin1String("Clock")),
+                 qPrintable(row.name));
+    }
 }
 
 QTEST_MAIN(TestDefinitions)

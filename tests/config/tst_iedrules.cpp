@@ -337,9 +337,10 @@ void TestIedRules::meterScale_data()
     QTest::newRow("PM3 voltage") << "PM3" << "Voltage" << 1.0 << 4.0 << 0 << 0 << "0.04";
     QTest::newRow("Persian name in brackets") << "PM1" << "توان اکتیو (active power)" << 200.0 << 100.0 << 1 << 0
                                               << "4000";
-    // A unit the rules do not know gives no factor: the row keeps its own.
-    QTest::newRow("unknown unit") << "PM1" << "Temperature" << 200.0 << 100.0 << 1 << 0 << "";
-    QTest::newRow("unit None") << "PM2" << "None" << 200.0 << 100.0 << 1 << 0 << "";
+    // A unit the rules do not know (None among them) gives the factor 1; a
+    // device that is no meter of the three kinds gives none.
+    QTest::newRow("unknown unit") << "PM1" << "Temperature" << 200.0 << 100.0 << 1 << 0 << "1";
+    QTest::newRow("unit None") << "PM2" << "None" << 200.0 << 100.0 << 1 << 0 << "1";
     QTest::newRow("other meter") << "MODBUS" << "Voltage" << 200.0 << 100.0 << 1 << 0 << "";
 }
 

@@ -5,6 +5,7 @@
 #include "cssetuprow.h"
 #include "dbcore_fixture.h"
 
+#include <QSqlError>
 #include <QtTest>
 
 #include <memory>
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void loadPointsFailure();
     void updatePoints();
     void buildWriteTable();
+    void storedMeterValuesMoveToTheirRows_data();
+    void storedMeterValuesMoveToTheirRows();
 };
 
 void TestIedDevice::init()
@@ -171,9 +174,10 @@ void TestIedDevice::insertFailures()
     QCOMPARE(device.Id, 1);
     QVERIFY(m_db->log().contains(
             "insert into CsDevice (Id,ProjectId,DeviceId,Name,ManuId,ConnectionType,Category,ConfigParam1,"
-            "ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,ConfigParam5,Description,ModelId) values "
-            "(:Id,:ProjectId,:DeviceId,:Name,:ManuId,:ConnectionType,:Category,:ConfigParam1,:ConfigParam2,"
-            ":ConfigParam3,:ConfigParam4,:ConfigChsParam4,:ConfigParam5,:Description,:ModelId)"));
+            "ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,ConfigParam5,ConfigChsParam2,Description,"
+            "ModelId) values (:Id,:ProjectId,:DeviceId,:Name,:ManuId,:ConnectionType,:Category,:ConfigParam1,"
+            ":ConfigParam2,:ConfigParam3,:ConfigParam4,:ConfigChsParam4,:ConfigParam5,:ConfigChsParam2,"
+            ":Description,:ModelId)"));
 
     QVERIFY(DbSession::exec(QStringLiteral("drop table CsDevice")));
     CsIedDeviceRecord other;
@@ -199,7 +203,8 @@ void TestIedDevice::loadMissingRowAndFailure()
     QCOMPARE(m_db->failureEntries(), 3);
     QVERIFY(m_db->log().contains(
             "select Id, ProjectId, DeviceId, Name, Description, ManuId,ConnectionType,Category,ConfigParam1,"
-            "ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,ConfigParam5,ModelId from CsDevice where id = 5"));
+            "ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,ConfigParam5,ConfigChsParam2,ModelId from CsDevice "
+            "where id = 5"));
 }
 
 void TestIedDevice::updateKeepsProjectAndKind()
@@ -227,7 +232,8 @@ void TestIedDevice::updateKeepsProjectAndKind()
     QCOMPARE(q().lastQuery(),
              QStringLiteral("update CsDevice set Name=:Name,Description=:Description,ConfigParam1=:ConfigParam1,"
                             "ConfigParam2=:ConfigParam2,ConfigParam3=:ConfigParam3,ConfigParam4=:ConfigParam4,"
-                            "ConfigChsParam4=:ConfigChsParam4,ConfigParam5=:ConfigParam5,DeviceId=:DeviceId,"
+                            "ConfigChsParam4=:ConfigChsParam4,ConfigParam5=:ConfigParam5,"
+                            "ConfigChsParam2=:ConfigChsParam2,DeviceId=:DeviceId,"
                             "ManuId=:ManuId,ModelId=:ModelId where id = :Id"));
     QCOMPARE(q().boundValue(QStringLiteral(":Id")).toInt(), device.Id);   // bound, never pasted
 
@@ -489,6 +495,65 @@ void TestIedDevice::buildWriteTable()
     device.ConfigChsParam4.clear();
     QCOMPARE(device.buildWriteTable(), -1);
     QVERIFY(std::all_of(device.writeTable.begin(), device.writeTable.end(), [](quint8 b) { return b == 0; }));
+}
+
+// A meter stored before its configuration rows took today's order (its row
+// carries no order mark) reads its values in today's rows: the slave address
+// and clock rows dropped, the ratios at the rows the scale rules read, added
+// rows at their defaults. Saved, it carries the mark and reads the same again;
+// a text in no known earlier order, and an IED, stay as they are.
+void TestIedDevice::storedMeterValuesMoveToTheirRows_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("mark");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("PM1") << "PM1" << ""
+                         << "Feeder 1@1@7@3@200.0@110.0@1@2@100.0@15@1000@80@5@1234"
+                         << "Feeder 1@1@3@2@110.0@200.0@1@1@100.0@15@1000@80@5@1234";
+    QTest::newRow("PM2, 1 A") << "PM2" << ""
+                              << "Bay 2@9@3@200.0@20000.0@1@2@1@1@110@30@0@500@600@90@7@2024@1@1@0@0@0"
+                              << "0@3@1@20000.0@200.0@2@1@1@110@30@0@500@600@90@7@Bay 2";
+    QTest::newRow("PM2, 5 A") << "PM2" << ""
+                              << "Bay 2@9@3@200.0@20000.0@1@2@1@5@110@30@0@500@600@90@7@2024@1@1@0@0@0"
+                              << "1@3@1@20000.0@200.0@2@1@5@110@30@0@500@600@90@7@Bay 2";
+    QTest::newRow("PM3") << "PM3" << ""
+                         << "9@4@2@2@1@800@5@20000@100@60@30@5@2000@3000@100@9@2025@6@30@23@59@59"
+                         << "800@5@20000@100@4@2@2@1@60@30@5@2000@3000@100@9";
+    QTest::newRow("PM2 in today's order") << "PM2" << "2"
+                                          << "1@2@0@400.0@5.0@1@0@5@400@15@1@1000@1000@80@5@Kolbrin PM2@x@x@x@x@x@x"
+                                          << "1@2@0@400.0@5.0@1@0@5@400@15@1@1000@1000@80@5@Kolbrin PM2@x@x@x@x@x@x";
+    QTest::newRow("PM3 of another count") << "PM3" << "" << "1@2@3" << "1@2@3";
+    QTest::newRow("IED") << "RS485" << "" << "Feeder 1@1@7@3@200.0@110.0@1@2@100.0@15@1000@80@5@1234"
+                         << "Feeder 1@1@7@3@200.0@110.0@1@2@100.0@15@1000@80@5@1234";
+}
+
+void TestIedDevice::storedMeterValuesMoveToTheirRows()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, mark);
+    QFETCH(QString, stored);
+    QFETCH(QString, read);
+    QSqlQuery insert(*gGlobal->database);
+    insert.prepare(QStringLiteral("insert into CsDevice (Id, ProjectId, Category, ConnectionType, ConfigParam1, "
+                                  "ConfigParam2, ConfigChsParam2) values (7, 1, 6, :kind, '1@1@0@3@2@1@0@1', :values, "
+                                  ":mark)"));
+    insert.bindValue(QStringLiteral(":kind"), kind);
+    insert.bindValue(QStringLiteral(":values"), stored);
+    insert.bindValue(QStringLiteral(":mark"), mark.isEmpty() ? QVariant() : QVariant(mark));
+    QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+
+    CsIedDeviceRecord meter;
+    QVERIFY(meter.load(7, q()));
+    QCOMPARE(meter.ConfigParam2, read);
+    QVERIFY(meter.update(q()));
+    CsIedDeviceRecord again;
+    QVERIFY(again.load(7, q()));
+    QCOMPARE(again.ConfigParam2, read);
+    const bool meterKind = kind.startsWith(QLatin1String("PM"));
+    QCOMPARE(DbSession::value(QStringLiteral("select ConfigChsParam2 from CsDevice where Id = 7")).toString(),
+             meterKind ? QStringLiteral("2") : mark);
+    QCOMPARE(m_db->failureEntries(), 0);
 }
 
 QTEST_MAIN(TestIedDevice)

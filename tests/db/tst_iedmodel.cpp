@@ -190,9 +190,9 @@ void TestIedModel::insertFailures()
     QCOMPARE(model.Id, 1);
     QCOMPARE(m_db->failureEntries(), 1);
     QVERIFY(m_db->log().contains("insert into CsModel (Id,DeviceId,Name,Description,ManuId,ConfigParam1,"
-                                 "ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,ConfigParam5) values "
+                                 "ConfigParam2,ConfigParam3,ConfigParam4,ConfigChsParam4,ConfigParam5,ConfigChsParam2) values "
                                  "(:Id,:DeviceId,:Name,:Description,:ManuId,:ConfigParam1,:ConfigParam2,"
-                                 ":ConfigParam3,:ConfigParam4,:ConfigChsParam4,:ConfigParam5)"));
+                                 ":ConfigParam3,:ConfigParam4,:ConfigChsParam4,:ConfigParam5,:ConfigChsParam2)"));
 
     // No new id: nothing is inserted.
     QVERIFY(DbSession::exec(QStringLiteral("drop table CsModel")));
@@ -219,7 +219,7 @@ void TestIedModel::loadMissingRowAndFailure()
     QVERIFY(!model.remove(q(), 1));
     QCOMPARE(m_db->failureEntries(), 3);
     QVERIFY(m_db->log().contains("select Id, DeviceId, Name, Description, ManuId, ConfigParam1, ConfigParam2, "
-                                 "ConfigParam3, ConfigParam4, ConfigChsParam4, ConfigParam5 from CsModel where id = 1"));
+                                 "ConfigParam3, ConfigParam4, ConfigChsParam4, ConfigParam5, ConfigChsParam2 from CsModel where id = 1"));
 }
 
 void TestIedModel::updateKeepsOwnerKeys()
@@ -242,7 +242,8 @@ void TestIedModel::updateKeepsOwnerKeys()
     QCOMPARE(q().lastQuery(),
              QStringLiteral("update CsModel set Name=:Name,Description=:Description,ConfigParam1=:ConfigParam1,"
                             "ConfigParam2=:ConfigParam2,ConfigParam3=:ConfigParam3,ConfigParam4=:ConfigParam4,"
-                            "ConfigChsParam4=:ConfigChsParam4,ConfigParam5=:ConfigParam5 where id = :Id"));
+                            "ConfigChsParam4=:ConfigChsParam4,ConfigParam5=:ConfigParam5,ConfigChsParam2=:ConfigChsParam2 "
+                            "where id = :Id"));
     QCOMPARE(q().boundValue(QStringLiteral(":Id")).toInt(), model.Id);   // bound, never pasted
 
     CsIedModelRecord read;

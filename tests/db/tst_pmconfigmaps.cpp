@@ -277,21 +277,21 @@ void TestPmConfigMaps::installedMaps_data()
     QTest::addColumn<QString>("c");
     QTest::addColumn<QStringList>("blocks");   // "start:count" of each block
 
-    const QString pm1 = QStringLiteral("Feeder 1@PM1@1@2@100@1@0@0@110@15@1000@100@1@0");
-    const QString pm2 = QStringLiteral("Feeder 2@") + repeated(QStringLiteral("1"), 21);
-    const QString pm3 = QStringLiteral("3@2@0@1@0@1000@5@20000@110@50@15@5@") + repeated(QStringLiteral("1"), 10);
+    const QString pm1 = QStringLiteral("Feeder 1@1@2@0@100@1@0@1@110@15@1000@100@1@0");
+    const QString pm2 = repeated(QStringLiteral("1"), 15) + QStringLiteral("@Feeder 2");
+    const QString pm3 = QStringLiteral("1000@5@20000@110@2@0@1@0@50@15@5@") + repeated(QStringLiteral("1"), 4);
     const QString pm3Setpoints = repeated(QStringLiteral("1"), 12);
     for (const char *language : {"English", "Persian"}) {
         const QString lang = QLatin1String(language);
         QTest::addRow("%s PM1", language)
                 << lang << "PM1" << pm1 << QStringLiteral("1@2@3@4") << QString()
-                << QStringList{"100:1", "160:8", "4096:10", "4107:12", "4128:4", "4160:1"};
+                << QStringList{"100:1", "160:8", "4096:10", "4108:12", "4128:4", "4160:1"};
         QTest::addRow("%s PM2", language)
                 << lang << "PM2" << pm2 << QStringLiteral("1@2@3@4@5") << QString()
-                << QStringList{"100:1", "160:20", "8193:21", "8224:5", "8256:1"};
+                << QStringList{"100:1", "160:20", "8194:14", "8224:5", "8256:1"};
         QTest::addRow("%s PM3", language)
                 << lang << "PM3" << pm3 << QStringLiteral("1@2@3@4@5@6") << pm3Setpoints
-                << QStringList{"100:1", "160:37", "12288:26", "12320:6", "12352:18", "12415:2"};
+                << QStringList{"100:1", "160:37", "12289:19", "12320:6", "12352:18", "12415:2"};
     }
 }
 

@@ -518,7 +518,7 @@ void TestDocumentation::iedPages()
     const QStringList meter = pagesWith(pages, QStringLiteral("IED# 3: "));
     QVERIFY(!meter.isEmpty());
     QVERIFY(meter.at(0).contains(QLatin1String("IED# 3: Configuration Property List")));
-    QVERIFY(meter.at(0).contains(QLatin1String("<span style=font-size:10pt;color:darkblue>Slave Address</span>")));
+    QVERIFY(meter.at(0).contains(QLatin1String("<span style=font-size:10pt;color:darkblue>Baud Rate</span>")));
     QVERIFY(pagesWith(pages, QStringLiteral("IED# 1: Configuration Property List")).isEmpty());
     QVERIFY(pages.indexOf(meter.at(0)) > pages.indexOf(pagesWith(pages, QStringLiteral("(COM2) Property List")).value(0)));
 }

@@ -268,7 +268,7 @@ void TestPointLists::sameTextsEverywhere()
         auto cell = [&](int row, int col) { return monitor.text(row, col); };
         QCOMPARE(cell(0, 2), QStringLiteral("Signal 1"));
         if (kind.gainColumn > 0) {
-            QCOMPARE(cell(1, kind.gainColumn), QStringLiteral("0.3333333333333333"));
+            QCOMPARE(cell(1, kind.gainColumn), QStringLiteral("0.333333"));   // six significant digits, as stored
             QCOMPARE(cell(1, kind.gainColumn + 1), QStringLiteral("0.5"));
         }
         QCOMPARE(cell(2, kind.negativeColumn), columns.at(kind.negativeColumn).options.first());

@@ -372,9 +372,9 @@ void TestExchange::importRefusals_data()
     QTest::newRow("select timeout 999") << configured(QStringLiteral("4"), QStringLiteral("1LAN-2Com"), 10,
                                                      QStringLiteral("1@999@0"))
                                         << 7 << QStringLiteral("999");
-    QTest::newRow("meter address 300") << configured(QStringLiteral("6"), QStringLiteral("PM1"), 10,
-                                                    QStringLiteral("Meter@1@300"))
-                                       << 7 << QStringLiteral("\"Slave Address\" cannot take 300");
+    QTest::newRow("meter PT ratio 300000") << configured(QStringLiteral("6"), QStringLiteral("PM1"), 10,
+                                                        QStringLiteral("Meter@1@2@0@300000"))
+                                           << 7 << QStringLiteral("\"PT Ratio\" cannot take 300000");
     QTest::newRow("meter contrast 12") << configured(QStringLiteral("6"), QStringLiteral("PM2"), 12,
                                                     QStringLiteral("12"))
                                        << 7 << QStringLiteral("\"Contrast\" cannot take 12");

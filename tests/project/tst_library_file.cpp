@@ -168,7 +168,7 @@ void TestLibraryFile::readRefuses_data()
     QTest::newRow("short AI row") << withLine(5, fields(17)) << malformed;
     QTest::newRow("short DO row") << withLine(6, fields(16)) << malformed;
     QTest::newRow("blank line in a row's place") << withLine(6, QStringLiteral("   ")) << malformed;
-    // A meter model whose slave address lies beyond the range its
+    // A meter model whose PT ratio lies beyond the range its
     // configuration row states.
     QStringList meterLines = goodText().split(kBreak);
     QStringList element = meterLines.at(3).split(kSep);
@@ -176,7 +176,7 @@ void TestLibraryFile::readRefuses_data()
     element[8] = QStringLiteral("PM1");
     meterLines[3] = row(element);
     QStringList model = meterLines.at(4).split(kSep);
-    model[6] = QStringLiteral("Meter@1@300");
+    model[6] = QStringLiteral("Meter@1@2@0@300000");
     meterLines[4] = row(model);
     QTest::newRow("meter setting out of its range") << meterLines.join(kBreak) << malformed;
     QTest::newRow("huge count") << withLine(1, row({QStringLiteral("V5.0.0"), QStringLiteral("a"), QStringLiteral("b"),
@@ -195,7 +195,7 @@ void TestLibraryFile::readRefuses()
     QCOMPARE(int(library.read(text, &reason)), result);
     QVERIFY(!reason.isEmpty());
     if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("range")))
-        QVERIFY2(reason.contains(QLatin1String("\"Slave Address\" cannot take 300")), qPrintable(reason));
+        QVERIFY2(reason.contains(QLatin1String("\"PT Ratio\" cannot take 300000")), qPrintable(reason));
 }
 
 void TestLibraryFile::readAccepts_data()

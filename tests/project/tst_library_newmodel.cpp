@@ -181,12 +181,15 @@ void TestLibraryNewModel::powerMeterFromDefinitions_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("aiLines");
     QTest::addColumn<int>("setupRows");
-    // PM1: 10 name registers, 12 settings, 8 scroll slots, 4 display, 2 fixed.
-    QTest::newRow("PM1") << 28 << QStringLiteral("PM1") << 22 << 36;
-    // PM2: 21 settings, 20 scroll slots, 5 display, 2 fixed.
-    QTest::newRow("PM2") << 29 << QStringLiteral("PM2") << 26 << 48;
-    // PM3: 26 setting registers, 37 slots, 6 display, 3 fixed, 18 setpoint registers.
-    QTest::newRow("PM3") << 32 << QStringLiteral("PM3") << 26 << 90;
+    QTest::addColumn<double>("voltageScale");   // the scale rule at the definitions' settings
+    // PM1: 10 name registers, 12 settings, 8 scroll slots, 4 display, 2 fixed;
+    // PT ratio 1.0.
+    QTest::newRow("PM1") << 28 << QStringLiteral("PM1") << 22 << 36 << 0.01;
+    // PM2: 14 settings, 20 scroll slots, 5 display, 2 fixed; PT primary 400 V.
+    QTest::newRow("PM2") << 29 << QStringLiteral("PM2") << 26 << 41 << 4.0;
+    // PM3: 19 setting registers, 37 slots, 6 display, 3 fixed, 18 setpoint
+    // registers; PT 400 / 400 V.
+    QTest::newRow("PM3") << 32 << QStringLiteral("PM3") << 26 << 83 << 0.01;
 }
 
 void TestLibraryNewModel::powerMeterFromDefinitions()
@@ -195,6 +198,7 @@ void TestLibraryNewModel::powerMeterFromDefinitions()
     QFETCH(QString, kind);
     QFETCH(int, aiLines);
     QFETCH(int, setupRows);
+    QFETCH(double, voltageScale);
     std::unique_ptr<GModelViewItem> tile(GNewModel::create(2, element));
     QVERIFY(tile);
     const QString file = configFile();
@@ -213,7 +217,7 @@ void TestLibraryNewModel::powerMeterFromDefinitions()
     QCOMPARE(ua->ChannelName, QStringLiteral("Ua"));
     QCOMPARE(ua->IedRegNum, 256);
     QCOMPARE(ua->IedType, 3);
-    QCOMPARE(ua->EngFactor, 0.1);
+    QCOMPARE(ua->EngFactor, voltageScale);
     QCOMPARE(ua->IsHex, 1);
     auto *last = static_cast<CsPointAiModelRecord *>(stored->aiPoints.at(aiLines - 1));
     QVERIFY(!last->ChannelName.isEmpty());
