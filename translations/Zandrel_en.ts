@@ -1415,6 +1415,14 @@ Please select if you want to Overwrite to existing database or not.<byte value="
         <source>Project Group</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Current  Project Version: %1,  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploaded Project Version: %1,  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GGraphView</name>

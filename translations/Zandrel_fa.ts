@@ -599,12 +599,14 @@
     <message>
         <source>The Setup Configuration Registers are more than space availble in device.<byte value="xd"/>
 Please edit Setup registers and try again.</source>
-        <translation>رجیسترهای تنظیم پیکربندی بیش از فضای موجود در دستگاه است.</translation>
+        <translation>رجیسترهای تنظیم پیکربندی بیش از فضای موجود در دستگاه است.<byte value="xd"/>
+لطفاً رجیسترهای تنظیم را ویرایش کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>The IED &quot;%1&quot; at position %2 reads %3 registers; its register map holds %4.<byte value="xd"/>
 Please remove registers from its scan lists and try again.</source>
-        <translation>تجهیز هوشمند «%1» در جایگاه %2 تعداد %3 رجیستر می‌خواند؛ نقشهٔ رجیسترهای آن %4 جا دارد.</translation>
+        <translation>تجهیز هوشمند «%1» در جایگاه %2 تعداد %3 رجیستر می‌خواند؛ نقشهٔ رجیسترهای آن %4 جا دارد.<byte value="xd"/>
+لطفاً رجیسترهایی را از فهرست‌های پویش آن حذف کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>Error Code 03 : Number of Functions codes exceeds 10 in scan time 1, please fill blanks with non proved registers to decrease functions.</source>
@@ -1044,8 +1046,8 @@ Please remove registers from its scan lists and try again.</source>
         <source>Firmware Code: %1<byte value="xd"/>
 Firmware Date: %2<byte value="xd"/>
 Firmware CheckSum: 0x%3</source>
-        <translation>کد سفت‌افزار: %1
-تاریخ سفت‌افزار: %2
+        <translation>کد سفت‌افزار: %1<byte value="xd"/>
+تاریخ سفت‌افزار: %2<byte value="xd"/>
 چک‌سام سفت‌افزار: 0x%3</translation>
     </message>
     <message>
@@ -1058,10 +1060,10 @@ after flashing complete you will see RUN LED<byte value="xd"/>
 sometime is in ON or OFF status but you must see<byte value="xd"/>
 after some seconds RUN LED fast flashing and then<byte value="xd"/>
 device restarted.&lt;br&gt;So in this case new firmware will be running.&lt;br&gt;&lt;br&gt;&lt;br&gt;Press OK to continue...</source>
-        <translation>&lt;font color=blue&gt;&lt;b&gt;نوشتن سفت‌افزار تازه به‌زودی آغاز می‌شود.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;در هنگام نوشتن سفت‌افزار تازه مطمئن شوید که &lt;font color=red&gt;برق دستگاه قطع نشود&lt;/font&gt; و
-پس از پایان نوشتن، چراغ RUN را
-گاهی روشن و گاهی خاموش می‌بینید، ولی باید
-پس از چند ثانیه چشمک زدن تند آن و سپس
+        <translation>&lt;font color=blue&gt;&lt;b&gt;نوشتن سفت‌افزار تازه به‌زودی آغاز می‌شود.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;در هنگام نوشتن سفت‌افزار تازه مطمئن شوید که &lt;font color=red&gt;برق دستگاه قطع نشود&lt;/font&gt; و<byte value="xd"/>
+پس از پایان نوشتن، چراغ RUN را<byte value="xd"/>
+گاهی روشن و گاهی خاموش می‌بینید، ولی باید<byte value="xd"/>
+پس از چند ثانیه چشمک زدن تند آن و سپس<byte value="xd"/>
 راه‌اندازی دوبارهٔ دستگاه را ببینید.&lt;br&gt;در این صورت سفت‌افزار تازه در حال کار است.&lt;br&gt;&lt;br&gt;&lt;br&gt;برای ادامه «تأیید» را بزنید...</translation>
     </message>
     <message>
@@ -1092,8 +1094,8 @@ device restarted.&lt;br&gt;So in this case new firmware will be running.&lt;br&g
         <source>You are flashing the Fimrware.<byte value="xd"/>
 If you cancel job your device may not working properly.<byte value="xd"/>
 Do you want to quit and cancel job?</source>
-        <translation>در حال نوشتن سفت‌افزار هستید.
-اگر کار را لغو کنید، ممکن است دستگاه درست کار نکند.
+        <translation>در حال نوشتن سفت‌افزار هستید.<byte value="xd"/>
+اگر کار را لغو کنید، ممکن است دستگاه درست کار نکند.<byte value="xd"/>
 آیا می‌خواهید کار را رها و لغو کنید؟</translation>
     </message>
 </context>
@@ -1230,7 +1232,9 @@ Do you want to quit and cancel job?</source>
         <source>Upload Database successfull.<byte value="xd"/>
 Do you want to open project Now?<byte value="xd"/>
 </source>
-        <translation>خواندن پایگاه داده موفق بود.</translation>
+        <translation>خواندن پایگاه داده موفق بود.<byte value="xd"/>
+آیا می‌خواهید اکنون پروژه را باز کنید؟<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Open Project</source>
@@ -1383,7 +1387,10 @@ Do you want to open project Now?<byte value="xd"/>
 Please select if you want to Overwrite to existing database or not.<byte value="xd"/>
 <byte value="xd"/>
 </source>
-        <translation>پروژه‌ای با همین نام در گروه پروژه شما وجود دارد.</translation>
+        <translation>پروژه‌ای با همین نام در گروه پروژه شما وجود دارد.<byte value="xd"/>
+لطفاً انتخاب کنید که پایگاه داده موجود بازنویسی شود یا نه.<byte value="xd"/>
+<byte value="xd"/>
+</translation>
     </message>
     <message>
         <source>Overwrite</source>
@@ -1424,6 +1431,14 @@ Please select if you want to Overwrite to existing database or not.<byte value="
     <message>
         <source>Project Group</source>
         <translation>گروه پروژه</translation>
+    </message>
+    <message>
+        <source>Current  Project Version: %1,  %2</source>
+        <translation>نسخهٔ پروژهٔ کنونی: %1،  %2</translation>
+    </message>
+    <message>
+        <source>Uploaded Project Version: %1,  %2</source>
+        <translation>نسخهٔ پروژهٔ خوانده‌شده: %1،  %2</translation>
     </message>
 </context>
 <context>
@@ -2060,12 +2075,14 @@ No login is possible until the file is mended.</source>
     <message>
         <source>Real Time Window Engine is Open.<byte value="xd"/>
 Please close that and try again.</source>
-        <translation>موتور پنجره پایش بلادرنگ باز است.</translation>
+        <translation>موتور پنجره پایش بلادرنگ باز است.<byte value="xd"/>
+لطفاً آن را ببندید و دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>You should Save your project.<byte value="xd"/>
 Then you can start download database.</source>
-        <translation>باید پروژه خود را ذخیره کنید.</translation>
+        <translation>باید پروژه خود را ذخیره کنید.<byte value="xd"/>
+سپس می‌توانید بارگذاری پایگاه داده در دستگاه را آغاز کنید.</translation>
     </message>
     <message>
         <source>System Exit</source>
@@ -2278,15 +2295,15 @@ Then you can start download database.</source>
     <message>
         <source>You are Synchronizing time with PC time.<byte value="xd"/>
 Do you want to quit and cancel job?</source>
-        <translation>در حال همگام‌سازی زمان با زمان رایانه هستید.
+        <translation>در حال همگام‌سازی زمان با زمان رایانه هستید.<byte value="xd"/>
 آیا می‌خواهید کار را رها و لغو کنید؟</translation>
     </message>
     <message>
         <source>You are updating the New Configuration.<byte value="xd"/>
 If you cancel this job your device may not work properly.<byte value="xd"/>
 Do you want to quit and cancel job?</source>
-        <translation>در حال به‌روزرسانی پیکربندی تازه هستید.
-اگر این کار را لغو کنید، ممکن است دستگاه درست کار نکند.
+        <translation>در حال به‌روزرسانی پیکربندی تازه هستید.<byte value="xd"/>
+اگر این کار را لغو کنید، ممکن است دستگاه درست کار نکند.<byte value="xd"/>
 آیا می‌خواهید کار را رها و لغو کنید؟</translation>
     </message>
 </context>
@@ -2483,7 +2500,9 @@ All files (*.*)</source>
         <source>The file that you selected is exist.<byte value="xd"/>
 Are you sure to continue and repalce the existing file?<byte value="xd"/>
 Selected: </source>
-        <translation>فایل انتخاب‌شده از قبل وجود دارد.</translation>
+        <translation>فایل انتخاب‌شده از قبل وجود دارد.<byte value="xd"/>
+آیا مطمئن هستید که می‌خواهید ادامه دهید و فایل موجود را جایگزین کنید؟<byte value="xd"/>
+فایل انتخاب‌شده: </translation>
     </message>
     <message>
         <source>Tips</source>
@@ -2788,7 +2807,9 @@ Selected: </source>
         <source>The file that you selected is exist.<byte value="xd"/>
 Are you sure to continue and repalce the existing file?<byte value="xd"/>
 Selected: </source>
-        <translation>فایل انتخاب‌شده از قبل وجود دارد.</translation>
+        <translation>فایل انتخاب‌شده از قبل وجود دارد.<byte value="xd"/>
+آیا مطمئن هستید که می‌خواهید ادامه دهید و فایل موجود را جایگزین کنید؟<byte value="xd"/>
+فایل انتخاب‌شده: </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2861,29 +2882,36 @@ All files (*.*)</source>
     <message>
         <source>Import Project Failure!<byte value="xd"/>
 The file that you selected could not be written and return error.</source>
-        <translation>وارد کردن پروژه ناموفق بود!</translation>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
+فایل انتخاب‌شده نوشته نشد و خطا برگرداند.</translation>
     </message>
     <message>
         <source>Import Project Failure!<byte value="xd"/>
 The file is Project Group file not a project file, please try again.</source>
-        <translation>وارد کردن پروژه ناموفق بود!</translation>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
+این فایل، فایل گروه پروژه است نه فایل پروژه، لطفاً دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>Import Project Failure!<byte value="xd"/>
 The file that you selected is Library file not a project file, please try again.</source>
-        <translation>وارد کردن پروژه ناموفق بود!</translation>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
+فایل انتخاب‌شده فایل کتابخانه است نه فایل پروژه، لطفاً دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>Import Project Failure!<byte value="xd"/>
 The file is not compatible project file system.</source>
-        <translation>وارد کردن پروژه ناموفق بود!</translation>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
+این فایل با ساختار فایل پروژه سازگار نیست.</translation>
     </message>
     <message>
         <source>The project file is too old.<byte value="xd"/>
 Please contact technical support and report it.<byte value="xd"/>
 If you need to import this type of project, it is need to get support.<byte value="xd"/>
 Import project will be canceled now</source>
-        <translation>فایل پروژه بیش از حد قدیمی است.</translation>
+        <translation>فایل پروژه بیش از حد قدیمی است.<byte value="xd"/>
+لطفاً با پشتیبانی فنی تماس بگیرید و آن را گزارش کنید.<byte value="xd"/>
+اگر به وارد کردن این گونه پروژه نیاز دارید، باید از پشتیبانی کمک بگیرید.<byte value="xd"/>
+وارد کردن پروژه اکنون لغو می‌شود</translation>
     </message>
     <message>
         <source>Import Project canceled!</source>
@@ -2893,12 +2921,15 @@ Import project will be canceled now</source>
         <source>Import Project Failure!<byte value="xd"/>
 The file is damaged and was not imported:<byte value="xd"/>
 %1</source>
-        <translation>وارد کردن پروژه ناموفق بود!</translation>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
+فایل آسیب دیده است و وارد نشد:<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Import Project Failure!<byte value="xd"/>
 The database refused the project; nothing was imported.</source>
-        <translation>وارد کردن پروژه ناموفق بود!</translation>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
+پایگاه داده پروژه را نپذیرفت؛ چیزی وارد نشد.</translation>
     </message>
     <message>
         <source>Project-Group-Files (*.db)</source>
@@ -2915,33 +2946,40 @@ The database refused the project; nothing was imported.</source>
     <message>
         <source>Project group file corrupted.<byte value="xd"/>
 .Some of project could not import!</source>
-        <translation>فایل گروه پروژه خراب است.</translation>
+        <translation>فایل گروه پروژه خراب است.<byte value="xd"/>
+برخی از پروژه‌ها وارد نشدند!</translation>
     </message>
     <message>
         <source>Import Project Group Failure!<byte value="xd"/>
 The file is Project file not a Profject Group file, please try again.</source>
-        <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd"/>
+این فایل، فایل پروژه است نه فایل گروه پروژه، لطفاً دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>Import Project Group Failure!<byte value="xd"/>
 The file that you selected is Library file not a Project Group file, please try again.</source>
-        <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd"/>
+فایل انتخاب‌شده فایل کتابخانه است نه فایل گروه پروژه، لطفاً دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>Import Project Group Failure!<byte value="xd"/>
 The file is not compatible Project Group file system.</source>
-        <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd"/>
+این فایل با ساختار فایل گروه پروژه سازگار نیست.</translation>
     </message>
     <message>
         <source>Import Project Group Failure!<byte value="xd"/>
 The file is damaged and was not imported:<byte value="xd"/>
 %1</source>
-        <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd"/>
+فایل آسیب دیده است و وارد نشد:<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Import Project Group Failure!<byte value="xd"/>
 The database refused the project group; nothing was imported.</source>
-        <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd"/>
+پایگاه داده گروه پروژه را نپذیرفت؛ چیزی وارد نشد.</translation>
     </message>
     <message>
         <source>Open Project</source>

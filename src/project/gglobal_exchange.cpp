@@ -5,6 +5,7 @@
 
 #include "gexchangefile.h"
 #include "gfilenames.h"
+#include "gtextdirection.h"
 
 #include <QApplication>
 #include <QFile>
@@ -93,11 +94,11 @@ GProjectImporter::ClashAnswer askClash(const GProjectImporter::Clash &clash)
     QMessageBox box(QMessageBox::Warning, GGlobal::tr("Importing Project..."),
                     GGlobal::tr("The same Project name is exist on your project management group.\r\n"
                                 "Please select if you want to Overwrite to existing database or not.\r\n\r\n")
-                            + QStringLiteral("Current  Project Version: %1,  %2")
-                                      .arg(clash.currentVersion, clash.currentBuildDate)
+                            + GGlobal::tr("Current  Project Version: %1,  %2")
+                                      .arg(leftToRight(clash.currentVersion), leftToRight(clash.currentBuildDate))
                             + QLatin1String("\r\n")
-                            + QStringLiteral("Uploaded Project Version: %1,  %2")
-                                      .arg(clash.importedVersion, clash.importedBuildDate)
+                            + GGlobal::tr("Uploaded Project Version: %1,  %2")
+                                      .arg(leftToRight(clash.importedVersion), leftToRight(clash.importedBuildDate))
                             + QLatin1String("\r\n"),
                     QMessageBox::NoButton, nullptr);
     QPushButton *overwrite = box.addButton(GGlobal::tr("Overwrite"), QMessageBox::AcceptRole);
