@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QMessageBox>
@@ -171,7 +172,18 @@ struct GReportEngine::LaidPage
     }
 };
 
-GReportEngine::GReportEngine(QObject *parent) : QObject(parent) {}
+GReportEngine::GReportEngine(QObject *parent) : QObject(parent)
+{
+    // The pages ask for Arial. Where it is not installed, the metric-compatible
+    // Liberation Sans stands in for it (by name, not by whatever the machine's
+    // font configuration offers in its place), so that a page lays out to the
+    // same widths on every machine.
+    static const bool substituted = [] {
+        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        return true;
+    }();
+    Q_UNUSED(substituted);
+}
 
 QString GReportEngine::confinedFile(const QString &path)
 {
