@@ -175,11 +175,13 @@ struct GReportEngine::LaidPage
 GReportEngine::GReportEngine(QObject *parent) : QObject(parent)
 {
     // The pages ask for Arial. Where it is not installed, the metric-compatible
-    // Liberation Sans stands in for it (by name, not by whatever the machine's
-    // font configuration offers in its place), so that a page lays out to the
-    // same widths on every machine.
+    // Liberation Sans stands in for it, and DejaVu Sans for the Persian
+    // letters it lacks: fonts named here (both installed with the program),
+    // not whatever the machine's font configuration offers in their place, so
+    // that a page lays out to the same widths on every machine.
     static const bool substituted = [] {
-        QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitutions(QStringLiteral("Arial"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
         return true;
     }();
     Q_UNUSED(substituted);

@@ -31,8 +31,9 @@ class QWidget;
 // each once per report, so that a PDF holds each picture once.
 //
 // The text of the pages and of the header and footer is set in Arial, or
-// where Arial is not installed in its metric-compatible Liberation Sans, so
-// that the documentation lays out the same on every machine.
+// where Arial is not installed in its metric-compatible Liberation Sans with
+// DejaVu Sans for Persian letters, so that the documentation lays out the
+// same on every machine.
 class GReportEngine : public QObject
 {
     Q_OBJECT

@@ -361,9 +361,9 @@ private Q_SLOTS:
     }
 
     // The pages and the header ask for Arial: where it is not installed, its
-    // metric-compatible Liberation Sans is written in its place, whatever the
-    // machine's font configuration would offer for the name, and Persian
-    // words are drawn in a font of their script and read back.
+    // metric-compatible Liberation Sans is written in its place, and DejaVu
+    // Sans for the Persian words, whatever the machine's font configuration
+    // would offer for the name; the Persian words read back.
     void arialFont()
     {
         const QString persian = QStringLiteral("پست برق شمال");
@@ -380,6 +380,8 @@ private Q_SLOTS:
         const bool arial = QFontDatabase::families().contains(QStringLiteral("Arial"));
         const QString fonts = run(QStringLiteral("pdffonts"), {QStringLiteral("tmp/fonts.pdf")});
         QVERIFY2(fonts.contains(arial ? QStringLiteral("Arial") : QStringLiteral("LiberationSans")), qPrintable(fonts));
+        if (!arial)
+            QVERIFY2(fonts.contains(QLatin1String("DejaVuSans ")), qPrintable(fonts));
         QString read = pdfText(QStringLiteral("tmp/fonts.pdf")).normalized(QString::NormalizationForm_KC);
         read.remove(QRegularExpression(QStringLiteral("[\\x{202a}-\\x{202c}]")));
         QVERIFY(read.contains(QLatin1String("Substation North")));

@@ -476,6 +476,7 @@ void TestExchange::nameClash()
 // dates read left to right inside it.
 void TestExchange::nameClashInPersian()
 {
+    m_session.reset();
     m_session = std::make_unique<ProjectSession>(QStringLiteral("Persian"));
     QVERIFY(m_session->isOpen());
     m_group = Sample::createGroup(QStringLiteral("Northern grid"));
@@ -490,7 +491,7 @@ void TestExchange::nameClashInPersian()
     int newId = 0;
     QCOMPARE(gGlobal->importProject(QString(), &newId, -1), 6);
     const QStringList lines = closer.texts.value(0).split(QLatin1String("\r\n"));
-    QCOMPARE(lines.size(), 7);
+    QCOMPARE(lines.size(), 6);   // the question, an empty line, the versions, the end
     QCOMPARE(lines.at(1), QStringLiteral("لطفاً انتخاب کنید که پایگاه داده موجود بازنویسی شود یا نه."));
     for (int i : {0, 1, 3, 4})
         QVERIFY2(!lines.at(i).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) && lines.at(i).isRightToLeft(),
