@@ -9,7 +9,7 @@ PACKAGES=(
   libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql postgresql
   zlib1g-dev libxkbcommon-dev libgl-dev
   libmodbus-dev unixodbc unixodbc-dev libsqliteodbc libsqlite3-dev socat
-  fonts-dejavu-core fonts-farsiweb
+  fonts-dejavu-core fonts-farsiweb fonts-liberation2
   poppler-utils xvfb xauth imagemagick x11-utils
   python3-openpyxl python3-pil libzip-dev libreoffice-calc-nogui
   clang libbenchmark-dev ccache

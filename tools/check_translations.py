@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 """Fails when a translatable text of the sources has no Persian entry, or
-when a Persian entry loses a line break or a %n placeholder of its source.
+an entry that drops part of its source.
 
     tools/check_translations.py SOURCE_DIR
 
 Runs lupdate over the sources into a scratch copy of Zandrel_fa.ts and
-lists every message left without a finished translation and every
-translation whose line breaks or placeholders differ from its source's.
+lists every message left without a finished translation, and every
+translation that does not keep each line break (LF and CR) and each %1..%99
+placeholder of its source as many times as the source has it.
 """
+import collections
 import os
 import re
 import shutil
@@ -16,6 +18,17 @@ import sys
 import tempfile
 import xml.etree.ElementTree as ET
 
+from tstext import text_of
+
+
+def kept(text):
+    """The line breaks and placeholders a translation keeps, with their counts."""
+    marks = collections.Counter(re.findall(r"%(?:[1-9][0-9]?)", text))
+    marks["LF"] = text.count("\n")
+    marks["CR"] = text.count("\r")
+    return +marks
+
+
 root = sys.argv[1] if len(sys.argv) > 1 else "."
 with tempfile.TemporaryDirectory() as tmp:
     ts = os.path.join(tmp, "Zandrel_fa.ts")
@@ -23,22 +36,22 @@ with tempfile.TemporaryDirectory() as tmp:
     subprocess.run(["/usr/lib/qt6/bin/lupdate", "-silent", "-locations", "none", "-no-obsolete",
                     os.path.join(root, "src"), "-ts", ts], check=True)
     missing = []
-    unlike = []
+    broken = []
     for context in ET.parse(ts).getroot().iter("context"):
         name = context.findtext("name")
         for message in context.iter("message"):
             tr = message.find("translation")
-            if tr is None or not (tr.text or "").strip() or tr.get("type") == "unfinished":
-                missing.append(f"{name}: {message.findtext('source')}")
+            source = text_of(message.find("source"))
+            translation = text_of(tr)
+            if tr is None or not translation.strip() or tr.get("type") == "unfinished":
+                missing.append(f"{name}: {source!r}")
                 continue
-            source = "".join(message.find("source").itertext())
-            text = "".join(tr.itertext())
-            if source.count("\n") != text.count("\n") or \
-                    sorted(re.findall(r"%(?:\d+|n)", source)) != sorted(re.findall(r"%(?:\d+|n)", text)):
-                unlike.append(f"{name}: {source}")
+            lost = kept(source) - kept(translation)
+            if lost:
+                broken.append(f"{name}: {source!r} loses {sorted(lost.elements())}")
     for m in missing:
         print("no Persian entry:", m)
-    for u in unlike:
-        print("line breaks or placeholders not kept:", u)
-    print(f"{len(missing)} texts without a Persian entry, {len(unlike)} entries that lose a line or a placeholder")
-    sys.exit(1 if missing or unlike else 0)
+    for b in broken:
+        print("incomplete Persian entry:", b)
+    print(f"{len(missing)} texts without a Persian entry, {len(broken)} entries incomplete")
+    sys.exit(1 if missing or broken else 0)

@@ -11,6 +11,8 @@ Prints the sources still without a translation.
 import sys
 import xml.etree.ElementTree as ET
 
+from tstext import set_text, text_of
+
 TS = "translations/Zandrel_fa.ts"
 
 
@@ -31,16 +33,16 @@ def main():
     tree = ET.parse(TS)
     missing = []
     for message in tree.iter("message"):
-        source = message.findtext("source")
+        source = text_of(message.find("source"))
         tr = message.find("translation")
         if tr is None:
             tr = ET.SubElement(message, "translation")
         if tr.get("type") in ("obsolete", "vanished"):
             continue
-        if tr.text and tr.get("type") != "unfinished":
+        if text_of(tr) and tr.get("type") != "unfinished":
             continue
         if source in glossary:
-            tr.text = glossary[source]
+            set_text(tr, glossary[source])
             tr.attrib.pop("type", None)
         else:
             missing.append(source)

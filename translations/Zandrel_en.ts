@@ -1417,6 +1417,14 @@ Please select if you want to Overwrite to existing database or not.<byte value="
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Current  Project Version: %1,  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uploaded Project Version: %1,  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>The file %1 could not be written: %2.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -1,4 +1,4 @@
-<?xml version="1.0" encoding="utf-8"?>
+<?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="fa_IR">
 <context>
@@ -597,16 +597,16 @@
         <translation>هیچ دستگاهی در پروژه نیست.</translation>
     </message>
     <message>
-        <source>The Setup Configuration Registers are more than space availble in device.<byte value="xd"/>
+        <source>The Setup Configuration Registers are more than space availble in device.<byte value="xd" />
 Please edit Setup registers and try again.</source>
-        <translation>رجیسترهای تنظیم پیکربندی بیش از فضای موجود در دستگاه است.<byte value="xd"/>
+        <translation>رجیسترهای تنظیم پیکربندی بیش از فضای موجود در دستگاه است.<byte value="xd" />
 لطفاً رجیسترهای تنظیم را ویرایش کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
-        <source>The IED &quot;%1&quot; at position %2 reads %3 registers; its register map holds %4.<byte value="xd"/>
+        <source>The IED "%1" at position %2 reads %3 registers; its register map holds %4.<byte value="xd" />
 Please remove registers from its scan lists and try again.</source>
-        <translation>تجهیز هوشمند «%1» در جایگاه %2 تعداد %3 رجیستر می‌خواند؛ نقشهٔ رجیسترهای آن %4 جا دارد.<byte value="xd"/>
-لطفاً رجیسترهایی را از فهرست‌های پایش آن حذف کنید و دوباره تلاش کنید.</translation>
+        <translation>تجهیز هوشمند «%1» در جایگاه %2 تعداد %3 رجیستر می‌خواند؛ نقشهٔ رجیسترهای آن %4 جا دارد.<byte value="xd" />
+لطفاً رجیسترهایی را از فهرست‌های پویش آن حذف کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>Error Code 03 : Number of Functions codes exceeds 10 in scan time 1, please fill blanks with non proved registers to decrease functions.</source>
@@ -617,9 +617,9 @@ Please remove registers from its scan lists and try again.</source>
         <translation>کد خطا 04 : تعداد کدهای تابع در زمان پویش 2 از 3 بیشتر است؛ برای کاستن از تابع‌ها، فاصله‌ها را با رجیسترهای بی‌استفاده پر کنید.</translation>
     </message>
     <message>
-        <source>The setting &quot;%1&quot; of the CPU card &quot;%2&quot; holds %3, which is out of its range (%4).<byte value="xd"/>
-Change it in the card&apos;s &quot;Configuration&quot; dialog (right-click the CPU card on the rack), save the project and build the configuration again.</source>
-        <translation>تنظیم «%1» در کارت CPU با نام «%2» مقدار %3 را دارد که بیرون از بازهٔ آن است (%4).<byte value="xd"/>
+        <source>The setting "%1" of the CPU card "%2" holds %3, which is out of its range (%4).<byte value="xd" />
+Change it in the card's "Configuration" dialog (right-click the CPU card on the rack), save the project and build the configuration again.</source>
+        <translation>تنظیم «%1» در کارت CPU با نام «%2» مقدار %3 را دارد که بیرون از بازهٔ آن است (%4).<byte value="xd" />
 آن را در پنجرهٔ «پیکربندی» کارت تغییر دهید (روی کارت CPU در رک کلیک راست کنید)، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
     </message>
 </context>
@@ -724,7 +724,7 @@ Change it in the card&apos;s &quot;Configuration&quot; dialog (right-click the C
         <translation>فیلد %1 عدد نیست</translation>
     </message>
     <message>
-        <source>the editor &quot;%1&quot; is unknown</source>
+        <source>the editor "%1" is unknown</source>
         <translation>ویرایشگر «%1» ناشناخته است</translation>
     </message>
     <message>
@@ -990,7 +990,7 @@ Change it in the card&apos;s &quot;Configuration&quot; dialog (right-click the C
         <translation>لطفاً یک مدل برای این دستگاه انتخاب کنید</translation>
     </message>
     <message>
-        <source>The model is not saved: the name &quot;%1&quot; holds the character &quot;@&quot;, which a model cannot store. Please rename it first.</source>
+        <source>The model is not saved: the name "%1" holds the character "@", which a model cannot store. Please rename it first.</source>
         <translation>مدل ذخیره نشد: نام «%1» نویسهٔ «@» را دارد که مدل نمی‌تواند آن را نگه دارد. لطفاً نخست نام را تغییر دهید.</translation>
     </message>
     <message>
@@ -1049,11 +1049,11 @@ Change it in the card&apos;s &quot;Configuration&quot; dialog (right-click the C
         <translation>آیا از نوشتن سفت‌افزار تازه مطمئن هستید؟</translation>
     </message>
     <message>
-        <source>Firmware Code: %1<byte value="xd"/>
-Firmware Date: %2<byte value="xd"/>
+        <source>Firmware Code: %1<byte value="xd" />
+Firmware Date: %2<byte value="xd" />
 Firmware CheckSum: 0x%3</source>
-        <translation>کد سفت‌افزار: %1
-تاریخ سفت‌افزار: %2
+        <translation>کد سفت‌افزار: %1<byte value="xd" />
+تاریخ سفت‌افزار: %2<byte value="xd" />
 چک‌سام سفت‌افزار: 0x%3</translation>
     </message>
     <message>
@@ -1061,15 +1061,15 @@ Firmware CheckSum: 0x%3</source>
         <translation>نوشتن سفت‌افزار تازه.</translation>
     </message>
     <message>
-        <source>&lt;font color=blue&gt;&lt;b&gt;Flashing new firmware will be started soon.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Please be sure during flashing new firmware,your &lt;font color=red&gt;power source of device not disconnect&lt;/font&gt; and<byte value="xd"/>
-after flashing complete you will see RUN LED<byte value="xd"/>
-sometime is in ON or OFF status but you must see<byte value="xd"/>
-after some seconds RUN LED fast flashing and then<byte value="xd"/>
+        <source>&lt;font color=blue&gt;&lt;b&gt;Flashing new firmware will be started soon.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;Please be sure during flashing new firmware,your &lt;font color=red&gt;power source of device not disconnect&lt;/font&gt; and<byte value="xd" />
+after flashing complete you will see RUN LED<byte value="xd" />
+sometime is in ON or OFF status but you must see<byte value="xd" />
+after some seconds RUN LED fast flashing and then<byte value="xd" />
 device restarted.&lt;br&gt;So in this case new firmware will be running.&lt;br&gt;&lt;br&gt;&lt;br&gt;Press OK to continue...</source>
-        <translation>&lt;font color=blue&gt;&lt;b&gt;نوشتن سفت‌افزار تازه به‌زودی آغاز می‌شود.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;در هنگام نوشتن سفت‌افزار تازه مطمئن شوید که &lt;font color=red&gt;برق دستگاه قطع نشود&lt;/font&gt; و
-پس از پایان نوشتن، چراغ RUN را
-گاهی روشن و گاهی خاموش می‌بینید، ولی باید
-پس از چند ثانیه چشمک زدن تند آن و سپس
+        <translation>&lt;font color=blue&gt;&lt;b&gt;نوشتن سفت‌افزار تازه به‌زودی آغاز می‌شود.&lt;/b&gt;&lt;/font&gt;&lt;br&gt;&lt;br&gt;در هنگام نوشتن سفت‌افزار تازه مطمئن شوید که &lt;font color=red&gt;برق دستگاه قطع نشود&lt;/font&gt; و<byte value="xd" />
+پس از پایان نوشتن، چراغ RUN را<byte value="xd" />
+گاهی روشن و گاهی خاموش می‌بینید، ولی باید<byte value="xd" />
+پس از چند ثانیه چشمک زدن تند آن و سپس<byte value="xd" />
 راه‌اندازی دوبارهٔ دستگاه را ببینید.&lt;br&gt;در این صورت سفت‌افزار تازه در حال کار است.&lt;br&gt;&lt;br&gt;&lt;br&gt;برای ادامه «تأیید» را بزنید...</translation>
     </message>
     <message>
@@ -1097,11 +1097,11 @@ device restarted.&lt;br&gt;So in this case new firmware will be running.&lt;br&g
         <translation>نوشتن سفت‌افزار تازه ناموفق بود، باید دوباره نوشته شود!</translation>
     </message>
     <message>
-        <source>You are flashing the Fimrware.<byte value="xd"/>
-If you cancel job your device may not working properly.<byte value="xd"/>
+        <source>You are flashing the Fimrware.<byte value="xd" />
+If you cancel job your device may not working properly.<byte value="xd" />
 Do you want to quit and cancel job?</source>
-        <translation>در حال نوشتن سفت‌افزار هستید.
-اگر کار را لغو کنید، ممکن است دستگاه درست کار نکند.
+        <translation>در حال نوشتن سفت‌افزار هستید.<byte value="xd" />
+اگر کار را لغو کنید، ممکن است دستگاه درست کار نکند.<byte value="xd" />
 آیا می‌خواهید کار را رها و لغو کنید؟</translation>
     </message>
 </context>
@@ -1235,11 +1235,11 @@ Do you want to quit and cancel job?</source>
         <translation>خواندن پایگاه داده با خطا روبه‌رو شد!!</translation>
     </message>
     <message>
-        <source>Upload Database successfull.<byte value="xd"/>
-Do you want to open project Now?<byte value="xd"/>
+        <source>Upload Database successfull.<byte value="xd" />
+Do you want to open project Now?<byte value="xd" />
 </source>
-        <translation>خواندن پایگاه داده موفق بود.<byte value="xd"/>
-آیا می‌خواهید اکنون پروژه را باز کنید؟<byte value="xd"/>
+        <translation>خواندن پایگاه داده موفق بود.<byte value="xd" />
+آیا می‌خواهید اکنون پروژه را باز کنید؟<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -1389,13 +1389,13 @@ Do you want to open project Now?<byte value="xd"/>
         <translation>در حال وارد کردن پروژه...</translation>
     </message>
     <message>
-        <source>The same Project name is exist on your project management group.<byte value="xd"/>
-Please select if you want to Overwrite to existing database or not.<byte value="xd"/>
-<byte value="xd"/>
+        <source>The same Project name is exist on your project management group.<byte value="xd" />
+Please select if you want to Overwrite to existing database or not.<byte value="xd" />
+<byte value="xd" />
 </source>
-        <translation>پروژه‌ای با همین نام در گروه پروژه شما وجود دارد.<byte value="xd"/>
-لطفاً انتخاب کنید که پایگاه داده موجود بازنویسی شود یا نه.<byte value="xd"/>
-<byte value="xd"/>
+        <translation>پروژه‌ای با همین نام در گروه پروژه شما وجود دارد.<byte value="xd" />
+لطفاً انتخاب کنید که پایگاه داده موجود بازنویسی شود یا نه.<byte value="xd" />
+<byte value="xd" />
 </translation>
     </message>
     <message>
@@ -1433,6 +1433,14 @@ Please select if you want to Overwrite to existing database or not.<byte value="
     <message>
         <source>Project Group</source>
         <translation>گروه پروژه</translation>
+    </message>
+    <message>
+        <source>Current  Project Version: %1,  %2</source>
+        <translation>نسخهٔ پروژهٔ کنونی: %1،  %2</translation>
+    </message>
+    <message>
+        <source>Uploaded Project Version: %1,  %2</source>
+        <translation>نسخهٔ پروژهٔ خوانده‌شده: %1،  %2</translation>
     </message>
     <message>
         <source>The file %1 could not be written: %2.</source>
@@ -1518,11 +1526,11 @@ Please select if you want to Overwrite to existing database or not.<byte value="
         <translation>اسلات انتخاب‌شده خالی نیست</translation>
     </message>
     <message>
-        <source>You can&apos;t place ACI or ACV card here</source>
+        <source>You can't place ACI or ACV card here</source>
         <translation>نمی‌توانید کارت ACI یا ACV را در اینجا قرار دهید</translation>
     </message>
     <message>
-        <source>You can&apos;t add more than one Subrack to a project</source>
+        <source>You can't add more than one Subrack to a project</source>
         <translation>نمی‌توانید بیش از یک رک به پروژه اضافه کنید</translation>
     </message>
     <message>
@@ -1668,7 +1676,7 @@ Your changes are kept: save again once the cause is mended.</source>
         <translation>هشدار</translation>
     </message>
     <message>
-        <source>The power meter&apos;s settings do not fit its register map (code %1); the setup registers are left as they were.</source>
+        <source>The power meter's settings do not fit its register map (code %1); the setup registers are left as they were.</source>
         <translation>تنظیمات کنتور با نقشهٔ ثبات‌های آن سازگار نیست (کد %1)؛ ثبات‌های راه‌اندازی همان‌گونه که بودند می‌مانند.</translation>
     </message>
     <message>
@@ -1872,7 +1880,7 @@ Your changes are kept: save again once the cause is mended.</source>
         <translation>فایل کتابخانه در قالب %1 است.</translation>
     </message>
     <message>
-        <source>The header&apos;s point counts are no numbers.</source>
+        <source>The header's point counts are no numbers.</source>
         <translation>تعداد نقاط در سرآیند، عدد نیست.</translation>
     </message>
     <message>
@@ -1900,11 +1908,11 @@ Your changes are kept: save again once the cause is mended.</source>
         <translation>یکی از سطرهای نقاط %1 ناقص است.</translation>
     </message>
     <message>
-        <source>The header names the manufacturer &quot;%1&quot;, its row &quot;%2&quot;.</source>
+        <source>The header names the manufacturer "%1", its row "%2".</source>
         <translation>سرآیند فایل سازنده «%1» را نام می‌برد و سطر آن «%2» را.</translation>
     </message>
     <message>
-        <source>The header names the device type &quot;%1&quot;, its row &quot;%2&quot;.</source>
+        <source>The header names the device type "%1", its row "%2".</source>
         <translation>سرآیند فایل نوع دستگاه «%1» را نام می‌برد و سطر آن «%2» را.</translation>
     </message>
     <message>
@@ -2071,16 +2079,16 @@ No login is possible until the file is mended.</source>
         <translation>تأیید</translation>
     </message>
     <message>
-        <source>Real Time Window Engine is Open.<byte value="xd"/>
+        <source>Real Time Window Engine is Open.<byte value="xd" />
 Please close that and try again.</source>
-        <translation>موتور پنجره پایش بلادرنگ باز است.<byte value="xd"/>
+        <translation>موتور پنجره پایش بلادرنگ باز است.<byte value="xd" />
 لطفاً آن را ببندید و دوباره تلاش کنید.</translation>
     </message>
     <message>
-        <source>You should Save your project.<byte value="xd"/>
+        <source>You should Save your project.<byte value="xd" />
 Then you can start download database.</source>
-        <translation>باید پروژه خود را ذخیره کنید.<byte value="xd"/>
-سپس می‌توانید بارگذاری پایگاه داده را آغاز کنید.</translation>
+        <translation>باید پروژه خود را ذخیره کنید.<byte value="xd" />
+سپس می‌توانید بارگذاری پایگاه داده در دستگاه را آغاز کنید.</translation>
     </message>
     <message>
         <source>System Exit</source>
@@ -2123,12 +2131,12 @@ Then you can start download database.</source>
         <translation>متأسفیم! فایل [%1] وجود دارد و ادامه ممکن نیست.&lt;br&gt;لطفاً آن را حذف کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
-        <source>Sorry! Your configuration file in the &quot;init/csExce_en.conf&quot; missed or currupted.</source>
-        <translation>متأسفیم! فایل پیکربندی &quot;‪init/csExce_en.conf‬&quot; وجود ندارد یا خراب است.</translation>
+        <source>Sorry! Your configuration file in the "init/csExce_en.conf" missed or currupted.</source>
+        <translation>متأسفیم! فایل پیکربندی "‪init/csExce_en.conf‬" وجود ندارد یا خراب است.</translation>
     </message>
     <message>
-        <source>Sorry! Your configuration file in the &quot;init/csExce_en.conf&quot; is currupted.&lt;br&gt;Repair file and try again.</source>
-        <translation>متأسفیم! فایل پیکربندی &quot;‪init/csExce_en.conf‬&quot; خراب است.&lt;br&gt;فایل را ترمیم کنید و دوباره تلاش کنید.</translation>
+        <source>Sorry! Your configuration file in the "init/csExce_en.conf" is currupted.&lt;br&gt;Repair file and try again.</source>
+        <translation>متأسفیم! فایل پیکربندی "‪init/csExce_en.conf‬" خراب است.&lt;br&gt;فایل را ترمیم کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
         <source>Microsoft Excel file [ %1 ] created successfull in ./tmp directory.</source>
@@ -2291,17 +2299,17 @@ Then you can start download database.</source>
         <translation>به‌روزرسانی پیکربندی ناموفق بود، باید دوباره بارگذاری شود!</translation>
     </message>
     <message>
-        <source>You are Synchronizing time with PC time.<byte value="xd"/>
+        <source>You are Synchronizing time with PC time.<byte value="xd" />
 Do you want to quit and cancel job?</source>
-        <translation>در حال همگام‌سازی زمان با زمان رایانه هستید.
+        <translation>در حال همگام‌سازی زمان با زمان رایانه هستید.<byte value="xd" />
 آیا می‌خواهید کار را رها و لغو کنید؟</translation>
     </message>
     <message>
-        <source>You are updating the New Configuration.<byte value="xd"/>
-If you cancel this job your device may not work properly.<byte value="xd"/>
+        <source>You are updating the New Configuration.<byte value="xd" />
+If you cancel this job your device may not work properly.<byte value="xd" />
 Do you want to quit and cancel job?</source>
-        <translation>در حال به‌روزرسانی پیکربندی تازه هستید.
-اگر این کار را لغو کنید، ممکن است دستگاه درست کار نکند.
+        <translation>در حال به‌روزرسانی پیکربندی تازه هستید.<byte value="xd" />
+اگر این کار را لغو کنید، ممکن است دستگاه درست کار نکند.<byte value="xd" />
 آیا می‌خواهید کار را رها و لغو کنید؟</translation>
     </message>
     <message>
@@ -2313,16 +2321,16 @@ Do you want to quit and cancel job?</source>
     <name>GModbusJob</name>
     <message>
         <source>The configuration of this power meter is incomplete: some of its values are empty.
-Open the meter&apos;s Configuration dialog, check the values and press Save, then download again.</source>
+Open the meter's Configuration dialog, check the values and press Save, then download again.</source>
         <translation>پیکربندی این کنتور کامل نیست: برخی از مقدارهای آن خالی است.
 پنجرهٔ پیکربندی کنتور را باز کنید، مقدارها را بررسی کنید و «ذخیره» را بزنید، سپس دوباره بارگذاری کنید.</translation>
     </message>
     <message>
-        <source>The meter&apos;s clock has been set.</source>
+        <source>The meter's clock has been set.</source>
         <translation>ساعت کنتور تنظیم شد.</translation>
     </message>
     <message>
-        <source>The meter&apos;s clock was not set.</source>
+        <source>The meter's clock was not set.</source>
         <translation>ساعت کنتور تنظیم نشد.</translation>
     </message>
     <message>
@@ -2351,7 +2359,7 @@ Open the meter&apos;s Configuration dialog, check the values and press Save, the
     </message>
     <message>
         <source>This power meter has no MODBUS address yet: its Modbus Address is 0, the broadcast address, and a write to it would reach every meter on the line. Nothing was sent.
-Set the meter&apos;s Modbus Address in the Property Editor, save the project and try again.</source>
+Set the meter's Modbus Address in the Property Editor, save the project and try again.</source>
         <translation>این کنتور هنوز نشانی مدباس ندارد: «نشانی مدباس» آن ۰ است، یعنی نشانی همگانی، و نوشتن در آن به همهٔ کنتورهای روی خط می‌رسد. چیزی فرستاده نشد.
 نشانی مدباس کنتور را در ویرایشگر ویژگی‌ها تعیین کنید، پروژه را ذخیره کنید و دوباره تلاش کنید.</translation>
     </message>
@@ -2505,12 +2513,12 @@ All files (*.*)</source>
         <translation>هشدار</translation>
     </message>
     <message>
-        <source>The file that you selected is exist.<byte value="xd"/>
-Are you sure to continue and repalce the existing file?<byte value="xd"/>
+        <source>The file that you selected is exist.<byte value="xd" />
+Are you sure to continue and repalce the existing file?<byte value="xd" />
 Selected: </source>
-        <translation>فایل انتخاب‌شده از قبل وجود دارد.<byte value="xd"/>
-آیا مطمئن هستید که ادامه می‌دهید و فایل موجود جایگزین شود؟<byte value="xd"/>
-انتخاب‌شده: </translation>
+        <translation>فایل انتخاب‌شده از قبل وجود دارد.<byte value="xd" />
+آیا مطمئن هستید که می‌خواهید ادامه دهید و فایل موجود را جایگزین کنید؟<byte value="xd" />
+فایل انتخاب‌شده: </translation>
     </message>
     <message>
         <source>Tips</source>
@@ -2631,11 +2639,11 @@ Selected: </source>
         <translation>این فایل، تصویر نیست.</translation>
     </message>
     <message>
-        <source>The program&apos;s images folder is missing.</source>
+        <source>The program's images folder is missing.</source>
         <translation>پوشه تصاویر برنامه وجود ندارد.</translation>
     </message>
     <message>
-        <source>The picture could not be copied into the program&apos;s images folder.</source>
+        <source>The picture could not be copied into the program's images folder.</source>
         <translation>تصویر در پوشه تصاویر برنامه کپی نشد.</translation>
     </message>
     <message>
@@ -2812,12 +2820,12 @@ Selected: </source>
         <translation>هشدار</translation>
     </message>
     <message>
-        <source>The file that you selected is exist.<byte value="xd"/>
-Are you sure to continue and repalce the existing file?<byte value="xd"/>
+        <source>The file that you selected is exist.<byte value="xd" />
+Are you sure to continue and repalce the existing file?<byte value="xd" />
 Selected: </source>
-        <translation>فایل انتخاب‌شده از قبل وجود دارد.<byte value="xd"/>
-آیا مطمئن هستید که ادامه می‌دهید و فایل موجود جایگزین شود؟<byte value="xd"/>
-انتخاب‌شده: </translation>
+        <translation>فایل انتخاب‌شده از قبل وجود دارد.<byte value="xd" />
+آیا مطمئن هستید که می‌خواهید ادامه دهید و فایل موجود را جایگزین کنید؟<byte value="xd" />
+فایل انتخاب‌شده: </translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2888,37 +2896,37 @@ All files (*.*)</source>
         <translation>پروژه با موفقیت وارد شد!</translation>
     </message>
     <message>
-        <source>Import Project Failure!<byte value="xd"/>
+        <source>Import Project Failure!<byte value="xd" />
 The file that you selected could not be written and return error.</source>
-        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd" />
 فایل انتخاب‌شده نوشته نشد و خطا برگرداند.</translation>
     </message>
     <message>
-        <source>Import Project Failure!<byte value="xd"/>
+        <source>Import Project Failure!<byte value="xd" />
 The file is Project Group file not a project file, please try again.</source>
-        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
-این فایل، فایل گروه پروژه است نه فایل پروژه؛ لطفاً دوباره تلاش کنید.</translation>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd" />
+این فایل، فایل گروه پروژه است نه فایل پروژه، لطفاً دوباره تلاش کنید.</translation>
     </message>
     <message>
-        <source>Import Project Failure!<byte value="xd"/>
+        <source>Import Project Failure!<byte value="xd" />
 The file that you selected is Library file not a project file, please try again.</source>
-        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
-فایل انتخاب‌شده فایل کتابخانه است نه فایل پروژه؛ لطفاً دوباره تلاش کنید.</translation>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd" />
+فایل انتخاب‌شده فایل کتابخانه است نه فایل پروژه، لطفاً دوباره تلاش کنید.</translation>
     </message>
     <message>
-        <source>Import Project Failure!<byte value="xd"/>
+        <source>Import Project Failure!<byte value="xd" />
 The file is not compatible project file system.</source>
-        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd" />
 این فایل با ساختار فایل پروژه سازگار نیست.</translation>
     </message>
     <message>
-        <source>The project file is too old.<byte value="xd"/>
-Please contact technical support and report it.<byte value="xd"/>
-If you need to import this type of project, it is need to get support.<byte value="xd"/>
+        <source>The project file is too old.<byte value="xd" />
+Please contact technical support and report it.<byte value="xd" />
+If you need to import this type of project, it is need to get support.<byte value="xd" />
 Import project will be canceled now</source>
-        <translation>فایل پروژه بیش از حد قدیمی است.<byte value="xd"/>
-لطفاً با پشتیبانی فنی تماس بگیرید و آن را گزارش کنید.<byte value="xd"/>
-اگر به وارد کردن این نوع پروژه نیاز دارید، باید از پشتیبانی کمک بگیرید.<byte value="xd"/>
+        <translation>فایل پروژه بیش از حد قدیمی است.<byte value="xd" />
+لطفاً با پشتیبانی فنی تماس بگیرید و آن را گزارش کنید.<byte value="xd" />
+اگر به وارد کردن این گونه پروژه نیاز دارید، باید از پشتیبانی کمک بگیرید.<byte value="xd" />
 وارد کردن پروژه اکنون لغو می‌شود</translation>
     </message>
     <message>
@@ -2926,18 +2934,18 @@ Import project will be canceled now</source>
         <translation>وارد کردن پروژه لغو شد!</translation>
     </message>
     <message>
-        <source>Import Project Failure!<byte value="xd"/>
-The file is damaged and was not imported:<byte value="xd"/>
+        <source>Import Project Failure!<byte value="xd" />
+The file is damaged and was not imported:<byte value="xd" />
 %1</source>
-        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
-فایل آسیب دیده است و وارد نشد:<byte value="xd"/>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd" />
+فایل آسیب دیده است و وارد نشد:<byte value="xd" />
 %1</translation>
     </message>
     <message>
-        <source>Import Project Failure!<byte value="xd"/>
+        <source>Import Project Failure!<byte value="xd" />
 The database refused the project; nothing was imported.</source>
-        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
-پایگاه داده پروژه را نپذیرفت؛ هیچ چیزی وارد نشد.</translation>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd" />
+پایگاه داده پروژه را نپذیرفت؛ چیزی وارد نشد.</translation>
     </message>
     <message>
         <source>Project-Group-Files (*.db)</source>
@@ -2952,42 +2960,42 @@ The database refused the project; nothing was imported.</source>
         <translation>پروژه‌ها با موفقیت از فایل گروه وارد شدند!</translation>
     </message>
     <message>
-        <source>Project group file corrupted.<byte value="xd"/>
+        <source>Project group file corrupted.<byte value="xd" />
 .Some of project could not import!</source>
-        <translation>فایل گروه پروژه خراب است.<byte value="xd"/>
+        <translation>فایل گروه پروژه خراب است.<byte value="xd" />
 برخی از پروژه‌ها وارد نشدند!</translation>
     </message>
     <message>
-        <source>Import Project Group Failure!<byte value="xd"/>
+        <source>Import Project Group Failure!<byte value="xd" />
 The file is Project file not a Profject Group file, please try again.</source>
-        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd"/>
-این فایل، فایل پروژه است نه فایل گروه پروژه؛ لطفاً دوباره تلاش کنید.</translation>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd" />
+این فایل، فایل پروژه است نه فایل گروه پروژه، لطفاً دوباره تلاش کنید.</translation>
     </message>
     <message>
-        <source>Import Project Group Failure!<byte value="xd"/>
+        <source>Import Project Group Failure!<byte value="xd" />
 The file that you selected is Library file not a Project Group file, please try again.</source>
-        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd"/>
-فایل انتخاب‌شده فایل کتابخانه است نه فایل گروه پروژه؛ لطفاً دوباره تلاش کنید.</translation>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd" />
+فایل انتخاب‌شده فایل کتابخانه است نه فایل گروه پروژه، لطفاً دوباره تلاش کنید.</translation>
     </message>
     <message>
-        <source>Import Project Group Failure!<byte value="xd"/>
+        <source>Import Project Group Failure!<byte value="xd" />
 The file is not compatible Project Group file system.</source>
-        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd"/>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd" />
 این فایل با ساختار فایل گروه پروژه سازگار نیست.</translation>
     </message>
     <message>
-        <source>Import Project Group Failure!<byte value="xd"/>
-The file is damaged and was not imported:<byte value="xd"/>
+        <source>Import Project Group Failure!<byte value="xd" />
+The file is damaged and was not imported:<byte value="xd" />
 %1</source>
-        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd"/>
-فایل آسیب دیده است و وارد نشد:<byte value="xd"/>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd" />
+فایل آسیب دیده است و وارد نشد:<byte value="xd" />
 %1</translation>
     </message>
     <message>
-        <source>Import Project Group Failure!<byte value="xd"/>
+        <source>Import Project Group Failure!<byte value="xd" />
 The database refused the project group; nothing was imported.</source>
-        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd"/>
-پایگاه داده گروه پروژه را نپذیرفت؛ هیچ چیزی وارد نشد.</translation>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd" />
+پایگاه داده گروه پروژه را نپذیرفت؛ چیزی وارد نشد.</translation>
     </message>
     <message>
         <source>Open Project</source>
@@ -3058,7 +3066,7 @@ The database refused the project group; nothing was imported.</source>
         <translation>سطرهای %1 از پایگاه داده خوانده نشدند.</translation>
     </message>
     <message>
-        <source>The project&apos;s rows do not agree with their count.</source>
+        <source>The project's rows do not agree with their count.</source>
         <translation>سطرهای پروژه با تعداد اعلام‌شده آن‌ها مطابقت ندارند.</translation>
     </message>
     <message>
@@ -3082,7 +3090,7 @@ The database refused the project group; nothing was imported.</source>
         <translation>سطر %1 (%2) جایگاه یا موقعیتی دارد که هیچ رکی ندارد.</translation>
     </message>
     <message>
-        <source>Line %1 (%2): the device &quot;%3&quot; holds a setting out of its range: %4</source>
+        <source>Line %1 (%2): the device "%3" holds a setting out of its range: %4</source>
         <translation>سطر %1 (%2): دستگاه «%3» تنظیمی بیرون از بازهٔ خود دارد: %4</translation>
     </message>
 </context>
@@ -3429,8 +3437,8 @@ The database refused the project group; nothing was imported.</source>
         <translation>فرمان همزمانی ساعت RTU خطا داد، تلاش دوباره ...</translation>
     </message>
     <message>
-        <source>RTU Time Syncronization to &quot; %1 &quot;is successfull.</source>
-        <translation>همزمانی ساعت RTU با &quot; %1 &quot; موفق بود.</translation>
+        <source>RTU Time Syncronization to " %1 "is successfull.</source>
+        <translation>همزمانی ساعت RTU با " %1 " موفق بود.</translation>
     </message>
     <message>
         <source>Alarm Aknowledges Command return error, retrying ...</source>
@@ -3864,7 +3872,7 @@ The database refused the project group; nothing was imported.</source>
 <context>
     <name>GSettingRanges</name>
     <message>
-        <source>&quot;%1&quot; cannot take %2 (%3)</source>
+        <source>"%1" cannot take %2 (%3)</source>
         <translation>«%1» نمی‌تواند %2 را بپذیرد (%3)</translation>
     </message>
 </context>
@@ -3968,7 +3976,7 @@ The database refused the project group; nothing was imported.</source>
         <translation>سازنده و/یا دستگاه یافت نشد. لطفاً یک دستگاه از فهرست انتخاب کنید.</translation>
     </message>
     <message>
-        <source>The lock file %1 was left by the program on the computer &quot;%2&quot; (process %3).
+        <source>The lock file %1 was left by the program on the computer "%2" (process %3).
 If the program no longer runs there on this installation folder, this start can take the lock over.
 Take the lock over?</source>
         <translation>فایل قفل %1 را برنامه روی رایانه «%2» (فرایند %3) به جا گذاشته است.
@@ -4024,7 +4032,7 @@ Take the lock over?</source>
         <translation>فایل قفل %1 را نمی‌توان جایگزین کرد.</translation>
     </message>
     <message>
-        <source>%1: the character &quot;@&quot; cannot be stored. Please enter the text without it.</source>
+        <source>%1: the character "@" cannot be stored. Please enter the text without it.</source>
         <translation>%1: نویسه «@» ذخیره نمی‌شود. لطفاً متن را بدون آن وارد کنید.</translation>
     </message>
     <message>

@@ -29,6 +29,7 @@
 #include "greportengine.h"
 #include "grtudevice.h"
 #include "gsystemparamdlg.h"
+#include "gtextdirection.h"
 
 #include <QAction>
 #include <QApplication>
@@ -395,7 +396,8 @@ void GMainWindow::refreshStatusBar()
 
 void GMainWindow::refreshDeviceTime()
 {
-    m_deviceTimeLabel->setText(tr("Device Time: ") + deviceTime.toString(QLatin1String(kTimeFormat)));
+    // The date and time read left to right, as in English, in a Persian screen.
+    m_deviceTimeLabel->setText(tr("Device Time: ") + leftToRight(deviceTime.toString(QLatin1String(kTimeFormat))));
 }
 
 void GMainWindow::closeAllWindows()

@@ -6,15 +6,6 @@
 #include <QStyleOptionViewItem>
 #include <QWidget>
 
-namespace {
-
-QString shown(const QString &text)
-{
-    return readsLeftToRight(text) ? embeddedLeftToRight(text) : text;
-}
-
-} // namespace
-
 GTextDirectionStyle::GTextDirectionStyle(QStyle *base) : QProxyStyle(base) {}
 
 void GTextDirectionStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
@@ -22,9 +13,9 @@ void GTextDirectionStyle::drawControl(ControlElement element, const QStyleOption
 {
     if (element == CE_ItemViewItem && option->direction == Qt::RightToLeft) {
         const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option);
-        if (item && shown(item->text) != item->text) {
+        if (item && shownRightToLeft(item->text) != item->text) {
             QStyleOptionViewItem copy(*item);
-            copy.text = shown(copy.text);
+            copy.text = shownRightToLeft(copy.text);
             QProxyStyle::drawControl(element, &copy, painter, widget);
             return;
         }
@@ -41,5 +32,5 @@ void GTextDirectionStyle::drawItemText(QPainter *painter, const QRect &rect, int
                                 : nullptr;
     const bool rightToLeft = widget ? widget->layoutDirection() == Qt::RightToLeft
                                     : painter && painter->layoutDirection() == Qt::RightToLeft;
-    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, rightToLeft ? shown(text) : text, textRole);
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, rightToLeft ? shownRightToLeft(text) : text, textRole);
 }

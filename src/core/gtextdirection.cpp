@@ -2,10 +2,40 @@
 
 #include <QGuiApplication>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QChar kLeftToRightEmbedding(0x202A);
 const QChar kPopDirectionalFormatting(0x202C);
+
+bool isRightToLeft(QChar c)
+{
+    switch (c.direction()) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirRLI:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A letter of a left-to-right script or a digit.
+bool isLeftToRightStrong(QChar c)
+{
+    switch (c.direction()) {
+    case QChar::DirL:
+    case QChar::DirEN:
+    case QChar::DirAN:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
@@ -23,17 +53,19 @@ QString embeddedLeftToRight(const QString &text)
 
 bool readsLeftToRight(const QString &text)
 {
-    for (const QChar c : text) {
-        switch (c.direction()) {
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirRLE:
-        case QChar::DirRLO:
-        case QChar::DirRLI:
-            return false;
-        default:
-            break;
-        }
-    }
-    return true;
+    return std::none_of(text.cbegin(), text.cend(), isRightToLeft);
+}
+
+QString shownRightToLeft(const QString &text)
+{
+    const auto firstRightToLeft = std::find_if(text.cbegin(), text.cend(), isRightToLeft);
+    if (firstRightToLeft == text.cend())
+        return embeddedLeftToRight(text);
+    // The leading part up to its last letter or digit; the spaces and signs
+    // before the first right-to-left letter stay with the language's text.
+    const auto lastStrong = std::find_if(std::make_reverse_iterator(firstRightToLeft), text.crend(), isLeftToRightStrong);
+    const qsizetype length = text.crend() - lastStrong;
+    if (length == 0)
+        return text;
+    return embeddedLeftToRight(text.left(length)) + text.mid(length);
 }

@@ -20,3 +20,11 @@ QString embeddedLeftToRight(const QString &text);
 // Whether the text holds no letter of a right-to-left script, so that it
 // reads left to right as a whole.
 bool readsLeftToRight(const QString &text);
+
+// The text as a right-to-left widget shows it, for the widget's painting
+// only (the text itself, as stored and searched, stays as in English): a
+// text that reads left to right as a whole ("304@305@0", "6 : ACI4") is
+// embedded as left-to-right text, and so is the left-to-right part a text
+// begins with ("6 : ACI4" of "6 : ACI4 (Reserve)" in Persian). Other texts
+// are returned as they are.
+QString shownRightToLeft(const QString &text);

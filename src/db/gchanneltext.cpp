@@ -2,7 +2,6 @@
 
 #include "cscardrecord.h"
 #include "cspoint.h"
-#include "gtextdirection.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -159,9 +158,9 @@ QString GChannelText::text(PointKind kind, const QString &provPoint, int doAttri
             }
         }
     }
-    // Slot and terminals read left to right in a Persian screen too; the
-    // word after them is the language's.
-    const QString shown = leftToRight(QStringLiteral("%1 : %2").arg(slot + 1).arg(text));
+    // The same text in either language: a right-to-left screen lays out the
+    // slot and terminals left to right when it shows them.
+    const QString shown = QStringLiteral("%1 : %2").arg(slot + 1).arg(text);
     if (onCard)
         return shown;
     return shown + QLatin1Char(' ') + QCoreApplication::translate("GChannelText", "(Reserve)");

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -171,7 +172,20 @@ struct GReportEngine::LaidPage
     }
 };
 
-GReportEngine::GReportEngine(QObject *parent) : QObject(parent) {}
+GReportEngine::GReportEngine(QObject *parent) : QObject(parent)
+{
+    // The pages ask for Arial. Where it is not installed, the metric-compatible
+    // Liberation Sans stands in for it, and DejaVu Sans for the Persian
+    // letters it lacks: fonts named here (both installed with the program),
+    // not whatever the machine's font configuration offers in their place, so
+    // that a page lays out to the same widths on every machine.
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("Arial"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    Q_UNUSED(substituted);
+}
 
 QString GReportEngine::confinedFile(const QString &path)
 {

@@ -29,6 +29,11 @@ class QWidget;
 // Pictures, those of the pages and the logos of the header and footer, are
 // read only from inside the installation folder (the working directory), and
 // each once per report, so that a PDF holds each picture once.
+//
+// The text of the pages and of the header and footer is set in Arial, or
+// where Arial is not installed in its metric-compatible Liberation Sans with
+// DejaVu Sans for Persian letters, so that the documentation lays out the
+// same on every machine.
 class GReportEngine : public QObject
 {
     Q_OBJECT

@@ -8,6 +8,7 @@
 #include "gproobject.h"
 #include "qtcolorcombobox.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QMenu>
@@ -61,9 +62,13 @@ public:
             p->drawPixmap(x, r.top() + (r.height() - pm.height()) / 2, pm);
         } else {
             p->setPen(option.palette.color(QPalette::Text));
-            p->drawText(textRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
-                        option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(),
-                                                      Qt::ElideRight, textRect.width()));
+            // Drawn by the style, which keeps the order of a value that reads
+            // left to right ("304@305@0") in a right-to-left panel.
+            const QStyle *style = option.widget ? option.widget->style() : QApplication::style();
+            style->drawItemText(p, textRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), option.palette,
+                                true,
+                                option.fontMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight,
+                                                              textRect.width()));
         }
         p->setPen(option.palette.color(QPalette::Window));
         p->drawLine(r.left(), r.bottom(), r.right(), r.bottom());

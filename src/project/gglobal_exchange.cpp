@@ -7,6 +7,7 @@
 #include "gfilenames.h"
 #include "gmessagebox.h"
 #include "gsettingranges.h"
+#include "gtextdirection.h"
 
 #include <QApplication>
 #include <QFile>
@@ -96,11 +97,11 @@ GProjectImporter::ClashAnswer askClash(const GProjectImporter::Clash &clash)
     GMessageBox box(GMessageBox::Warning, GGlobal::tr("Importing Project..."),
                     GGlobal::tr("The same Project name is exist on your project management group.\r\n"
                                 "Please select if you want to Overwrite to existing database or not.\r\n\r\n")
-                            + QStringLiteral("Current  Project Version: %1,  %2")
-                                      .arg(clash.currentVersion, clash.currentBuildDate)
+                            + GGlobal::tr("Current  Project Version: %1,  %2")
+                                      .arg(leftToRight(clash.currentVersion), leftToRight(clash.currentBuildDate))
                             + QLatin1String("\r\n")
-                            + QStringLiteral("Uploaded Project Version: %1,  %2")
-                                      .arg(clash.importedVersion, clash.importedBuildDate)
+                            + GGlobal::tr("Uploaded Project Version: %1,  %2")
+                                      .arg(leftToRight(clash.importedVersion), leftToRight(clash.importedBuildDate))
                             + QLatin1String("\r\n"),
                     GMessageBox::NoButton, nullptr);
     QPushButton *overwrite = box.addButton(GGlobal::tr("Overwrite"), GMessageBox::AcceptRole);

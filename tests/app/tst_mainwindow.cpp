@@ -375,6 +375,18 @@ private Q_SLOTS:
         QVERIFY(GCommServices::instance()->rackIeds().isEmpty());
     }
 
+    // In a right-to-left screen the device's date and time read left to
+    // right, as in English.
+    void deviceTimeRightToLeft()
+    {
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        GCommServices::instance()->setDeviceTime(1797536810);
+        const QString shown = m_window->deviceTimeLabel()->text();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        GCommServices::instance()->setDeviceTime(0);
+        QCOMPARE(shown, QStringLiteral("Device Time: \u202a2026-12-17 19:46:50\u202c"));
+    }
+
     void servicesWithoutProject()
     {
         QVERIFY(!m_window->activeView());

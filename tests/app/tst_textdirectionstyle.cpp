@@ -1,5 +1,6 @@
 // The program's style: in a right-to-left widget every cell, label and
-// button text without right-to-left letters is laid out left to right.
+// button text without right-to-left letters, and the left-to-right part a
+// text begins with, is laid out left to right.
 #include "gtextdirectionstyle.h"
 
 #include <QApplication>
@@ -60,16 +61,19 @@ private Q_SLOTS:
         QFETCH(Qt::LayoutDirection, direction);
         auto *recorder = new RecordingStyle;
         GTextDirectionStyle style(recorder);
-        const QStringList ltr = {QStringLiteral("-2e-05"), QStringLiteral("5 : 3,4"), QStringLiteral(": Port# 1")};
+        const QStringList ltr = {QStringLiteral("-2e-05"), QStringLiteral("5 : 3,4"), QStringLiteral(": Port# 1"),
+                                 QStringLiteral("304@305@306@0")};
         const QString persian = QStringLiteral("ورودی آنالوگ 16 بیتی");
+        const QString reserve = QStringLiteral(" (رزرو)");
 
-        QTableWidget table(1, 4);
+        QTableWidget table(1, 6);
         table.setLayoutDirection(direction);
         table.setStyle(&style);
-        for (int c = 0; c < 3; ++c)
+        for (int c = 0; c < 4; ++c)
             table.setItem(0, c, new QTableWidgetItem(ltr.at(c)));
-        table.setItem(0, 3, new QTableWidgetItem(persian));
-        table.resize(600, 200);
+        table.setItem(0, 4, new QTableWidgetItem(persian));
+        table.setItem(0, 5, new QTableWidgetItem(QStringLiteral("6 : ACI4") + reserve));
+        table.resize(900, 200);
         QLabel label(QStringLiteral("./tmp/RtuImage.cfg"));
         label.setLayoutDirection(direction);
         label.setStyle(&style);
@@ -87,6 +91,9 @@ private Q_SLOTS:
                 QVERIFY(!recorder->texts.contains(text));
         }
         QVERIFY(recorder->texts.contains(persian));
+        // A slot followed by a Persian word: the slot left to right.
+        QVERIFY(recorder->texts.contains((rightToLeft ? kEmbedded.arg(QStringLiteral("6 : ACI4")) : QStringLiteral("6 : ACI4"))
+                                         + reserve));
         table.setStyle(nullptr);
         label.setStyle(nullptr);
         button.setStyle(nullptr);

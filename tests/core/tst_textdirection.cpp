@@ -1,5 +1,6 @@
 // Texts that read left to right inside right-to-left screens: the embedding
-// of a number or a path placed into a sentence.
+// of a number or a path placed into a sentence, and the texts a right-to-left
+// widget shows.
 #include "gtextdirection.h"
 
 #include <QGuiApplication>
@@ -63,6 +64,34 @@ private Q_SLOTS:
         QCOMPARE(shown, kEmbedded.arg(text));
         QCOMPARE(::leftToRight(shown), shown);
         QVERIFY(readsInOrder(sentence.arg(shown), text, Qt::RightToLeft));
+    }
+
+    void shownRightToLeft_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("leftToRightPart");   // empty: shown as it is
+        QTest::newRow("joined values") << QStringLiteral("304@305@306@0") << QStringLiteral("304@305@306@0");
+        QTest::newRow("date and time") << QStringLiteral("2026-12-17 19:46:50") << QStringLiteral("2026-12-17 19:46:50");
+        QTest::newRow("slot and card") << QStringLiteral("6 : ACI4") << QStringLiteral("6 : ACI4");
+        QTest::newRow("reserve slot") << QStringLiteral("1 : 2,10 - 3,10 (رزرو)") << QStringLiteral("1 : 2,10 - 3,10");
+        QTest::newRow("Persian") << QStringLiteral("ورودی آنالوگ 16 بیتی") << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    // A right-to-left widget shows a left-to-right text, or the left-to-right
+    // part a text begins with, in its order; the rest as it is.
+    void shownRightToLeft()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, leftToRightPart);
+        const QString shown = ::shownRightToLeft(text);
+        if (leftToRightPart.isEmpty()) {
+            QCOMPARE(shown, text);
+            return;
+        }
+        QVERIFY(!readsInOrder(text, leftToRightPart, Qt::RightToLeft));
+        QCOMPARE(shown, kEmbedded.arg(leftToRightPart) + text.mid(leftToRightPart.size()));
+        QVERIFY(readsInOrder(shown, leftToRightPart, Qt::RightToLeft));
     }
 
     void readsLeftToRight_data()

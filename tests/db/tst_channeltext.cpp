@@ -139,17 +139,12 @@ void TestChannelText::text()
     FakeRack rack(cards, 16);
     QCOMPARE(GChannelText::text(kind, provPoint, attribute, hasRack ? &rack : nullptr), expected);
 
-    // In a right-to-left screen the slot and terminals read left to right,
-    // the word after them in the language's order.
-    if (!expected.contains(QLatin1String(" : ")))
-        return;
-    QString slot = expected;
-    const bool reserved = slot.endsWith(QLatin1String(" (Reserve)"));
-    slot.chop(reserved ? 10 : 0);
+    // A right-to-left screen gets the same text: its direction is the
+    // display's.
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     const QString shown = GChannelText::text(kind, provPoint, attribute, hasRack ? &rack : nullptr);
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
-    QCOMPARE(shown, QChar(0x202A) + slot + QChar(0x202C) + (reserved ? QStringLiteral(" (Reserve)") : QString()));
+    QCOMPARE(shown, expected);
 }
 
 void TestChannelText::negativeSlotsNeverReachTheRack()

@@ -278,6 +278,17 @@ void TestPointLists::sameTextsEverywhere()
         for (int c = 1; c < monitor.columnCount(); ++c)
             QVERIFY2(cell(5, c).isEmpty(), qPrintable(QStringLiteral("%1 column %2").arg(kind.table).arg(c)));
         QCOMPARE(cell(6, 2), GChannelText::missingName());   // in the language
+        // The cells hold no direction marks: a right-to-left screen lays out
+        // a slot when it shows it, and a search finds it as typed.
+        const QRegularExpression marks(QStringLiteral("[\\x{202a}-\\x{202e}]"));
+        int slotCells = 0;
+        for (int r = 0; r < monitor.rowCount(); ++r) {
+            for (int c = 0; c < monitor.columnCount(); ++c) {
+                QVERIFY2(!cell(r, c).contains(marks), qPrintable(cell(r, c)));
+                slotCells += cell(r, c).contains(QRegularExpression(QStringLiteral("^\\d+ : ")));
+            }
+        }
+        QVERIFY2(slotCells > 0, kind.table);
 
         // The printed list and the sheet hold the monitor's texts.
         const QList<QStringList> printed = printedRows(documentation, QLatin1String(kind.title));

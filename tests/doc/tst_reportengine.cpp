@@ -4,16 +4,18 @@
 // with pdftotext and is written whole or not at all, pages laid on sheets as
 // they can be read (whole words, the printable width, long tables continued
 // under their head and never through a row), and each picture held once in
-// the PDF.
+// the PDF, and the same font for Arial on every machine.
 #include "filesizelimit.h"
 #include "greportengine.h"
 #include "modalcloser.h"
 #include "testinstallation.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
@@ -356,6 +358,36 @@ private Q_SLOTS:
         const QPair<int, int> pictures = pdfPictures(QStringLiteral("tmp/report.pdf"));
         QCOMPARE(pictures.second, 6 * 4);
         QCOMPARE(pictures.first, 3);
+    }
+
+    // The pages and the header ask for Arial: where it is not installed, its
+    // metric-compatible Liberation Sans is written in its place, and DejaVu
+    // Sans for the Persian words, whatever the machine's font configuration
+    // would offer for the name; the Persian words read back.
+    void arialFont()
+    {
+        const QString persian = QStringLiteral("پست برق شمال");
+        QVERIFY(m_installation->writeFile(QStringLiteral("tmp/report.txt"),
+                                          (QStringLiteral("<body style=font-family:Arial;font-size:12pt><p>Substation "
+                                                          "North</p><p>%1</p></body>\r\n").arg(persian))
+                                              .toUtf8()));
+        GReportEngine engine;
+        QVERIFY(engine.setDefinitionFile(QStringLiteral("init/report.conf")));
+        engine.addParameter(QStringLiteral("name"), QStringLiteral("Header"));
+        QVERIFY(engine.loadData());
+        QVERIFY(engine.writePdf(QStringLiteral("tmp/fonts.pdf")));
+
+        const bool arial = QFontDatabase::families().contains(QStringLiteral("Arial"));
+        const QString fonts = run(QStringLiteral("pdffonts"), {QStringLiteral("tmp/fonts.pdf")});
+        QVERIFY2(fonts.contains(arial ? QStringLiteral("Arial") : QStringLiteral("LiberationSans")), qPrintable(fonts));
+        if (!arial)
+            QVERIFY2(fonts.contains(QLatin1String("DejaVuSans ")), qPrintable(fonts));
+        QString read = pdfText(QStringLiteral("tmp/fonts.pdf")).normalized(QString::NormalizationForm_KC);
+        read.remove(QRegularExpression(QStringLiteral("[\\x{202a}-\\x{202c}]")));
+        QVERIFY(read.contains(QLatin1String("Substation North")));
+        QVERIFY(read.contains(QLatin1String("Header")));
+        for (const QString &word : persian.split(QLatin1Char(' ')))
+            QVERIFY2(read.contains(word), qPrintable(read));
     }
 
     // A PDF that cannot be written whole (the disk fills up) leaves the

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QMenu>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -47,6 +48,20 @@ public:
         colour = value.value<QColor>();
         return true;
     }
+};
+
+// The application's style, recording the texts it is asked to draw.
+class RecordingStyle : public QProxyStyle
+{
+public:
+    void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                      const QString &text, QPalette::ColorRole textRole) const override
+    {
+        texts << text;
+        QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
+    }
+
+    mutable QStringList texts;
 };
 
 } // namespace
@@ -124,6 +139,35 @@ private Q_SLOTS:
         show(m_rack.get());
         QCOMPARE(row(QStringLiteral("StationName"))->text(0), QStringLiteral(" نام ایستگاه"));
         QCOMPARE(row(QStringLiteral("SystemFrequency"))->text(1), QStringLiteral("۵۰ هرتز"));
+    }
+
+    // A card's "@"-joined settings: in Persian the row holds the text as in
+    // English, and its value is drawn through the style, which lays out a
+    // value that reads left to right in its order in a right-to-left panel.
+    void persianCardSettings()
+    {
+        const std::unique_ptr<GCardDevice> card(Make::card(QStringLiteral("ACI4"), 0));
+        const int model = gGlobal->selectIntValueByText(QStringLiteral("CsModel"), QStringLiteral("Id"),
+                                                        QStringLiteral("Name"), QStringLiteral("ACI4"));
+        card->getRecord()->ConfigParam2 = gGlobal->selectValue(QStringLiteral("CsModel"), QStringLiteral("ConfigParam2"),
+                                                               QStringLiteral("Id"), model);
+        show(card.get());
+        const QString english = row(QStringLiteral("ConfigParam2"))->text(1);
+        QVERIFY2(english.startsWith(QLatin1String("304@305@306@")), qPrintable(english));
+
+        gLanguageManager->setLanguage(QStringLiteral("Persian"));
+        show(card.get());
+        GProListView *list = m_panel->listView;
+        QCOMPARE(list->layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(row(QStringLiteral("ConfigParam2"))->text(1), english);
+        RecordingStyle style;
+        list->setStyle(&style);
+        list->viewport()->grab();
+        list->setStyle(nullptr);
+        // (Elided at the end where the panel is narrow.)
+        const QStringList drawn = style.texts.filter(QStringLiteral("304@305@306@"));
+        QCOMPARE(drawn.size(), 1);
+        QVERIFY2(english.startsWith(drawn.first().chopped(1)), qPrintable(drawn.first()));
     }
 
     void hiddenRowsAndEmptyPanel()

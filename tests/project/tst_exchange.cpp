@@ -141,6 +141,7 @@ private slots:
     void orphanRowsAreLeftOut();
     void nameClash_data();
     void nameClash();
+    void nameClashInPersian();
     void givenGroupAsksNoQuestion();
     void missingHeaderGroupIsCreated();
     void failedImportLeavesDatabase();
@@ -478,6 +479,37 @@ void TestExchange::nameClash()
         QCOMPARE(count(QStringLiteral("CsDevice where ProjectId = %1").arg(query.value(0).toInt())), devices);
     }
     QCOMPARE(found, projects);
+}
+
+// In Persian every line of the question is Persian, and the versions and
+// dates read left to right inside it.
+void TestExchange::nameClashInPersian()
+{
+    m_session.reset();
+    m_session = std::make_unique<ProjectSession>(QStringLiteral("Persian"));
+    QVERIFY(m_session->isOpen());
+    m_group = Sample::createGroup(QStringLiteral("Northern grid"));
+    const int existing = Sample::buildProject(m_group, QStringLiteral("Bay 4"), Sample::Layout());
+    const QString text = exportedText(existing);
+    GProjectText uploaded;
+    QCOMPARE(uploaded.read(text), GProjectText::Ok);
+    QVERIFY(exec(QStringLiteral("update CsProject set ProjectVersion = '2.3.4', BuildDate = '2024-05-06 07:08:09' "
+                                "where Id = %1").arg(existing)));
+
+    ModalCloser closer({GGlobal::tr("Cancel")});
+    int newId = 0;
+    QCOMPARE(gGlobal->importProject(QString(), &newId, -1), 6);
+    const QStringList lines = closer.texts.value(0).split(QLatin1String("\r\n"));
+    QCOMPARE(lines.size(), 6);   // the question, an empty line, the versions, the end
+    QCOMPARE(lines.at(1), QStringLiteral("لطفاً انتخاب کنید که پایگاه داده موجود بازنویسی شود یا نه."));
+    for (int i : {0, 1, 3, 4})
+        QVERIFY2(!lines.at(i).contains(QRegularExpression(QStringLiteral("[A-Za-z]"))) && lines.at(i).isRightToLeft(),
+                 qPrintable(lines.at(i)));
+    const auto embedded = [](const QString &text) { return QChar(0x202A) + text + QChar(0x202C); };
+    QVERIFY(lines.at(3).contains(embedded(QStringLiteral("2.3.4"))));
+    QVERIFY(lines.at(3).contains(embedded(QStringLiteral("2024-05-06 07:08:09"))));
+    QVERIFY(lines.at(4).contains(embedded(uploaded.projectVersion)));
+    QVERIFY(lines.at(4).contains(embedded(uploaded.buildDate)));
 }
 
 void TestExchange::givenGroupAsksNoQuestion()

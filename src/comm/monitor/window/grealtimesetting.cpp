@@ -2,6 +2,7 @@
 
 #include "gmessagebox.h"
 #include "grealtimewindow.h"
+#include "gtextdirection.h"
 
 #include <QCoreApplication>
 
@@ -166,8 +167,9 @@ void GRealTimeSetting::startClean()
 void GRealTimeSetting::showLabel(const QString &sourceText, const QString &argument)
 {
     QString text = QCoreApplication::translate("GRealTimeSetting", sourceText.toLatin1().constData());
+    // The argument (a date and time) reads left to right in a Persian screen.
     if (!argument.isEmpty())
-        text = text.arg(argument);
+        text = text.arg(leftToRight(argument));
     txt_Label->setText(text);
 }
 

@@ -479,7 +479,8 @@ QTEST_MAIN(TestRealTimeWindow)
 // tables' headings, the status tables' rows, the command page and the point
 // tables speak the new language, keywords of the definitions included; the
 // DO table still opens the manual command for a single output of variable
-// pulse; numbers and slots read left to right. Then back.
+// pulse; slots hold the same text, and the time of a synchronisation reads
+// left to right. Then back.
 void TestRealTimeWindow::languageSwitch()
 {
     m_rtu->addSystemEvent(QByteArray::fromHex("2620121715300001"));   // power up
@@ -495,6 +496,8 @@ void TestRealTimeWindow::languageSwitch()
     const QString englishMessages = tabs->tabText(0);
     QCOMPARE(englishMessages, QStringLiteral("Messages"));
     QCOMPARE(doTable->text(0, 3), QStringLiteral("S:Single"));
+    const QString englishSlot = doTable->text(0, doTable->columnCount() - 1);
+    QVERIFY(englishSlot.contains(QLatin1String(" : ")));
 
     for (const QString &language : {QStringLiteral("Persian"), QStringLiteral("English")}) {
         gLanguageManager->setLanguage(language);
@@ -533,9 +536,24 @@ void TestRealTimeWindow::languageSwitch()
         QCOMPARE(doTable->text(0, 3).startsWith(QLatin1String("S:Single")), !persian);
         QCOMPARE(m_window->statusTable()->item(0, 0)->text().contains(QRegularExpression(QStringLiteral("[\\x{0600}-\\x{06FF}]"))),
                  persian);
-        // A slot and its terminals, embedded left to right in Persian.
+        // A slot and its terminals: the same text in either language (the
+        // display lays it out left to right), then the language's word.
         const QString slot = doTable->text(0, doTable->columnCount() - 1);
-        QCOMPARE(slot.startsWith(QChar(0x202A)), persian);
+        const qsizetype word = englishSlot.indexOf(QLatin1String(" ("));
+        QCOMPARE(slot.left(word), englishSlot.left(word));
+        QVERIFY(!slot.contains(QChar(0x202A)));
+
+        // The time the RTU is set to reads left to right in the command page.
+        showTab(QStringLiteral("tabPage_Setting"));
+        QLabel *label = m_window->commandPage()->txt_Label;
+        label->clear();
+        Q_EMIT m_window->commandPage()->btn_Sync->pressed();
+        const QRegularExpression time(QStringLiteral("(\\x{202a}?)\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d(\\x{202c}?)"));
+        QVERIFY(waitFor([&] { return time.match(label->text()).hasMatch(); }));
+        const QRegularExpressionMatch match = time.match(label->text());
+        QCOMPARE(match.captured(1).isEmpty(), !persian);
+        QCOMPARE(match.captured(2).isEmpty(), !persian);
+        QVERIFY(waitFor([&] { return !m_window->commandPage()->btn_Cancel->isEnabled(); }));
 
         // Trip 1 is a single output of variable pulse: the dialog offers On
         // only, with the pulse times.
