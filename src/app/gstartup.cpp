@@ -30,11 +30,14 @@ namespace {
 // it stands in for.
 std::unique_ptr<QLockFile> g_instanceLock;
 
-void inform(QMessageBox::Icon icon, const QString &caption, const QString &text)
+// details, when given, stay behind the box's "Show Details..." button.
+void inform(QMessageBox::Icon icon, const QString &caption, const QString &text, const QString &details = QString())
 {
     QMessageBox box(icon, caption, text, QMessageBox::NoButton, nullptr);
     box.setTextFormat(Qt::PlainText);   // paths and lines of files, never markup
     box.addButton(QObject::tr("Ok"), QMessageBox::AcceptRole);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     box.exec();
 }
 
@@ -127,14 +130,15 @@ bool takeInstanceGuard(int &exitCode)
 // answered. Problems of the installation (a log that cannot be written, a
 // damaged definition file) are shown once the current event is handled, not
 // from inside the code that found them.
-void showNotice(NoticeKind kind, const QString &text)
+void showNotice(NoticeKind kind, const QString &text, const QString &details)
 {
     if (kind == NoticeKind::Error) {
-        inform(QMessageBox::Information, QObject::tr("Error"), text);
+        inform(QMessageBox::Information, QObject::tr("Error"), text, details);
         return;
     }
     QMetaObject::invokeMethod(
-            qApp, [text] { inform(QMessageBox::Warning, QObject::tr("Warning"), text); }, Qt::QueuedConnection);
+            qApp, [text, details] { inform(QMessageBox::Warning, QObject::tr("Warning"), text, details); },
+            Qt::QueuedConnection);
 }
 
 void showSplashMessage(QSplashScreen &splash, const QString &message)
