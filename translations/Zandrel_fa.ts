@@ -2922,7 +2922,9 @@ Import project will be canceled now</source>
         <source>Import Project Failure!<byte value="xd"/>
 The file is damaged and was not imported:<byte value="xd"/>
 %1</source>
-        <translation>وارد کردن پروژه ناموفق بود!</translation>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd"/>
+فایل آسیب دیده است و وارد نشد:<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Import Project Failure!<byte value="xd"/>
@@ -2965,7 +2967,9 @@ The file is not compatible Project Group file system.</source>
         <source>Import Project Group Failure!<byte value="xd"/>
 The file is damaged and was not imported:<byte value="xd"/>
 %1</source>
-        <translation>وارد کردن گروه پروژه ناموفق بود!</translation>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd"/>
+فایل آسیب دیده است و وارد نشد:<byte value="xd"/>
+%1</translation>
     </message>
     <message>
         <source>Import Project Group Failure!<byte value="xd"/>
