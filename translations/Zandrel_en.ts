@@ -587,6 +587,17 @@
     </message>
 </context>
 <context>
+    <name>CsProjectRecord</name>
+    <message>
+        <source>A project needs a name; a blank name is not taken.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A project name cannot hold control characters or line breaks; this one holds U+%1 at character %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DDM</name>
     <message>
         <source>Error Building ConfigurationFile</source>
@@ -737,8 +748,11 @@ Change it in the card&apos;s &quot;Configuration&quot; dialog (right-click the C
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The definition file %1 has lines that the program cannot use; what they define is left out or stays empty:
-%2</source>
+        <source>The definition file %1 has %2 lines that the program cannot use; what they define is left out or stays empty:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>... and %1 more; the details list every line.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1279,6 +1293,10 @@ Do you want to open project Now?<byte value="xd"/>
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration file %1 could not be written: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2333,6 +2351,18 @@ Open the meter&apos;s Configuration dialog, check the values and press Save, the
 Set the meter&apos;s Modbus Address in the Property Editor, save the project and try again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The time was sent to the meter, but the meter did not confirm it: its clock may have been set.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first block of the configuration was sent, but the AC card did not confirm it: the card may hold part of the new configuration. Download the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The first block of the configuration was sent, but the power meter did not confirm it: the meter may hold part of the new configuration. Download the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GModelFrame</name>
@@ -2955,10 +2985,6 @@ The database refused the project group; nothing was imported.</source>
     <name>GProjectPropertyDlg</name>
     <message>
         <source>Tips</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>A project needs a name; a blank name is not taken.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -587,6 +587,17 @@
     </message>
 </context>
 <context>
+    <name>CsProjectRecord</name>
+    <message>
+        <source>A project needs a name; a blank name is not taken.</source>
+        <translation>پروژه به نام نیاز دارد؛ نام خالی پذیرفته نمی‌شود.</translation>
+    </message>
+    <message>
+        <source>A project name cannot hold control characters or line breaks; this one holds U+%1 at character %2.</source>
+        <translation>نام پروژه نمی‌تواند نویسهٔ کنترلی یا شکست خط داشته باشد؛ این نام در نویسهٔ %2 نویسهٔ U+%1 را دارد.</translation>
+    </message>
+</context>
+<context>
     <name>DDM</name>
     <message>
         <source>Error Building ConfigurationFile</source>
@@ -740,10 +751,12 @@ Change it in the card's "Configuration" dialog (right-click the CPU card on the 
         <translation>سطر %1 (%2): %3</translation>
     </message>
     <message>
-        <source>The definition file %1 has lines that the program cannot use; what they define is left out or stays empty:
-%2</source>
-        <translation>فایل تعریف %1 سطرهایی دارد که برنامه نمی‌تواند از آن‌ها استفاده کند؛ آنچه تعریف می‌کنند کنار گذاشته می‌شود یا خالی می‌ماند:
-%2</translation>
+        <source>The definition file %1 has %2 lines that the program cannot use; what they define is left out or stays empty:</source>
+        <translation>فایل تعریف %1 دارای %2 سطر است که برنامه نمی‌تواند از آن‌ها استفاده کند؛ آنچه تعریف می‌کنند کنار گذاشته می‌شود یا خالی می‌ماند:</translation>
+    </message>
+    <message>
+        <source>... and %1 more; the details list every line.</source>
+        <translation>... و %1 سطر دیگر؛ جزئیات همهٔ سطرها را فهرست می‌کند.</translation>
     </message>
 </context>
 <context>
@@ -1295,6 +1308,10 @@ Do you want to open project Now?<byte value="xd" />
     <message>
         <source>No</source>
         <translation>خیر</translation>
+    </message>
+    <message>
+        <source>The configuration file %1 could not be written: %2.</source>
+        <translation>فایل پیکربندی %1 نوشته نشد: %2.</translation>
     </message>
 </context>
 <context>
@@ -2363,6 +2380,18 @@ Set the meter's Modbus Address in the Property Editor, save the project and try 
         <translation>این کنتور هنوز نشانی مدباس ندارد: «نشانی مدباس» آن ۰ است، یعنی نشانی همگانی، و نوشتن در آن به همهٔ کنتورهای روی خط می‌رسد. چیزی فرستاده نشد.
 نشانی مدباس کنتور را در ویرایشگر ویژگی‌ها تعیین کنید، پروژه را ذخیره کنید و دوباره تلاش کنید.</translation>
     </message>
+    <message>
+        <source>The time was sent to the meter, but the meter did not confirm it: its clock may have been set.</source>
+        <translation>زمان به کنتور فرستاده شد، اما کنتور آن را تأیید نکرد: ممکن است ساعت آن تنظیم شده باشد.</translation>
+    </message>
+    <message>
+        <source>The first block of the configuration was sent, but the AC card did not confirm it: the card may hold part of the new configuration. Download the configuration again.</source>
+        <translation>نخستین بلوک پیکربندی فرستاده شد، اما کارت AC آن را تأیید نکرد: ممکن است کارت بخشی از پیکربندی تازه را داشته باشد. پیکربندی را دوباره بارگذاری کنید.</translation>
+    </message>
+    <message>
+        <source>The first block of the configuration was sent, but the power meter did not confirm it: the meter may hold part of the new configuration. Download the configuration again.</source>
+        <translation>نخستین بلوک پیکربندی فرستاده شد، اما کنتور آن را تأیید نکرد: ممکن است کنتور بخشی از پیکربندی تازه را داشته باشد. پیکربندی را دوباره بارگذاری کنید.</translation>
+    </message>
 </context>
 <context>
     <name>GModelFrame</name>
@@ -3013,10 +3042,6 @@ The database refused the project group; nothing was imported.</source>
     <message>
         <source>Tips</source>
         <translation>راهنمایی</translation>
-    </message>
-    <message>
-        <source>A project needs a name; a blank name is not taken.</source>
-        <translation>پروژه به نام نیاز دارد؛ نام خالی پذیرفته نمی‌شود.</translation>
     </message>
     <message>
         <source>Ok</source>

@@ -776,6 +776,8 @@ bool GMainWindow::linkBusy()
         refuse(tr("Real Time Window Engine is Open.\r\nPlease close that and try again."));
         return true;
     }
+    // A monitor just stopped may still be saying goodbye on the link.
+    m_realTimeWindow->waitStopped();
     return false;
 }
 
@@ -875,6 +877,7 @@ void GMainWindow::closeEvent(QCloseEvent *event)
         wait->show();
         QCoreApplication::processEvents();
         m_realTimeWindow->stopEngine();
+        m_realTimeWindow->waitStopped();
         m_monitorDock->hide();
         engineOpen = false;
         realTimeAction->setChecked(false);

@@ -30,10 +30,13 @@ namespace {
 // it stands in for.
 std::unique_ptr<QLockFile> g_instanceLock;
 
-void inform(GMessageBox::Icon icon, const QString &caption, const QString &text)
+// details, when given, stay behind the box's "Show Details..." button.
+void inform(GMessageBox::Icon icon, const QString &caption, const QString &text, const QString &details = QString())
 {
     GMessageBox box(icon, caption, text, GMessageBox::NoButton, nullptr);
     box.addButton(QObject::tr("Ok"), GMessageBox::AcceptRole);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
     box.exec();
 }
 
@@ -126,14 +129,15 @@ bool takeInstanceGuard(int &exitCode)
 // answered. Problems of the installation (a log that cannot be written, a
 // damaged definition file) are shown once the current event is handled, not
 // from inside the code that found them.
-void showNotice(NoticeKind kind, const QString &text)
+void showNotice(NoticeKind kind, const QString &text, const QString &details)
 {
     if (kind == NoticeKind::Error) {
-        inform(GMessageBox::Information, QObject::tr("Error"), text);
+        inform(GMessageBox::Information, QObject::tr("Error"), text, details);
         return;
     }
     QMetaObject::invokeMethod(
-            qApp, [text] { inform(GMessageBox::Warning, QObject::tr("Warning"), text); }, Qt::QueuedConnection);
+            qApp, [text, details] { inform(GMessageBox::Warning, QObject::tr("Warning"), text, details); },
+            Qt::QueuedConnection);
 }
 
 void showSplashMessage(QSplashScreen &splash, const QString &message)

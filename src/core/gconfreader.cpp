@@ -17,6 +17,10 @@ namespace {
 // Limits every reader of the definition syntax keeps to.
 constexpr int kMaxDefineLines = 100;
 constexpr int kMaxLinePiece = 4095;
+// Damaged lines a notice names in its text; the rest are in its details, so
+// that the box stays on the screen however damaged the file is.
+constexpr int kShownDamagedLines = 10;
+constexpr int kShownKeyLength = 40;
 
 const QRegularExpression &blockStart()
 {
@@ -211,24 +215,37 @@ void checkTableDefinitionFile(const QString &path)
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
     QStringList bad;
+    QStringList shown;
     for (int number = 1; !in.atEnd(); ++number) {
         const QString line = in.readLine();
         if (!defineLine().match(line).hasMatch())
             continue;
         const QStringList fields = splitDefineFields(line);
         const QString problem = tableDefinitionLineProblem(fields);
-        if (!problem.isEmpty())
-            bad << QCoreApplication::translate("GConfReader", "line %1 (%2): %3")
-                           .arg(number).arg(fields.value(0).trimmed(), problem);
+        if (problem.isEmpty())
+            continue;
+        const QString key = fields.value(0).trimmed();
+        const QString text = QCoreApplication::translate("GConfReader", "line %1 (%2): %3");
+        bad << text.arg(number).arg(key, problem);
+        if (shown.size() < kShownDamagedLines)
+            shown << text.arg(number)
+                             .arg(key.size() > kShownKeyLength ? key.left(kShownKeyLength) + QChar(0x2026) : key,
+                                  problem);
     }
     if (bad.isEmpty())
         return;
-    const QString text = QCoreApplication::translate("GConfReader", "The definition file %1 has lines that the program "
-                                                                    "cannot use; what they define is left out or "
-                                                                    "stays empty:\n%2")
-                                 .arg(shownPath(path), bad.join(QLatin1Char('\n')));
-    if (noticeInstallationProblem(path + QStringLiteral("#lines"), text))
-        writeLog(text);
+    const QString intro = QCoreApplication::translate("GConfReader", "The definition file %1 has %2 lines that the "
+                                                                     "program cannot use; what they define is left "
+                                                                     "out or stays empty:")
+                                  .arg(shownPath(path), QString::number(bad.size()));
+    QString text = intro + QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
+    if (bad.size() > shown.size())
+        text += QLatin1Char('\n')
+                + QCoreApplication::translate("GConfReader", "... and %1 more; the details list every line.")
+                          .arg(bad.size() - shown.size());
+    if (noticeInstallationProblem(path + QStringLiteral("#lines"), text,
+                                  bad.size() > shown.size() ? bad.join(QLatin1Char('\n')) : QString()))
+        writeLog(intro + QLatin1Char('\n') + bad.join(QLatin1Char('\n')));
 }
 
 QString settingValue(const QString &line)

@@ -40,7 +40,8 @@ QString tableDefinitionLineProblem(const QStringList &fields);
 // Checks every define line of a table definition file, once a run for each
 // file: the lines that cannot be used (the property or column they define is
 // missing or empty) are told once, in a box through the installation notices
-// and in the log, with their numbers and why. The readers of the file's
+// and in the log, with their numbers and why. The box names their count and
+// the first ten; the others are in its details. The readers of the file's
 // sections call it.
 void checkTableDefinitionFile(const QString &path);
 

@@ -17,12 +17,12 @@ QSet<QString> &told()
     return keys;
 }
 
-void tell(NoticeKind kind, const QString &text)
+void tell(NoticeKind kind, const QString &text, const QString &details = QString())
 {
     if (handler())
-        handler()(kind, text);
+        handler()(kind, text, details);
     else
-        qWarning().noquote() << text;
+        qWarning().noquote() << text << details;
 }
 
 } // namespace
@@ -33,12 +33,12 @@ void setNoticeHandler(NoticeHandler h)
     told().clear();
 }
 
-bool noticeInstallationProblem(const QString &key, const QString &text)
+bool noticeInstallationProblem(const QString &key, const QString &text, const QString &details)
 {
     if (told().contains(key))
         return false;
     told().insert(key);
-    tell(NoticeKind::InstallationProblem, text);
+    tell(NoticeKind::InstallationProblem, text, details);
     return true;
 }
 

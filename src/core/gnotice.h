@@ -18,15 +18,17 @@ enum class NoticeKind {
     Error,
 };
 
-using NoticeHandler = std::function<void(NoticeKind kind, const QString &text)>;
+// details, when not empty, is the long part of the text that a box keeps
+// out of sight until asked for (every damaged line of a file).
+using NoticeHandler = std::function<void(NoticeKind kind, const QString &text, const QString &details)>;
 
 // Installs the handler; what was told before is forgotten, so each problem of
 // the installation is told again once.
 void setNoticeHandler(NoticeHandler handler);
 
-// Tells the text unless a notice of the same key was told already this run.
-// Returns whether it was told now.
-bool noticeInstallationProblem(const QString &key, const QString &text);
+// Tells the text (and its details) unless a notice of the same key was told
+// already this run. Returns whether it was told now.
+bool noticeInstallationProblem(const QString &key, const QString &text, const QString &details = QString());
 
 // Tells the text of a failed step.
 void noticeError(const QString &text);

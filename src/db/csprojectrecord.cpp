@@ -8,6 +8,7 @@
 #include "gdbutil.h"
 #include "gglobal.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QVariant>
@@ -60,6 +61,24 @@ bool loadKind(QSqlQuery &query, int projectId, QList<Point *> &points)
 }
 
 } // namespace
+
+QString CsProjectRecord::nameRefusal(const QString &name)
+{
+    if (name.trimmed().isEmpty())
+        return QCoreApplication::translate("CsProjectRecord", "A project needs a name; a blank name is not taken.");
+    const QList<uint> codes = name.toUcs4();
+    for (int i = 0; i < codes.size(); ++i) {
+        const QChar::Category category = QChar::category(char32_t(codes.at(i)));
+        if (category == QChar::Other_Control || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph)
+            return QCoreApplication::translate("CsProjectRecord",
+                                               "A project name cannot hold control characters or line breaks; "
+                                               "this one holds U+%1 at character %2.")
+                    .arg(QString::number(codes.at(i), 16).toUpper().rightJustified(4, QLatin1Char('0')))
+                    .arg(i + 1);
+    }
+    return QString();
+}
 
 CsProjectRecord::CsProjectRecord()
     : Id(0), Name(QStringLiteral("Unnamed")), ProjectGroupId(0), ProjectType(1), DeviceNum(0),

@@ -27,6 +27,12 @@ struct CsProjectRecord
     CsProjectRecord(const CsProjectRecord &) = delete;
     CsProjectRecord &operator=(const CsProjectRecord &) = delete;
 
+    // Why a text cannot name a project: it is empty or blank, or it holds a
+    // control character or a line break (an escape sequence, a tab), which no
+    // list, tile or file name shows as it is stored. Empty when it can.
+    // The project dialogs and the import of exchange texts hold names to it.
+    static QString nameRefusal(const QString &name);
+
     // Loads the row and then the pool of Id; false when a statement failed.
     // Without a row the fields keep their values.
     bool load(int id, QSqlQuery &query);

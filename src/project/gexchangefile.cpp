@@ -4,6 +4,7 @@
 #include "gexchangefile.h"
 
 #include "csprojectgrouprecord.h"
+#include "csprojectrecord.h"
 #include "csrackrecord.h"
 #include "gdbutil.h"
 #include "gglobal.h"
@@ -290,6 +291,13 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
     if (!checkRow(Project, line, 2))
         return Malformed;
     const QStringList project = splitFields(line.toString());
+    // The name is held to the rule of the project dialogs: a device or a file
+    // brings no name that the user could not have typed there.
+    const QString nameRefused = CsProjectRecord::nameRefusal(project.at(kProjectNameField));
+    if (!nameRefused.isEmpty()) {
+        setReason(reason, nameRefused);
+        return Malformed;
+    }
 
     int index = 3;
     qint64 available = 0;

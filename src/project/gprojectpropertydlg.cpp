@@ -52,12 +52,12 @@ void GProjectPropertyDlg::onDealBtnImage()
     showPicture();
 }
 
-bool GProjectPropertyDlg::refuseBlankName(QWidget *parent, const QString &name)
+bool GProjectPropertyDlg::refuseName(QWidget *parent, const QString &name)
 {
-    if (!name.trimmed().isEmpty())
+    const QString refusal = CsProjectRecord::nameRefusal(name);
+    if (refusal.isEmpty())
         return false;
-    GMessageBox box(GMessageBox::Information, tr("Tips"), tr("A project needs a name; a blank name is not taken."),
-                    GMessageBox::NoButton, parent);
+    GMessageBox box(GMessageBox::Information, tr("Tips"), refusal, GMessageBox::NoButton, parent);
     box.addButton(tr("Ok"), GMessageBox::AcceptRole);
     box.exec();
     return true;
@@ -65,7 +65,7 @@ bool GProjectPropertyDlg::refuseBlankName(QWidget *parent, const QString &name)
 
 void GProjectPropertyDlg::dealOnBtnOk()
 {
-    if (refuseBlankName(this, lineEdit_ProjectName->text())) {
+    if (refuseName(this, lineEdit_ProjectName->text())) {
         lineEdit_ProjectName->setFocus();
         return;
     }

@@ -14,9 +14,9 @@ public:
                                  Qt::WindowFlags fl = {});
 
     void setProject(int projectId);
-    // A project name that is empty or blank is refused: the user is told,
-    // and true is returned.
-    static bool refuseBlankName(QWidget *parent, const QString &name);
+    // A name that cannot name a project (CsProjectRecord::nameRefusal) is
+    // refused: the user is told why, and true is returned.
+    static bool refuseName(QWidget *parent, const QString &name);
 
     int projectId = 0;
     QString imagePath;

@@ -214,7 +214,7 @@ void GProjectViewItem::dealReName(const QString &text)
 {
     if (renameEditor)
         renameEditor->hide();
-    if (GProjectPropertyDlg::refuseBlankName(m_view, text))
+    if (GProjectPropertyDlg::refuseName(m_view, text))
         return;
     name = text;
     // The editor also reports when a drawing of the view hides it.

@@ -1,3 +1,4 @@
+#include "gconfreader.h"
 #include "gglobal.h"
 #include "glanguagemanager.h"
 #include "glogindlg.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QImage>
 #include <QLockFile>
+#include <QMessageBox>
+#include <QScreen>
 #include <QPushButton>
 #include <QtTest>
 
@@ -253,6 +256,58 @@ private Q_SLOTS:
         QCOMPARE(closer.captions, QStringList{"Error"});
         QVERIFY(!QFile::exists("database/zandrel.db"));   // no empty database made
         QVERIFY(inst.readFile("log/Zandrel.log").contains("Connect to Database failed: Error="));
+    }
+
+    // A definition file damaged in every line is told in a box that stays
+    // on the screen: its count and first lines, all of them as details.
+    void damagedDefinitionFileFitsTheScreen_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("English") << QByteArray("English") << "init/csTable_en.conf";
+        QTest::newRow("Persian") << QByteArray("Persian") << "init/csTable_fa.conf";
+    }
+
+    void damagedDefinitionFileFitsTheScreen()
+    {
+        QFETCH(QByteArray, language);
+        QFETCH(QString, file);
+        TestInstallation inst;
+        QVERIFY(inst.writeFile("init/language.ini", language));
+        QStringList lines = QString::fromUtf8(inst.readFile(file)).split(QLatin1Char('\n'));
+        int damaged = 0;
+        for (QString &line : lines) {
+            if (!line.trimmed().startsWith(QLatin1String("define")))
+                continue;
+            line = line.section(QLatin1Char('@'), 0, 1);   // key and label only
+            ++damaged;
+        }
+        QVERIFY(damaged > 100);
+        QVERIFY(inst.writeFile(file, lines.join(QLatin1Char('\n')).toUtf8()));
+
+        ModalCloser closer;
+        closer.dialogHandler = acceptLogin;
+        closer.answerAfterMs = 50;
+        QSize boxSize;
+        QString details;
+        closer.beforeAnswer = [&](const QString &) {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                boxSize = box->frameGeometry().size();
+                details = box->detailedText();
+            }
+        };
+        int code = -5;
+        QVERIFY(startZandrel(code));
+        // What every reader of the file runs first (once a run).
+        checkTableDefinitionFile(gLanguageManager->getConfFile(GLanguageManager::TableConf));
+        QTRY_VERIFY(!closer.texts.isEmpty());
+        const QString text = closer.texts.first();
+        QVERIFY2(text.contains(QString::number(damaged)), qPrintable(text));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY2(boxSize.height() <= screen.height() && boxSize.width() <= screen.width(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(boxSize.width()).arg(boxSize.height())));
+        QCOMPARE(details.split(QLatin1Char('\n')).size(), damaged);
+        gMainWindow->close();
     }
 
     void startsToMainWindow()

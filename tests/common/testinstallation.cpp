@@ -174,10 +174,10 @@ TestInstallation::TestInstallation(bool withDatabase)
 // A failed step is told in the box the start-up shows ("Error", the text,
 // "Ok"), which the test answers; problems of the installation go to the debug
 // output.
-void TestInstallation::showErrorBox(NoticeKind kind, const QString &text)
+void TestInstallation::showErrorBox(NoticeKind kind, const QString &text, const QString &details)
 {
     if (kind != NoticeKind::Error) {
-        qWarning().noquote() << text;
+        qWarning().noquote() << text << details;
         return;
     }
     QMessageBox box(QMessageBox::Information, QStringLiteral("Error"), text, QMessageBox::NoButton, nullptr);

@@ -36,7 +36,7 @@ public:
     ~TestInstallation();
 
     // The notice handler it installs.
-    static void showErrorBox(NoticeKind kind, const QString &text);
+    static void showErrorBox(NoticeKind kind, const QString &text, const QString &details);
 
     // The database of this installation (the SQLite file unless on a server).
     const TestDatabase &database() const { return m_database; }

@@ -205,7 +205,7 @@ private Q_SLOTS:
             QVERIFY(inst.writeFile(file, lines.join(QLatin1Char('\n')).toUtf8()));
         }
         QStringList told;
-        setNoticeHandler([&told](NoticeKind, const QString &text) { told << text; });
+        setNoticeHandler([&told](NoticeKind, const QString &text, const QString &) { told << text; });
         // Each installation is a file of its own, checked once a run.
         const QString path = QDir::current().absoluteFilePath(file);
         checkTableDefinitionFile(path);

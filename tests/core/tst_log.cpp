@@ -65,7 +65,7 @@ private Q_SLOTS:
         if (fileInstead)
             QVERIFY(inst.writeFile("log", "x"));
         QStringList told;
-        setNoticeHandler([&told](NoticeKind, const QString &text) { told << text; });
+        setNoticeHandler([&told](NoticeKind, const QString &text, const QString &) { told << text; });
         QVERIFY(!checkLogFile());
         writeLog("lost");
         writeLog("lost again");
@@ -91,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(inst.writeFile("log/Zandrel.log", "earlier entry\r\n"));
         const qint64 size = QFileInfo("log/Zandrel.log").size();
         QStringList told;
-        setNoticeHandler([&told](NoticeKind, const QString &text) { told << text; });
+        setNoticeHandler([&told](NoticeKind, const QString &text, const QString &) { told << text; });
         QString cause;
         {
             FileSizeLimit limit(size + room);
@@ -114,7 +114,7 @@ private Q_SLOTS:
     {
         TestInstallation inst(false);
         QStringList told;
-        setNoticeHandler([&told](NoticeKind, const QString &text) { told << text; });
+        setNoticeHandler([&told](NoticeKind, const QString &text, const QString &) { told << text; });
         QVERIFY(checkLogFile());
         writeLog("kept");
         setNoticeHandler(nullptr);

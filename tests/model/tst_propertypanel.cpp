@@ -199,7 +199,7 @@ private Q_SLOTS:
         else
             QVERIFY(m_session->installation().writeFile(QStringLiteral("init/csTable_en.conf"), file));
         QStringList told;
-        setNoticeHandler([&told](NoticeKind, const QString &text) { told << text; });
+        setNoticeHandler([&told](NoticeKind, const QString &text, const QString &) { told << text; });
         show(m_rack.get());
         show(m_rack.get());
         setNoticeHandler(nullptr);

@@ -379,6 +379,18 @@ void TestExchange::importRefusals_data()
     QTest::newRow("meter contrast 12") << configured(QStringLiteral("6"), QStringLiteral("PM2"), 12,
                                                     QStringLiteral("12"))
                                        << 7 << QStringLiteral("\"Contrast\" cannot take 12");
+    // Names the project dialogs refuse, refused with the same reason.
+    auto named = [&](const QString &name) {
+        QStringList row = project.split(QChar(0x07));
+        row[1] = name;
+        return projectText(header(), {row.join(QChar(0x07))}).toUtf8();
+    };
+    QTest::newRow("empty name") << named(QString()) << 7 << QStringLiteral("a blank name is not taken");
+    QTest::newRow("blank name") << named(QStringLiteral(" \t ")) << 7 << QStringLiteral("a blank name is not taken");
+    QTest::newRow("name with an escape sequence")
+            << named(QStringLiteral("Bay \x1b[2J1")) << 7 << QStringLiteral("holds U+001B at character 5");
+    QTest::newRow("name with a line separator")
+            << named(QStringLiteral("Bay\u2028One")) << 7 << QStringLiteral("holds U+2028 at character 4");
     QByteArray latin1 = projectText(header(), {project}).toUtf8();
     latin1.append("\xE9\xFF");
     QTest::newRow("not UTF-8") << latin1 << 7 << QStringLiteral("UTF-8");

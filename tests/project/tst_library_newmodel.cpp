@@ -301,7 +301,7 @@ void TestLibraryNewModel::powerMeterWithoutSections()
     QVERIFY(cut > 0);
     QVERIFY(m_session->installation().writeFile(QStringLiteral("init/csConfiguration_en.conf"), conf.left(cut)));
     QStringList told;
-    setNoticeHandler([&told](NoticeKind, const QString &text) { told << text; });
+    setNoticeHandler([&told](NoticeKind, const QString &text, const QString &) { told << text; });
     std::unique_ptr<GModelViewItem> tile(GNewModel::create(2, 28));
     setNoticeHandler(nullptr);
     QVERIFY(tile);

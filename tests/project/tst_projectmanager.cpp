@@ -515,10 +515,11 @@ void TestProjectManager::renameInPlace_data()
     QTest::newRow("new name") << "New" << "New";
     QTest::newRow("empty refused") << "" << "Old";
     QTest::newRow("blank refused") << "   " << "Old";
+    QTest::newRow("escape refused") << "New\x1b[31m" << "Old";
 }
 
-// A blank name is refused with a word to the user; the project keeps its
-// name.
+// A blank name, or one holding a control character, is refused with a word
+// to the user; the project keeps its name.
 void TestProjectManager::renameInPlace()
 {
     QFETCH(QString, typed);
@@ -540,6 +541,8 @@ void TestProjectManager::renameInPlace()
     ModalCloser closer;
     QTest::keyClick(tile->renameEditor, Qt::Key_Return);
     QCOMPARE(closer.captions.size(), stored == typed ? 0 : 1);
+    if (stored != typed)
+        QCOMPARE(closer.texts.first(), CsProjectRecord::nameRefusal(typed));
     QCOMPARE(tile->name, stored);
     QCOMPARE(projectName(project), stored);
     QCOMPARE(gGlobal->projectName, stored);

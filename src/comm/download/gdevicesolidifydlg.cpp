@@ -223,7 +223,11 @@ bool GDeviceSolidifyDlg::makeRtuConfigFile()
     }
     QSaveFile file(kBuiltImage);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, ddm.image()) || !file.commit()) {
-        sendMsg(QStringLiteral("Could not write the configuration file %1.").arg(kBuiltImage));
+        // Why, first; that the build failed follows with its own box.
+        const QString why = tr("The configuration file %1 could not be written: %2.")
+                                    .arg(shownPath(kBuiltImage), writeFailureCause(kBuiltImage, file.errorString()));
+        sendMsg(why);
+        information(why);
         return false;
     }
     m_fileName = kBuiltImage;
@@ -275,26 +279,38 @@ void GDeviceSolidifyDlg::timerEvent(QTimerEvent *event)
         return;
     }
     if ((id == m_transferTimer && m_transferTimer) || (id == m_uploadTimer && m_uploadTimer)) {
-        // The job is its thread's while a step runs; nothing moves while the
-        // user is asked whether to cancel.
-        if (!m_job || m_runner->stepRunning() || m_runner->held())
-            return;
-        ui->pProgressBar->setRange(0, m_job->progressTotal());
-        ui->pProgressBar->setValue(qMin(m_job->jobStep(), m_job->progressTotal()));
-        if (gGlobal) {
-            gGlobal->jobStep = m_job->jobStep();
-            (m_mode == 1 ? gGlobal->downloadDone : gGlobal->uploadDone) = m_job->done();
-            (m_mode == 1 ? gGlobal->downloadFailed : gGlobal->uploadFailed) = m_job->failed();
-        }
-        if (m_job->done() || m_job->failed()) {
-            finishJob();
-            return;
-        }
-        ConfigTransfer *job = m_job.get();
-        m_runner->runStep([job] { return job->step(); });
+        jobTick();
         return;
     }
     CSDeviceSolidifyDlg::timerEvent(event);
+}
+
+void GDeviceSolidifyDlg::jobTick()
+{
+    // The job is its thread's while a step runs; nothing moves while the
+    // user is asked whether to cancel.
+    if (m_job && m_runner->stepRunning()) {
+        m_runner->skipTick();
+        return;
+    }
+    if (!m_job || m_runner->held())
+        return;
+    ui->pProgressBar->setRange(0, m_job->progressTotal());
+    ui->pProgressBar->setValue(qMin(m_job->jobStep(), m_job->progressTotal()));
+    if (gGlobal) {
+        gGlobal->jobStep = m_job->jobStep();
+        (m_mode == 1 ? gGlobal->downloadDone : gGlobal->uploadDone) = m_job->done();
+        (m_mode == 1 ? gGlobal->downloadFailed : gGlobal->uploadFailed) = m_job->failed();
+    }
+    if (m_job->done() || m_job->failed()) {
+        finishJob();
+        return;
+    }
+    ConfigTransfer *job = m_job.get();
+    m_runner->runStep([job] { return job->step(); }, [this](bool) {
+        if (m_runner->takeSkippedTick() && (m_transferTimer || m_uploadTimer))
+            jobTick();
+    });
 }
 
 bool GDeviceSolidifyDlg::updateDevice()
@@ -454,7 +470,8 @@ void GDeviceSolidifyDlg::pBtnBackUpCfg_clicked()
         ConfigImage::stamp(bytes, QDateTime::currentDateTime(), addend());
     QSaveFile target(name);
     if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(target, bytes) || !target.commit())
-        sendMsg(QStringLiteral("Could not write the backup file %1.").arg(name));
+        sendMsg(QStringLiteral("Could not write the backup file %1: %2.")
+                        .arg(name, writeFailureCause(name, target.errorString())));
 }
 
 // --- closing ----------------------------------------------------------------------

@@ -50,6 +50,8 @@ protected:
 private:
     void startJob();
     void finishJob();
+    // One tick of the transfer: the next step, or the finish.
+    void jobTick();
     // Ends the job and releases it, in the job's thread.
     void dropJob();
     void setExpanded(bool expanded);

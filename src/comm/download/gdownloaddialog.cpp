@@ -89,9 +89,18 @@ void GDownloadDriver::timerEvent(QTimerEvent *event)
         QObject::timerEvent(event);
         return;
     }
+    tick();
+}
+
+void GDownloadDriver::tick()
+{
     // The job block is the job's while a step runs, and nothing moves while
     // the job is held.
-    if (m_runner->stepRunning() || m_runner->held())
+    if (m_runner->stepRunning()) {
+        m_runner->skipTick();
+        return;
+    }
+    if (m_runner->held())
         return;
     m_w.progress->setValue(qMin(gGlobal->jobStep, m_w.progress->maximum()));
     if (gGlobal->downloadDone) {
@@ -104,7 +113,11 @@ void GDownloadDriver::timerEvent(QTimerEvent *event)
         if (failed)
             failed();
     } else if (step) {
-        m_runner->runStep(step, [this](bool ok) { stepDone(ok); });
+        m_runner->runStep(step, [this](bool ok) {
+            stepDone(ok);
+            if (m_runner->takeSkippedTick() && m_timer.isActive())
+                tick();
+        });
     }
 }
 

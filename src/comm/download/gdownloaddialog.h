@@ -30,7 +30,8 @@ class SizeKeeper;
 //
 // The steps run in the job's own thread (GJobRunner), so the dialog keeps
 // painting and answering while a step waits on the link: a tick starts the
-// next step only when the last one is over. While the cancel question stands
+// next step only when the last one is over, and a step that outlasted its
+// tick is followed by the next at once. While the cancel question stands
 // the job is held (no frame goes out); "Yes" interrupts every wait, closes
 // the link and tells the user what the device now holds.
 class GDownloadDriver : public QObject
@@ -93,6 +94,8 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    // One tick of the job: the next step, or the finish.
+    void tick();
     void stop(State state);
     void stepDone(bool ok);
 

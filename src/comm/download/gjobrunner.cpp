@@ -27,6 +27,7 @@ bool GJobRunner::runStep(std::function<bool()> step, std::function<void(bool)> f
     if (m_running || !step)
         return false;
     m_running = true;
+    m_tickSkipped = false;
     QMetaObject::invokeMethod(
             m_worker,
             [this, step = std::move(step), finished = std::move(finished)] {

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <utility>
 
 // Runs the steps of a device job (a download, an upload, a flash, a MODBUS
 // configuration) in a thread of its own, one step at a time, so that the
@@ -27,6 +28,12 @@ public:
     // the owner's thread. False, and nothing started, while a step runs.
     bool runStep(std::function<bool()> step, std::function<void(bool)> finished = {});
     bool stepRunning() const { return m_running; }
+    // For an owner that starts the steps from a timer: a tick that finds a
+    // step running is noted, and when the step ends the owner starts the
+    // next one at once (takeSkippedTick), so that a step that outlasts its
+    // tick does not wait for the next one as well.
+    void skipTick() { m_tickSkipped = true; }
+    bool takeSkippedTick() { return std::exchange(m_tickSkipped, false); }
 
     // Runs fn in the job's thread once the running step is over, and waits
     // for it.
@@ -51,6 +58,7 @@ private:
     QThread m_thread;
     QObject *m_worker;   // lives in m_thread: the context of its calls
     bool m_running = false;
+    bool m_tickSkipped = false;
     std::atomic_bool m_held{false};
     std::atomic_bool m_interrupted{false};
 };

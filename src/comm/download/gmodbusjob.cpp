@@ -123,6 +123,7 @@ void GModbusJob::start()
     m_flags.failed = false;
     m_newVersion = false;
     m_section = 0;
+    m_unconfirmed = false;
     m_nextRegister = 0;
     m_hint.clear();
     m_refusal.clear();
@@ -204,9 +205,16 @@ bool GModbusJob::preparePm()
 QString GModbusJob::deviceState() const
 {
     const int total = int(m_blocks->size());
+    if (m_mode == PmSyncTime && m_section == 0 && m_unconfirmed)
+        return tr("The time was sent to the meter, but the meter did not confirm it: its clock may have been set.");
     if (m_mode == PmSyncTime)
         return m_section > 0 ? tr("The meter's clock has been set.") : tr("The meter's clock was not set.");
     const bool card = m_mode == AcCard;
+    if (m_section == 0 && m_unconfirmed)
+        return card ? tr("The first block of the configuration was sent, but the AC card did not confirm it: the card "
+                         "may hold part of the new configuration. Download the configuration again.")
+                    : tr("The first block of the configuration was sent, but the power meter did not confirm it: the "
+                         "meter may hold part of the new configuration. Download the configuration again.");
     if (m_section == 0)
         return card ? tr("No part of the configuration had been written: the AC card keeps its configuration.")
                     : tr("No part of the configuration had been written: the power meter keeps its configuration.");
@@ -366,6 +374,8 @@ bool GModbusJob::writeBlock()
         values << quint16(value & 0xFFFF);
     const int first = current.key();
     const int result = m_link.writeRegisters(m_slave, first, values);
+    // Only a request that did not go out whole (8) left the device alone.
+    m_unconfirmed = result != GModbusLink::Ok && result != GModbusLink::ShortWrite;
     if (result != GModbusLink::Ok) {
         m_sink(QStringLiteral("Error in Writing Section #%1.  Error=%2").arg(m_section).arg(result));
         return false;

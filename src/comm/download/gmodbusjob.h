@@ -114,6 +114,7 @@ private:
     QMap<int, QVector<int>> *m_blocks = &m_ownBlocks;
     int m_nextRegister = 0;   // the next block is the first that starts here or later
     int m_section = 0;
+    bool m_unconfirmed = false;   // the last block went out without a confirming reply
     QString m_hint;
     QString m_refusal;
 };

@@ -16,6 +16,7 @@
 #include "gglobal.h"
 #include "ginstallsettings.h"
 
+#include "filesizelimit.h"
 #include "modalcloser.h"
 #include "simrtu.h"
 #include "simserver.h"
@@ -129,10 +130,12 @@ private Q_SLOTS:
     void buildWithoutCpuCard();
     void buildThatFailsTellsWhyFirst();
     void buildFailureShowsTheIedNameAsItIs();
+    void buildOnFullDiskSaysWhy();
     void buildAndDownload();
     void uploadAndImport_data();
     void uploadAndImport();
     void uploadOfImageWithoutProject();
+    void stepsThatOutlastTheirTickFollowAtOnce();
     void namesFromTheDeviceStayText();
     void importRefusesWhatItCannotTake_data();
     void importRefusesWhatItCannotTake();
@@ -312,6 +315,30 @@ void TestDeviceSolidifyDlg::buildFailureShowsTheIedNameAsItIs()
     QCOMPARE(closer.formats, (QList<Qt::TextFormat>{Qt::PlainText, Qt::PlainText}));
 }
 
+// An image that cannot be written (the disk fills up) is told with the
+// reason the system gives, as the PDF and the workbook tell theirs, and no
+// part of it is left.
+void TestDeviceSolidifyDlg::buildOnFullDiskSaysWhy()
+{
+    gGlobal->currentProjectId = 3;
+    ModalCloser closer;
+    GDeviceSolidifyDlg dialog;
+    dialog.setParam(1);
+    {
+        FileSizeLimit limit(1024);
+        QVERIFY(limit.isSet());
+        button(&dialog, "pBtnOk")->click();
+    }
+    QTRY_COMPARE(closer.texts.size(), 2);
+    const QString path = QFileInfo(QStringLiteral("tmp/RtuImage.cfg")).absoluteFilePath();
+    QVERIFY2(closer.texts.first().contains(path) && closer.texts.first().contains(QLatin1String("too large")),
+             qPrintable(closer.texts.first()));
+    QCOMPARE(closer.texts.last(), QStringLiteral("Generates the configuration file fails!"));
+    QVERIFY(pane(&dialog).contains(closer.texts.first()));
+    QCOMPARE(QDir(QStringLiteral("tmp")).entryList(QDir::Files), QStringList());
+    QCOMPARE(text(&dialog, "pBtnOk"), QStringLiteral("Build Cfg"));
+}
+
 void TestDeviceSolidifyDlg::buildAndDownload()
 {
     gGlobal->currentProjectId = 3;
@@ -383,6 +410,44 @@ void TestDeviceSolidifyDlg::uploadOfImageWithoutProject()
     QVERIFY(pane(&dialog).contains(QLatin1String("The Configuration File dose not contain the Database of RTU.")));
     QCOMPARE(text(&dialog, "pTxt1"), QStringLiteral("Upload DB encountered to the Error!!"));
     QVERIFY(m_services->imported.isEmpty());
+}
+
+// A step that outlasts its 100 ms tick (a slow reply and the link's spacing
+// of frames) is followed by the next at once: sections that each take about
+// 115 ms go out about 120 ms apart, where waiting for the timer's next tick
+// puts them 150 ms apart.
+void TestDeviceSolidifyDlg::stepsThatOutlastTheirTickFollowAtOnce()
+{
+    constexpr int kLate = 15;
+    m_rtu->setImage(storedImage(kProjectText));
+    m_rtu->setLateDelay(60);
+    m_rtu->setFault(43, SimRtu::LateReply, kLate);
+    ModalCloser closer({QStringLiteral("Cancel")});
+    GDeviceSolidifyDlg dialog;
+    dialog.setParam(2);
+    dialog.show();
+    QElapsedTimer clock;
+    QList<qint64> arrivals;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        while (arrivals.size() < m_rtu->received(43))
+            arrivals << clock.elapsed();
+    });
+    clock.start();
+    watch.start(2);
+    button(&dialog, "pBtnOk")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(arrivals.size() > kLate, 20000);
+    watch.stop();
+    QList<qint64> gaps;
+    for (int i = 1; i <= kLate; ++i)
+        gaps << arrivals[i] - arrivals[i - 1];
+    std::sort(gaps.begin(), gaps.end());
+    QStringList shown;
+    for (qint64 g : gaps)
+        shown << QString::number(g);
+    QVERIFY2(gaps.at(kLate / 2) < 138, qPrintable(shown.join(QLatin1Char(' '))));
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.busyState() != 1, 60000);
+    QCOMPARE(dialog.busyState(), 2);
 }
 
 // A project and group named with markup come back from a device: the pane

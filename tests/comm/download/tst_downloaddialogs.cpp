@@ -431,7 +431,9 @@ void TestDownloadDialogs::silentDeviceKeepsTheWindowAnswering_data()
                                     << "No section of the function table had been written: the CPU card keeps its function table.";
     QTest::newRow("firmware") << int(Firmware)
                               << "No section of the firmware had been flashed: the CPU card keeps its firmware.";
-    QTest::newRow("meter time") << int(MeterTime) << "The meter's clock was not set.";
+    QTest::newRow("meter time") << int(MeterTime)
+                                << "The time was sent to the meter, but the meter did not confirm it: its clock may "
+                                   "have been set.";
     QTest::newRow("AC card") << int(AcCard)
                              << "No part of the configuration had been written: the AC card keeps its configuration.";
 }

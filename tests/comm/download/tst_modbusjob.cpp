@@ -72,6 +72,8 @@ private slots:
     void malformedReplies();
     void failingBlockIsNamed();
     void malformedVersionReply();
+    void stateAfterAnUnansweredBlock_data();
+    void stateAfterAnUnansweredBlock();
 
 private:
     void makeJob(GModbusJob::Mode mode, const QString &port);
@@ -475,6 +477,46 @@ void TestModbusJob::malformedVersionReply()
     m_fake->setWriteLimit(10);
     run();
     QCOMPARE(m_lines.last(), QStringLiteral("Error in Writing Section #0.  Error=8"));
+}
+
+void TestModbusJob::stateAfterAnUnansweredBlock_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("writeLimit");   // bytes the port takes; -1 all
+    QTest::addColumn<QString>("state");
+    QTest::newRow("card, first block unanswered")
+            << int(GModbusJob::AcCard) << -1
+            << "The first block of the configuration was sent, but the AC card did not confirm it: the card may hold "
+               "part of the new configuration. Download the configuration again.";
+    QTest::newRow("card, first block not sent whole")
+            << int(GModbusJob::AcCard) << 10
+            << "No part of the configuration had been written: the AC card keeps its configuration.";
+    QTest::newRow("meter time unanswered")
+            << int(GModbusJob::PmSyncTime) << -1
+            << "The time was sent to the meter, but the meter did not confirm it: its clock may have been set.";
+    QTest::newRow("meter time not sent whole") << int(GModbusJob::PmSyncTime) << 10 << "The meter's clock was not set.";
+}
+
+// What the user is told the device holds after a block that went out without
+// a reply: that the block may have been taken, not that nothing was written.
+void TestModbusJob::stateAfterAnUnansweredBlock()
+{
+    QFETCH(int, mode);
+    QFETCH(int, writeLimit);
+    QFETCH(QString, state);
+    makeJob(GModbusJob::Mode(mode), QStringLiteral("/dev/null"));
+    useFake();
+    if (mode == GModbusJob::AcCard) {
+        m_job->setCard(QStringLiteral("ACI12"), 4, cardValues(15), QStringLiteral("csACICardConfig_Map"));
+        m_fake->queueReply(QByteArray());   // no version
+    } else {
+        m_job->setMeter(5, QStringLiteral("PM1"), QString(), QString(), QString());
+    }
+    m_fake->queueReply(QByteArray());
+    m_fake->setWriteLimit(writeLimit);
+    run();
+    QVERIFY(m_failed);
+    QCOMPARE(m_job->deviceState(), state);
 }
 
 QTEST_GUILESS_MAIN(TestModbusJob)

@@ -4,6 +4,7 @@
 #include <QDate>
 
 #include <cstring>
+#include <limits>
 
 namespace GRealDecode {
 
@@ -63,12 +64,28 @@ int bcd(quint8 byte) { return (byte >> 4) * 10 + (byte & 0x0F); }
 
 quint8 toBcd(int value) { return quint8(((value / 10) % 10) << 4 | (value % 10)); }
 
-quint32 deviceSeconds(const quint8 *p)
+namespace {
+
+quint64 deviceMs(const quint8 *p)
 {
     quint64 ms = 0;
     for (int i = 5; i >= 0; --i)
         ms = (ms << 8) | p[i];
-    return quint32(ms / 1000);
+    return ms;
+}
+
+} // namespace
+
+quint32 deviceSeconds(const quint8 *p)
+{
+    return quint32(deviceMs(p) / 1000);
+}
+
+bool possibleDeviceClock(const quint8 *p, qint64 now)
+{
+    constexpr qint64 kYear = 366 * 24 * 3600;
+    const quint64 seconds = deviceMs(p) / 1000;
+    return seconds <= std::numeric_limits<quint32>::max() && qint64(seconds) <= now + kYear;
 }
 
 QString fixedText(const quint8 *p, int max)
@@ -257,7 +274,9 @@ bool validSoeRecord(const quint8 *r)
             return false;
     const int tens = r[5] & 7;
     const int units = r[6] >> 4;
-    return units <= 9 && QDate::isValid(2000, bcd(r[0]), bcd(r[1])) && validTime(bcd(r[2]), bcd(r[3]), tens * 10 + units);
+    const int millisecond = (r[6] & 0x0F) * 256 + r[7];
+    return units <= 9 && millisecond <= 999 && QDate::isValid(2000, bcd(r[0]), bcd(r[1]))
+            && validTime(bcd(r[2]), bcd(r[3]), tens * 10 + units);
 }
 
 bool validSystemEventRecord(const quint8 *r)

@@ -30,6 +30,11 @@ quint8 toBcd(int value);
 
 // The 48-bit little-endian millisecond count at p, as whole seconds.
 quint32 deviceSeconds(const quint8 *p);
+// Whether the device clock at p can be the RTU's: its seconds fit the 32
+// bits they are carried in, and it is at most a year ahead of the PC's clock
+// (now, seconds since 1970). A reply of random bytes gives clocks decades
+// ahead, which would date the events in a year that has not come.
+bool possibleDeviceClock(const quint8 *p, qint64 now);
 
 // The 8-bit text of at most max bytes, ending at the first zero byte.
 QString fixedText(const quint8 *p, int max);
@@ -68,9 +73,10 @@ EventRow systemEventRow(const quint8 *record, const QMap<int, QString> &texts);
 QString systemEventText(int event, const QMap<int, QString> &texts);
 
 // Whether a record holds a date and time that can be: every BCD byte of
-// two decimal digits, month, day, hour, minute and second in their ranges
-// (the SOE day checked against a leap year, as its record has no year). A
-// reply of random bytes yields records that fail this and are left out.
+// two decimal digits, month, day, hour, minute, second and the SOE
+// millisecond in their ranges (the SOE day checked against a leap year, as
+// its record has no year). A reply of random bytes yields records that fail
+// this and are left out.
 bool validSoeRecord(const quint8 *record);
 bool validSystemEventRecord(const quint8 *record);
 

@@ -178,6 +178,11 @@ private:
     // Posts the rows of one event poll with the records that hold a possible
     // date and time; says in the message pane how many others were left out.
     void postEvents(int table, int count, bool soe);
+    // The device clock of a reply becomes the device time unless it is
+    // impossible; then it is left out, and counted like the event records.
+    bool takeDeviceTime(const quint8 *clock);
+    // Tells the message pane that count records of what were left out.
+    void leftOut(int count, const QString &what);
 
     // --- commands (grealtask_commands.cpp) ---
     void resetRtu();

@@ -72,9 +72,25 @@ void GRealTask::readTime()
     const int result = checked(exchange(kReadTime), kTimeReplySize);
     if (result != MaintenanceOk)
         return pollFailed(QStringLiteral("<font color=red>Error in connection time!  Error=%1</font>"), result);
-    m_lastDeviceTime = deviceSeconds(m_frame->replyData + 7);
-    deviceTime(m_lastDeviceTime);
+    takeDeviceTime(m_frame->replyData + 7);
     online(true);
+}
+
+bool GRealTask::takeDeviceTime(const quint8 *clock)
+{
+    if (!possibleDeviceClock(clock, QDateTime::currentSecsSinceEpoch())) {
+        leftOut(1, QStringLiteral("device time"));
+        return false;
+    }
+    m_lastDeviceTime = deviceSeconds(clock);
+    deviceTime(m_lastDeviceTime);
+    return true;
+}
+
+void GRealTask::leftOut(int count, const QString &what)
+{
+    message(QStringLiteral("<font color=red>%1 %2 record(s) with an impossible date or time were left out.</font>")
+                    .arg(count).arg(what));
 }
 
 void GRealTask::readStatus()
@@ -87,8 +103,7 @@ void GRealTask::readStatus()
     if (result != MaintenanceOk)
         return pollFailed(QStringLiteral("<font color=red>Error in connection status!!  Error=%1</font>"), result);
     const QStringList values = statusValues(text, m_frame->replyData);
-    m_lastDeviceTime = deviceSeconds(m_frame->replyData + 45);
-    deviceTime(m_lastDeviceTime);
+    takeDeviceTime(m_frame->replyData + 45);
     online(true);
     auto *event = new GRealTaskEvent(GRealTaskEvent::TableValues);
     event->table = GRealTaskEvent::StatusTable;
@@ -122,8 +137,7 @@ void GRealTask::readProtocolStatus()
     const int result = checked(exchange(kReadStatus), kProtocolReplySize);
     if (result != MaintenanceOk)
         return pollFailed(QStringLiteral("<font color=red>Error in connection status!!  Error=%1</font>"), result);
-    m_lastDeviceTime = deviceSeconds(m_frame->replyData + 45);
-    deviceTime(m_lastDeviceTime);
+    takeDeviceTime(m_frame->replyData + 45);
     online(true);
     auto *event = new GRealTaskEvent(GRealTaskEvent::ProtocolStatus);
     event->cells = protocolStatusCells(m_frame->replyData);
@@ -177,8 +191,7 @@ void GRealTask::postEvents(int table, int count, bool soe)
         event->rows << cells;
     }
     if (impossible > 0)
-        message(QStringLiteral("<font color=red>%1 %2 record(s) with an impossible date or time were left out.</font>")
-                        .arg(impossible).arg(soe ? QStringLiteral("SOE") : QStringLiteral("system event")));
+        leftOut(impossible, soe ? QStringLiteral("SOE") : QStringLiteral("system event"));
     if (event->rows.isEmpty()) {
         delete event;
         return;

@@ -129,6 +129,7 @@ GRealTimeWindow::GRealTimeWindow(QWidget *parent, const char *name) : QFrame(par
 GRealTimeWindow::~GRealTimeWindow()
 {
     stopEngine();
+    waitStopped();
 }
 
 QWidget *GRealTimeWindow::addPage(const char *name)
@@ -247,6 +248,8 @@ void GRealTimeWindow::startEngine()
 {
     if (realTask_)
         return;
+    // One thread on the link at a time.
+    waitStopped();
     QWidget *protocolPage = page(QStringLiteral("tabPage_ProtocolStatus"));
     protocolStatusLayout = pageLayout(protocolPage, "TabPage_ProtocolStatusLayout");
     List_View_ProtocolStatus = new QTableWidget(10, 5, protocolPage);
@@ -310,20 +313,24 @@ void GRealTimeWindow::startEngine()
     setup.systemEventCount = List_View_SystemEvents->rowCount();
     setup.commands = &setting->commandState;
     realTask_ = new GRealTask(this, setup);
+    GRealTask *task = realTask_;
+    connect(task, &QThread::finished, this, [this, task] {
+        if (task == endingTask_)
+            waitStopped();
+    });
     realTask_->start();
 }
 
+// The GUI thread does not wait for the thread: a silent device would hold
+// the window for the disconnect's reply wait. The thread's results that
+// arrive meanwhile find no point tables and are dropped.
 void GRealTimeWindow::stopEngine()
 {
     if (!realTask_)
         return;
     realTask_->setRequest(0);
-    realTask_->wait();
-    delete realTask_;
+    endingTask_ = realTask_;
     realTask_ = nullptr;
-    // What the thread posted last (its disconnect lines among them) comes
-    // before the closing line.
-    QCoreApplication::sendPostedEvents(this, GRealTaskEvent::eventType());
     delete List_View_ProtocolStatus;
     List_View_ProtocolStatus = nullptr;
     delete protocolStatusLayout;
@@ -333,8 +340,18 @@ void GRealTimeWindow::stopEngine()
         delete table;
     }
     pointTables.clear();
-    // What the thread posted before it ended comes first, in its order: a
-    // flush it posted before the stop must not carry the closing line.
+}
+
+void GRealTimeWindow::waitStopped()
+{
+    if (!endingTask_)
+        return;
+    endingTask_->wait();
+    delete endingTask_;
+    endingTask_ = nullptr;
+    // What the thread posted before it ended comes first, in its order (its
+    // disconnect lines among them): a flush it posted before the stop must
+    // not carry the closing line.
     QCoreApplication::sendPostedEvents(this, GRealTaskEvent::eventType());
     appendMessage(QStringLiteral("<font color=blue><b>Real Time Window Closed.</b></font>"));
 }

@@ -21,8 +21,11 @@ class QTime;
 // widget with the message pane, the RTU status, the DNP3 protocol status,
 // the LAN status, the system and SOE events, the AI, DI, DO and ACC point
 // values and the command page. startEngine builds the protocol-status and
-// point tables and starts the one communication thread; stopEngine stops it,
-// waits for its end and removes them. The tab shown is the thread's request.
+// point tables and starts the one communication thread; stopEngine asks it
+// to stop and removes them at once, without waiting: the thread says goodbye
+// to the device and ends on its own (within a reply wait of the disconnect),
+// and the window then takes its last lines and adds the closing line. The
+// tab shown is the thread's request.
 class GRealTimeWindow : public QFrame
 {
     Q_OBJECT
@@ -31,9 +34,14 @@ public:
     explicit GRealTimeWindow(QWidget *parent = nullptr, const char *name = nullptr);
     ~GRealTimeWindow() override;
 
+    // Waits for a stopped thread that is still ending before it starts one.
     void startEngine();
     void stopEngine();
+    // Waits for a stopped thread to end (a short wait: the disconnect's
+    // reply), so that the link is free; returns at once when none is ending.
+    void waitStopped();
     bool isEngineRunning() const { return realTask_ != nullptr; }
+    bool isEngineEnding() const { return endingTask_ != nullptr; }
     GRealTask *realTask() const { return realTask_; }
 
     void appendMessage(const QString &text);
@@ -99,5 +107,6 @@ private:
     bool hasPendingMessages = false;
     GDoManualCommandDlg *manualCommandDlg;
     GRealTask *realTask_ = nullptr;
+    GRealTask *endingTask_ = nullptr;   // stopped, still disconnecting
     QMap<int, QString> systemEventTexts;
 };

@@ -28,6 +28,8 @@ class TestRealDecode : public QObject
 
 private slots:
     void deviceTime();
+    void possibleDeviceClock_data();
+    void possibleDeviceClock();
     void statusValues_data();
     void statusValues();
     void lanValues();
@@ -54,6 +56,34 @@ void TestRealDecode::deviceTime()
         t[i] = char((ms >> (8 * i)) & 0xFF);
     QCOMPARE(deviceSeconds(p(t)), 1700000000u);
     QCOMPARE(deviceSeconds(p(bytes({0xE7, 0x07, 0, 0, 0, 0}))), 2u);
+}
+
+// A clock read from the device: one beyond the seconds the program carries,
+// or years ahead of the PC's, is no clock of a working RTU.
+void TestRealDecode::possibleDeviceClock_data()
+{
+    QTest::addColumn<qint64>("ms");
+    QTest::addColumn<bool>("possible");
+    const qint64 now = QDateTime(QDate(2026, 12, 17), QTime(20, 0), Qt::UTC).toMSecsSinceEpoch();
+    QTest::newRow("1970, a clock never set") << qint64(0) << true;
+    QTest::newRow("2023") << qint64(1700000000999) << true;
+    QTest::newRow("now") << now << true;
+    QTest::newRow("300 days ahead") << now + 300LL * 86400000 << true;
+    QTest::newRow("2099/10/18") << QDateTime(QDate(2099, 10, 18), QTime(14, 50, 8), Qt::UTC).toMSecsSinceEpoch()
+                                << false;
+    QTest::newRow("past the 32-bit seconds") << qint64(0xFFFFFFFFLL + 1) * 1000 << false;
+    QTest::newRow("all bits set") << qint64(0xFFFFFFFFFFFFLL) << false;
+}
+
+void TestRealDecode::possibleDeviceClock()
+{
+    QFETCH(qint64, ms);
+    QFETCH(bool, possible);
+    QByteArray t(6, 0);
+    for (int i = 0; i < 6; ++i)
+        t[i] = char((quint64(ms) >> (8 * i)) & 0xFF);
+    const qint64 now = QDateTime(QDate(2026, 12, 17), QTime(20, 0), Qt::UTC).toSecsSinceEpoch();
+    QCOMPARE(GRealDecode::possibleDeviceClock(p(t), now), possible);
 }
 
 void TestRealDecode::statusValues_data()
@@ -142,7 +172,9 @@ void TestRealDecode::possibleRecords_data()
     QTest::addColumn<bool>("soe");
     QTest::addColumn<QByteArray>("record");
     QTest::addColumn<bool>("possible");
-    QTest::newRow("SOE last second of the year") << true << bytes({0x12, 0x31, 0x23, 0x59, 0x85, 0x05, 0x9F, 0xFF}) << true;
+    QTest::newRow("SOE last millisecond of the year") << true << bytes({0x12, 0x31, 0x23, 0x59, 0x85, 0x05, 0x93, 0xE7}) << true;
+    QTest::newRow("SOE millisecond 1000") << true << bytes({0x12, 0x31, 0x23, 0x59, 0x85, 0x05, 0x93, 0xE8}) << false;
+    QTest::newRow("SOE millisecond 4095") << true << bytes({0x12, 0x31, 0x23, 0x59, 0x85, 0x05, 0x9F, 0xFF}) << false;
     QTest::newRow("SOE 29 February") << true << bytes({0x02, 0x29, 0, 0, 0, 0, 0, 0}) << true;
     QTest::newRow("SOE month 72") << true << bytes({0x72, 0x01, 0, 0, 0, 0, 0, 0}) << false;
     QTest::newRow("SOE month 0") << true << bytes({0x00, 0x01, 0, 0, 0, 0, 0, 0}) << false;

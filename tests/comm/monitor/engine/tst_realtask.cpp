@@ -130,6 +130,7 @@ private slots:
     void protocolStatus();
     void lanStatus();
     void eventsAndDailyLogs();
+    void impossibleClockAndMilliseconds();
     void unwritableDailyLog();
     void pointValues();
     void localCommandToggle();
@@ -426,6 +427,31 @@ void TestRealTask::eventsAndDailyLogs()
     QVERIFY(soeText.startsWith("1\t"));
     QVERIFY(soeText.contains("\t1\tOpen\tCB1\r\n2\t"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
+}
+
+// A device clock decades ahead and an SOE record of 4095 ms are left out and
+// counted, as records with an impossible date are; the possible record is
+// shown.
+void TestRealTask::impossibleClockAndMilliseconds()
+{
+    m_rtu->setClockMs(QDateTime(QDate(2099, 10, 18), QTime(14, 50, 8), Qt::UTC).toMSecsSinceEpoch());
+    m_rtu->addSoeRecord(bytes({0x10, 0x18, 0x14, 0x50, 0x81, 0x00, 0x89, 0x9F}));   // 08.2463: no such millisecond
+    m_rtu->addSoeRecord(bytes({0x10, 0x18, 0x14, 0x50, 0x82, 0x00, 0x83, 0xE7}));   // 08.999
+    start(GRealTask::SoeEvents);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_collector->of(GRealTaskEvent::EventRows).isEmpty(), 10000);
+    stop();
+    const QList<Result> rows = m_collector->of(GRealTaskEvent::EventRows);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows[0].rows.size(), 1);
+    QCOMPARE(rows[0].rows[0].at(2), QStringLiteral("14:50:08.999"));
+    QCOMPARE(rows[0].rows[0].at(3), QStringLiteral("3"));
+    QVERIFY(m_collector->hasMessage(QStringLiteral("1 SOE record(s) with an impossible date or time were left out.")));
+    QVERIFY(m_collector->hasMessage(QStringLiteral("1 device time record(s) with an impossible date or time were left out.")));
+    // No device time but the stop's 1970; the device answered all the same.
+    for (const Result &time : m_collector->of(GRealTaskEvent::DeviceTime))
+        QCOMPARE(time.value, 0);
+    QVERIFY(!m_collector->of(GRealTaskEvent::Online).isEmpty());
+    QCOMPARE(m_collector->of(GRealTaskEvent::Online).first().value, 1);
 }
 
 // A daily log that cannot take a batch keeps no part of it; the window is

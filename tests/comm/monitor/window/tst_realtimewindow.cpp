@@ -45,6 +45,7 @@ private slots:
     void tabsSetTheRequest_data();
     void tabsSetTheRequest();
     void monitorShowsTheRtu();
+    void stopOnSilentDevice();
     void commandPage();
     void cancelDropsAPendingCommand();
     void manualDoCommand();
@@ -261,6 +262,38 @@ void TestRealTimeWindow::monitorShowsTheRtu()
     const QString after = m_window->messagePane()->toPlainText();
     QVERIFY(after.indexOf(QLatin1String("Disconnected from device")) < after.indexOf(QLatin1String("Connection successfully closed.")));
     QVERIFY(after.indexOf(QLatin1String("Connection successfully closed.")) < after.indexOf(QLatin1String("Real Time Window Closed.")));
+    m_window->stopEngine();
+}
+
+// Stopping while the device is silent does not hold the window: the stop
+// returns at once, the thread says goodbye and ends by itself, and its lines
+// come before the closing line.
+void TestRealTimeWindow::stopOnSilentDevice()
+{
+    gGlobal->ethernetTimeout = QStringLiteral("5000");   // a reply wait of seconds
+    gGlobal->publishSettings();
+    m_rtu->setFault(17, SimRtu::Silence, -1);
+    m_rtu->setFault(45, SimRtu::Silence, -1);
+    m_window->show();
+    m_window->startEngine();
+    QVERIFY(waitFor([&] { return m_rtu->received(17) >= 1; }));
+    QElapsedTimer stop;
+    stop.start();
+    m_window->stopEngine();
+    QVERIFY2(stop.elapsed() < 200, qPrintable(QString::number(stop.elapsed())));
+    QVERIFY(!m_window->isEngineRunning());
+    QVERIFY(!m_window->pointTable(QStringLiteral("table_ai")));
+    QVERIFY(waitFor([&] { return !m_window->isEngineEnding(); }, 2000));
+    QCOMPARE(m_rtu->received(45), 1);
+
+    m_rtu->clearFaults();
+    m_window->startEngine();
+    QVERIFY(waitFor([&] { return m_window->messagePane()->toPlainText().contains(QLatin1String("Real Time Window Closed.")); }));
+    const QString pane = m_window->messagePane()->toPlainText();
+    QVERIFY(pane.indexOf(QLatin1String("Disconnected from device")) > 0);
+    QVERIFY(pane.indexOf(QLatin1String("Disconnected from device")) < pane.indexOf(QLatin1String("Connection successfully closed.")));
+    QVERIFY(pane.indexOf(QLatin1String("Connection successfully closed.")) < pane.indexOf(QLatin1String("Real Time Window Closed.")));
+    QVERIFY(pane.indexOf(QLatin1String("Real Time Window Closed.")) < pane.lastIndexOf(QLatin1String("Real Time Window Opened.")));
     m_window->stopEngine();
 }
 
