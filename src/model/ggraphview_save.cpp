@@ -227,9 +227,11 @@ bool replaceRows(const QList<GMeta *> &items, const QList<GMeta *> &deleted, int
 {
     static const char *const kTables[] = {"CsDevice", "CsPointAi", "CsPointDi", "CsPointDo", "CsPointAo",
                                           "CsPointAcc"};
+    // The project's own free points (device 0) stay: the save writes them.
     for (const char *table : kTables) {
         if (!GDB_EXEC(query, QLatin1String("delete from ") + QLatin1String(table)
-                                     + QLatin1String(" where ProjectId = ") + QString::number(projectId)))
+                                     + QLatin1String(" where ProjectId = ") + QString::number(projectId)
+                                     + (qstrcmp(table, "CsDevice") == 0 ? QString() : QStringLiteral(" and DeviceId <> 0"))))
             return false;
     }
     for (GMeta *item : items + deleted) {

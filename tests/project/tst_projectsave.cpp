@@ -483,6 +483,7 @@ void TestProjectSave::serverRestartedWhileIdle()
     std::unique_ptr<GGraphView> view(diagram(Sample::Layout()));
     QVERIFY(view->saveProject());
     ModalCloser closer;
+    closer.dialogHandler = [](QDialog *) {};   // the loader ends by itself
 
     QVERIFY(cluster("kill") && cluster("restart"));
     QString reason;
@@ -544,6 +545,7 @@ void TestProjectSave::lostCommitAnswer()
     const QList<int> counts = rowCounts(m_project);
 
     ModalCloser closer;
+    closer.dialogHandler = [](QDialog *) {};
     proxy.cutAt(QByteArray("COMMIT", 7), reachesServer);
     proxy.refuseLinks(!reconnects);
     QVERIFY(runSaver(view.get(), GProgressDlg::SaveNewVersion));
@@ -628,6 +630,7 @@ void TestProjectSave::databaseWentBackToAnOlderSave()
 
     view->setModified(true);
     ModalCloser closer({answer});
+    closer.dialogHandler = [](QDialog *) {};   // the saver ends by itself
     QVERIFY(runSaver(view.get(), GProgressDlg::SaveNewVersion));
     QCOMPARE(closer.texts.size(), 1);
     QVERIFY2(closer.texts.first().contains(QStringLiteral("holds version %1 of this project, older than version %2")
