@@ -25,6 +25,14 @@ public:
     {
     }
 
+    void cutAt(const QByteArray &text, bool passOn)
+    {
+        m_cutText = text;
+        m_cutPassOn = passOn;
+    }
+
+    void refuseLinks(bool refuse) { m_refuse = refuse; }
+
     // In the proxy's thread: listens on the loopback; the port, 0 on failure.
     quint16 listen()
     {
@@ -61,6 +69,9 @@ private:
         Side toServer;
         Side toClient;
         bool clientSpoke = false;   // the client spoke last
+        bool cutOnAnswer = false;   // the server's next answer cuts the link
+        bool cut = false;           // being dropped: nothing more passes
+        quint64 serial = 0;
     };
 
     static void tune(QTcpSocket *socket)
@@ -72,7 +83,7 @@ private:
     void accept()
     {
         while (QTcpSocket *client = m_server->nextPendingConnection()) {
-            if (m_links.size() >= kMaxLinks) {
+            if (m_refuse || m_links.size() >= kMaxLinks) {
                 client->abort();
                 client->deleteLater();
                 continue;
@@ -82,6 +93,7 @@ private:
             tune(server);
             m_links.emplace_back();
             Link &link = m_links.back();
+            link.serial = ++m_serials;
             link.toServer = {client, server, {}, 0, true};
             link.toClient = {server, client, {}, 0, false};
             Link *l = &link;
@@ -102,6 +114,20 @@ private:
             const QByteArray bytes = side.from->read(kMaxPending - side.heldBytes);
             if (bytes.isEmpty())
                 break;
+            if (link.cut)
+                continue;
+            if (!side.fromClient && link.cutOnAnswer) {
+                cut(link);
+                return;
+            }
+            if (side.fromClient && !m_cutText.isEmpty() && bytes.contains(m_cutText)) {
+                m_cutText.clear();
+                if (!m_cutPassOn) {
+                    cut(link);
+                    return;
+                }
+                link.cutOnAnswer = true;
+            }
             if (side.fromClient && !link.clientSpoke)
                 m_roundTrips->fetch_add(1);
             link.clientSpoke = side.fromClient;
@@ -109,6 +135,26 @@ private:
             side.heldBytes += bytes.size();
         }
         schedule();
+    }
+
+    // Nothing more passes the link; it goes once the current event is done
+    // (the caller may be walking the links).
+    void cut(Link &link)
+    {
+        link.cut = true;
+        link.toServer.held.clear();
+        link.toClient.held.clear();
+        link.toServer.heldBytes = 0;
+        link.toClient.heldBytes = 0;
+        const quint64 serial = link.serial;
+        QTimer::singleShot(0, this, [this, serial] {
+            for (Link &l : m_links) {
+                if (l.serial == serial) {
+                    drop(&l);
+                    return;
+                }
+            }
+        });
     }
 
     // Passes on every piece that is due, while the receiving socket keeps up.
@@ -173,6 +219,10 @@ private:
     QTcpServer *m_server = nullptr;
     QTimer *m_timer = nullptr;
     std::list<Link> m_links;   // stable addresses for the connections' lambdas
+    quint64 m_serials = 0;
+    QByteArray m_cutText;
+    bool m_cutPassOn = false;
+    bool m_refuse = false;
 };
 
 DelayProxy::DelayProxy(const QHostAddress &server, quint16 serverPort, int delayMs)
@@ -186,6 +236,20 @@ DelayProxy::DelayProxy(const QHostAddress &server, quint16 serverPort, int delay
     QMetaObject::invokeMethod(m_worker, [this, &port] { port = m_worker->listen(); },
                               Qt::BlockingQueuedConnection);
     m_port = port;
+}
+
+void DelayProxy::cutAt(const QByteArray &text, bool passOn)
+{
+    DelayProxyWorker *worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker, text, passOn] { worker->cutAt(text, passOn); },
+                              Qt::BlockingQueuedConnection);
+}
+
+void DelayProxy::refuseLinks(bool refuse)
+{
+    DelayProxyWorker *worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker, refuse] { worker->refuseLinks(refuse); },
+                              Qt::BlockingQueuedConnection);
 }
 
 DelayProxy::~DelayProxy()

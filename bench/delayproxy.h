@@ -30,6 +30,13 @@ public:
     int delayMs() const { return m_delayMs; }
     // Round trips since the proxy started; benchmarks report differences.
     qint64 roundTrips() const { return m_roundTrips.load(); }
+    // The next piece the client sends that holds text cuts its link: passed
+    // on to the server first, whose answer is then dropped (passOn), or
+    // dropped itself. The tests lose a COMMIT's answer this way.
+    void cutAt(const QByteArray &text, bool passOn);
+    // While refusing, new connections are closed at once, as by a server
+    // that cannot be reached.
+    void refuseLinks(bool refuse);
 
 private:
     QThread m_thread;

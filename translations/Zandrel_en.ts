@@ -1585,6 +1585,25 @@ Open the project again to work on that version.</source>
 Your changes are kept: save again once the cause is mended.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The connection to the database server was lost while the save was being committed; it is not known whether the project was saved.
+%1
+Your changes are kept: save again once the server can be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database holds version %1 of this project, older than version %2 last saved here: the database server lost the saves made since; nothing was saved.
+Save this window&apos;s project over it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GIedDevice</name>
@@ -2560,6 +2579,10 @@ Selected: </source>
     </message>
     <message>
         <source>Its rows could not be read from the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the database server is lost and could not be made again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1606,6 +1606,28 @@ Your changes are kept: save again once the cause is mended.</source>
 %1
 تغییرات شما حفظ شده است: پس از رفع علت، دوباره ذخیره کنید.</translation>
     </message>
+    <message>
+        <source>The connection to the database server was lost while the save was being committed; it is not known whether the project was saved.
+%1
+Your changes are kept: save again once the server can be reached.</source>
+        <translation>اتصال به سرور پایگاه داده هنگام ثبت نهایی ذخیره‌سازی قطع شد؛ معلوم نیست پروژه ذخیره شده است یا نه.
+%1
+تغییرات شما حفظ شده است: وقتی سرور در دسترس بود، دوباره ذخیره کنید.</translation>
+    </message>
+    <message>
+        <source>The database holds version %1 of this project, older than version %2 last saved here: the database server lost the saves made since; nothing was saved.
+Save this window&apos;s project over it?</source>
+        <translation>پایگاه داده نسخهٔ %1 این پروژه را دارد که از نسخهٔ %2، آخرین نسخهٔ ذخیره‌شده در اینجا، قدیمی‌تر است: سرور پایگاه داده ذخیره‌های پس از آن را از دست داده است؛ چیزی ذخیره نشد.
+پروژهٔ این پنجره روی آن ذخیره شود؟</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>بله</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>خیر</translation>
+    </message>
 </context>
 <context>
     <name>GIedDevice</name>
@@ -2594,6 +2616,10 @@ Selected: </source>
     <message>
         <source>Its rows could not be read from the database.</source>
         <translation>ردیف‌های آن از پایگاه داده خوانده نشد.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is lost and could not be made again.</source>
+        <translation>ارتباط با سرور پایگاه داده قطع شده و دوباره برقرار نشد.</translation>
     </message>
 </context>
 <context>

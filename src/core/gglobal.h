@@ -118,6 +118,13 @@ public:
     // Runs work if the change open on the query's connection is rolled back
     // (dropped when it is committed); never when none is open.
     static void afterRollback(QSqlQuery &query, std::function<void()> work);
+    // A COMMIT whose answer is lost with the connection may have taken
+    // effect. check tells, on the connection made again, whether the change
+    // open on the query's connection stands (it finds a mark the change left,
+    // such as a stamp written by it); when every check of the change says so,
+    // the change counts as committed. Otherwise it is rolled back in memory
+    // and its outcome noted as unknown (gsqllog.h).
+    static void confirmCommitBy(QSqlQuery &query, std::function<bool(QSqlQuery &)> check);
     // A connection to a server that went away (the driver has closed it) is
     // made again, within the connection time-out, while no change is open on
     // it: at the start of every change, and after a failed statement. True

@@ -22,6 +22,29 @@ QVariant textValue(const QString &text)
     return text.isNull() ? QVariant(QString(QLatin1String(""))) : QVariant(text);
 }
 
+bool connectionOpen(const QSqlQuery &query)
+{
+    const QSqlDriver *driver = query.driver();
+    return driver && driver->isOpen();
+}
+
+bool readsOnly(const QString &statement)
+{
+    return statement.trimmed().startsWith(QLatin1String("select"), Qt::CaseInsensitive);
+}
+
+// Logs a failed statement. True when the statement found the connection lost,
+// the connection has been made again (logSqlFailure does that) and the
+// statement may run once more on it: it only reads, or it never reached the
+// server because the connection was closed before it.
+bool failedOnLostConnection(QSqlQuery &query, bool openBefore, const QString &statement, const char *sourceFile,
+                            int line)
+{
+    const bool lost = !connectionOpen(query);
+    logSqlFailure(sourceFile, line, query);
+    return lost && connectionOpen(query) && (!openBefore || readsOnly(statement));
+}
+
 } // namespace
 
 QString sqlColumn(const QString &column)
@@ -248,6 +271,11 @@ bool execTolerated(QSqlQuery &query, const QString &statement, const char *sourc
 
 bool exec(QSqlQuery &query, const QString &statement, const char *sourceFile, int line)
 {
+    const bool openBefore = connectionOpen(query);
+    if (query.exec(statement))
+        return true;
+    if (!failedOnLostConnection(query, openBefore, statement, sourceFile, line))
+        return false;
     if (query.exec(statement))
         return true;
     logSqlFailure(sourceFile, line, query);
@@ -264,8 +292,23 @@ bool execWithId(QSqlQuery &query, const QString &statement, int id, const char *
 
 bool execPrepared(QSqlQuery &query, const char *sourceFile, int line)
 {
+    const bool openBefore = connectionOpen(query);
     if (query.exec())
         return true;
+    // What was prepared is gone with the lost connection (and the shared
+    // query is cleared when it is made again): kept here to prepare again.
+    // On a connection closed before, the prepare failed already, so the
+    // statement the query holds may be an earlier one: no second run there.
+    const QString statement = query.lastQuery();
+    const QVariantList values = query.boundValues();
+    if (!failedOnLostConnection(query, openBefore, statement, sourceFile, line) || !openBefore)
+        return false;
+    if (query.prepare(statement)) {
+        for (qsizetype i = 0; i < values.size(); ++i)
+            query.bindValue(int(i), values.at(i));
+        if (query.exec())
+            return true;
+    }
     logSqlFailure(sourceFile, line, query);
     return false;
 }

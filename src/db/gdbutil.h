@@ -79,7 +79,11 @@ bool updateRow(QSqlQuery &query, const QString &table, const QStringList &column
                const char *sourceFile, int line);
 
 // Runs a statement that binds no value, unprepared: one round trip to a
-// server, where a prepared statement costs three; logs a failure.
+// server, where a prepared statement costs three; logs a failure. A statement
+// that finds the connection to the server lost has it made again (outside a
+// change, see GGlobal::reviveConnection) and runs once more on the new one
+// when that is safe: it only reads, or it never reached the server. Every
+// statement of the program runs through these helpers.
 bool exec(QSqlQuery &query, const QString &statement, const char *sourceFile, int line);
 // Runs a statement that names ":Id" with the id written in its place as a
 // decimal number (an integer changes nothing else of the statement); logs a
@@ -89,7 +93,9 @@ bool execWithId(QSqlQuery &query, const QString &statement, int id, const char *
 // survive. PostgreSQL spoils the whole transaction with a failed statement;
 // there the statement runs inside a savepoint that a failure rolls back.
 bool execTolerated(QSqlQuery &query, const QString &statement, const char *sourceFile, int line);
-// Runs an already prepared and bound statement; logs a failure.
+// Runs an already prepared and bound statement; logs a failure. A read that
+// finds the connection lost is prepared again and runs once more, as exec
+// says.
 bool execPrepared(QSqlQuery &query, const char *sourceFile, int line);
 
 // The "@" codec of multi-value columns: split keeps empty fields, and a field

@@ -6,6 +6,7 @@
 #include "csprojectrows.h"
 #include "gdbmanager.h"
 #include "gdbutil.h"
+#include "glog.h"
 #include "gsqllog.h"
 
 #include <QDateTime>
@@ -25,6 +26,7 @@ struct TransactionState
     bool failed = false;
     QList<std::function<void()>> afterCommit;
     QList<std::function<void()>> afterRollback;
+    QList<std::function<bool(QSqlQuery &)>> confirmations;
 };
 
 QHash<const QSqlDriver *, TransactionState> &transactions()
@@ -58,6 +60,7 @@ bool GGlobal::beginTransaction(QSqlQuery &query)
             return false;
         }
         transactions()[key].failed = false;
+        noteCommitOutcomeUnknown(false);
     }
     TransactionState &state = transactions()[key];
     ++state.depth;
@@ -77,20 +80,39 @@ bool GGlobal::endTransaction(QSqlQuery &query, bool success)
     const bool commit = !it->failed;
     const QList<std::function<void()>> afterCommit = std::move(it->afterCommit);
     const QList<std::function<void()>> afterRollback = std::move(it->afterRollback);
+    const QList<std::function<bool(QSqlQuery &)>> confirmations = std::move(it->confirmations);
     transactions().erase(it);
 
     // A result set still open on the query would keep SQLite from ending it.
     query.finish();
     auto *driver = const_cast<QSqlDriver *>(key);
+    const auto committed = [&afterCommit] {
+        for (const std::function<void()> &work : afterCommit)
+            work();
+        return true;
+    };
+    bool lost = false;
     if (commit) {
-        if (driver->commitTransaction()) {
-            for (const std::function<void()> &work : afterCommit)
-                work();
-            return true;
-        }
+        if (driver->commitTransaction())
+            return committed();
         logSqlFailure(__FILE__, __LINE__, QStringLiteral("COMMIT"), driver->lastError().text());
+        // The COMMIT may have reached the server and only its answer been
+        // lost with the connection: the change may stand. The connection
+        // made again tells, where the change left a mark that shows it.
+        lost = !driver->isOpen();
+        if (lost) {
+            bool stands = !confirmations.isEmpty() && reviveConnection(driver);
+            for (const std::function<bool(QSqlQuery &)> &confirm : confirmations)
+                stands = stands && confirm(query);
+            if (stands) {
+                writeLog(QStringLiteral("The answer to COMMIT was lost with the connection; the change is found "
+                                        "in the database and stands."));
+                return committed();
+            }
+            noteCommitOutcomeUnknown(true);
+        }
     }
-    if (!driver->rollbackTransaction()) {
+    if (!lost && !driver->rollbackTransaction()) {
         // The failure that ended the change is what the user hears of, not
         // a rollback that the database had done by itself already.
         const QString cause = lastDatabaseFailure();
@@ -145,6 +167,13 @@ void GGlobal::afterRollback(QSqlQuery &query, std::function<void()> work)
     auto it = transactions().find(query.driver());
     if (it != transactions().end() && it->depth > 0)
         it->afterRollback.append(std::move(work));
+}
+
+void GGlobal::confirmCommitBy(QSqlQuery &query, std::function<bool(QSqlQuery &)> check)
+{
+    auto it = transactions().find(query.driver());
+    if (it != transactions().end() && it->depth > 0)
+        it->confirmations.append(std::move(check));
 }
 
 void GGlobal::incrementProjectVersion(bool lastPart)

@@ -24,13 +24,11 @@ bool prepareLogged(QSqlQuery &query, const QString &statement)
 }
 
 // Runs a statement that binds nothing, unprepared: on a server that is one
-// round trip where a prepared statement costs three. Logged on failure.
+// round trip where a prepared statement costs three. Logged on failure; a
+// lost connection is made again (GDb::exec).
 bool execLogged(QSqlQuery &query, const QString &statement)
 {
-    if (query.exec(statement))
-        return true;
-    LOG_SQL_FAILURE(query);
-    return false;
+    return GDB_EXEC(query, statement);
 }
 
 // Reads a single-value statement that has run; the last row wins.
@@ -93,10 +91,8 @@ int GGlobal::selectIntValueByText(const QString &table, const QString &column,
     if (!prepareLogged(*query, keyStatement(column, table, keyColumn) + QLatin1String(":key")))
         return 0;
     query->bindValue(QStringLiteral(":key"), key);
-    if (!query->exec()) {
-        LOG_SQL_FAILURE(*query);
+    if (!GDB_EXEC_PREPARED(*query))
         return 0;
-    }
     QVariant value;
     bool found = false;
     lastValue(*query, value, found);
@@ -170,10 +166,8 @@ bool GGlobal::selectRows(QString &out, const QString &columns, const QString &ta
     if (!prepareLogged(*query, keyStatement(columns, table, keyColumn) + QLatin1String(":key order by id ASC")))
         return false;
     query->bindValue(QStringLiteral(":key"), key);
-    if (!query->exec()) {
-        LOG_SQL_FAILURE(*query);
+    if (!GDB_EXEC_PREPARED(*query))
         return false;
-    }
     const int appended = appendRows(*query, out, count);
     if (rows)
         *rows = appended;

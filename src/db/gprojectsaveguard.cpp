@@ -1,6 +1,7 @@
 #include "gprojectsaveguard.h"
 
 #include "csprojectrecord.h"
+#include "gdbutil.h"
 #include "gglobal.h"
 #include "gsqllog.h"
 
@@ -23,6 +24,56 @@ QString nextStamp(const QString &seen)
     if (previous.isValid() && stamp <= previous)
         stamp = previous.addSecs(1);
     return stamp.toString(kStampFormat);
+}
+
+// Versions "a.b.c" part by part as numbers: negative when a is older than b.
+int compareVersions(const QString &a, const QString &b)
+{
+    const QStringList left = a.split(QLatin1Char('.'));
+    const QStringList right = b.split(QLatin1Char('.'));
+    for (qsizetype i = 0; i < qMax(left.size(), right.size()); ++i) {
+        const int l = left.value(i).toInt();
+        const int r = right.value(i).toInt();
+        if (l != r)
+            return l < r ? -1 : 1;
+    }
+    return 0;
+}
+
+// The row as the server holds it, for a save over an older version.
+struct StoredRow
+{
+    int projectId = 0;
+    QString version;
+    QString stamp;
+};
+
+StoredRow &olderRow()
+{
+    static StoredRow row;
+    return row;
+}
+
+// What this copy's last save wrote to the row when its COMMIT's answer was
+// lost and its outcome stayed unknown.
+StoredRow &unconfirmedRow()
+{
+    static StoredRow row;
+    return row;
+}
+
+// Whether the row holds what the claimed save wrote to it: then the save's
+// change stands. The record holds what the save wrote last (a new rack
+// raises the version after the claim).
+bool holdsSave(QSqlQuery &query, const CsProjectRecord &project)
+{
+    if (!GDB_EXEC(query, QLatin1String("select ProjectVersion, BuildDate from CsProject where Id = ")
+                                 + QString::number(project.Id)))
+        return false;
+    const bool holds = query.next() && GDb::textOf(query.value(0)) == project.ProjectVersion
+                       && GDb::textOf(query.value(1)) == project.BuildDate;
+    query.finish();
+    return holds;
 }
 
 } // namespace
@@ -53,6 +104,13 @@ Result claim(QSqlQuery &query, CsProjectRecord &project, QString *storedVersion,
         project.BuildDate = stamp;
         if (raiseVersion)
             project.ProjectVersion = gGlobal->projectVersion;
+        GGlobal::confirmCommitBy(query, [&project](QSqlQuery &q) { return holdsSave(q, project); });
+        unconfirmedRow() = StoredRow();
+        // Runs before the save puts the record back as it was read.
+        GGlobal::afterRollback(query, [&project] {
+            if (commitOutcomeUnknown())
+                unconfirmedRow() = {project.Id, project.ProjectVersion, project.BuildDate};
+        });
         return Claimed;
     }
     if (raiseVersion)
@@ -61,15 +119,48 @@ Result claim(QSqlQuery &query, CsProjectRecord &project, QString *storedVersion,
         LOG_SQL_FAILURE(query);
         return Failed;
     }
-    if (!query.exec(QLatin1String("select ProjectVersion from CsProject where Id = ") + QString::number(project.Id))) {
-        LOG_SQL_FAILURE(query);
+    if (!GDB_EXEC(query, QLatin1String("select ProjectVersion, BuildDate from CsProject where Id = ")
+                                 + QString::number(project.Id)))
         return Failed;
-    }
     const bool found = query.next();
-    if (storedVersion)
-        *storedVersion = found ? query.value(0).toString() : QString();
+    StoredRow stored{project.Id, found ? GDb::textOf(query.value(0)) : QString(),
+                     found ? GDb::textOf(query.value(1)) : QString()};
     query.finish();
-    return found ? Newer : Failed;
+    if (storedVersion)
+        *storedVersion = stored.version;
+    if (!found)
+        return Failed;
+    const StoredRow &unconfirmed = unconfirmedRow();
+    if (unconfirmed.projectId == project.Id && unconfirmed.version == stored.version
+        && unconfirmed.stamp == stored.stamp) {
+        olderRow() = stored;
+        unconfirmedRow() = StoredRow();
+        return Landed;
+    }
+    // Every claim writes a later stamp than the one it found, so a row that
+    // went back to an earlier version, or to an earlier stamp of the same
+    // version, lost saves (a server that came back without its last
+    // commits); another copy's save always leaves it later.
+    const int byVersion = compareVersions(stored.version, project.ProjectVersion);
+    const QDateTime storedStamp = QDateTime::fromString(stored.stamp, kStampFormat);
+    const QDateTime seenStamp = QDateTime::fromString(project.BuildDate, kStampFormat);
+    const bool older = byVersion < 0
+                       || (byVersion == 0 && storedStamp.isValid() && seenStamp.isValid() && storedStamp < seenStamp);
+    if (!older)
+        return Newer;
+    olderRow() = stored;
+    return Older;
+}
+
+bool takeOlder(CsProjectRecord &project)
+{
+    const StoredRow &row = olderRow();
+    if (row.projectId == 0 || row.projectId != project.Id)
+        return false;
+    project.ProjectVersion = row.version;
+    project.BuildDate = row.stamp;
+    olderRow() = StoredRow();
+    return true;
 }
 
 } // namespace GProjectSaveGuard

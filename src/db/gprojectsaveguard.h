@@ -22,6 +22,10 @@ namespace GProjectSaveGuard {
 enum Result {
     Claimed,   // the row was as read; BuildDate of the record has the new stamp
     Newer,     // another copy saved since; storedVersion names its version
+    Older,     // the row went back to an earlier save (the server lost the
+               // saves since); storedVersion names the version it holds
+    Landed,    // the row holds this copy's own save whose outcome was unknown
+               // (its COMMIT's answer lost): that save did take effect
     Failed     // the statement failed (logged)
 };
 
@@ -29,6 +33,16 @@ enum Result {
 // version as GGlobal::saveProjectNewVersion does (the "Save" command's first
 // write, one statement instead of two); a refused claim leaves the version
 // in memory as it was.
+//
+// A claimed save whose COMMIT answer is lost counts as done when the row, read
+// again on the connection made again, holds what the save wrote to it
+// (GGlobal::confirmCommitBy).
 Result claim(QSqlQuery &query, CsProjectRecord &project, QString *storedVersion, bool raiseVersion = false);
+
+// After claim found the row Older or Landed (and the change was rolled back):
+// the
+// record takes the row's version and stamp as read, so that the next claim
+// saves over what the row holds. False when no such row was found for it.
+bool takeOlder(CsProjectRecord &project);
 
 } // namespace GProjectSaveGuard

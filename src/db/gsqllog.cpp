@@ -28,6 +28,26 @@ QString lastDatabaseFailure()
     return lastFailure();
 }
 
+namespace {
+
+bool &outcomeUnknown()
+{
+    static bool unknown = false;
+    return unknown;
+}
+
+} // namespace
+
+void noteCommitOutcomeUnknown(bool unknown)
+{
+    outcomeUnknown() = unknown;
+}
+
+bool commitOutcomeUnknown()
+{
+    return outcomeUnknown();
+}
+
 void logSqlFailure(const char *sourceFile, int line, const QString &statement, const QString &error)
 {
     const QString file = QFileInfo(QString::fromLatin1(sourceFile)).completeBaseName();

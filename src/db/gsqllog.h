@@ -17,3 +17,9 @@ void logSqlFailure(const char *sourceFile, int line, const QString &statement, c
 // or the connection), which a message that nothing was saved can name.
 void noteDatabaseFailure(const QString &text);
 QString lastDatabaseFailure();
+
+// Whether the latest change ended with its COMMIT sent but its answer lost
+// with the connection, and what the database holds could not tell whether
+// the change took effect.
+void noteCommitOutcomeUnknown(bool unknown);
+bool commitOutcomeUnknown();

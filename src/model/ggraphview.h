@@ -94,6 +94,12 @@ public:
     // Tells the user that the database did not take the save, so nothing was
     // saved, and why; the edits stay in the window.
     static void tellSaveFailed(QWidget *parent);
+    // Asks whether to save over the older version that the database holds
+    // (it lost the saves since the window's last one); true for "Yes".
+    static bool askSaveOverOlder(QWidget *parent, const QString &storedVersion);
+    // The next save writes every device afresh: the project's device and
+    // point rows are replaced by the window's, whatever the database held.
+    void setSaveOver(bool saveOver) { m_saveOver = saveOver; }
     // A model dropped from the component library.
     virtual void dropComponent(QDropEvent *event);
 
@@ -157,5 +163,6 @@ private:
     QPointF m_dragLast;
     bool m_modified = false;
     bool m_projectRowClaimed = false;
+    bool m_saveOver = false;
     bool m_updatingBars = false;
 };

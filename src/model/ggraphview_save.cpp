@@ -13,6 +13,7 @@
 #include "csrackrecord.h"
 #include "gcarddevice.h"
 #include "gcpudevice.h"
+#include "gdbutil.h"
 #include "gdiagramservices.h"
 #include "ggraph.h"
 #include "gglobal.h"
@@ -219,6 +220,35 @@ bool removeItem(GMeta *item, QSqlQuery &query)
     }
 }
 
+// A save over what the database holds: the project's device and point rows
+// go, and every device (those taken off the diagram have no row left) is
+// written again as a new row. The save state puts the ids back on rollback.
+bool replaceRows(const QList<GMeta *> &items, const QList<GMeta *> &deleted, int projectId, QSqlQuery &query)
+{
+    static const char *const kTables[] = {"CsDevice", "CsPointAi", "CsPointDi", "CsPointDo", "CsPointAo",
+                                          "CsPointAcc"};
+    // The project's own free points (device 0) stay: the save writes them.
+    for (const char *table : kTables) {
+        if (!GDB_EXEC(query, QLatin1String("delete from ") + QLatin1String(table)
+                                     + QLatin1String(" where ProjectId = ") + QString::number(projectId)
+                                     + (qstrcmp(table, "CsDevice") == 0 ? QString() : QStringLiteral(" and DeviceId <> 0"))))
+            return false;
+    }
+    for (GMeta *item : items + deleted) {
+        if (int *id = recordId(item)) {
+            // A rack written as a new row counts as a new device of the
+            // project; this one was counted when it was first written.
+            if (item->typeId() == GMeta::RtuType && *id != 0 && !deleted.contains(item)) {
+                --gGlobal->deviceCount;
+                --gGlobal->runningDeviceCount;
+            }
+            *id = 0;
+            static_cast<GDevice *>(item)->changed = true;
+        }
+    }
+    return true;
+}
+
 // Every device in the rack's IED row (IEDs and the power meters that take an
 // IED position) needs an address of its own other than 0.
 bool iedAddressesValid(const GRtuDevice *rack)
@@ -263,12 +293,39 @@ void GGraphView::tellSaveFailed(QWidget *parent)
     QString why = lastDatabaseFailure().simplified();
     if (!why.isEmpty())
         why = QChar(0x202A) + why + QChar(0x202C);
+    if (commitOutcomeUnknown()) {
+        tellSavingProblem(parent, tr("The connection to the database server was lost while the save was being "
+                                     "committed; it is not known whether the project was saved.\n%1\n"
+                                     "Your changes are kept: save again once the server can be reached.")
+                                          .arg(why)
+                                          .replace(QLatin1String("\n\n"), QLatin1String("\n")),
+                          false);
+        return;
+    }
     if (gGlobal && gGlobal->database && !gGlobal->database->isOpen())
         why = tr("The connection to the database server is lost and could not be made again (%1).").arg(why);
     tellSavingProblem(parent, tr("The project could not be written to the database; nothing was saved.\n"
                                  "%1\nYour changes are kept: save again once the cause is mended.").arg(why)
                                       .replace(QLatin1String("\n\n"), QLatin1String("\n")),
                       false);
+}
+
+bool GGraphView::askSaveOverOlder(QWidget *parent, const QString &storedVersion)
+{
+    QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    QMessageBox box(QMessageBox::Warning, tr("Saving Problem"),
+                    tr("The database holds version %1 of this project, older than version %2 last saved here: "
+                       "the database server lost the saves made since; nothing was saved.\n"
+                       "Save this window's project over it?")
+                            .arg(storedVersion, gGlobal ? gGlobal->projectVersion : QString()),
+                    QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+    QPushButton *no = box.addButton(tr("No"), QMessageBox::NoRole);
+    box.setDefaultButton(no);
+    box.exec();
+    QGuiApplication::restoreOverrideCursor();
+    return box.clickedButton() == yes;
 }
 
 bool GGraphView::saveProject()
@@ -297,10 +354,22 @@ bool GGraphView::saveProject()
         });
     }
     QString newerVersion;   // saved by another copy since this one read the project
+    bool older = false;     // the database went back to an older save
+    bool landed = false;    // it holds this window's save whose outcome was unknown
     // The row is the open project's; a save into another project (as the
     // library's tests do) has no row of this copy to claim.
-    if (ok && gGlobal->currentProject && gGlobal->currentProject->Id == projectId && !m_projectRowClaimed)
-        ok = GProjectSaveGuard::claim(query, *gGlobal->currentProject, &newerVersion) == GProjectSaveGuard::Claimed;
+    if (ok && gGlobal->currentProject && gGlobal->currentProject->Id == projectId && !m_projectRowClaimed) {
+        const GProjectSaveGuard::Result claimed = GProjectSaveGuard::claim(query, *gGlobal->currentProject,
+                                                                            &newerVersion);
+        ok = claimed == GProjectSaveGuard::Claimed;
+        older = claimed == GProjectSaveGuard::Older;
+        landed = claimed == GProjectSaveGuard::Landed;
+    }
+    // A save over what the database holds also raises the version in the
+    // row, unless the caller raised it already.
+    if (ok && m_saveOver)
+        ok = replaceRows(graph->items, deletedItems, projectId, query)
+             && (m_projectRowClaimed || gGlobal->saveProjectNewVersion());
     int counter = 1;
     {
         // The rows of every device and point wait here and go to the
@@ -332,6 +401,17 @@ bool GGraphView::saveProject()
     }
     if (!GGlobal::endTransaction(query, ok)) {
         GDiagramServices::instance()->setSaveEnabled(true);
+        // Saved over, every device written afresh: the window's own earlier
+        // save at once, an older version when the user says so.
+        if ((landed || (older && askSaveOverOlder(this, newerVersion)))
+            && GProjectSaveGuard::takeOlder(*gGlobal->currentProject)) {
+            m_saveOver = true;
+            const bool saved = saveProject();
+            m_saveOver = false;
+            return saved;
+        }
+        if (older || landed)
+            return false;
         if (newerVersion.isEmpty())
             tellSaveFailed(this);
         else

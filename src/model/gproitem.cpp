@@ -1,5 +1,6 @@
 #include "gproitem.h"
 
+#include "gdbutil.h"
 #include "gglobal.h"
 #include "glog.h"
 #include "gmessagebox.h"
@@ -205,9 +206,9 @@ void GProItem::loadOptions(const QVariant &keyValue)
         if (!query.prepare(statement))
             return;
         query.bindValue(QStringLiteral(":key"), keyValue.toString());
-        if (!query.exec())
+        if (!GDB_EXEC_PREPARED(query))
             return;
-    } else if (!query.exec(statement)) {
+    } else if (!GDB_EXEC(query, statement)) {
         return;
     }
     if (valueKind == RowList) {

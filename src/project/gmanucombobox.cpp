@@ -1,5 +1,6 @@
 #include "gmanucombobox.h"
 
+#include "gdbutil.h"
 #include "glibraryicons.h"
 #include "gglobal.h"
 
@@ -24,8 +25,8 @@ void GManuComboBox::refresh()
     if (!gGlobal || !gGlobal->database)
         return;
     QSqlQuery query(*gGlobal->database);
-    if (!query.exec(QStringLiteral("select Id,Name,Description,\"User\",Tel,Mobile,Email,Address,ImagePath "
-                                   "from CsManu order by id ASC")))
+    if (!GDB_EXEC(query, QStringLiteral("select Id,Name,Description,\"User\",Tel,Mobile,Email,Address,ImagePath "
+                                        "from CsManu order by id ASC")))
         return;
     const QIcon manuIcon = GLibraryIcons::manufacturerEntry();
     while (query.next()) {
@@ -39,7 +40,7 @@ void GManuComboBox::refresh()
 void GManuComboBox::addElements(int manuId)
 {
     QSqlQuery query(*gGlobal->database);
-    if (!query.exec(QStringLiteral("select id,name from CsElement where manuid = ") + QString::number(manuId)))
+    if (!GDB_EXEC(query, QStringLiteral("select id,name from CsElement where manuid = ") + QString::number(manuId)))
         return;
     const QIcon typeIcon = GLibraryIcons::deviceTypeEntry();
     while (query.next()) {

@@ -4,6 +4,7 @@
 #include "gcarddevice.h"
 #include "gconfreader.h"
 #include "gcpudevice.h"
+#include "gdbutil.h"
 #include "gdiagramservices.h"
 #include "gdevice.h"
 #include "gfilenames.h"
@@ -152,12 +153,8 @@ void GManuItem::loadElements(int manuId)
     const QString statement = QLatin1String("select CsElement.Id from CsElement inner join CsDeviceType"
                                             " on CsElement.DeviceTypeId = CsDeviceType.Id where CsElement.ManuId = ")
             + QString::number(manuId) + QLatin1String(" order by CsElement.Id ASC");
-    if (!query.exec(statement)) {
-        writeLog(QStringLiteral("GManuDlg  line: %1\nquery database : Exec sql failed!\n%2\n%3")
-                         .arg(__LINE__)
-                         .arg(statement, query.lastError().text()));
+    if (!GDB_EXEC(query, statement))
         return;
-    }
     QList<int> ids;
     while (query.next())
         ids << query.value(0).toInt();
@@ -485,8 +482,8 @@ void GManuDlg::loadTree()
     if (!gGlobal || !gGlobal->database)
         return;
     QSqlQuery query(*gGlobal->database);
-    if (!query.exec(QStringLiteral("select Id,Name,Description,\"User\",Tel,Mobile,Email,Address,ImagePath "
-                                   "from CsManu order by id ASC")))
+    if (!GDB_EXEC(query, QStringLiteral("select Id,Name,Description,\"User\",Tel,Mobile,Email,Address,ImagePath "
+                                        "from CsManu order by id ASC")))
         return;
     QList<int> ids;
     while (query.next())

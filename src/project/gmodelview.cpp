@@ -1,6 +1,7 @@
 // The tile view of the component library.
 #include "gmodelview.h"
 
+#include "gdbutil.h"
 #include "gdiagramservices.h"
 #include "ggraphview.h"
 #include "gglobal.h"
@@ -115,7 +116,7 @@ void GModelView::loadModels(int manuId, int elementId)
     if (elementId != 0)
         statement += QLatin1String(" and DeviceId = ") + QString::number(elementId);
     statement += QLatin1String(" order by DeviceId ASC, Id ASC");
-    if (!query.exec(statement))
+    if (!GDB_EXEC(query, statement))
         return;
     modelIds.clear();
     QList<QPair<int, int>> rows;

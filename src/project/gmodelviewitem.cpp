@@ -6,6 +6,7 @@
 #include "csiedmodelrecord.h"
 #include "cspowerrecords.h"
 #include "csrackrecord.h"
+#include "gdbutil.h"
 #include "gdiagramservices.h"
 #include "gfilenames.h"
 #include "ggraphview.h"
@@ -225,12 +226,8 @@ bool GModelViewItem::readKind(int elementId, bool *found)
     const QString statement = QLatin1String("select Category , ConnectionType from CsElement,CsDeviceType ")
             + QLatin1String(" where CsElement.DeviceTypeId = CsDeviceType.Id and CsElement.id=")
             + QString::number(elementId);
-    if (!query.exec(statement)) {
-        writeLog(QStringLiteral("GModelViewItem  line: %1\nquery database : Exec sql failed!\n%2\n%3")
-                         .arg(__LINE__)
-                         .arg(statement, query.lastError().text()));
+    if (!GDB_EXEC(query, statement))
         return false;
-    }
     if (query.next()) {
         category = query.value(0).toString();
         connectionType = query.value(1).toString();

@@ -364,36 +364,61 @@ void GProgressDlg::saveData()
         // The project's row takes the raised version first (the rack takes
         // it with the save), and both are one change: both stand or neither.
         QSqlQuery &query = *gGlobal->query;
-        const QString version = gGlobal->projectVersion;
         CsProjectRecord *project = gGlobal->currentProject;
-        const QString recordVersion = project ? project->ProjectVersion : QString();
-        const QString buildDate = project ? project->BuildDate : QString();
-        QString newer;
+        bool ok = false;
         bool told = false;   // the window's save tells of its own refusals and failures
-        bool ok = GGlobal::beginTransaction(query);
-        if (ok) {
-            GGlobal::afterRollback(query, [version, project, recordVersion, buildDate] {
-                gGlobal->projectVersion = version;
-                if (project && project == gGlobal->currentProject) {
-                    project->ProjectVersion = recordVersion;
-                    project->BuildDate = buildDate;
-                }
-            });
-            // The row is claimed as the version is raised in it: a save by
-            // another copy since this one read the project refuses this
-            // save before anything is written.
-            if (project)
-                ok = GProjectSaveGuard::claim(query, *project, &newer, true) == GProjectSaveGuard::Claimed;
-            else
-                ok = gGlobal->saveProjectNewVersion();
-            view->setProjectRowClaimed(project != nullptr);
+        bool older = false;  // the database went back to an older save
+        bool landed = false; // it holds this window's save whose outcome was unknown
+        QString newer;
+        for (bool again = true; again;) {
+            again = false;
+            const QString version = gGlobal->projectVersion;
+            const QString recordVersion = project ? project->ProjectVersion : QString();
+            const QString buildDate = project ? project->BuildDate : QString();
+            newer.clear();
+            told = false;
+            older = false;
+            landed = false;
+            ok = GGlobal::beginTransaction(query);
             if (ok) {
-                ok = view->saveProject();
-                told = !ok;
+                GGlobal::afterRollback(query, [version, project, recordVersion, buildDate] {
+                    gGlobal->projectVersion = version;
+                    if (project && project == gGlobal->currentProject) {
+                        project->ProjectVersion = recordVersion;
+                        project->BuildDate = buildDate;
+                    }
+                });
+                // The row is claimed as the version is raised in it: a save
+                // by another copy since this one read the project refuses
+                // this save before anything is written.
+                if (project) {
+                    const GProjectSaveGuard::Result claimed = GProjectSaveGuard::claim(query, *project, &newer, true);
+                    ok = claimed == GProjectSaveGuard::Claimed;
+                    older = claimed == GProjectSaveGuard::Older;
+                    landed = claimed == GProjectSaveGuard::Landed;
+                } else {
+                    ok = gGlobal->saveProjectNewVersion();
+                }
+                view->setProjectRowClaimed(project != nullptr);
+                if (ok) {
+                    ok = view->saveProject();
+                    told = !ok;
+                }
+                view->setProjectRowClaimed(false);
+                ok = GGlobal::endTransaction(query, ok);
             }
-            view->setProjectRowClaimed(false);
-            ok = GGlobal::endTransaction(query, ok);
+            // Saved over what the database holds, every device written
+            // afresh: the window's own earlier save at once, a database
+            // that lost the saves since the window's last one when the user
+            // says so.
+            if (!ok && (older || landed)) {
+                told = true;
+                GDiagramServices::instance()->setSaveEnabled(true);
+                again = (landed || GGraphView::askSaveOverOlder(this, newer)) && GProjectSaveGuard::takeOlder(*project);
+                view->setSaveOver(again);
+            }
         }
+        view->setSaveOver(false);
         // Any other failure, from the first step to the commit, is told
         // here; "Save" stays at hand for another try.
         if (!ok && !told) {

@@ -2,6 +2,7 @@
 
 #include "csprojectgrouprecord.h"
 #include "csprojectrecord.h"
+#include "gdbutil.h"
 #include "gglobal.h"
 #include "gmessagebox.h"
 #include "gprojectservices.h"
@@ -71,10 +72,8 @@ QTreeWidgetItem *GProGroupListView::addGroupItem(int id, const QString &name)
 void GProGroupListView::loadGroups()
 {
     QSqlQuery query(*gGlobal->database);
-    if (!query.exec(QStringLiteral("select Id, Name from CsProjectGroup"))) {
-        LOG_SQL_FAILURE(query);
+    if (!GDB_EXEC(query, QStringLiteral("select Id, Name from CsProjectGroup")))
         return;
-    }
     while (query.next())
         addGroupItem(query.value(0).toInt(), query.value(1).toString());
 }
@@ -84,10 +83,8 @@ int GProGroupListView::groupNameCount(const QString &name)
     QSqlQuery &query = *gGlobal->query;
     query.prepare(QStringLiteral("select Id, Name from CsProjectGroup where Name = :Name"));
     query.bindValue(QStringLiteral(":Name"), name);
-    if (!query.exec()) {
-        LOG_SQL_FAILURE(query);
+    if (!GDB_EXEC_PREPARED(query))
         return 0;
-    }
     int count = 0;
     while (query.next())
         ++count;

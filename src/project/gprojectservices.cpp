@@ -5,6 +5,7 @@
 #include "gglobal.h"
 
 #include <QCoreApplication>
+#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -51,11 +52,15 @@ bool open(int projectId, QString *reason)
     }
     if (!read || record->Id != projectId) {
         if (reason) {
+            // Only rows that were read can tell that the project is gone.
             const QString error = gGlobal->query->lastError().text().trimmed();
-            if (!error.isEmpty())
-                *reason = error;
-            else if (record->Id != projectId)
+            if (read)
                 *reason = QCoreApplication::translate("GOpenProject", "The project no longer exists.");
+            else if (!error.isEmpty())
+                *reason = error;
+            else if (!gGlobal->database || !gGlobal->database->isOpen())
+                *reason = QCoreApplication::translate("GOpenProject", "The connection to the database server is "
+                                                                      "lost and could not be made again.");
             else
                 *reason = QCoreApplication::translate("GOpenProject", "Its rows could not be read from the database.");
         }

@@ -1,6 +1,7 @@
 #include "gprojectview.h"
 
 #include "csprojectrecord.h"
+#include "gdbutil.h"
 #include "gglobal.h"
 #include "glog.h"
 #include "gmessagebox.h"
@@ -272,9 +273,8 @@ void GProjectView::loadGroup(int id)
     groupId = id;
     clearTiles();
     QSqlQuery query(*gGlobal->database);
-    if (!query.exec(QLatin1String("select ") + kProjectColumns + QLatin1String(" from CsProject where projectgroupid = ")
-                    + QString::number(id))) {
-        LOG_SQL_FAILURE(query);
+    if (!GDB_EXEC(query, QLatin1String("select ") + kProjectColumns
+                                 + QLatin1String(" from CsProject where projectgroupid = ") + QString::number(id))) {
         // An empty view would read as a group without projects.
         GMessageBox::inform(this, tr("Project Group"),
                        tr("The projects of this group could not be read from the database:\n%1")
@@ -305,11 +305,9 @@ void GProjectView::appendSelectedTile(GProjectViewItem *tile)
 void GProjectView::addProjectTile(int projectId)
 {
     QSqlQuery query(*gGlobal->database);
-    if (!query.exec(QLatin1String("select ") + kProjectColumns + QLatin1String(" from CsProject where id = ")
-                    + QString::number(projectId))) {
-        LOG_SQL_FAILURE(query);
+    if (!GDB_EXEC(query, QLatin1String("select ") + kProjectColumns + QLatin1String(" from CsProject where id = ")
+                                 + QString::number(projectId)))
         return;
-    }
     QString name, version, buildDate, image;
     if (query.next()) {
         name = query.value(kNameColumn).toString();

@@ -1,6 +1,7 @@
 #include "grtutypeedit.h"
 
 #include "cselementrecord.h"
+#include "gdbutil.h"
 #include "gglobal.h"
 #include "glog.h"
 #include "gmanudlg.h"
@@ -17,13 +18,6 @@
 namespace {
 
 constexpr int kCodeRole = Qt::UserRole;
-
-void logFailure(int line, const QSqlQuery &query)
-{
-    writeLog(QStringLiteral("GRtuTypeEdit  line: %1\nquery database : Exec sql failed!\n%2\n%3")
-                     .arg(line)
-                     .arg(query.lastQuery(), query.lastError().text()));
-}
 
 QTreeWidgetItem *checkItem(QTreeWidget *list, const QString &text, const QString &code)
 {
@@ -136,11 +130,9 @@ void GRtuTypeEdit::loadDeviceTypes()
     listView_deviceType->clear();
     if (gGlobal && gGlobal->database) {
         QSqlQuery query(*gGlobal->database);
-        if (query.exec(QStringLiteral("select Id,Name,Category from CsDeviceType order by id ASC"))) {
+        if (GDB_EXEC(query, QStringLiteral("select Id,Name,Category from CsDeviceType order by id ASC"))) {
             while (query.next())
                 checkItem(listView_deviceType, query.value(1).toString(), query.value(1).toString());
-        } else {
-            logFailure(__LINE__, query);
         }
     }
     m_ticking = false;
@@ -163,10 +155,8 @@ int GRtuTypeEdit::categoryOf(const QString &deviceTypeName)
     QSqlQuery query(*gGlobal->database);
     query.prepare(QStringLiteral("select Category from CsDeviceType where Name = :name"));
     query.bindValue(QStringLiteral(":name"), deviceTypeName);
-    if (!query.exec()) {
-        logFailure(__LINE__, query);
+    if (!GDB_EXEC_PREPARED(query))
         return -1;
-    }
     if (!query.next())
         return -1;
     bool ok = false;
@@ -245,10 +235,8 @@ void GRtuTypeEdit::saveToItem(GRtuTypeItem *item)
         QSqlQuery query(*gGlobal->database);
         query.prepare(QStringLiteral("select Id,Name from CsDeviceType where Name = :name"));
         query.bindValue(QStringLiteral(":name"), r.DeviceTypeName);
-        if (!query.exec()) {
-            logFailure(__LINE__, query);
+        if (!GDB_EXEC_PREPARED(query))
             return;
-        }
         if (query.next())
             r.DeviceTypeId = query.value(0).toInt();
     }

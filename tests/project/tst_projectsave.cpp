@@ -1,9 +1,12 @@
 // The project loader and saver: a diagram saved and loaded again is the same
 // diagram; the IED address check; the progress; deleted devices; and a save
 // that the database refuses, which changes nothing, not even the version.
+#include "delayproxy.h"
 #include "gdiagramservices.h"
 #include "gexchangefile.h"
 #include "filesizelimit.h"
+#include "gmodelview.h"
+#include "gmodelviewitem.h"
 #include "gprogressdlg.h"
 #include "modalcloser.h"
 #include "projectfixture.h"
@@ -11,6 +14,7 @@
 
 #include <QKeyEvent>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QProgressBar>
 #include <QtTest>
 
@@ -118,6 +122,25 @@ bool runSaver(GGraphView *view, int mode)
     return saver.exec() == QDialog::Accepted;
 }
 
+// Runs a command of the test server's script ("kill", "restart") on the
+// server the tests use.
+bool cluster(const char *command)
+{
+    const QString state = QFileInfo(TestInstallation::serverConnectionFile()).absolutePath();
+    QProcess script;
+    script.setWorkingDirectory(QDir::rootPath());   // one the server's user may enter
+    script.setProcessChannelMode(QProcess::ForwardedChannels);
+    script.start(TestInstallation::sourceDir() + QStringLiteral("/scripts/pgcluster.sh"),
+                 {QLatin1String(command), state});
+    return script.waitForFinished(60000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
+}
+
+QString storedVersion(int projectId)
+{
+    return gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("ProjectVersion"), QStringLiteral("Id"),
+                                projectId);
+}
+
 } // namespace
 
 class TestProjectSave : public QObject
@@ -151,6 +174,11 @@ private slots:
     void saveRaisesTheVersion_data();
     void saveRaisesTheVersion();
     void serverKilledAndStartedAgain();
+    void serverRestartedWhileIdle();
+    void lostCommitAnswer_data();
+    void lostCommitAnswer();
+    void databaseWentBackToAnOlderSave_data();
+    void databaseWentBackToAnOlderSave();
     void loaderSkipsWhatItCannotPlace();
     void projectWithoutDevices();
     void escapeDoesNotCloseTheLoader();
@@ -419,15 +447,6 @@ void TestProjectSave::serverKilledAndStartedAgain()
 {
     if (qEnvironmentVariable("ZANDREL_TEST_PGSQL_RESTART").isEmpty())
         QSKIP("needs a server of its own to kill (the test pgsql-restart/project/tst_projectsave)");
-    const QString state = QFileInfo(TestInstallation::serverConnectionFile()).absolutePath();
-    const auto cluster = [&state](const char *command) {
-        QProcess script;
-        script.setWorkingDirectory(QDir::rootPath());   // one the server's user may enter
-        script.setProcessChannelMode(QProcess::ForwardedChannels);
-        script.start(TestInstallation::sourceDir() + QStringLiteral("/scripts/pgcluster.sh"),
-                     {QLatin1String(command), state});
-        return script.waitForFinished(60000) && script.exitStatus() == QProcess::NormalExit && script.exitCode() == 0;
-    };
     std::unique_ptr<GGraphView> view(diagram(Sample::Layout()));
     QVERIFY(view->saveProject());
     view->setModified(true);
@@ -452,6 +471,191 @@ void TestProjectSave::serverKilledAndStartedAgain()
     QCOMPARE(gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("ProjectVersion"), QStringLiteral("Id"),
                                   m_project),
              gGlobal->projectVersion);
+}
+
+// A server restarted while the program did nothing: the first statements of
+// an open, of the library's tile view and of a single tile find the
+// connection lost; each is made again at once and the work goes on.
+void TestProjectSave::serverRestartedWhileIdle()
+{
+    if (qEnvironmentVariable("ZANDREL_TEST_PGSQL_RESTART").isEmpty())
+        QSKIP("needs a server of its own to restart (the test pgsql-restart/project/tst_projectsave)");
+    std::unique_ptr<GGraphView> view(diagram(Sample::Layout()));
+    QVERIFY(view->saveProject());
+    ModalCloser closer;
+    closer.dialogHandler = [](QDialog *) {};   // the loader ends by itself
+
+    QVERIFY(cluster("kill") && cluster("restart"));
+    QString reason;
+    QVERIFY2(GOpenProject::open(m_project, &reason), qPrintable(reason));
+    std::unique_ptr<GGraphView> loaded(load());
+    QVERIFY(loaded);
+    QCOMPARE(placements(loaded.get()), placements(view.get()));
+
+    QVERIFY(cluster("kill") && cluster("restart"));
+    GModelView library;
+    library.loadModels(1, 0);
+    QVERIFY(!library.items().isEmpty());
+    const int model = library.modelIds.first();
+    const QString name = library.items().first()->recordName();
+    QVERIFY(!name.isEmpty());
+
+    QVERIFY(cluster("kill") && cluster("restart"));
+    const int element = gGlobal->selectIntValue(QStringLiteral("CsModel"), QStringLiteral("DeviceId"),
+                                                QStringLiteral("Id"), model);
+    QVERIFY(cluster("kill") && cluster("restart"));
+    GModelViewItem tile(element, model);
+    QCOMPARE(tile.recordName(), name);
+    QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1String(" | "))));
+}
+
+void TestProjectSave::lostCommitAnswer_data()
+{
+    QTest::addColumn<bool>("reachesServer");
+    QTest::addColumn<bool>("reconnects");
+    // The COMMIT reached the server, which committed; only its answer was
+    // lost: the version row read again shows the save, which stands.
+    QTest::newRow("answer lost") << true << true;
+    // The server cannot be reached again at once: nothing tells whether the
+    // save stands. It did, and the next save of the window goes on from it.
+    QTest::newRow("answer lost, no connection") << true << false;
+    // The COMMIT itself was lost: the row does not show the save, and the
+    // window cannot know more.
+    QTest::newRow("commit lost") << false << true;
+}
+
+// A save whose COMMIT answer is lost with the connection.
+void TestProjectSave::lostCommitAnswer()
+{
+    QFETCH(bool, reachesServer);
+    QFETCH(bool, reconnects);
+    if (TestInstallation::serverConnectionFile().isEmpty())
+        QSKIP("a file database has no connection to lose");
+    // The program's connection goes through a proxy that can lose it.
+    DelayProxy proxy(QHostAddress(gGlobal->dbHost), quint16(gGlobal->dbPort), 0);
+    QVERIFY(proxy.isListening());
+    m_session.reset();
+    TestInstallation::reachServerThrough(proxy.port());
+    const auto straight = qScopeGuard([] { TestInstallation::reachServerThrough(0); });
+    init();
+    std::unique_ptr<GGraphView> view(diagram(Sample::Layout()));
+    QVERIFY(view->saveProject());
+    view->setModified(true);
+    const QString before = gGlobal->projectVersion;
+    const QList<int> counts = rowCounts(m_project);
+
+    ModalCloser closer;
+    closer.dialogHandler = [](QDialog *) {};
+    proxy.cutAt(QByteArray("COMMIT", 7), reachesServer);
+    proxy.refuseLinks(!reconnects);
+    QVERIFY(runSaver(view.get(), GProgressDlg::SaveNewVersion));
+    proxy.refuseLinks(false);
+    if (reachesServer && reconnects) {
+        QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1String(" | "))));
+        QVERIFY(!view->isModified());
+        QVERIFY(gGlobal->projectVersion != before);
+        QCOMPARE(storedVersion(m_project), gGlobal->projectVersion);
+    } else {
+        QCOMPARE(closer.texts.size(), 1);
+        QVERIFY2(closer.texts.first().contains(QLatin1String("it is not known whether the project was saved")),
+                 qPrintable(closer.texts.first()));
+        QVERIFY(view->isModified());
+        QCOMPARE(gGlobal->projectVersion, before);
+    }
+
+    // The next save is the window's own, never another copy's.
+    view->setModified(true);
+    QVERIFY(runSaver(view.get(), GProgressDlg::SaveNewVersion));
+    QVERIFY2(closer.texts.size() == (reachesServer && reconnects ? 0 : 1),
+             qPrintable(closer.texts.join(QLatin1String(" | "))));
+    QVERIFY(!view->isModified());
+    QCOMPARE(storedVersion(m_project), gGlobal->projectVersion);
+    QCOMPARE(rowCounts(m_project), counts);
+    view.reset();
+    m_session.reset();
+}
+
+void TestProjectSave::databaseWentBackToAnOlderSave_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Yes") << QStringLiteral("Yes") << true;
+    QTest::newRow("No") << QStringLiteral("No") << false;
+}
+
+// A server that came back without its last commits holds an older save
+// than the window's last one: the user is told so and may save over it.
+void TestProjectSave::databaseWentBackToAnOlderSave()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, saved);
+    std::unique_ptr<GGraphView> view(diagram(Sample::Layout()));
+    QVERIFY(view->saveProject());
+    QVERIFY(view->saveProject());   // the rack takes the version its first save raised
+    const QString oldVersion = storedVersion(m_project);
+    const QString oldStamp = gGlobal->currentProject->BuildDate;
+    const QStringList oldRows = projectRows(m_project);
+    static const char *const kTables[] = {"CsDevice", "CsPointAi", "CsPointDi", "CsPointAo", "CsPointDo",
+                                          "CsPointAcc"};
+    for (const char *table : kTables)
+        QVERIFY(exec(QStringLiteral("create table Kept%1 as select * from %1 where ProjectId = %2")
+                             .arg(QLatin1String(table)).arg(m_project)));
+
+    // Saves the server loses: a new version, and a device taken off.
+    view->setModified(true);
+    QVERIFY(runSaver(view.get(), GProgressDlg::SaveNewVersion));
+    QVERIFY(!view->isModified());
+    GMeta *card = nullptr;
+    for (GMeta *item : std::as_const(view->graph->items))
+        if (item->typeId() == GMeta::CardType)
+            card = item;
+    QVERIFY(card);
+    view->rtu()->detach(card);
+    view->graph->items.removeOne(card);
+    view->deletedItems.append(card);
+    view->setModified(true);
+    QVERIFY(runSaver(view.get(), GProgressDlg::SaveNewVersion));
+    const QString lastVersion = gGlobal->projectVersion;
+    const QList<int> lastCounts = rowCounts(m_project);
+    QVERIFY(projectRows(m_project) != oldRows);
+
+    // The server comes back with the rows of the older save.
+    for (const char *table : kTables) {
+        QVERIFY(exec(QStringLiteral("delete from %1 where ProjectId = %2").arg(QLatin1String(table)).arg(m_project)));
+        QVERIFY(exec(QStringLiteral("insert into %1 select * from Kept%1").arg(QLatin1String(table))));
+    }
+    QVERIFY(exec(QStringLiteral("update CsProject set ProjectVersion = '%1', BuildDate = '%2' where Id = %3")
+                         .arg(oldVersion, oldStamp).arg(m_project)));
+    QCOMPARE(projectRows(m_project), oldRows);
+
+    view->setModified(true);
+    ModalCloser closer({answer});
+    closer.dialogHandler = [](QDialog *) {};   // the saver ends by itself
+    QVERIFY(runSaver(view.get(), GProgressDlg::SaveNewVersion));
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY2(closer.texts.first().contains(QStringLiteral("holds version %1 of this project, older than version %2")
+                                                   .arg(oldVersion, lastVersion)),
+             qPrintable(closer.texts.first()));
+    QCOMPARE(view->isModified(), !saved);
+    if (saved) {
+        QVERIFY(gGlobal->projectVersion != lastVersion);
+        QCOMPARE(storedVersion(m_project), gGlobal->projectVersion);
+        QCOMPARE(rowCounts(m_project), lastCounts);
+        // The window goes on saving as before.
+        view->setModified(true);
+        QVERIFY(view->saveProject());
+        QCOMPARE(closer.texts.size(), 1);
+        QCOMPARE(rowCounts(m_project), lastCounts);
+        // What the database holds now is the window's diagram.
+        GOpenProject::open(m_project);
+        std::unique_ptr<GGraphView> loaded(load());
+        QVERIFY(loaded);
+        QCOMPARE(placements(loaded.get()), placements(view.get()));
+    } else {
+        QCOMPARE(gGlobal->projectVersion, lastVersion);
+        QCOMPARE(storedVersion(m_project), oldVersion);
+        QCOMPARE(projectRows(m_project), oldRows);
+    }
 }
 
 // A second rack row and a power supply of unknown connection type are not
