@@ -313,15 +313,14 @@ void GGraphView::tellSaveFailed(QWidget *parent)
 bool GGraphView::askSaveOverOlder(QWidget *parent, const QString &storedVersion)
 {
     QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
-    QMessageBox box(QMessageBox::Warning, tr("Saving Problem"),
+    GMessageBox box(GMessageBox::Warning, tr("Saving Problem"),
                     tr("The database holds version %1 of this project, older than version %2 last saved here: "
                        "the database server lost the saves made since; nothing was saved.\n"
                        "Save this window's project over it?")
                             .arg(storedVersion, gGlobal ? gGlobal->projectVersion : QString()),
-                    QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    QPushButton *yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
-    QPushButton *no = box.addButton(tr("No"), QMessageBox::NoRole);
+                    GMessageBox::NoButton, parent);
+    QPushButton *yes = box.addButton(tr("Yes"), GMessageBox::YesRole);
+    QPushButton *no = box.addButton(tr("No"), GMessageBox::NoRole);
     box.setDefaultButton(no);
     box.exec();
     QGuiApplication::restoreOverrideCursor();

@@ -293,7 +293,8 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
     const QStringList project = splitFields(line.toString());
     // The name is held to the rule of the project dialogs: a device or a file
     // brings no name that the user could not have typed there.
-    const QString nameRefused = CsProjectRecord::nameRefusal(project.at(kProjectNameField));
+    const QString nameRefused = holdNameToRule ? CsProjectRecord::nameRefusal(project.at(kProjectNameField))
+                                               : QString();
     if (!nameRefused.isEmpty()) {
         setReason(reason, nameRefused);
         return Malformed;
@@ -376,6 +377,7 @@ bool GExchange::buildProjectText(GGlobal &global, int projectId, QString &text, 
     // the database holds: their ranges are for the import of a file and the
     // image build to hold them to.
     GProjectText check;
+    check.holdNameToRule = false;
     QString why;
     if (check.read(text, &why) != GProjectText::Ok || check.surplusLines != 0) {
         text.clear();

@@ -123,6 +123,10 @@ public:
 
     // Lines after the last section that the header does not account for.
     int surplusLines = 0;
+    // The project's name is held to the rule of the project dialogs, as an
+    // import must; an export that reads its own text back writes what the
+    // database holds and leaves this off.
+    bool holdNameToRule = true;
 
     QString projectName;
     QString groupName;

@@ -147,6 +147,7 @@ private slots:
     void failedImportLeavesDatabase();
     void exportFailures_data();
     void exportFailures();
+    void storedNameExportsAsItStands();
     void lineBreaksInValues_data();
     void lineBreaksInValues();
     void groupRoundTrip();
@@ -167,6 +168,28 @@ void TestExchange::init()
 void TestExchange::cleanup()
 {
     m_session.reset();
+}
+
+// An earlier program stored names that the dialogs now refuse: the export
+// writes the name the database holds, and only a file brought back in is
+// held to the rule.
+void TestExchange::storedNameExportsAsItStands()
+{
+    const int id = Sample::createProject(m_group, QStringLiteral("Bay"));
+    QVERIFY(id > 0);
+    const QString stored = QStringLiteral("Bay \x1b[2J1");
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.prepare(QStringLiteral("update CsProject set Name = :name where Id = ") + QString::number(id)));
+    query.bindValue(QStringLiteral(":name"), stored);
+    QVERIFY(query.exec());
+
+    QCOMPARE(gGlobal->exportProject(QStringLiteral("./tmp/out.db"), id), 0);
+    QVERIFY(QString::fromUtf8(readFile(QStringLiteral("tmp/out.db"))).contains(stored));
+
+    int newId = -42;
+    QCOMPARE(gGlobal->importProject(QStringLiteral("./tmp/out.db"), &newId, m_otherGroup), 7);
+    QCOMPARE(newId, -42);
+    QVERIFY2(gGlobal->exchangeError.contains(QLatin1String("U+001B")), qPrintable(gGlobal->exchangeError));
 }
 
 // Kind line, eleven header fields, each row after CR LF, values joined by
