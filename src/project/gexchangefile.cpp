@@ -184,7 +184,9 @@ QStringList GProjectText::fields(const QString &row)
 
 GProjectText::Result GProjectText::read(const QString &text, QString *reason, const GSettingRanges *ranges)
 {
+    const bool nameRule = holdNameToRule;
     *this = GProjectText();
+    holdNameToRule = nameRule;
     // The lines are taken one after another from the text itself: no list
     // of all lines, and only the rows themselves are kept.
     qsizetype position = 0;

@@ -183,7 +183,7 @@ void TestExchange::storedNameExportsAsItStands()
     query.bindValue(QStringLiteral(":name"), stored);
     QVERIFY(query.exec());
 
-    QCOMPARE(gGlobal->exportProject(QStringLiteral("./tmp/out.db"), id), 0);
+    QVERIFY2(gGlobal->exportProject(QStringLiteral("./tmp/out.db"), id) == 0, qPrintable(gGlobal->exchangeError));
     QVERIFY(QString::fromUtf8(readFile(QStringLiteral("tmp/out.db"))).contains(stored));
 
     int newId = -42;
