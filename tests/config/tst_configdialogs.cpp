@@ -1133,6 +1133,12 @@ void TestConfigDialogs::meterScalesFollowItsRatios_data()
     }
 }
 
+// The seeded library's element of each seeded meter model (PM1, PM2, PM3).
+static int meterElement(int model)
+{
+    return model == 30 ? 28 : model == 31 ? 29 : 32;
+}
+
 void TestConfigDialogs::meterScalesFollowItsRatios()
 {
     QFETCH(QString, language);
@@ -1145,7 +1151,7 @@ void TestConfigDialogs::meterScalesFollowItsRatios()
     m_session.reset();
     m_session = std::make_unique<ModelSession>(language);
     GConfigMessage::setRecording(true);
-    const int element = model == 30 ? 28 : model == 31 ? 29 : 32;
+    const int element = meterElement(model);
     GModelViewItem tile(element, model);
     QVERIFY(tile.iedRecord);
     GIedDeviceSetDlg dialog(nullptr, "PowerMeterSetDlg", true);
@@ -1215,7 +1221,7 @@ void TestConfigDialogs::unrelatedEditKeepsMeterScales()
     m_session.reset();
     m_session = std::make_unique<ModelSession>(language);
     GConfigMessage::setRecording(true);
-    const int element = model == 30 ? 28 : model == 31 ? 29 : 32;
+    const int element = meterElement(model);
     GModelViewItem tile(element, model);
     QVERIFY(tile.iedRecord);
     GPMDevice meter(*tile.iedRecord);

@@ -107,6 +107,31 @@ private:
     int m_group = 0;
     int m_other = 0;
 
+    // Exports the group's first project through the frame; the file dialog
+    // is accepted or rejected as asked. Returns the file it proposed, and the
+    // texts of the boxes shown.
+    QString exportFirstProject(bool accept, QStringList *texts = nullptr)
+    {
+        GProjectFrame frame;
+        frame.slotDoubleClicked(m_group);
+        frame.projectView->selectedTile = frame.projectView->tiles.first();
+        ModalCloser closer;
+        QString proposed;
+        closer.dialogHandler = [&](QDialog *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            QVERIFY(files);
+            proposed = files->selectedFiles().value(0);
+            if (accept)
+                static_cast<QDialog *>(files)->accept();
+            else
+                files->reject();
+        };
+        frame.onBtnExport();
+        if (texts)
+            *texts = closer.texts;
+        return proposed;
+    }
+
 private slots:
     void init();
     void cleanup();
@@ -848,18 +873,7 @@ void TestProjectManager::groupImportReloads()
 void TestProjectManager::exportNameStaysInItsFolder()
 {
     Sample::createProject(m_group, QStringLiteral("../../etc/evil"));
-    GProjectFrame frame;
-    frame.slotDoubleClicked(m_group);
-    frame.projectView->selectedTile = frame.projectView->tiles.first();
-    ModalCloser closer;
-    QString proposed;
-    closer.dialogHandler = [&](QDialog *dialog) {
-        auto *files = qobject_cast<QFileDialog *>(dialog);
-        QVERIFY(files);
-        proposed = files->selectedFiles().value(0);
-        files->reject();
-    };
-    frame.onBtnExport();
+    const QString proposed = exportFirstProject(false);
     QCOMPARE(QFileInfo(proposed).absolutePath(), QDir::current().absoluteFilePath(QStringLiteral("tmp")));
     QVERIFY(!QFileInfo(proposed).fileName().contains(QLatin1Char('/')));
 }
@@ -886,18 +900,8 @@ void TestProjectManager::exportSuggestionFits()
     QFETCH(QString, name);
     QFETCH(bool, whole);
     Sample::createProject(m_group, name);
-    GProjectFrame frame;
-    frame.slotDoubleClicked(m_group);
-    frame.projectView->selectedTile = frame.projectView->tiles.first();
-    ModalCloser closer;
-    QString proposed;
-    closer.dialogHandler = [&](QDialog *dialog) {
-        auto *files = qobject_cast<QFileDialog *>(dialog);
-        QVERIFY(files);
-        proposed = files->selectedFiles().value(0);
-        static_cast<QDialog *>(files)->accept();
-    };
-    frame.onBtnExport();
+    QStringList texts;
+    const QString proposed = exportFirstProject(true, &texts);
     const QString file = QFileInfo(proposed).fileName();
     QVERIFY2(file.toUtf8().size() <= 255, qPrintable(QString::number(file.toUtf8().size())));
     QVERIFY(file.endsWith(QLatin1String(".db")));
@@ -906,7 +910,7 @@ void TestProjectManager::exportSuggestionFits()
     else
         QVERIFY2(file.contains(QLatin1Char('~')) && name.startsWith(file.section(QLatin1Char('~'), 0, 0)),
                  qPrintable(file));
-    QCOMPARE(closer.texts, QStringList{QStringLiteral("Export project success!")});
+    QCOMPARE(texts, QStringList{QStringLiteral("Export project success!")});
     QVERIFY(QFile::exists(proposed));
 }
 
