@@ -41,8 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         break;
     case 3:
         for (int i = 0; i + kEventRecordSize <= length; i += kEventRecordSize) {
-            soeRow(bytes + i, 2026, QStringList{QStringLiteral("a")});
+            const int year = data[1] % 2 ? 2026 : kYearUnknown;
+            if (soeRow(bytes + i, year, QStringList{QStringLiteral("a")}).cells.size() != 5)
+                __builtin_trap();
+            realSoeDate(bytes + i, year);
             systemEventRow(bytes + i, {});
+            realSystemEventDate(bytes + i);
         }
         break;
     case 4: {

@@ -64,9 +64,7 @@ int bcd(quint8 byte) { return (byte >> 4) * 10 + (byte & 0x0F); }
 
 quint8 toBcd(int value) { return quint8(((value / 10) % 10) << 4 | (value % 10)); }
 
-namespace {
-
-quint64 deviceMs(const quint8 *p)
+quint64 deviceMilliseconds(const quint8 *p)
 {
     quint64 ms = 0;
     for (int i = 5; i >= 0; --i)
@@ -74,18 +72,14 @@ quint64 deviceMs(const quint8 *p)
     return ms;
 }
 
-} // namespace
-
 quint32 deviceSeconds(const quint8 *p)
 {
-    return quint32(deviceMs(p) / 1000);
+    return quint32(deviceMilliseconds(p) / 1000);
 }
 
-bool possibleDeviceClock(const quint8 *p, qint64 now)
+bool deviceClockFits(const quint8 *p)
 {
-    constexpr qint64 kYear = 366 * 24 * 3600;
-    const quint64 seconds = deviceMs(p) / 1000;
-    return seconds <= std::numeric_limits<quint32>::max() && qint64(seconds) <= now + kYear;
+    return deviceMilliseconds(p) / 1000 <= std::numeric_limits<quint32>::max();
 }
 
 QString fixedText(const quint8 *p, int max)
@@ -233,7 +227,8 @@ EventRow soeRow(const quint8 *r, int year, const QStringList &channelNames)
     const int ms = (r[6] & 15) * 256 + r[7];
     row.channel = (r[4] & 127) + 1;
     row.open = (r[4] & 0x80) != 0;
-    row.cells << QString::asprintf("%04d/%02d/%02d", year, bcd(r[0]), bcd(r[1]))
+    const QString yearText = year == kYearUnknown ? QStringLiteral("????") : QString::asprintf("%04d", year);
+    row.cells << yearText + QString::asprintf("/%02d/%02d", bcd(r[0]), bcd(r[1]))
               << QString::asprintf("%02d:%02d:%02d.%03d", bcd(r[2]), bcd(r[3]), second, ms)
               << QString::number(row.channel) << soeStateText(row.open)
               << channelNames.value(row.channel - 1);
@@ -267,7 +262,7 @@ bool validTime(int hour, int minute, int second)
 
 } // namespace
 
-bool validSoeRecord(const quint8 *r)
+bool realSoeDate(const quint8 *r, int year)
 {
     for (int i = 0; i < 4; ++i)
         if (!bcdDigits(r[i]))
@@ -275,11 +270,11 @@ bool validSoeRecord(const quint8 *r)
     const int tens = r[5] & 7;
     const int units = r[6] >> 4;
     const int millisecond = (r[6] & 0x0F) * 256 + r[7];
-    return units <= 9 && millisecond <= 999 && QDate::isValid(2000, bcd(r[0]), bcd(r[1]))
+    return units <= 9 && millisecond <= 999 && QDate::isValid(year == kYearUnknown ? 2000 : year, bcd(r[0]), bcd(r[1]))
             && validTime(bcd(r[2]), bcd(r[3]), tens * 10 + units);
 }
 
-bool validSystemEventRecord(const quint8 *r)
+bool realSystemEventDate(const quint8 *r)
 {
     for (int i = 0; i < 7; ++i)
         if (!bcdDigits(r[i]))

@@ -28,13 +28,14 @@ constexpr int kEventRecordSize = 8;
 int bcd(quint8 byte);
 quint8 toBcd(int value);
 
-// The 48-bit little-endian millisecond count at p, as whole seconds.
+// The 48-bit little-endian millisecond count at p, and as whole seconds.
+quint64 deviceMilliseconds(const quint8 *p);
 quint32 deviceSeconds(const quint8 *p);
-// Whether the device clock at p can be the RTU's: its seconds fit the 32
-// bits they are carried in, and it is at most a year ahead of the PC's clock
-// (now, seconds since 1970). A reply of random bytes gives clocks decades
-// ahead, which would date the events in a year that has not come.
-bool possibleDeviceClock(const quint8 *p, qint64 now);
+// Whether the device clock at p fits the RTU's 32-bit count of seconds
+// (up to 2106-02-07 06:28:15 UTC). Every clock that fits is the device's
+// time, however far it is from the PC's: a wrong clock is what the user
+// must see.
+bool deviceClockFits(const quint8 *p);
 
 // The 8-bit text of at most max bytes, ending at the first zero byte.
 QString fixedText(const quint8 *p, int max);
@@ -62,9 +63,15 @@ struct EventRow
 // The state of an SOE record's channel as the SOE table shows it.
 QString soeStateText(bool open);
 
-// An SOE record: date (year of the device clock), time with milliseconds,
-// channel, "Open"/"Close" and the channel's name (channelNames[channel - 1],
-// empty when there is none).
+// The year of SOE records while no device clock has been read: the date
+// shows "????" for it rather than a year the device never gave.
+constexpr int kYearUnknown = 0;
+
+// An SOE record: date (year of the device clock, or kYearUnknown), time
+// with milliseconds, channel, "Open"/"Close" and the channel's name
+// (channelNames[channel - 1], empty when there is none). Every field shows
+// what the record holds, also where that cannot be real (a millisecond of
+// 4095, a month of 72).
 EventRow soeRow(const quint8 *record, int year, const QStringList &channelNames);
 // A system-event record: date, time, "E-n" and the event's text.
 EventRow systemEventRow(const quint8 *record, const QMap<int, QString> &texts);
@@ -72,13 +79,13 @@ EventRow systemEventRow(const quint8 *record, const QMap<int, QString> &texts);
 // texts has none for it.
 QString systemEventText(int event, const QMap<int, QString> &texts);
 
-// Whether a record holds a date and time that can be: every BCD byte of
-// two decimal digits, month, day, hour, minute, second and the SOE
-// millisecond in their ranges (the SOE day checked against a leap year, as
-// its record has no year). A reply of random bytes yields records that fail
-// this and are left out.
-bool validSoeRecord(const quint8 *record);
-bool validSystemEventRecord(const quint8 *record);
+// Whether a record holds a date and time that can be real: every BCD byte
+// of two decimal digits, month, day, hour, minute, second and the SOE
+// millisecond in their ranges (the SOE day checked against year, a leap
+// year when it is kYearUnknown). A record that fails is still an event the
+// RTU reported: it is shown as sent, and the monitor says how many came.
+bool realSoeDate(const quint8 *record, int year);
+bool realSystemEventDate(const quint8 *record);
 
 // A point table row as the value polls need it: its point index (column 0)
 // and, for AI and ACC, the gain and offset texts of the source.

@@ -14,6 +14,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 // The command page's three marks, kept beside the page for the whole run and
 // shared with each communication thread: both threads read and write them
@@ -175,14 +176,13 @@ private:
     void pollFailed(const QString &text, int result);
     bool readRange(const QList<GRealDecode::MemoryRequest> &plan, QByteArray *buffer, const char *what);
     void appendLog(const QString &kind, const QStringList &lines);
-    // Posts the rows of one event poll with the records that hold a possible
-    // date and time; says in the message pane how many others were left out.
+    // Posts a row for every record of one event poll, and says in the
+    // message pane how many of them hold a date or time that cannot be real.
     void postEvents(int table, int count, bool soe);
-    // The device clock of a reply becomes the device time unless it is
-    // impossible; then it is left out, and counted like the event records.
-    bool takeDeviceTime(const quint8 *clock);
-    // Tells the message pane that count records of what were left out.
-    void leftOut(int count, const QString &what);
+    // The device clock of a reply becomes the device time, however far it is
+    // from the PC's clock, when it fits the RTU's 32-bit seconds; a clock
+    // past them is told once (until a clock that fits comes) and not taken.
+    void takeDeviceTime(const quint8 *clock);
 
     // --- commands (grealtask_commands.cpp) ---
     void resetRtu();
@@ -222,7 +222,10 @@ private:
     MaintenanceLinkSettings m_linkSettings;
     GRealCommandState m_ownCommands;
     GRealCommandState *m_commands;
-    quint32 m_lastDeviceTime = 0;
+    // The device clock last read, the source of the SOE records' year; none
+    // while no clock has been read since the thread started.
+    std::optional<quint32> m_lastDeviceTime;
+    bool m_clockPastRangeTold = false;
     int m_soeCount;
     int m_systemEventCount;
     QStringList m_logsTold;   // daily log kinds whose failure the GUI was told of

@@ -76,21 +76,19 @@ void GRealTask::readTime()
     online(true);
 }
 
-bool GRealTask::takeDeviceTime(const quint8 *clock)
+void GRealTask::takeDeviceTime(const quint8 *clock)
 {
-    if (!possibleDeviceClock(clock, QDateTime::currentSecsSinceEpoch())) {
-        leftOut(1, QStringLiteral("device time"));
-        return false;
+    if (!deviceClockFits(clock)) {
+        if (!m_clockPastRangeTold)
+            message(QStringLiteral("<font color=red>The RTU sent a device time past its 32-bit seconds (%1 ms since 1970); "
+                                   "the device time is not shown.</font>")
+                            .arg(deviceMilliseconds(clock)));
+        m_clockPastRangeTold = true;
+        return;
     }
+    m_clockPastRangeTold = false;
     m_lastDeviceTime = deviceSeconds(clock);
-    deviceTime(m_lastDeviceTime);
-    return true;
-}
-
-void GRealTask::leftOut(int count, const QString &what)
-{
-    message(QStringLiteral("<font color=red>%1 %2 record(s) with an impossible date or time were left out.</font>")
-                    .arg(count).arg(what));
+    deviceTime(*m_lastDeviceTime);
 }
 
 void GRealTask::readStatus()
@@ -173,30 +171,29 @@ void GRealTask::postEvents(int table, int count, bool soe)
 {
     if (count == 0)
         return;
-    const int year = QDateTime::fromSecsSinceEpoch(m_lastDeviceTime, Qt::UTC).date().year();
+    // An SOE record carries no year: it takes the year of the device clock
+    // last read, and none while no clock has been read.
+    const int year = m_lastDeviceTime ? QDateTime::fromSecsSinceEpoch(*m_lastDeviceTime, Qt::UTC).date().year()
+                                      : kYearUnknown;
     auto *event = new GRealTaskEvent(GRealTaskEvent::EventRows);
     event->table = table;
     QStringList lines;
-    int impossible = 0;
+    int unreal = 0;
     for (int i = 0; i < count; ++i) {
         const quint8 *record = m_frame->replyData + kEventRecordSize * i;
-        if (!(soe ? validSoeRecord(record) : validSystemEventRecord(record))) {
-            ++impossible;
-            continue;
-        }
+        if (!(soe ? realSoeDate(record, year) : realSystemEventDate(record)))
+            ++unreal;
         const EventRow row = soe ? soeRow(record, year, m_setup.diChannelNames)
                                  : systemEventRow(record, m_setup.eventTexts);
         QStringList cells = QStringList{QString::number(soe ? m_soeCount++ : m_systemEventCount++)} + row.cells;
         lines << logLine(cells);
         event->rows << cells;
     }
-    if (impossible > 0)
-        leftOut(impossible, soe ? QStringLiteral("SOE") : QStringLiteral("system event"));
-    if (event->rows.isEmpty()) {
-        delete event;
-        return;
-    }
     post(event);
+    if (unreal > 0)
+        message(QStringLiteral("<font color=red>%1 %2 record(s) came with a date or time that cannot be real; "
+                               "they are shown as the RTU sent them.</font>")
+                        .arg(unreal).arg(soe ? QStringLiteral("SOE") : QStringLiteral("system event")));
     if (soe ? m_saveSoeLog : m_saveSystemLog)
         appendLog(soe ? QStringLiteral("SOE") : QStringLiteral("SYSTEM"), lines);
 }

@@ -28,15 +28,15 @@ class TestRealDecode : public QObject
 
 private slots:
     void deviceTime();
-    void possibleDeviceClock_data();
-    void possibleDeviceClock();
+    void deviceClockFits_data();
+    void deviceClockFits();
     void statusValues_data();
     void statusValues();
     void lanValues();
     void soeRecord();
     void systemEventRecord();
-    void possibleRecords_data();
-    void possibleRecords();
+    void realDates_data();
+    void realDates();
     void aiValues_data();
     void aiValues();
     void diValues();
@@ -58,32 +58,34 @@ void TestRealDecode::deviceTime()
     QCOMPARE(deviceSeconds(p(bytes({0xE7, 0x07, 0, 0, 0, 0}))), 2u);
 }
 
-// A clock read from the device: one beyond the seconds the program carries,
-// or years ahead of the PC's, is no clock of a working RTU.
-void TestRealDecode::possibleDeviceClock_data()
+// Every clock that the RTU's 32-bit seconds can hold is its time, however
+// far from the PC's; only a count past them is no clock of the RTU.
+void TestRealDecode::deviceClockFits_data()
 {
     QTest::addColumn<qint64>("ms");
-    QTest::addColumn<bool>("possible");
-    const qint64 now = QDateTime(QDate(2026, 12, 17), QTime(20, 0), Qt::UTC).toMSecsSinceEpoch();
+    QTest::addColumn<bool>("fits");
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
     QTest::newRow("1970, a clock never set") << qint64(0) << true;
     QTest::newRow("2023") << qint64(1700000000999) << true;
-    QTest::newRow("now") << now << true;
-    QTest::newRow("300 days ahead") << now + 300LL * 86400000 << true;
+    QTest::newRow("400 days ahead of the PC") << now + 400LL * 86400000 << true;
     QTest::newRow("2099/10/18") << QDateTime(QDate(2099, 10, 18), QTime(14, 50, 8), Qt::UTC).toMSecsSinceEpoch()
-                                << false;
+                                << true;
+    QTest::newRow("last second of the 32-bit seconds") << qint64(0xFFFFFFFFLL) * 1000 + 999 << true;
     QTest::newRow("past the 32-bit seconds") << qint64(0xFFFFFFFFLL + 1) * 1000 << false;
     QTest::newRow("all bits set") << qint64(0xFFFFFFFFFFFFLL) << false;
 }
 
-void TestRealDecode::possibleDeviceClock()
+void TestRealDecode::deviceClockFits()
 {
     QFETCH(qint64, ms);
-    QFETCH(bool, possible);
+    QFETCH(bool, fits);
     QByteArray t(6, 0);
     for (int i = 0; i < 6; ++i)
         t[i] = char((quint64(ms) >> (8 * i)) & 0xFF);
-    const qint64 now = QDateTime(QDate(2026, 12, 17), QTime(20, 0), Qt::UTC).toSecsSinceEpoch();
-    QCOMPARE(GRealDecode::possibleDeviceClock(p(t), now), possible);
+    QCOMPARE(GRealDecode::deviceMilliseconds(p(t)), quint64(ms));
+    QCOMPARE(GRealDecode::deviceClockFits(p(t)), fits);
+    if (fits)
+        QCOMPARE(deviceSeconds(p(t)), quint32(ms / 1000));
 }
 
 void TestRealDecode::statusValues_data()
@@ -153,6 +155,8 @@ void TestRealDecode::soeRecord()
     QCOMPARE(r128.cells.at(2), QStringLiteral("128"));
     QCOMPARE(r128.cells.at(3), QStringLiteral("Close"));
     QCOMPARE(r128.cells.at(4), QString());
+    // No clock read yet: the year is not made up.
+    QCOMPARE(soeRow(p(r), kYearUnknown, {}).cells.at(0), QStringLiteral("????/12/31"));
 }
 
 void TestRealDecode::systemEventRecord()
@@ -163,41 +167,49 @@ void TestRealDecode::systemEventRecord()
              QStringList({"2026/03/15", "08:30:05", "E-12", "Power up"}));
     const QByteArray unknown = bytes({0x26, 0x20, 0x03, 0x15, 0x08, 0x30, 0x05, 200});
     QCOMPARE(systemEventRow(p(unknown), texts).cells.at(3), QStringLiteral("Error Code: 200"));
+    // A date and time that cannot be real show as sent, nibbles above 9 at
+    // face value.
+    const QByteArray unreal = bytes({0x66, 0x20, 0x72, 0x50, 0xE3, 0x67, 0x48, 12});
+    QCOMPARE(systemEventRow(p(unreal), texts).cells.mid(0, 2), QStringList({"2066/72/50", "143:67:48"}));
 }
 
-// Records of a reply made of random bytes: a date or time that cannot be is
-// no event.
-void TestRealDecode::possibleRecords_data()
+// Dates and times that cannot be real: such a record is still shown, as the
+// RTU sent it, and counted.
+void TestRealDecode::realDates_data()
 {
     QTest::addColumn<bool>("soe");
+    QTest::addColumn<int>("year");
     QTest::addColumn<QByteArray>("record");
-    QTest::addColumn<bool>("possible");
-    QTest::newRow("SOE last millisecond of the year") << true << bytes({0x12, 0x31, 0x23, 0x59, 0x85, 0x05, 0x93, 0xE7}) << true;
-    QTest::newRow("SOE millisecond 1000") << true << bytes({0x12, 0x31, 0x23, 0x59, 0x85, 0x05, 0x93, 0xE8}) << false;
-    QTest::newRow("SOE millisecond 4095") << true << bytes({0x12, 0x31, 0x23, 0x59, 0x85, 0x05, 0x9F, 0xFF}) << false;
-    QTest::newRow("SOE 29 February") << true << bytes({0x02, 0x29, 0, 0, 0, 0, 0, 0}) << true;
-    QTest::newRow("SOE month 72") << true << bytes({0x72, 0x01, 0, 0, 0, 0, 0, 0}) << false;
-    QTest::newRow("SOE month 0") << true << bytes({0x00, 0x01, 0, 0, 0, 0, 0, 0}) << false;
-    QTest::newRow("SOE 31 April") << true << bytes({0x04, 0x31, 0, 0, 0, 0, 0, 0}) << false;
-    QTest::newRow("SOE digit A") << true << bytes({0x1A, 0x01, 0, 0, 0, 0, 0, 0}) << false;
-    QTest::newRow("SOE hour 24") << true << bytes({0x01, 0x01, 0x24, 0, 0, 0, 0, 0}) << false;
-    QTest::newRow("SOE minute 60") << true << bytes({0x01, 0x01, 0, 0x60, 0, 0, 0, 0}) << false;
-    QTest::newRow("SOE second 60") << true << bytes({0x01, 0x01, 0, 0, 0, 0x06, 0x00, 0}) << false;
-    QTest::newRow("SOE second units 10") << true << bytes({0x01, 0x01, 0, 0, 0, 0x00, 0xA0, 0}) << false;
-    QTest::newRow("event") << false << bytes({0x26, 0x20, 0x03, 0x15, 0x08, 0x30, 0x05, 12}) << true;
-    QTest::newRow("event 29 February of a leap year") << false << bytes({0x24, 0x20, 0x02, 0x29, 0, 0, 0, 1}) << true;
-    QTest::newRow("event 29 February otherwise") << false << bytes({0x26, 0x20, 0x02, 0x29, 0, 0, 0, 1}) << false;
-    QTest::newRow("event 2066/72/50 143:67:48") << false << bytes({0x66, 0x20, 0x72, 0x50, 0xE3, 0x67, 0x48, 1}) << false;
-    QTest::newRow("event year digit F") << false << bytes({0x2F, 0x20, 0x01, 0x01, 0, 0, 0, 1}) << false;
-    QTest::newRow("event second 60") << false << bytes({0x26, 0x20, 0x01, 0x01, 0, 0, 0x60, 1}) << false;
+    QTest::addColumn<bool>("real");
+    QTest::newRow("SOE last millisecond of the year") << true << 2026 << bytes({0x12, 0x31, 0x23, 0x59, 0x85, 0x05, 0x93, 0xE7}) << true;
+    QTest::newRow("SOE millisecond 1000") << true << 2026 << bytes({0x12, 0x31, 0x23, 0x59, 0x85, 0x05, 0x93, 0xE8}) << false;
+    QTest::newRow("SOE millisecond 4095") << true << 2026 << bytes({0x12, 0x31, 0x23, 0x59, 0x85, 0x05, 0x9F, 0xFF}) << false;
+    QTest::newRow("SOE 29 February, year unknown") << true << int(kYearUnknown) << bytes({0x02, 0x29, 0, 0, 0, 0, 0, 0}) << true;
+    QTest::newRow("SOE 29 February 2028") << true << 2028 << bytes({0x02, 0x29, 0, 0, 0, 0, 0, 0}) << true;
+    QTest::newRow("SOE 29 February 2026") << true << 2026 << bytes({0x02, 0x29, 0, 0, 0, 0, 0, 0}) << false;
+    QTest::newRow("SOE month 72") << true << 2026 << bytes({0x72, 0x01, 0, 0, 0, 0, 0, 0}) << false;
+    QTest::newRow("SOE month 0") << true << 2026 << bytes({0x00, 0x01, 0, 0, 0, 0, 0, 0}) << false;
+    QTest::newRow("SOE 31 April") << true << 2026 << bytes({0x04, 0x31, 0, 0, 0, 0, 0, 0}) << false;
+    QTest::newRow("SOE digit A") << true << 2026 << bytes({0x1A, 0x01, 0, 0, 0, 0, 0, 0}) << false;
+    QTest::newRow("SOE hour 24") << true << 2026 << bytes({0x01, 0x01, 0x24, 0, 0, 0, 0, 0}) << false;
+    QTest::newRow("SOE minute 60") << true << 2026 << bytes({0x01, 0x01, 0, 0x60, 0, 0, 0, 0}) << false;
+    QTest::newRow("SOE second 60") << true << 2026 << bytes({0x01, 0x01, 0, 0, 0, 0x06, 0x00, 0}) << false;
+    QTest::newRow("SOE second units 10") << true << 2026 << bytes({0x01, 0x01, 0, 0, 0, 0x00, 0xA0, 0}) << false;
+    QTest::newRow("event") << false << 0 << bytes({0x26, 0x20, 0x03, 0x15, 0x08, 0x30, 0x05, 12}) << true;
+    QTest::newRow("event 29 February of a leap year") << false << 0 << bytes({0x24, 0x20, 0x02, 0x29, 0, 0, 0, 1}) << true;
+    QTest::newRow("event 29 February otherwise") << false << 0 << bytes({0x26, 0x20, 0x02, 0x29, 0, 0, 0, 1}) << false;
+    QTest::newRow("event 2066/72/50 143:67:48") << false << 0 << bytes({0x66, 0x20, 0x72, 0x50, 0xE3, 0x67, 0x48, 1}) << false;
+    QTest::newRow("event year digit F") << false << 0 << bytes({0x2F, 0x20, 0x01, 0x01, 0, 0, 0, 1}) << false;
+    QTest::newRow("event second 60") << false << 0 << bytes({0x26, 0x20, 0x01, 0x01, 0, 0, 0x60, 1}) << false;
 }
 
-void TestRealDecode::possibleRecords()
+void TestRealDecode::realDates()
 {
     QFETCH(bool, soe);
+    QFETCH(int, year);
     QFETCH(QByteArray, record);
-    QFETCH(bool, possible);
-    QCOMPARE(soe ? validSoeRecord(p(record)) : validSystemEventRecord(p(record)), possible);
+    QFETCH(bool, real);
+    QCOMPARE(soe ? realSoeDate(p(record), year) : realSystemEventDate(p(record)), real);
 }
 
 void TestRealDecode::aiValues_data()

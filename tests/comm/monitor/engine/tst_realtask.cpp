@@ -130,7 +130,8 @@ private slots:
     void protocolStatus();
     void lanStatus();
     void eventsAndDailyLogs();
-    void impossibleClockAndMilliseconds();
+    void deviceClockAndEventYear_data();
+    void deviceClockAndEventYear();
     void unwritableDailyLog();
     void pointValues();
     void localCommandToggle();
@@ -389,7 +390,7 @@ void TestRealTask::eventsAndDailyLogs()
     m_setup.diChannelNames = QStringList{QStringLiteral("CB1"), QStringLiteral("CB2")};
     m_setup.eventTexts = {{12, QStringLiteral("Power up")}};
     m_rtu->addSoeRecord(bytes({0x12, 0x31, 0x23, 0x59, 0x80, 0, 0, 0}));
-    m_rtu->addSoeRecord(bytes({0x72, 0x50, 0x43, 0x67, 0x02, 0, 0, 0}));   // no such date: left out
+    m_rtu->addSoeRecord(bytes({0x72, 0x50, 0x43, 0x67, 0x02, 0, 0, 0}));   // no such date: shown as sent
     m_rtu->addSoeRecord(bytes({0x12, 0x31, 0x23, 0x59, 0x01, 0, 0, 0}));
     m_rtu->addSystemEvent(bytes({0x26, 0x20, 0x03, 0x15, 0x08, 0x30, 0x05, 12}));
     m_rtu->addSystemEvent(bytes({0x66, 0x20, 0x72, 0x50, 0xE3, 0x67, 0x48, 13}));
@@ -401,17 +402,19 @@ void TestRealTask::eventsAndDailyLogs()
     stop();
 
     const QList<Result> rows = m_collector->of(GRealTaskEvent::EventRows);
+    const QString year = QString::number(QDateTime::currentDateTimeUtc().date().year());
     QCOMPARE(rows[0].table, int(GRealTaskEvent::SoeTable));
-    QCOMPARE(rows[0].rows.size(), 2);
-    QCOMPARE(rows[0].rows[0].at(0), QStringLiteral("1"));
-    QCOMPARE(rows[0].rows[1].at(0), QStringLiteral("2"));
-    QCOMPARE(rows[0].rows[0].mid(3), QStringList({"1", "Open", "CB1"}));
-    QCOMPARE(rows[0].rows[1].mid(3), QStringList({"2", "Close", "CB2"}));
+    QCOMPARE(rows[0].rows.size(), 3);
+    QCOMPARE(rows[0].rows[0], QStringList({"1", year + "/12/31", "23:59:00.000", "1", "Open", "CB1"}));
+    QCOMPARE(rows[0].rows[1], QStringList({"2", year + "/72/50", "43:67:00.000", "3", "Close", ""}));
+    QCOMPARE(rows[0].rows[2].mid(3), QStringList({"2", "Close", "CB2"}));
     QCOMPARE(rows[1].table, int(GRealTaskEvent::SystemEventTable));
-    QCOMPARE(rows[1].rows.size(), 2);
-    QCOMPARE(rows[1].rows[1].mid(3), QStringList({"E-200", "Error Code: 200"}));
-    QVERIFY(m_collector->hasMessage(QStringLiteral("1 SOE record(s) with an impossible date or time were left out.")));
-    QVERIFY(m_collector->hasMessage(QStringLiteral("1 system event record(s) with an impossible date or time")));
+    QCOMPARE(rows[1].rows.size(), 3);
+    QCOMPARE(rows[1].rows[1], QStringList({"2", "2066/72/50", "143:67:48", "E-13", "Error Code: 13"}));
+    QCOMPARE(rows[1].rows[2].mid(3), QStringList({"E-200", "Error Code: 200"}));
+    QVERIFY(m_collector->hasMessage(
+            QStringLiteral("1 SOE record(s) came with a date or time that cannot be real; they are shown as the RTU sent them.")));
+    QVERIFY(m_collector->hasMessage(QStringLiteral("1 system event record(s) came with a date or time that cannot be real")));
 
     // The logs stay in the log folder whatever the project is called, under
     // names the file system takes.
@@ -425,33 +428,75 @@ void TestRealTask::eventsAndDailyLogs()
     QVERIFY(soe.open(QIODevice::ReadOnly));
     const QByteArray soeText = soe.readAll();
     QVERIFY(soeText.startsWith("1\t"));
-    QVERIFY(soeText.contains("\t1\tOpen\tCB1\r\n2\t"));
+    QVERIFY(soeText.contains("\t1\tOpen\tCB1\r\n2\t" + year.toLatin1() + "/72/50\t43:67:00.000\t3\tClose\t\r\n3\t"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 0);
 }
 
-// A device clock decades ahead and an SOE record of 4095 ms are left out and
-// counted, as records with an impossible date are; the possible record is
-// shown.
-void TestRealTask::impossibleClockAndMilliseconds()
+// Whatever clock the RTU keeps is shown, and its year dates the SOE
+// records; a clock that the 32-bit seconds cannot hold, or none read, gives
+// no year rather than 1970. The record of 4095 ms is an event like any
+// other: shown, logged and counted as one whose time cannot be real.
+void TestRealTask::deviceClockAndEventYear_data()
 {
-    m_rtu->setClockMs(QDateTime(QDate(2099, 10, 18), QTime(14, 50, 8), Qt::UTC).toMSecsSinceEpoch());
-    m_rtu->addSoeRecord(bytes({0x10, 0x18, 0x14, 0x50, 0x81, 0x00, 0x89, 0x9F}));   // 08.2463: no such millisecond
-    m_rtu->addSoeRecord(bytes({0x10, 0x18, 0x14, 0x50, 0x82, 0x00, 0x83, 0xE7}));   // 08.999
+    QTest::addColumn<qint64>("clockMs");
+    QTest::addColumn<bool>("clockRefused");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("year");
+    const QDateTime ahead = QDateTime::currentDateTimeUtc().addDays(400);
+    QTest::newRow("400 days ahead of the PC") << ahead.toMSecsSinceEpoch() << false << true
+                                              << QString::number(ahead.date().year());
+    QTest::newRow("2099") << QDateTime(QDate(2099, 10, 18), QTime(14, 50, 8), Qt::UTC).toMSecsSinceEpoch() << false
+                          << true << "2099";
+    QTest::newRow("last of the 32-bit seconds") << qint64(0xFFFFFFFFLL) * 1000 - 30000 << false << true << "2106";
+    QTest::newRow("past the 32-bit seconds") << qint64(0x100000000LL) * 1000 << false << false << "????";
+    QTest::newRow("clock not read") << QDateTime::currentMSecsSinceEpoch() << true << false << "????";
+}
+
+void TestRealTask::deviceClockAndEventYear()
+{
+    QFETCH(qint64, clockMs);
+    QFETCH(bool, clockRefused);
+    QFETCH(bool, shown);
+    QFETCH(QString, year);
+    QTemporaryDir dir;
+    m_setup.logFolder = dir.path();
+    m_setup.saveSoeLog = QStringLiteral("1");
+    m_setup.projectName = QStringLiteral("Bay");
+    m_setup.diChannelNames = QStringList{"a", "b", "c", "d", "e", "Breaker 6"};
+    m_rtu->setClockMs(clockMs);
+    if (clockRefused)
+        m_rtu->setFault(17, SimRtu::Refuse, -1);
+    m_rtu->addSoeRecord(bytes({0x12, 0x31, 0x23, 0x59, 0x85, 0x05, 0x9F, 0xFF}));   // 23:59:59.4095
+    m_rtu->addSoeRecord(bytes({0x10, 0x18, 0x14, 0x50, 0x82, 0x00, 0x83, 0xE7}));   // 14:50:08.999
     start(GRealTask::SoeEvents);
     QTRY_VERIFY_WITH_TIMEOUT(!m_collector->of(GRealTaskEvent::EventRows).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_rtu->received(17) >= 3, 10000);
     stop();
+
     const QList<Result> rows = m_collector->of(GRealTaskEvent::EventRows);
     QCOMPARE(rows.size(), 1);
-    QCOMPARE(rows[0].rows.size(), 1);
-    QCOMPARE(rows[0].rows[0].at(2), QStringLiteral("14:50:08.999"));
-    QCOMPARE(rows[0].rows[0].at(3), QStringLiteral("3"));
-    QVERIFY(m_collector->hasMessage(QStringLiteral("1 SOE record(s) with an impossible date or time were left out.")));
-    QVERIFY(m_collector->hasMessage(QStringLiteral("1 device time record(s) with an impossible date or time were left out.")));
-    // No device time but the stop's 1970; the device answered all the same.
+    QCOMPARE(rows[0].rows, QList<QStringList>({{"1", year + "/12/31", "23:59:59.4095", "6", "Open", "Breaker 6"},
+                                               {"2", year + "/10/18", "14:50:08.999", "3", "Open", "c"}}));
+    QFile log(GRealTask::dailyLogPath(dir.path(), QStringLiteral("SOE"), m_setup.projectName, QDate::currentDate()));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll(), QString("1\t" + year + "/12/31\t23:59:59.4095\t6\tOpen\tBreaker 6\r\n"
+                                    "2\t" + year + "/10/18\t14:50:08.999\t3\tOpen\tc\r\n").toUtf8());
+    QCOMPARE(m_collector->messages().filter(QStringLiteral("cannot be real")),
+             QStringList("<font color=red>1 SOE record(s) came with a date or time that cannot be real; "
+                         "they are shown as the RTU sent them.</font>"));
+
+    // Every pass shows the clock; only the stop's 1970 follows.
+    QList<qint64> times;
     for (const Result &time : m_collector->of(GRealTaskEvent::DeviceTime))
-        QCOMPARE(time.value, 0);
-    QVERIFY(!m_collector->of(GRealTaskEvent::Online).isEmpty());
-    QCOMPARE(m_collector->of(GRealTaskEvent::Online).first().value, 1);
+        times << time.value;
+    QCOMPARE(times.takeLast(), 0);
+    QCOMPARE(times.isEmpty(), !shown);
+    for (qint64 seconds : times)
+        QVERIFY(qAbs(seconds - clockMs / 1000) < 10);
+    // A clock past the seconds is told once, not in every pass.
+    QCOMPARE(m_collector->messages().filter(QStringLiteral("past its 32-bit seconds")).size(),
+             clockMs / 1000 > 0xFFFFFFFFLL ? 1 : 0);
+    QCOMPARE(m_collector->of(GRealTaskEvent::Online).first().value, clockRefused ? 0 : 1);
 }
 
 // A daily log that cannot take a batch keeps no part of it; the window is

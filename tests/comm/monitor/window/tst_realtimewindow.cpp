@@ -2,6 +2,7 @@
 // tables, the tab shown as the thread's request, the results shown in the
 // tables and the message pane, the command page and the manual DO dialog.
 
+#include "gcommservices.h"
 #include "gdomanualcommanddlg.h"
 #include "gglobal.h"
 #include "glanguagemanager.h"
@@ -45,6 +46,7 @@ private slots:
     void tabsSetTheRequest_data();
     void tabsSetTheRequest();
     void monitorShowsTheRtu();
+    void clockAheadAndUnrealEventTime();
     void stopOnSilentDevice();
     void commandPage();
     void cancelDropsAPendingCommand();
@@ -263,6 +265,47 @@ void TestRealTimeWindow::monitorShowsTheRtu()
     QVERIFY(after.indexOf(QLatin1String("Disconnected from device")) < after.indexOf(QLatin1String("Connection successfully closed.")));
     QVERIFY(after.indexOf(QLatin1String("Connection successfully closed.")) < after.indexOf(QLatin1String("Real Time Window Closed.")));
     m_window->stopEngine();
+}
+
+namespace {
+
+// The main window's part: keeps the device times the monitor hands over.
+class DeviceTimes : public GCommServices
+{
+public:
+    DeviceTimes() { GCommServices::install(this); }
+    ~DeviceTimes() override { GCommServices::install(nullptr); }
+    void setDeviceTime(quint32 seconds) override { shown << seconds; }
+    QList<quint32> shown;
+};
+
+} // namespace
+
+// An RTU whose clock runs 400 days ahead of the PC: the main window is given
+// its time, the SOE rows take its year, the record of 4095 ms stands in the
+// table as sent, and the message pane says that one record's time cannot be
+// real, once, with no other red line.
+void TestRealTimeWindow::clockAheadAndUnrealEventTime()
+{
+    DeviceTimes times;
+    const QDateTime ahead = QDateTime::currentDateTimeUtc().addDays(400);
+    m_rtu->setClockMs(ahead.toMSecsSinceEpoch());
+    m_rtu->addSoeRecord(QByteArray::fromHex("123123598505" "9FFF"));
+    m_window->startEngine();
+    showTab(QStringLiteral("tabPage_Events"));
+    QVERIFY(waitFor([&] { return m_window->soeTable()->rowCount() == 2 && times.shown.size() >= 2; }));
+    QVERIFY(qAbs(qint64(times.shown.last()) - ahead.toSecsSinceEpoch()) < 10);
+    QTableWidget *soe = m_window->soeTable();
+    QStringList row;
+    for (int c = 0; c < soe->columnCount(); ++c)
+        row << soe->item(0, c)->text();
+    QCOMPARE(row, QStringList({"1", QString::number(ahead.date().year()) + "/12/31", "23:59:59.4095", "6", "Open", ""}));
+    showTab(QStringLiteral("tabPage_Messages"));
+    QVERIFY(waitFor([&] { return m_window->messagePane()->toPlainText().contains(QLatin1String("cannot be real")); }));
+    m_window->stopEngine();
+    const QString pane = m_window->messagePane()->toHtml();
+    QCOMPARE(pane.count(QStringLiteral("cannot be real")), 1);
+    QCOMPARE(pane.count(QStringLiteral("#ff0000")), 1);
 }
 
 // Stopping while the device is silent does not hold the window: the stop
