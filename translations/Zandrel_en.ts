@@ -3159,16 +3159,16 @@ Change it on %5 in the project this file was exported from, save the project and
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The project that was cut is no longer in the database.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The copy could not be written to the database (code %1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>The project was not pasted.<byte value="xd"/>
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project that was cut or copied is no longer in the database.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3224,10 +3224,6 @@ Change it on %5 in the project this file was exported from, save the project and
         <translation>پایگاه داده جابه‌جایی را نپذیرفت: %1</translation>
     </message>
     <message>
-        <source>The project that was cut is no longer in the database.</source>
-        <translation>پروژه‌ای که برش داده شده بود دیگر در پایگاه داده نیست.</translation>
-    </message>
-    <message>
         <source>The copy could not be written to the database (code %1).</source>
         <translation>کپی در پایگاه داده نوشته نشد (کد %1).</translation>
     </message>
@@ -3236,6 +3232,10 @@ Change it on %5 in the project this file was exported from, save the project and
 %1</source>
         <translation>پروژه چسبانده نشد.<byte value="xd" />
 %1</translation>
+    </message>
+    <message>
+        <source>The project that was cut or copied is no longer in the database.</source>
+        <translation>پروژه‌ای که برش داده یا کپی شده بود دیگر در پایگاه داده نیست.</translation>
     </message>
 </context>
 <context>

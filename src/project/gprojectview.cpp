@@ -449,13 +449,17 @@ void GProjectView::pasteProject()
     if (!gGlobal->clipboardSet || (gGlobal->pasteMode != 1 && gGlobal->pasteMode != 2))
         return;
     const int source = gGlobal->clipboardProjectId;
+    QSqlQuery query(*gGlobal->database);
+    // The project may have been deleted since it was cut or copied.
+    if (GDB_EXEC(query, QLatin1String("select count(*) from CsProject where Id = ") + QString::number(source))
+        && query.next() && query.value(0).toInt() == 0) {
+        tellPasteRefused(tr("The project that was cut or copied is no longer in the database."));
+        return;
+    }
     if (gGlobal->pasteMode == 2) {
-        QSqlQuery query(*gGlobal->database);
         if (!GDB_EXEC(query, QLatin1String("update CsProject set ProjectGroupId = ") + QString::number(groupId)
                                      + QLatin1String(" where Id = ") + QString::number(source)))
             tellPasteRefused(tr("The database refused the move: %1").arg(query.lastError().text()));
-        else if (query.numRowsAffected() == 0)
-            tellPasteRefused(tr("The project that was cut is no longer in the database."));
         loadGroup(groupId);
         return;
     }

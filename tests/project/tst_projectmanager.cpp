@@ -522,10 +522,8 @@ void TestProjectManager::copyKeepsTheStoredName()
 void TestProjectManager::pasteOfARemovedProjectIsTold_data()
 {
     QTest::addColumn<int>("menuId");
-    QTest::addColumn<QString>("reason");
-    QTest::newRow("copy") << int(GProjectView::CopyId) << QStringLiteral("There is no project with the id");
-    QTest::newRow("cut") << int(GProjectView::CutId)
-                         << QStringLiteral("The project that was cut is no longer in the database.");
+    QTest::newRow("copy") << int(GProjectView::CopyId);
+    QTest::newRow("cut") << int(GProjectView::CutId);
 }
 
 // A project deleted after it was cut or copied cannot be pasted: the paste
@@ -533,7 +531,6 @@ void TestProjectManager::pasteOfARemovedProjectIsTold_data()
 void TestProjectManager::pasteOfARemovedProjectIsTold()
 {
     QFETCH(int, menuId);
-    QFETCH(QString, reason);
     const int project = Sample::createProject(m_group, QStringLiteral("Gone"));
     GProjectScrollView host;
     GProjectView view(&host);
@@ -545,9 +542,8 @@ void TestProjectManager::pasteOfARemovedProjectIsTold()
     ModalCloser closer;
     view.doMenu(GProjectView::PasteId);
     QCOMPARE(closer.captions, QStringList{QStringLiteral("Paste")});
-    QVERIFY2(closer.texts.first().startsWith(QLatin1String("The project was not pasted.\r\n")),
-             qPrintable(closer.texts.first()));
-    QVERIFY2(closer.texts.first().contains(reason), qPrintable(closer.texts.first()));
+    QCOMPARE(closer.texts.first(), QStringLiteral("The project was not pasted.\r\n"
+                                                  "The project that was cut or copied is no longer in the database."));
     QCOMPARE(closer.formats, QList<Qt::TextFormat>{Qt::PlainText});
     QVERIFY(view.tiles.isEmpty());
     QCOMPARE(count(QStringLiteral("CsProject")), 0);
