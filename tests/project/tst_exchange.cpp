@@ -740,6 +740,14 @@ void TestExchange::groupRefusals_data()
     QTest::newRow("count missing") << (head + separator + good).toUtf8() << 6;
     QTest::newRow("second project damaged")
             << (head + QStringLiteral("2\x07") + separator + good + separator + bad).toUtf8() << 2;
+    QStringList device = fields(24, QStringLiteral("5")).split(QChar(0x07));
+    device[5] = QStringLiteral("4");
+    device[7] = QStringLiteral("1LAN-2Com");
+    device[8] = QString();
+    device[10] = QStringLiteral("99999@5@0");
+    const QString outOfRange = projectText(header(QStringLiteral("1,0,0,0,0,0")), {fields(17), device.join(QChar(0x07))});
+    QTest::newRow("second project with a setting out of its range")
+            << (head + QStringLiteral("2\x07") + separator + good + separator + outOfRange).toUtf8() << 8;
     QByteArray notUtf8 = (head + QStringLiteral("1\x07") + separator + good).toUtf8();
     notUtf8.append('\xC0');
     QTest::newRow("not UTF-8") << notUtf8 << 6;
