@@ -116,7 +116,8 @@ public:
 
     // Ok also for a text without any line, which then holds nothing
     // (isEmpty()); reason tells why a text was refused. With ranges, the
-    // settings of every device row are held to them too.
+    // settings of every device row are held to them too: OutOfRange, with
+    // where to change the setting, for the first that is not.
     Result read(const QString &text, QString *reason = nullptr, const GSettingRanges *ranges = nullptr);
 
     bool isEmpty() const { return projectRow.isEmpty(); }
