@@ -3003,6 +3003,18 @@ The database refused the project group; nothing was imported.</source>
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Import Project Failure!<byte value="xd"/>
+A device setting in the file is out of its range; nothing was imported.<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Project Group Failure!<byte value="xd"/>
+A device setting in the file is out of its range; nothing was imported.<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GProjectPropertyDlg</name>
@@ -3082,7 +3094,12 @@ The database refused the project group; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Line %1 (%2): the device &quot;%3&quot; holds a setting out of its range: %4</source>
+        <source>The setting &quot;%1&quot; of the device &quot;%2&quot; holds %3, which is out of its range (%4).<byte value="xd"/>
+Change it on %5 in the project this file was exported from, save the project and export it again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project &quot;%1&quot; of the group: %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3135,6 +3152,23 @@ The database refused the project group; nothing was imported.</source>
     <message>
         <source>The projects of this group could not be read from the database:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database refused the move: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The copy could not be written to the database (code %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project was not pasted.<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project that was cut or copied is no longer in the database.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3864,6 +3898,30 @@ The database refused the project group; nothing was imported.</source>
     <name>GSettingRanges</name>
     <message>
         <source>&quot;%1&quot; cannot take %2 (%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the &quot;Configuration&quot; page of the CPU card&apos;s dialog (right-click the card on the rack, &quot;Configuration&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the &quot;%1 Card at Slot #&quot; page of the card&apos;s dialog (right-click the card on the rack, &quot;Configuration&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setpoints Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the &quot;%1&quot; page of the power meter&apos;s dialog (right-click the meter in the project&apos;s diagram, &quot;Configuration&quot;)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

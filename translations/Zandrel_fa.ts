@@ -1616,7 +1616,7 @@ Your changes are kept: save again once the server can be reached.</source>
     </message>
     <message>
         <source>The database holds version %1 of this project, older than version %2 last saved here: the database server lost the saves made since; nothing was saved.
-Save this window&apos;s project over it?</source>
+Save this window's project over it?</source>
         <translation>پایگاه داده نسخهٔ %1 این پروژه را دارد که از نسخهٔ %2، آخرین نسخهٔ ذخیره‌شده در اینجا، قدیمی‌تر است: سرور پایگاه داده ذخیره‌های پس از آن را از دست داده است؛ چیزی ذخیره نشد.
 پروژهٔ این پنجره روی آن ذخیره شود؟</translation>
     </message>
@@ -3062,6 +3062,22 @@ The database refused the project group; nothing was imported.</source>
         <translation>پروژه باز نشد:
 %1</translation>
     </message>
+    <message>
+        <source>Import Project Failure!<byte value="xd" />
+A device setting in the file is out of its range; nothing was imported.<byte value="xd" />
+%1</source>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd" />
+یکی از تنظیمات دستگاه‌ها در این فایل بیرون از بازهٔ خود است؛ چیزی وارد نشد.<byte value="xd" />
+%1</translation>
+    </message>
+    <message>
+        <source>Import Project Group Failure!<byte value="xd" />
+A device setting in the file is out of its range; nothing was imported.<byte value="xd" />
+%1</source>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd" />
+یکی از تنظیمات دستگاه‌ها در این فایل بیرون از بازهٔ خود است؛ چیزی وارد نشد.<byte value="xd" />
+%1</translation>
+    </message>
 </context>
 <context>
     <name>GProjectPropertyDlg</name>
@@ -3141,8 +3157,14 @@ The database refused the project group; nothing was imported.</source>
         <translation>سطر %1 (%2) جایگاه یا موقعیتی دارد که هیچ رکی ندارد.</translation>
     </message>
     <message>
-        <source>Line %1 (%2): the device "%3" holds a setting out of its range: %4</source>
-        <translation>سطر %1 (%2): دستگاه «%3» تنظیمی بیرون از بازهٔ خود دارد: %4</translation>
+        <source>The setting "%1" of the device "%2" holds %3, which is out of its range (%4).<byte value="xd" />
+Change it on %5 in the project this file was exported from, save the project and export it again.</source>
+        <translation>تنظیم «%1» در دستگاه «%2» مقدار %3 را دارد که بیرون از بازهٔ آن است (%4).<byte value="xd" />
+آن را در %5 در پروژه‌ای که این فایل از آن صادر شده است تغییر دهید، پروژه را ذخیره کنید و آن را دوباره صادر کنید.</translation>
+    </message>
+    <message>
+        <source>The project "%1" of the group: %2</source>
+        <translation>پروژهٔ «%1» از این گروه: %2</translation>
     </message>
 </context>
 <context>
@@ -3196,6 +3218,24 @@ The database refused the project group; nothing was imported.</source>
 %1</source>
         <translation>پروژه‌های این گروه از پایگاه داده خوانده نشد:
 %1</translation>
+    </message>
+    <message>
+        <source>The database refused the move: %1</source>
+        <translation>پایگاه داده جابه‌جایی را نپذیرفت: %1</translation>
+    </message>
+    <message>
+        <source>The copy could not be written to the database (code %1).</source>
+        <translation>کپی در پایگاه داده نوشته نشد (کد %1).</translation>
+    </message>
+    <message>
+        <source>The project was not pasted.<byte value="xd" />
+%1</source>
+        <translation>پروژه چسبانده نشد.<byte value="xd" />
+%1</translation>
+    </message>
+    <message>
+        <source>The project that was cut or copied is no longer in the database.</source>
+        <translation>پروژه‌ای که برش داده یا کپی شده بود دیگر در پایگاه داده نیست.</translation>
     </message>
 </context>
 <context>
@@ -3925,6 +3965,30 @@ The database refused the project group; nothing was imported.</source>
     <message>
         <source>"%1" cannot take %2 (%3)</source>
         <translation>«%1» نمی‌تواند %2 را بپذیرد (%3)</translation>
+    </message>
+    <message>
+        <source>the "Configuration" page of the CPU card's dialog (right-click the card on the rack, "Configuration")</source>
+        <translation>صفحهٔ «پیکربندی» پنجرهٔ کارت CPU (روی کارت در رک کلیک راست کنید، «پیکربندی»)</translation>
+    </message>
+    <message>
+        <source>the "%1 Card at Slot #" page of the card's dialog (right-click the card on the rack, "Configuration")</source>
+        <translation>صفحهٔ «کارت %1 در شیار #» پنجرهٔ کارت (روی کارت در رک کلیک راست کنید، «پیکربندی»)</translation>
+    </message>
+    <message>
+        <source>Display Configuration</source>
+        <translation>پیکربندی نمایشگر</translation>
+    </message>
+    <message>
+        <source>Setpoints Configuration</source>
+        <translation>پیکربندی نقاط تنظیم</translation>
+    </message>
+    <message>
+        <source>Configuration</source>
+        <translation>پیکربندی</translation>
+    </message>
+    <message>
+        <source>the "%1" page of the power meter's dialog (right-click the meter in the project's diagram, "Configuration")</source>
+        <translation>صفحهٔ «%1» پنجرهٔ کنتور (روی کنتور در نمودار پروژه کلیک راست کنید، «پیکربندی»)</translation>
     </message>
 </context>
 <context>

@@ -41,6 +41,23 @@ QString GSettingRanges::Refusal::text() const
     return tr("\"%1\" cannot take %2 (%3)").arg(setting, value, rule);
 }
 
+QString GSettingRanges::Refusal::where() const
+{
+    if (section == kCpuSection)
+        return tr("the \"Configuration\" page of the CPU card's dialog (right-click the card on the rack, "
+                  "\"Configuration\")");
+    if (section == kAciSection || section == kAcvSection)
+        return tr("the \"%1 Card at Slot #\" page of the card's dialog (right-click the card on the rack, "
+                  "\"Configuration\")")
+                .arg(section == kAciSection ? QStringLiteral("ACI") : QStringLiteral("ACV"));
+    const QString page = section.endsWith(QLatin1String("_Display"))     ? tr("Display Configuration")
+                         : section.endsWith(QLatin1String("_Setpoints")) ? tr("Setpoints Configuration")
+                                                                         : tr("Configuration");
+    return tr("the \"%1\" page of the power meter's dialog (right-click the meter in the project's diagram, "
+              "\"Configuration\")")
+            .arg(page);
+}
+
 const GProtocolSection &GSettingRanges::section(const QString &name) const
 {
     if (!m_read) {
@@ -86,7 +103,8 @@ GSettingRanges::Refusal GSettingRanges::refused(const QString &category, const Q
         const int position = firstRefusedValue(rows, *list.second);
         if (position >= 0) {
             const GProtocolRowDef &row = rows.rows.at(position);
-            return {position, row.name, list.second->split(QLatin1Char('@')).at(position), row.errorText};
+            return {position, row.name, list.second->split(QLatin1Char('@')).at(position), row.errorText,
+                    list.first};
         }
     }
     return {};

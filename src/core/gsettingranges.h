@@ -27,10 +27,14 @@ public:
         QString setting;     // the row's name
         QString value;
         QString rule;        // the row's message: what it takes
+        QString section;     // the definitions' section that holds the row
 
         bool isRefused() const { return position >= 0; }
         // "<setting>" cannot take <value> (<rule>)
         QString text() const;
+        // Where the user changes the setting: the dialog page that shows the
+        // row and how that dialog is opened.
+        QString where() const;
     };
 
     // The first value of a device's or model's settings that its row refuses

@@ -68,9 +68,13 @@ QString CsProjectRecord::nameRefusal(const QString &name)
         return QCoreApplication::translate("CsProjectRecord", "A project needs a name; a blank name is not taken.");
     const QList<uint> codes = name.toUcs4();
     for (int i = 0; i < codes.size(); ++i) {
-        const QChar::Category category = QChar::category(char32_t(codes.at(i)));
+        const uint code = codes.at(i);
+        const QChar::Category category = QChar::category(char32_t(code));
+        // The embeddings, overrides and isolates turn the text around them,
+        // so a name holding one can show reversed, and so can its neighbours.
+        const bool directionControl = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
         if (category == QChar::Other_Control || category == QChar::Separator_Line
-            || category == QChar::Separator_Paragraph)
+            || category == QChar::Separator_Paragraph || directionControl)
             return QCoreApplication::translate("CsProjectRecord",
                                                "A project name cannot hold control characters or line breaks; "
                                                "this one holds U+%1 at character %2.")

@@ -246,7 +246,10 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
     }
 
     // Every row has its table's number of fields, and the ids that the import
-    // translates are numbers.
+    // translates are numbers. A setting out of its range is no damage: the
+    // file may well be this program's export of what an earlier build stored,
+    // and the user is told where to change the setting.
+    bool outOfRange = false;
     auto checkRow = [&](Table table, QStringView row, int lineIndex) {
         const qsizetype expected = layout(table).columns.size();
         const qsizetype found = row.count(kFieldSeparator) + 1;
@@ -282,8 +285,12 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
                                                                     device.at(kConfigParam3Field),
                                                                     device.at(kConfigParam5Field));
             if (refused.isRefused()) {
-                setReason(reason, tr("Line %1 (%2): the device \"%3\" holds a setting out of its range: %4")
-                          .arg(lineIndex + 1).arg(layout(table).table, device.at(kDeviceNameField), refused.text()));
+                setReason(reason, tr("The setting \"%1\" of the device \"%2\" holds %3, which is out of its range (%4).\r\n"
+                                     "Change it on %5 in the project this file was exported from, save the "
+                                     "project and export it again.")
+                                          .arg(refused.setting, device.at(kDeviceNameField), refused.value,
+                                               refused.rule, refused.where()));
+                outOfRange = true;
                 return false;
             }
         }
@@ -293,8 +300,8 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
     if (!checkRow(Project, line, 2))
         return Malformed;
     const QStringList project = splitFields(line.toString());
-    // The name is held to the rule of the project dialogs: a device or a file
-    // brings no name that the user could not have typed there.
+    // The name is held to the rule of the project dialogs: a file brings no
+    // name that the user could not have typed there.
     const QString nameRefused = holdNameToRule ? CsProjectRecord::nameRefusal(project.at(kProjectNameField))
                                                : QString();
     if (!nameRefused.isEmpty()) {
@@ -313,7 +320,7 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
             if (!checkRow(Table(t), line, index)) {
                 for (QList<QString> &section : rows)
                     section.clear();
-                return Malformed;
+                return outOfRange ? OutOfRange : Malformed;
             }
             rows[t].append(line.toString());
         }
@@ -430,6 +437,7 @@ GProjectText::Result GProjectImporter::import(const QString &text, int groupId, 
                                               const GSettingRanges *ranges)
 {
     GProjectText read;
+    read.holdNameToRule = holdNameToRule;
     const GProjectText::Result result = read.read(text, reason, ranges);
     if (result != GProjectText::Ok)
         return result;
@@ -637,6 +645,10 @@ GroupResult GExchange::importGroupText(GGlobal &global, const QString &text, int
         GProjectText project;
         QString why;
         const GProjectText::Result read = project.read(group.projects.at(i), &why, ranges);
+        if (read == GProjectText::OutOfRange) {
+            setReason(reason, GProjectText::tr("The project \"%1\" of the group: %2").arg(project.projectName, why));
+            return GroupOutOfRange;
+        }
         if (read != GProjectText::Ok) {
             setReason(reason, GProjectText::tr("Project %1 of the group cannot be imported (code %2). %3")
                       .arg(i + 1).arg(int(read)).arg(why).trimmed());

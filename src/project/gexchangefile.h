@@ -68,6 +68,7 @@ enum GroupResult {
     GroupUnknown = 5,       // no group text, or nothing after the kind line
     GroupMalformed = 6,     // the header disagrees with its projects: refused
     GroupWriteFailed = 7,   // the database refused a row: nothing was written
+    GroupOutOfRange = 8,    // a device setting of one project beyond its range: nothing was written
 };
 
 struct GroupText
@@ -110,11 +111,13 @@ public:
         Cancelled = 6,      // the user cancelled at the name clash
         Malformed = 7,      // damaged, incomplete or hostile text: refused
         WriteFailed = 8,    // the database refused a row: nothing was written
+        OutOfRange = 9,     // a device setting beyond its range: refused, the reason says where to change it
     };
 
     // Ok also for a text without any line, which then holds nothing
     // (isEmpty()); reason tells why a text was refused. With ranges, the
-    // settings of every device row are held to them too.
+    // settings of every device row are held to them too: OutOfRange, with
+    // where to change the setting, for the first that is not.
     Result read(const QString &text, QString *reason = nullptr, const GSettingRanges *ranges = nullptr);
 
     bool isEmpty() const { return projectRow.isEmpty(); }
@@ -123,9 +126,9 @@ public:
 
     // Lines after the last section that the header does not account for.
     int surplusLines = 0;
-    // The project's name is held to the rule of the project dialogs, as an
-    // import must; an export that reads its own text back writes what the
-    // database holds and leaves this off.
+    // The project's name is held to the rule of the project dialogs, as the
+    // import of a file must; the export reading its own text back, a copy and
+    // an upload carry what the database holds and leave this off.
     bool holdNameToRule = true;
 
     QString projectName;
@@ -173,6 +176,11 @@ public:
     // Reads the text (with ranges, holding its settings to them) and imports it.
     GProjectText::Result import(const QString &text, int groupId, int *newProjectId,
                                 QString *reason = nullptr, const GSettingRanges *ranges = nullptr);
+
+    // The text's project name is held to the rule of the project dialogs, as
+    // the name in a file brought in must be; a copy of a project and the
+    // upload of an image carry the name the database holds and leave it off.
+    bool holdNameToRule = true;
 
     // Old id to new id, of the last import's project and of its devices.
     QMap<int, int> projectIds;

@@ -184,9 +184,11 @@ int GGlobal::importProject(const QString &fileName, int *newProjectId, int group
     WaitCursor wait;
     GProjectImporter importer(*this);
     importer.setClashQuestion(askClash);
-    // A file brings settings from elsewhere: they are held to the ranges of
-    // their configuration rows. The exchange text (a copy, an upload) holds
-    // what a database of this program already keeps.
+    // A file brings a name and settings from elsewhere: they are held to the
+    // project dialogs' name rule and to the ranges of their configuration
+    // rows. The exchange text (a copy, the upload of an image this program
+    // built) holds what a database of this program already keeps.
+    importer.holdNameToRule = !fileName.isEmpty();
     const GSettingRanges ranges;
     const GProjectText::Result result = importer.import(text, groupId, newProjectId, &exchangeError,
                                                         fileName.isEmpty() ? nullptr : &ranges);

@@ -320,6 +320,10 @@ void GProjectFrame::onBtnImport()
         tellResult(title, tr("Import Project Failure!\r\nThe file is damaged and was not imported:\r\n%1")
                    .arg(gGlobal->exchangeError));
         break;
+    case GProjectText::OutOfRange:
+        tellResult(title, tr("Import Project Failure!\r\nA device setting in the file is out of its range; nothing was "
+                             "imported.\r\n%1").arg(gGlobal->exchangeError));
+        break;
     case GProjectText::WriteFailed:
         tellResult(title, tr("Import Project Failure!\r\nThe database refused the project; nothing was imported."));
         break;
@@ -363,6 +367,10 @@ void GProjectFrame::onBtnProjectGroupImport()
     case GExchange::GroupMalformed:
         tellResult(title, tr("Import Project Group Failure!\r\nThe file is damaged and was not imported:\r\n%1")
                    .arg(gGlobal->exchangeError));
+        break;
+    case GExchange::GroupOutOfRange:
+        tellResult(title, tr("Import Project Group Failure!\r\nA device setting in the file is out of its range; "
+                             "nothing was imported.\r\n%1").arg(gGlobal->exchangeError));
         break;
     case GExchange::GroupWriteFailed:
         tellResult(title, tr("Import Project Group Failure!\r\nThe database refused the project group; nothing was imported."));

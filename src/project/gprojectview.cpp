@@ -446,33 +446,54 @@ void GProjectView::copyProject()
 
 void GProjectView::pasteProject()
 {
-    if (!gGlobal->clipboardSet)
+    if (!gGlobal->clipboardSet || (gGlobal->pasteMode != 1 && gGlobal->pasteMode != 2))
         return;
+    const int source = gGlobal->clipboardProjectId;
+    QSqlQuery query(*gGlobal->database);
+    // The project may have been deleted since it was cut or copied.
+    if (GDB_EXEC(query, QLatin1String("select count(*) from CsProject where Id = ") + QString::number(source))
+        && query.next() && query.value(0).toInt() == 0) {
+        tellPasteRefused(tr("The project that was cut or copied is no longer in the database."));
+        return;
+    }
     if (gGlobal->pasteMode == 2) {
-        gGlobal->execSql(QLatin1String("update CsProject set ProjectGroupId = ") + QString::number(groupId)
-                         + QLatin1String(" where Id = ") + QString::number(gGlobal->clipboardProjectId));
+        if (!GDB_EXEC(query, QLatin1String("update CsProject set ProjectGroupId = ") + QString::number(groupId)
+                                     + QLatin1String(" where Id = ") + QString::number(source)))
+            tellPasteRefused(tr("The database refused the move: %1").arg(query.lastError().text()));
         loadGroup(groupId);
         return;
     }
-    if (gGlobal->pasteMode != 1)
-        return;
-    // A copy is the project's exchange text imported into this group.
-    if (gGlobal->exportProject(QString(), gGlobal->clipboardProjectId) != 0) {
-        writeLog(QStringLiteral("Copying project %1 failed: %2").arg(gGlobal->clipboardProjectId).arg(gGlobal->exchangeError));
+    // A copy is the project's exchange text imported into this group. The
+    // text is what the database holds, so the copy keeps the stored name
+    // and settings as they stand.
+    if (gGlobal->exportProject(QString(), source) != 0) {
+        writeLog(QStringLiteral("Copying project %1 failed: %2").arg(source).arg(gGlobal->exchangeError));
+        tellPasteRefused(gGlobal->exchangeError);
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int newId = 0;
     const int result = gGlobal->importProject(QString(), &newId, groupId);
-    if (result == 0) {
+    if (result == 0 && newId != 0) {
         const QString name = gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("Name"),
                                                   QStringLiteral("Id"), newId);
         gGlobal->renameProject(*gGlobal->query, newId, QLatin1String("Copy Of ") + name);
     } else {
         writeLog(QStringLiteral("Copying project %1 failed (%2): %3")
-                 .arg(gGlobal->clipboardProjectId).arg(result).arg(gGlobal->exchangeError));
+                 .arg(source).arg(result).arg(gGlobal->exchangeError));
     }
     QApplication::restoreOverrideCursor();
-    if (result == 0)
+    if (result == 0 && newId != 0) {
         loadGroup(groupId);
+        return;
+    }
+    tellPasteRefused(gGlobal->exchangeError.isEmpty()
+                             ? tr("The copy could not be written to the database (code %1).").arg(result)
+                             : gGlobal->exchangeError);
+}
+
+// A paste that makes nothing says why.
+void GProjectView::tellPasteRefused(const QString &reason)
+{
+    GMessageBox::inform(this, tr("Paste"), tr("The project was not pasted.\r\n%1").arg(reason));
 }

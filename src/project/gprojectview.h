@@ -103,6 +103,7 @@ private:
     GProjectViewItem *makeTile(int projectId, const QString &name, const QString &version,
                                const QString &buildDate, const QString &imageName);
     void appendSelectedTile(GProjectViewItem *tile);
+    void tellPasteRefused(const QString &reason);
 
     GProjectScrollView *m_host;
 };

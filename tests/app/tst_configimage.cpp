@@ -62,6 +62,7 @@ private Q_SLOTS:
     void sourceOfTheOpenProject();
     void downloadUploadAndImport();
     void storedSettingOutOfRange();
+    void storedNameUploadsAsItStands();
 
 private:
     std::unique_ptr<ProjectSession> m_session;
@@ -232,22 +233,91 @@ void TestConfigImage::storedSettingOutOfRange()
 
     QVERIFY(m_window->openProject(project));
     QFile::remove(QStringLiteral("tmp/RtuImage.cfg"));
-    ModalCloser closer;
+    {
+        ModalCloser closer;
+        GDeviceSolidifyDlg dialog(m_window);
+        dialog.setParam(1);
+        dialog.show();
+        button(&dialog, "pBtnOk")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, 20000);
+        QCOMPARE(closer.captions.first(), DDM::errorCaption());
+        const QString text = closer.texts.first();
+        for (const QString &named : {QStringLiteral("\"DNP3 Address\""), QStringLiteral("\"%1\"").arg(cpuName),
+                                     QStringLiteral(" 99999"), QStringLiteral("0 to 65519"),
+                                     QStringLiteral("\"Configuration\" dialog")})
+            QVERIFY2(text.contains(named), qPrintable(named + QLatin1String(" | ") + text));
+        QVERIFY(!QFile::exists(QStringLiteral("tmp/RtuImage.cfg")));
+        // The build read the definitions once.
+        QCOMPARE(GSettingRanges::reads(), reads + 1);
+        dialog.reject();
+    }
+
+    // Brought back in, the exported file is refused with the setting, the
+    // card, the dialog page to change it on and the word to export again.
+    {
+        ModalCloser closer;
+        closer.dialogHandler = [&target](QDialog *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            QVERIFY(files);
+            files->selectFile(target);
+            static_cast<QDialog *>(files)->accept();
+        };
+        frame.onBtnImport();
+        QCOMPARE(closer.captions, QStringList{QStringLiteral("Importing Project..")});
+        const QString refusal = closer.texts.value(0);
+        for (const QString &named : {QStringLiteral("\"DNP3 Address\""), QStringLiteral("\"%1\"").arg(cpuName),
+                                     QStringLiteral(" 99999,"), QStringLiteral("0 to 65519"),
+                                     QStringLiteral("the \"Configuration\" page of the CPU card's dialog"),
+                                     QStringLiteral("export it again.")})
+            QVERIFY2(refusal.contains(named), qPrintable(named + QLatin1String(" | ") + refusal));
+        QVERIFY2(!refusal.contains(QLatin1String("damaged")), qPrintable(refusal));
+        QCOMPARE(frame.projectView->tiles.size(), 2);
+    }
+}
+
+// An earlier import stored a name with an escape sequence, which the project
+// dialogs now refuse. The image built from that project comes back by Upload
+// DB under the name the database holds, and the upload still finds the
+// project of that name in its group and asks.
+void TestConfigImage::storedNameUploadsAsItStands()
+{
+    const int group = Sample::createGroup(QStringLiteral("Stored names"));
+    const int project = Sample::buildProject(group, QStringLiteral("Bay"), Sample::Layout());
+    QVERIFY(project != 0);
+    const QString stored = QStringLiteral("Bay \x1b[2J1");
+    QSqlQuery update(*gGlobal->database);
+    QVERIFY(update.prepare(QStringLiteral("update CsProject set Name = :name where Id = :id")));
+    update.bindValue(QStringLiteral(":name"), stored);
+    update.bindValue(QStringLiteral(":id"), project);
+    QVERIFY(update.exec());
+
+    QVERIFY(m_window->openProject(project));
+    DdmSource source;
+    QString why;
+    QVERIFY2(gatherImageSource(m_window->activeView(), &source, &why), qPrintable(why));
+    DDM ddm(source);
+    QVERIFY2(ddm.build(), qPrintable(ddm.errorText()));
+    QByteArray image = ddm.image();
+    ConfigImage::stamp(image, QDateTime::currentDateTime(), quint8(GInstallSettings::imageChecksumAddend()));
+    QFile file(QStringLiteral("tmp/UploadedRtuImage.cfg"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(image), qint64(image.size()));
+    file.close();
+
+    ModalCloser closer({QStringLiteral("Create New"), QStringLiteral("Cancel")});
     GDeviceSolidifyDlg dialog(m_window);
-    dialog.setParam(1);
-    dialog.show();
-    button(&dialog, "pBtnOk")->click();
-    QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, 20000);
-    QCOMPARE(closer.captions.first(), DDM::errorCaption());
-    const QString text = closer.texts.first();
-    for (const QString &named : {QStringLiteral("\"DNP3 Address\""), QStringLiteral("\"%1\"").arg(cpuName),
-                                 QStringLiteral(" 99999"), QStringLiteral("0 to 65519"),
-                                 QStringLiteral("\"Configuration\" dialog")})
-        QVERIFY2(text.contains(named), qPrintable(named + QLatin1String(" | ") + text));
-    QVERIFY(!QFile::exists(QStringLiteral("tmp/RtuImage.cfg")));
-    // The build read the definitions once.
-    QCOMPARE(GSettingRanges::reads(), reads + 1);
-    dialog.reject();
+    dialog.setParam(2);
+    const int imported = dialog.importUploaded(file.fileName());
+    const QString pane = dialog.findChild<QTextEdit *>("textEdit_msg")->toPlainText();
+    QVERIFY2(imported == 1, qPrintable(pane));
+    QCOMPARE(closer.captions, (QStringList{"Importing Project...", "Tips"}));
+    QVERIFY2(pane.contains(QLatin1String("Project Name:UP: ") + stored), qPrintable(pane));
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.prepare(QStringLiteral("select count(*) from CsProject where ProjectGroupId = :g and Name = :n")));
+    query.bindValue(QStringLiteral(":g"), group);
+    query.bindValue(QStringLiteral(":n"), QLatin1String("UP: ") + stored);
+    QVERIFY(query.exec() && query.next());
+    QCOMPARE(query.value(0).toInt(), 1);
 }
 
 QTEST_MAIN(TestConfigImage)

@@ -190,6 +190,18 @@ void TestExchange::storedNameExportsAsItStands()
     QCOMPARE(gGlobal->importProject(QStringLiteral("./tmp/out.db"), &newId, m_otherGroup), 7);
     QCOMPARE(newId, -42);
     QVERIFY2(gGlobal->exchangeError.contains(QLatin1String("U+001B")), qPrintable(gGlobal->exchangeError));
+
+    // The exchange text of a copy or an uploaded image is what the database
+    // holds: its name is kept, and the upload's import (the header's group)
+    // still finds the project of that name there and asks.
+    QCOMPARE(gGlobal->exportProject(QString(), id), 0);
+    ModalCloser closer({QStringLiteral("Create New")});
+    QVERIFY2(gGlobal->importProject(QString(), &newId, -1) == 0, qPrintable(gGlobal->exchangeError));
+    QCOMPARE(closer.captions, QStringList{QStringLiteral("Importing Project...")});
+    QCOMPARE(gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("Name"), QStringLiteral("Id"), newId),
+             QLatin1String("UP: ") + stored);
+    QCOMPARE(gGlobal->selectIntValue(QStringLiteral("CsProject"), QStringLiteral("ProjectGroupId"),
+                                     QStringLiteral("Id"), newId), m_group);
 }
 
 // Kind line, eleven header fields, each row after CR LF, values joined by
@@ -388,20 +400,27 @@ void TestExchange::importRefusals_data()
         row[field] = values;
         return projectText(header(QStringLiteral("1,0,0,0,0,0")), {project, row.join(QChar(0x07))}).toUtf8();
     };
-    QTest::newRow("DNP3 address 99999") << configured(QStringLiteral("4"), QStringLiteral("1LAN-2Com"), 10,
-                                                     QStringLiteral("99999@5@0"))
-                                        << 7
-                                        << QStringLiteral("the device \"v3\" holds a setting out of its range: "
-                                                          "\"DNP3 Address\" cannot take 99999");
+    // The reason names the setting, the device and the page of the dialog
+    // where it is changed before the project is exported again.
+    const QString again = QStringLiteral(", save the project and export it again.");
+    QTest::newRow("DNP3 address 99999")
+            << configured(QStringLiteral("4"), QStringLiteral("1LAN-2Com"), 10, QStringLiteral("99999@5@0")) << 9
+            << QStringLiteral("The setting \"DNP3 Address\" of the device \"v3\" holds 99999, which is out of its "
+                              "range (A number from 0 to 65519).")
+    + QStringLiteral("\r\nChange it on the \"Configuration\" page of the CPU card's dialog (right-click the card "
+                     "on the rack, \"Configuration\") in the project this file was exported from") + again;
     QTest::newRow("select timeout 999") << configured(QStringLiteral("4"), QStringLiteral("1LAN-2Com"), 10,
                                                      QStringLiteral("1@999@0"))
-                                        << 7 << QStringLiteral("999");
-    QTest::newRow("meter PT ratio 300000") << configured(QStringLiteral("6"), QStringLiteral("PM1"), 10,
-                                                        QStringLiteral("Meter@1@2@0@300000"))
-                                           << 7 << QStringLiteral("\"PT Ratio\" cannot take 300000");
-    QTest::newRow("meter contrast 12") << configured(QStringLiteral("6"), QStringLiteral("PM2"), 12,
-                                                    QStringLiteral("12"))
-                                       << 7 << QStringLiteral("\"Contrast\" cannot take 12");
+                                        << 9 << QStringLiteral("holds 999, which");
+    QTest::newRow("meter PT ratio 300000")
+            << configured(QStringLiteral("6"), QStringLiteral("PM1"), 10, QStringLiteral("Meter@1@2@0@300000")) << 9
+            << QStringLiteral("\"PT Ratio\" of the device \"v3\" holds 300000, which is out of its range (")
+    + QStringLiteral("A number with at most one decimal).")
+    + QStringLiteral("\r\nChange it on the \"Configuration\" page of the power meter's dialog");
+    QTest::newRow("meter contrast 12")
+            << configured(QStringLiteral("6"), QStringLiteral("PM2"), 12, QStringLiteral("12")) << 9
+            << QStringLiteral("\"Contrast\" of the device \"v3\" holds 12, which is out of its range (A number from 1 to 9).")
+    + QStringLiteral("\r\nChange it on the \"Display Configuration\" page of the power meter's dialog");
     // Names the project dialogs refuse, refused with the same reason.
     auto named = [&](const QString &name) {
         QStringList row = project.split(QChar(0x07));
@@ -414,6 +433,15 @@ void TestExchange::importRefusals_data()
             << named(QStringLiteral("Bay \x1b[2J1")) << 7 << QStringLiteral("holds U+001B at character 5");
     QTest::newRow("name with a line separator")
             << named(QStringLiteral("Bay\u2028One")) << 7 << QStringLiteral("holds U+2028 at character 4");
+    // Direction controls turn the name, or the text beside it, around.
+    QTest::newRow("name with a right-to-left override")
+            << named(QStringLiteral("Bay \u202E1.0")) << 7 << QStringLiteral("holds U+202E at character 5");
+    QTest::newRow("name with a left-to-right embedding")
+            << named(QStringLiteral("\u202ABay")) << 7 << QStringLiteral("holds U+202A at character 1");
+    QTest::newRow("name with a first-strong isolate")
+            << named(QStringLiteral("Bay\u2068")) << 7 << QStringLiteral("holds U+2068 at character 4");
+    QTest::newRow("name with a pop directional isolate")
+            << named(QStringLiteral("Bay\u2069 2")) << 7 << QStringLiteral("holds U+2069 at character 4");
     QByteArray latin1 = projectText(header(), {project}).toUtf8();
     latin1.append("\xE9\xFF");
     QTest::newRow("not UTF-8") << latin1 << 7 << QStringLiteral("UTF-8");
@@ -712,6 +740,14 @@ void TestExchange::groupRefusals_data()
     QTest::newRow("count missing") << (head + separator + good).toUtf8() << 6;
     QTest::newRow("second project damaged")
             << (head + QStringLiteral("2\x07") + separator + good + separator + bad).toUtf8() << 2;
+    QStringList device = fields(24, QStringLiteral("5")).split(QChar(0x07));
+    device[5] = QStringLiteral("4");
+    device[7] = QStringLiteral("1LAN-2Com");
+    device[8] = QString();
+    device[10] = QStringLiteral("99999@5@0");
+    const QString outOfRange = projectText(header(QStringLiteral("1,0,0,0,0,0")), {fields(17), device.join(QChar(0x07))});
+    QTest::newRow("second project with a setting out of its range")
+            << (head + QStringLiteral("2\x07") + separator + good + separator + outOfRange).toUtf8() << 8;
     QByteArray notUtf8 = (head + QStringLiteral("1\x07") + separator + good).toUtf8();
     notUtf8.append('\xC0');
     QTest::newRow("not UTF-8") << notUtf8 << 6;

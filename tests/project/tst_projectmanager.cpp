@@ -151,6 +151,9 @@ private slots:
     void newProjectTile();
     void cutAndPaste();
     void copyAndPaste();
+    void copyKeepsTheStoredName();
+    void pasteOfARemovedProjectIsTold_data();
+    void pasteOfARemovedProjectIsTold();
     void tileHitTestAndPicture_data();
     void tileHitTestAndPicture();
     void renameInPlace_data();
@@ -488,6 +491,64 @@ void TestProjectManager::copyAndPaste()
     }
 }
 
+// A name an earlier import stored, which the dialogs now refuse, is what the
+// database holds: the copy keeps it, with the copy's prefix, and says
+// nothing as any copy does.
+void TestProjectManager::copyKeepsTheStoredName()
+{
+    const int project = Sample::buildProject(m_group, QStringLiteral("Bay"), Sample::Layout());
+    const QString stored = QStringLiteral("Bay \x1b[2J1");
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.prepare(QStringLiteral("update CsProject set Name = :name where Id = :id")));
+    query.bindValue(QStringLiteral(":name"), stored);
+    query.bindValue(QStringLiteral(":id"), project);
+    QVERIFY(query.exec());
+    const int devices = count(QStringLiteral("CsDevice where ProjectId = %1").arg(project));
+    GProjectScrollView host;
+    GProjectView view(&host);
+    view.loadGroup(m_group);
+    view.selectedTile = view.tiles.first();
+    view.doMenu(GProjectView::CopyId);
+    view.loadGroup(m_other);
+    ModalCloser closer;
+    view.doMenu(GProjectView::PasteId);
+    QVERIFY2(closer.captions.isEmpty(), qPrintable(closer.texts.join(QLatin1Char('|'))));
+    QCOMPARE(view.tiles.size(), 1);
+    QCOMPARE(view.tiles.first()->name, QLatin1String("Copy Of ") + stored);
+    QCOMPARE(projectName(view.tiles.first()->projectId), QLatin1String("Copy Of ") + stored);
+    QCOMPARE(count(QStringLiteral("CsDevice where ProjectId = %1").arg(view.tiles.first()->projectId)), devices);
+}
+
+void TestProjectManager::pasteOfARemovedProjectIsTold_data()
+{
+    QTest::addColumn<int>("menuId");
+    QTest::newRow("copy") << int(GProjectView::CopyId);
+    QTest::newRow("cut") << int(GProjectView::CutId);
+}
+
+// A project deleted after it was cut or copied cannot be pasted: the paste
+// says so and makes nothing.
+void TestProjectManager::pasteOfARemovedProjectIsTold()
+{
+    QFETCH(int, menuId);
+    const int project = Sample::createProject(m_group, QStringLiteral("Gone"));
+    GProjectScrollView host;
+    GProjectView view(&host);
+    view.loadGroup(m_group);
+    view.selectedTile = view.tiles.first();
+    view.doMenu(menuId);
+    QVERIFY(gGlobal->removeProject(*gGlobal->query, project));
+    view.loadGroup(m_other);
+    ModalCloser closer;
+    view.doMenu(GProjectView::PasteId);
+    QCOMPARE(closer.captions, QStringList{QStringLiteral("Paste")});
+    QCOMPARE(closer.texts.first(), QStringLiteral("The project was not pasted.\r\n"
+                                                  "The project that was cut or copied is no longer in the database."));
+    QCOMPARE(closer.formats, QList<Qt::TextFormat>{Qt::PlainText});
+    QVERIFY(view.tiles.isEmpty());
+    QCOMPARE(count(QStringLiteral("CsProject")), 0);
+}
+
 void TestProjectManager::tileHitTestAndPicture_data()
 {
     QTest::addColumn<int>("pictureSize");
@@ -541,6 +602,8 @@ void TestProjectManager::renameInPlace_data()
     QTest::newRow("empty refused") << "" << "Old";
     QTest::newRow("blank refused") << "   " << "Old";
     QTest::newRow("escape refused") << "New\x1b[31m" << "Old";
+    QTest::newRow("right-to-left override refused") << "New\u202E1.0" << "Old";
+    QTest::newRow("Persian with a zero-width non-joiner") << "پست\u200Cها" << "پست\u200Cها";
 }
 
 // A blank name, or one holding a control character, is refused with a word
