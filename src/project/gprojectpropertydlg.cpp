@@ -22,6 +22,7 @@ void GProjectPropertyDlg::setProject(int id)
     CsProjectRecord record;
     record.load(id, *gGlobal->query);
     lineEdit_ProjectName->setText(record.Name);
+    storedName = record.Name;
     lineEdit_ProjectDescription->setText(record.Description);
     lineEdit_EngineerName->setText(record.EngineerName);
     lineEdit_Company->setText(record.Company);
@@ -65,7 +66,9 @@ bool GProjectPropertyDlg::refuseName(QWidget *parent, const QString &name)
 
 void GProjectPropertyDlg::dealOnBtnOk()
 {
-    if (refuseName(this, lineEdit_ProjectName->text())) {
+    // The rule is for a name the user types: a stored name left as it stands
+    // (one an earlier import kept) does not keep the other fields from saving.
+    if (lineEdit_ProjectName->text() != storedName && refuseName(this, lineEdit_ProjectName->text())) {
         lineEdit_ProjectName->setFocus();
         return;
     }

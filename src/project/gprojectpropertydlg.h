@@ -28,4 +28,6 @@ public Q_SLOTS:
 
 private:
     void showPicture();
+
+    QString storedName;
 };

@@ -735,6 +735,34 @@ void TestProjectManager::propertiesDialog()
     QCOMPARE(closer.captions.size(), 1);
     QVERIFY(dialog.isVisible());
     QCOMPARE(projectName(project), QStringLiteral("After"));
+
+    // A stored name that an earlier import kept with a control character
+    // does not keep the other fields from saving while it stands unchanged;
+    // typed again with such a character, it is refused.
+    const QString stored = QStringLiteral("After \x1b[2J");
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.prepare(QStringLiteral("update CsProject set Name = :name where Id = :id")));
+    query.bindValue(QStringLiteral(":name"), stored);
+    query.bindValue(QStringLiteral(":id"), project);
+    QVERIFY(query.exec());
+    GProjectPropertyDlg kept;
+    kept.setProject(project);
+    kept.show();
+    kept.lineEdit_Company->setText(QStringLiteral("Kolbrin"));
+    kept.btn_ok->click();
+    QCOMPARE(closer.captions.size(), 1);
+    QVERIFY(!kept.isVisible());
+    QCOMPARE(projectName(project), stored);
+    QCOMPARE(gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("Company"), QStringLiteral("Id"),
+                                  project), QStringLiteral("Kolbrin"));
+    GProjectPropertyDlg typed;
+    typed.setProject(project);
+    typed.show();
+    typed.lineEdit_ProjectName->setText(QStringLiteral("Typed \x1b[2J"));
+    typed.btn_ok->click();
+    QCOMPARE(closer.captions.size(), 2);
+    QVERIFY(typed.isVisible());
+    QCOMPARE(projectName(project), stored);
 }
 
 // The picture button lists the pictures of the images folder (the file
