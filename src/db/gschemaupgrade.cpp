@@ -30,11 +30,6 @@ namespace GSchemaUpgrade {
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("GSchemaUpgrade", text);
-}
-
 // Splits a column list at the commas outside parentheses.
 QStringList topLevelItems(const QString &body)
 {
@@ -150,16 +145,24 @@ void tell(const QString &text, const QString &cause)
 void tellNotUpToDate(const QString &database, const Plan &plan, const QString &cause)
 {
     QStringList lines;
-    lines << tr("The database %1 could not be brought up to date for this version of the program; it was left "
-                "as it was.").arg(database);
+    lines << QCoreApplication::translate(
+                     "GSchemaUpgrade",
+                     "The database %1 could not be brought up to date for this version of the program; it was left "
+                     "as it was.")
+                     .arg(database);
     if (!plan.additions.isEmpty())
-        lines << tr("It lacks: %1.").arg(plan.additions.join(QLatin1String(", ")));
+        lines << QCoreApplication::translate("GSchemaUpgrade", "It lacks: %1.")
+                         .arg(plan.additions.join(QLatin1String(", ")));
     if (!plan.conflicts.isEmpty())
-        lines << tr("These of its columns have another type than this version of the program gives them: %1.")
+        lines << QCoreApplication::translate(
+                         "GSchemaUpgrade",
+                         "These of its columns have another type than this version of the program gives them: %1.")
                          .arg(plan.conflicts.join(QLatin1String(", ")));
-    lines << tr("The program goes on with the database as it is, and whatever needs these tables or columns "
-                "fails. Start the program again once the cause is mended (the database file made writable, for "
-                "instance), or start over with a fresh database as the README says.");
+    lines << QCoreApplication::translate(
+            "GSchemaUpgrade",
+            "The program goes on with the database as it is, and whatever needs these tables or columns fails. Start "
+            "the program again once the cause is mended (the database file made writable, for instance), or start "
+            "over with a fresh database as the README says.");
     tell(lines.join(QLatin1Char('\n')), cause);
 }
 
@@ -264,14 +267,20 @@ bool upgrade(const QSqlDatabase &db, QSqlQuery &query, const QString &schema)
     noteDatabaseFailure(QString());
     const Plan wanted = plan(db, query, schema);
     if (!wanted.readable) {
-        tell(tr("The tables of the database %1 could not be read, so the program cannot work on it.").arg(database),
+        tell(QCoreApplication::translate("GSchemaUpgrade", "The tables of the database %1 could not be read, so the "
+                                                           "program cannot work on it.")
+                     .arg(database),
              wanted.readError);
         return false;
     }
     if (wanted.foreign) {
-        tell(tr("The database %1 holds none of the tables of the program's project database, so the program "
-                "cannot work on it. It was left as it was.\nMake the project database as the README says, or "
-                "name the right one in csDbConn.conf.").arg(database), QString());
+        tell(QCoreApplication::translate("GSchemaUpgrade", "The database %1 holds none of the tables of the "
+                                                           "program's project database, so the program cannot work "
+                                                           "on it. It was left as it was.\nMake the project database "
+                                                           "as the README says, or name the right one in "
+                                                           "csDbConn.conf.")
+                     .arg(database),
+             QString());
         return false;
     }
     if (!wanted.conflicts.isEmpty()) {
