@@ -1,18 +1,22 @@
 // Builds the project database from the installation's SQL scripts.
-//   zandrel-mkdb OUT.db SCRIPT...           a SQLite file
+//   zandrel-mkdb OUT.db SCRIPT...           a SQLite file, where there is none
 //   zandrel-mkdb --conf csDbConn.conf SCRIPT...
 //                                           the server database that a
 //                                           database-connection file names
-// A SQLite file is written to a temporary file first and renamed at the end,
-// so a failed build never leaves a half-filled database behind; on a server
-// the scripts run as one transaction, and a database that does not exist yet
-// is created first. The password of the connection file is never printed.
+// A SQLite file that exists already holds the user's projects: it is kept as
+// it is, whatever the scripts say now (the program brings it up to date when
+// it starts). A new file is written to a temporary file first and renamed at
+// the end, so a failed build never leaves a half-filled database behind, and
+// the rename never replaces a file. On a server the scripts run as one
+// transaction, and a database that does not exist yet is created first. The
+// password of the connection file is never printed.
 #include "gconfreader.h"
 #include "gdbmanager.h"
 #include "gsqlscript.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -24,6 +28,10 @@ namespace {
 
 int buildFile(const QString &out, const QStringList &scripts)
 {
+    if (QFileInfo::exists(out)) {
+        std::printf("kept the existing database %s\n", qPrintable(out));
+        return 0;
+    }
     const QString temp = out + QStringLiteral(".part");
     QFile::remove(temp);
     QString error;
@@ -44,11 +52,12 @@ int buildFile(const QString &out, const QStringList &scripts)
         QFile::remove(temp);
         return 1;
     }
-    QFile::remove(out);
     if (!QFile::rename(temp, out)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(out));
+        QFile::remove(temp);
         return 1;
     }
+    std::printf("made the database %s\n", qPrintable(out));
     return 0;
 }
 

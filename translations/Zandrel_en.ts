@@ -3895,6 +3895,34 @@ Change it on %5 in the project this file was exported from, save the project and
     </message>
 </context>
 <context>
+    <name>GSchemaUpgrade</name>
+    <message>
+        <source>The tables of the database %1 could not be read, so the program cannot work on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 holds none of the tables of the program&apos;s project database, so the program cannot work on it. It was left as it was.
+Make the project database as the README says, or name the right one in csDbConn.conf.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database %1 could not be brought up to date for this version of the program; it was left as it was.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It lacks: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These of its columns have another type than this version of the program gives them: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program goes on with the database as it is, and whatever needs these tables or columns fails. Start the program again once the cause is mended (the database file made writable, for instance), or start over with a fresh database as the README says.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GSettingRanges</name>
     <message>
         <source>&quot;%1&quot; cannot take %2 (%3)</source>

@@ -3961,6 +3961,35 @@ Change it on %5 in the project this file was exported from, save the project and
     </message>
 </context>
 <context>
+    <name>GSchemaUpgrade</name>
+    <message>
+        <source>The tables of the database %1 could not be read, so the program cannot work on it.</source>
+        <translation>جدول‌های پایگاه دادهٔ %1 خوانده نشد؛ از این رو برنامه نمی‌تواند با آن کار کند.</translation>
+    </message>
+    <message>
+        <source>The database %1 holds none of the tables of the program's project database, so the program cannot work on it. It was left as it was.
+Make the project database as the README says, or name the right one in csDbConn.conf.</source>
+        <translation>پایگاه دادهٔ %1 هیچ‌یک از جدول‌های پایگاه دادهٔ پروژهٔ برنامه را ندارد؛ از این رو برنامه نمی‌تواند با آن کار کند. پایگاه داده همان‌گونه که بود رها شد.
+پایگاه دادهٔ پروژه را همان‌گونه که README می‌گوید بسازید، یا نام پایگاه دادهٔ درست را در csDbConn.conf بنویسید.</translation>
+    </message>
+    <message>
+        <source>The database %1 could not be brought up to date for this version of the program; it was left as it was.</source>
+        <translation>پایگاه دادهٔ %1 برای این نسخهٔ برنامه به‌روز نشد؛ همان‌گونه که بود رها شد.</translation>
+    </message>
+    <message>
+        <source>It lacks: %1.</source>
+        <translation>این‌ها را ندارد: %1.</translation>
+    </message>
+    <message>
+        <source>These of its columns have another type than this version of the program gives them: %1.</source>
+        <translation>نوع این ستون‌های آن با نوعی که این نسخهٔ برنامه به آن‌ها می‌دهد فرق دارد: %1.</translation>
+    </message>
+    <message>
+        <source>The program goes on with the database as it is, and whatever needs these tables or columns fails. Start the program again once the cause is mended (the database file made writable, for instance), or start over with a fresh database as the README says.</source>
+        <translation>برنامه با پایگاه داده همان‌گونه که هست ادامه می‌دهد، و هر کاری که به این جدول‌ها یا ستون‌ها نیاز دارد انجام نمی‌شود. پس از برطرف شدن علت (برای نمونه، نوشتنی شدن پروندهٔ پایگاه داده) برنامه را دوباره اجرا کنید، یا همان‌گونه که README می‌گوید با یک پایگاه دادهٔ تازه از نو آغاز کنید.</translation>
+    </message>
+</context>
+<context>
     <name>GSettingRanges</name>
     <message>
         <source>"%1" cannot take %2 (%3)</source>

@@ -42,7 +42,7 @@ bool noticeInstallationProblem(const QString &key, const QString &text, const QS
     return true;
 }
 
-void noticeError(const QString &text)
+void noticeError(const QString &text, const QString &details)
 {
-    tell(NoticeKind::Error, text);
+    tell(NoticeKind::Error, text, details);
 }

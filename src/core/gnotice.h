@@ -30,5 +30,6 @@ void setNoticeHandler(NoticeHandler handler);
 // already this run. Returns whether it was told now.
 bool noticeInstallationProblem(const QString &key, const QString &text, const QString &details = QString());
 
-// Tells the text of a failed step.
-void noticeError(const QString &text);
+// Tells the text of a failed step (and its details, such as the database's
+// own words).
+void noticeError(const QString &text, const QString &details = QString());

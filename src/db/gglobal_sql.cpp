@@ -5,6 +5,7 @@
 #include "gdbmanager.h"
 #include "gdbutil.h"
 #include "gnotice.h"
+#include "gschemaupgrade.h"
 #include "gsqllog.h"
 
 #include <QSqlDatabase>
@@ -66,6 +67,9 @@ bool GGlobal::connectDatabase()
     }
     database = dbManager->getDatabase();
     query = new QSqlQuery(*database);
+    // A database of an earlier build gets what this build's schema adds.
+    if (!GSchemaUpgrade::upgrade(*database, *query))
+        return false;
     return updateComponentLibrary();
 }
 

@@ -147,6 +147,7 @@ void TestInstallation::dropServerDatabase()
 
 QString TestInstallation::sourceDir() { return QStringLiteral(ZANDREL_SOURCE_DIR); }
 QString TestInstallation::builtInstallationDir() { return QStringLiteral(ZANDREL_INSTALL_DIR); }
+QString TestInstallation::builtDatabase() { return QStringLiteral(ZANDREL_TEST_DATABASE); }
 
 TestInstallation::TestInstallation(bool withDatabase)
 {
@@ -162,8 +163,7 @@ TestInstallation::TestInstallation(bool withDatabase)
     if (withDatabase && !serverConnectionFile().isEmpty()) {
         ok = ok && createServerDatabase();
     } else if (withDatabase) {
-        ok = ok && QFile::copy(builtInstallationDir() + QStringLiteral("/database/zandrel.db"),
-                               root + QStringLiteral("/database/zandrel.db"));
+        ok = ok && QFile::copy(builtDatabase(), root + QStringLiteral("/database/zandrel.db"));
         QFile(root + QStringLiteral("/database/zandrel.db")).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
     m_previous = QDir::currentPath();

@@ -19,7 +19,8 @@ struct TestDatabase
 };
 
 // A fresh installation folder for one test: init/ and images/ from the
-// source tree, the built database and translations, empty log/ and tmp/.
+// source tree, a copy of the tests' database and the built translations,
+// empty log/ and tmp/.
 // The constructor makes it the working directory; the destructor goes back.
 //
 // When ZANDREL_TEST_PGSQL names a connection file of a PostgreSQL server
@@ -75,6 +76,9 @@ public:
 
     static QString sourceDir();
     static QString builtInstallationDir();
+    // The SQLite file the tests' installations start from, made by the build
+    // from data/database/schema.sql and seed.sql as they are now.
+    static QString builtDatabase();
 
 private:
     static quint16 &throughPortValue()

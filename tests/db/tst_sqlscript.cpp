@@ -83,7 +83,7 @@ void TestSqlScript::sameTablesColumnsAndTypes()
     QVERIFY(session.isOpen());
     {
         QSqlDatabase built = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("built"));
-        built.setDatabaseName(TestInstallation::builtInstallationDir() + QStringLiteral("/database/zandrel.db"));
+        built.setDatabaseName(TestInstallation::builtDatabase());
         QVERIFY(built.open());
         QStringList tables = built.tables();
         tables.removeAll(QStringLiteral("sqlite_sequence"));
