@@ -57,8 +57,6 @@ public:
     std::function<void(int)> progressTotalChanged;
 
     quint8 slaveAddress() const { return m_slave; }
-    // The address as the meter or card keeps it, before it is cut to a byte.
-    int storedAddress() const { return m_address; }
     QString portName() const { return m_settings.pmComPort; }
     const QMap<int, QVector<int>> &blocks() const { return *m_blocks; }
     bool newVersion() const { return m_newVersion; }
@@ -104,7 +102,7 @@ private:
     std::function<QDateTime()> m_now;
 
     quint8 m_slave = 0;
-    int m_address = 0;
+    int m_address = 0;   // as stored; its low 8 bits are m_slave
     QString m_kind;
     QString m_config;
     QString m_display;
