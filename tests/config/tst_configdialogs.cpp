@@ -16,6 +16,7 @@
 #include "gprotocoldlg.h"
 #include "gpointaccess.h"
 #include "gprolineedit.h"
+#include "gpmlayout.h"
 #include "gprotocoltable.h"
 
 #include <QComboBox>
@@ -145,6 +146,7 @@ private Q_SLOTS:
     void meterScalesFollowItsRatios();
     void pm2RatedCurrentIsTheRowSent_data();
     void pm2RatedCurrentIsTheRowSent();
+    void meterOfUnknownLayoutShowsDefaults();
     void unrelatedEditKeepsMeterScales_data();
     void unrelatedEditKeepsMeterScales();
     void meterValuesReadTheSameReopened();
@@ -1264,6 +1266,31 @@ void TestConfigDialogs::pm2RatedCurrentIsTheRowSent()
     again.setModel(&tile);
     QCOMPARE(again.protocolTable(0)->item(0, 1)->text(), label);
     QCOMPARE(again.registerTable(0)->cellText(ia, 8), current);
+}
+
+// A meter whose stored values fit no layout is not read in today's rows: its
+// dialog shows the definitions' values in their place, and Save stores those
+// in today's layout.
+void TestConfigDialogs::meterOfUnknownLayoutShowsDefaults()
+{
+    m_session.reset();
+    m_session = std::make_unique<ModelSession>(QStringLiteral("English"));
+    GConfigMessage::setRecording(true);
+    QSqlQuery update(*gGlobal->database);
+    QVERIFY(update.exec(QStringLiteral("update CsModel set ConfigParam2 = '1@2@3', ConfigChsParam2 = NULL where Id = 32")));
+    GModelViewItem tile(meterElement(32), 32);
+    QVERIFY(tile.iedRecord);
+    QCOMPARE(tile.iedRecord->ConfigParam2, QStringLiteral("1@2@3"));
+    GIedDeviceSetDlg dialog(nullptr, "PowerMeterSetDlg", true);
+    dialog.setModel(&tile);
+    GProtocolTable *config = dialog.protocolTable(0);
+    QCOMPARE(config->rowCount(), 15);
+    QCOMPARE(config->cellValue(0, 1), QStringLiteral("5"));   // CT primary: the definition's, not the stored 1
+    QCOMPARE(config->cellValue(2, 1), QStringLiteral("400"));
+    dialog.dealOnBtnSave();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(tile.iedRecord->ConfigParam2, QStringLiteral("5@5@400@400@2@0@1@0@50@15@1@1000@1000@80@5"));
+    QCOMPARE(tile.iedRecord->ConfigLayout, GPmLayout::current(QStringLiteral("PM3")));
 }
 
 // A meter placed from the library carries the factors its own settings give:
