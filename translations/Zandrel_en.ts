@@ -630,6 +630,11 @@ Please remove registers from its scan lists and try again.</source>
 Change it in the card&apos;s &quot;Configuration&quot; dialog (right-click the CPU card on the rack), save the project and build the configuration again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The power meter &quot;%1&quot; keeps configuration values of a layout this program does not know, and setup registers made from them.<byte value="xd"/>
+Open the meter&apos;s Configuration dialog, set its values and press Save, save the project and build the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GACIVDownloadDlg</name>
@@ -2366,11 +2371,6 @@ Open the meter&apos;s Configuration dialog, check the values and press Save, the
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This power meter has no MODBUS address yet: its Modbus Address is 0, the broadcast address, and a write to it would reach every meter on the line. Nothing was sent.
-Set the meter&apos;s Modbus Address in the Property Editor, save the project and try again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The time was sent to the meter, but the meter did not confirm it: its clock may have been set.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2380,6 +2380,16 @@ Set the meter&apos;s Modbus Address in the Property Editor, save the project and
     </message>
     <message>
         <source>The first block of the configuration was sent, but the power meter did not confirm it: the meter may hold part of the new configuration. Download the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This power meter has no MODBUS address yet: its Modbus Address is 0, the broadcast address, and a write to it would reach every meter on the line. Nothing was sent.
+Set the meter&apos;s Modbus Address in the Property Editor to a value from 1 to 247, save the project and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This power meter&apos;s Modbus Address is %1, outside the range 1 to 247 of a meter&apos;s address: its low 8 bits, the address a request carries, are 0, the broadcast address, and a write to it would reach every meter on the line. Nothing was sent.
+Set the meter&apos;s Modbus Address in the Property Editor to a value from 1 to 247, save the project and try again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2675,6 +2685,19 @@ Selected: </source>
     </message>
     <message>
         <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GPmLayout</name>
+    <message>
+        <source>The power meter &quot;%1&quot; keeps %2 configuration values, which fit no layout this program knows. They are left as they are and are not used: the meter is not configured or built into an image with them.
+Open the meter&apos;s Configuration dialog, set its values and press Save.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power meter &quot;%1&quot; keeps configuration values of an earlier layout that do not fit its register map (code %2). They are left as they are and are not used.
+Open the meter&apos;s Configuration dialog, set its values and press Save.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4118,6 +4141,11 @@ Take the lock over?</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The power meters stored in an earlier layout could not be brought up to date; the database is left as it was:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -633,6 +633,12 @@ Change it in the card's "Configuration" dialog (right-click the CPU card on the 
         <translation>تنظیم «%1» در کارت CPU با نام «%2» مقدار %3 را دارد که بیرون از بازهٔ آن است (%4).<byte value="xd" />
 آن را در پنجرهٔ «پیکربندی» کارت تغییر دهید (روی کارت CPU در رک کلیک راست کنید)، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
     </message>
+    <message>
+        <source>The power meter "%1" keeps configuration values of a layout this program does not know, and setup registers made from them.<byte value="xd" />
+Open the meter's Configuration dialog, set its values and press Save, save the project and build the configuration again.</source>
+        <translation>کنتور «%1» مقدارهای پیکربندی با چینشی دارد که این برنامه نمی‌شناسد، و رجیسترهای تنظیمی که از آن‌ها ساخته شده است.<byte value="xd" />
+پنجرهٔ پیکربندی کنتور را باز کنید، مقدارهای آن را تعیین کنید و «ذخیره» را بزنید، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
+    </message>
 </context>
 <context>
     <name>GACIVDownloadDlg</name>
@@ -2397,12 +2403,6 @@ Open the meter's Configuration dialog, check the values and press Save, then dow
         <translation>پیکربندی پس از بلوک %1 از %2 قطع شد: کنتور بخشی از پیکربندی تازه را دارد. پیکربندی را دوباره بارگذاری کنید.</translation>
     </message>
     <message>
-        <source>This power meter has no MODBUS address yet: its Modbus Address is 0, the broadcast address, and a write to it would reach every meter on the line. Nothing was sent.
-Set the meter's Modbus Address in the Property Editor, save the project and try again.</source>
-        <translation>این کنتور هنوز نشانی مدباس ندارد: «نشانی مدباس» آن ۰ است، یعنی نشانی همگانی، و نوشتن در آن به همهٔ کنتورهای روی خط می‌رسد. چیزی فرستاده نشد.
-نشانی مدباس کنتور را در ویرایشگر ویژگی‌ها تعیین کنید، پروژه را ذخیره کنید و دوباره تلاش کنید.</translation>
-    </message>
-    <message>
         <source>The time was sent to the meter, but the meter did not confirm it: its clock may have been set.</source>
         <translation>زمان به کنتور فرستاده شد، اما کنتور آن را تأیید نکرد: ممکن است ساعت آن تنظیم شده باشد.</translation>
     </message>
@@ -2413,6 +2413,18 @@ Set the meter's Modbus Address in the Property Editor, save the project and try 
     <message>
         <source>The first block of the configuration was sent, but the power meter did not confirm it: the meter may hold part of the new configuration. Download the configuration again.</source>
         <translation>نخستین بلوک پیکربندی فرستاده شد، اما کنتور آن را تأیید نکرد: ممکن است کنتور بخشی از پیکربندی تازه را داشته باشد. پیکربندی را دوباره بارگذاری کنید.</translation>
+    </message>
+    <message>
+        <source>This power meter has no MODBUS address yet: its Modbus Address is 0, the broadcast address, and a write to it would reach every meter on the line. Nothing was sent.
+Set the meter's Modbus Address in the Property Editor to a value from 1 to 247, save the project and try again.</source>
+        <translation>این کنتور هنوز نشانی مدباس ندارد: «نشانی مدباس» آن 0 است، یعنی نشانی همگانی، و نوشتن در آن به همهٔ کنتورهای روی خط می‌رسد. چیزی فرستاده نشد.
+نشانی مدباس کنتور را در ویرایشگر ویژگی‌ها روی مقداری از 1 تا 247 بگذارید، پروژه را ذخیره کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <source>This power meter's Modbus Address is %1, outside the range 1 to 247 of a meter's address: its low 8 bits, the address a request carries, are 0, the broadcast address, and a write to it would reach every meter on the line. Nothing was sent.
+Set the meter's Modbus Address in the Property Editor to a value from 1 to 247, save the project and try again.</source>
+        <translation>«نشانی مدباس» این کنتور %1 است، بیرون از بازهٔ 1 تا 247 نشانی کنتور: 8 بیت پایین آن، که نشانیِ درخواست است، 0 است، یعنی نشانی همگانی، و نوشتن در آن به همهٔ کنتورهای روی خط می‌رسد. چیزی فرستاده نشد.
+نشانی مدباس کنتور را در ویرایشگر ویژگی‌ها روی مقداری از 1 تا 247 بگذارید، پروژه را ذخیره کنید و دوباره تلاش کنید.</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2724,21 @@ Selected: </source>
     <message>
         <source>Warning</source>
         <translation>هشدار</translation>
+    </message>
+</context>
+<context>
+    <name>GPmLayout</name>
+    <message>
+        <source>The power meter "%1" keeps %2 configuration values, which fit no layout this program knows. They are left as they are and are not used: the meter is not configured or built into an image with them.
+Open the meter's Configuration dialog, set its values and press Save.</source>
+        <translation>کنتور «%1» تعداد %2 مقدار پیکربندی دارد که با هیچ چینشی که این برنامه می‌شناسد جور نیست. این مقدارها همان‌گونه که هستند می‌مانند و به کار نمی‌روند: کنتور با آن‌ها پیکربندی نمی‌شود و در فایل پیکربندی ساخته نمی‌شود.
+پنجرهٔ پیکربندی کنتور را باز کنید، مقدارهای آن را تعیین کنید و «ذخیره» را بزنید.</translation>
+    </message>
+    <message>
+        <source>The power meter "%1" keeps configuration values of an earlier layout that do not fit its register map (code %2). They are left as they are and are not used.
+Open the meter's Configuration dialog, set its values and press Save.</source>
+        <translation>کنتور «%1» مقدارهای پیکربندی با چینش پیشین دارد که با نقشهٔ رجیسترهای آن جور نیست (کد %2). این مقدارها همان‌گونه که هستند می‌مانند و به کار نمی‌روند.
+پنجرهٔ پیکربندی کنتور را باز کنید، مقدارهای آن را تعیین کنید و «ذخیره» را بزنید.</translation>
     </message>
 </context>
 <context>
@@ -4190,6 +4217,12 @@ Take the lock over?</source>
     <message>
         <source>Cancel</source>
         <translation>انصراف</translation>
+    </message>
+    <message>
+        <source>The power meters stored in an earlier layout could not be brought up to date; the database is left as it was:
+%1</source>
+        <translation>کنتورهایی که با چینش پیشین ذخیره شده‌اند به‌روز نشدند؛ پایگاه داده همان‌گونه که بود رها شد:
+%1</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "gmainwindow.h"
 #include "gmessagebox.h"
 #include "gnotice.h"
+#include "gpmlayout.h"
 #include "gproobject.h"
 #include "gtextdirectionstyle.h"
 
@@ -227,6 +228,16 @@ bool startZandrel(int &exitCode)
 
     if (!gGlobal->connectDatabase())
         return false;
+
+    // Power meters stored in an earlier layout are brought to today's, all as
+    // one change; where that fails, the database stays as it was.
+    QString meterFailure;
+    if (!GPmLayout::convertDatabase(*gGlobal->query, &meterFailure)) {
+        writeLog(QStringLiteral("The power meters of an earlier layout were not brought up to date: ") + meterFailure);
+        noticeError(QObject::tr("The power meters stored in an earlier layout could not be brought up to date; "
+                                "the database is left as it was:\n%1")
+                            .arg(meterFailure));
+    }
 
     showSplashMessage(splash, QObject::tr("Load Project Template..."));
     gMainWindow = new GMainWindow;

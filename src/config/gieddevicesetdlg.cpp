@@ -104,15 +104,23 @@ void GIedDeviceSetDlg::load(const QString &suffix)
         m_tables[3]->setColumnReadOnly(kAccUnitColumn + 2, true);
         const QString kind = meterKind();
         QString values[3];
+        QString mark;
         if (m_modelForm && m_tile && m_tile->iedRecord) {
             values[0] = m_tile->iedRecord->ConfigParam2;
             values[1] = m_tile->iedRecord->ConfigParam3;
             values[2] = m_tile->iedRecord->ConfigParam5;
+            mark = m_tile->iedRecord->ConfigLayout;
         } else if (!m_modelForm && m_device && m_device->getRecord()) {
             values[0] = m_device->getRecord()->ConfigParam2;
             values[1] = m_device->getRecord()->ConfigParam3;
             values[2] = m_device->getRecord()->ConfigParam5;
+            mark = m_device->getRecord()->ConfigLayout;
         }
+        // Values of a layout the program does not know (told when the record
+        // was read) are not shown in today's rows: the rows show their
+        // defaults, and Save stores them.
+        if (!GPmLayout::inTodaysRows(kind, mark, values[0]))
+            values[0].clear();
         const QString file = configurationFile();
         if (kind == QLatin1String("PM1") || kind == QLatin1String("PM2")) {
             m_tabs->addTab(m_protocolPages[1], QString());
@@ -234,12 +242,12 @@ void GIedDeviceSetDlg::onSaveProtocol()
         m_tile->iedRecord->ConfigParam2 = texts[0];
         m_tile->iedRecord->ConfigParam3 = texts[1];
         m_tile->iedRecord->ConfigParam5 = texts[2];
-        m_tile->iedRecord->ConfigLayout = GPmLayout::current();
+        m_tile->iedRecord->ConfigLayout = GPmLayout::current(meterKind());
     } else if (!m_modelForm && m_device && m_device->getRecord()) {
         m_device->getRecord()->ConfigParam2 = texts[0];
         m_device->getRecord()->ConfigParam3 = texts[1];
         m_device->getRecord()->ConfigParam5 = texts[2];
-        m_device->getRecord()->ConfigLayout = GPmLayout::current();
+        m_device->getRecord()->ConfigLayout = GPmLayout::current(meterKind());
     }
     if (!gGlobal)
         return;
@@ -276,9 +284,10 @@ void GIedDeviceSetDlg::onSaveProtocol()
 // scale rules (rows from 0, -1 for none): the current factor is the CT ratio
 // (PM2: CT primary; PM3: CT primary over CT secondary), the voltage factor the
 // PT ratio (PM2: PT primary; PM3: PT primary over PT secondary), the current
-// code the rated current input (PM3: the CT secondary), the power code the
-// wiring, the separate voltage the PT secondary voltage. The definitions lay
-// their rows out to match.
+// code the rated current (PM1: its current input; PM2 and PM3: the CT
+// secondary current sent to the meter), the power code the wiring, the
+// separate voltage the PT secondary voltage. The definitions lay their rows
+// out to match.
 const GIedDeviceSetDlg::ScaleRows *GIedDeviceSetDlg::scaleRows(const QString &kind)
 {
     static const ScaleRows pm1 = {5, -1, 4, -1, 1, 6, 8};
@@ -292,6 +301,28 @@ const GIedDeviceSetDlg::ScaleRows *GIedDeviceSetDlg::scaleRows(const QString &ki
         return &pm3;
     return nullptr;
 }
+
+namespace {
+
+// The current code is the place of the rated current among the options of
+// its row, the lowest current first: PM1 lists codes (0 1 A, 1 5 A, 2 10 A),
+// PM2 the amperes it sends to the meter (1 A, 5 A), and both give 0 for 1 A
+// and 1 for 5 A. A row without options gives its value.
+int optionPlace(const GProtocolTable &table, int row)
+{
+    if (row < 0)
+        return 0;
+    const QString value = table.cellValue(row, 1);
+    if (row < table.rowDefs().size()) {
+        const GProtocolRowDef *def = table.rowDefs().at(row);
+        for (int i = 0; def->comboKind == 2 && i < def->options.size(); ++i)
+            if (def->options.at(i).first == value)
+                return i;
+    }
+    return value.toInt();
+}
+
+} // namespace
 
 bool GIedDeviceSetDlg::scaleInputs(double *I, double *V, int *R, int *W, double *S) const
 {
@@ -307,7 +338,7 @@ bool GIedDeviceSetDlg::scaleInputs(double *I, double *V, int *R, int *W, double 
     *V = real(rows->voltage);
     if (rows->voltageDivisor >= 0)
         *V = real(rows->voltageDivisor) == 0 ? 1 : *V / real(rows->voltageDivisor);
-    *R = integer(rows->currentCode);
+    *R = optionPlace(*t, rows->currentCode);
     *W = integer(rows->powerCode);
     *S = real(rows->separate);
     return true;

@@ -149,6 +149,10 @@ public:
     int loadPmConfigMaps(const QString &kind, const QString &settings1,
                          const QString &settings2, const QString &settings3,
                          int line2Limit, int line4Limit);
+    // The same plan into plan, leaving pmConfigWrites as it is.
+    static int pmConfigPlan(const QString &kind, const QString &settings1, const QString &settings2,
+                            const QString &settings3, int line2Limit, int line4Limit,
+                            QMap<int, QVector<int>> &plan);
     QMap<int, QVector<int>> pmConfigWrites;
 
     // ===== model: the property hub of the property panel =====

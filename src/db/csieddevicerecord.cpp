@@ -98,7 +98,7 @@ bool CsIedDeviceRecord::load(int id, QSqlQuery &query)
 {
     if (!CsRecordColumns::load(*this, id, query))
         return false;
-    GPmLayout::upgrade(*this);
+    GPmLayout::upgrade(*this, QStringLiteral("project device"));
     return true;
 }
 

@@ -77,7 +77,7 @@ bool CsIedModelRecord::load(int id, QSqlQuery &query)
 {
     if (!CsRecordColumns::load(*this, id, query))
         return false;
-    GPmLayout::upgrade(*this);
+    GPmLayout::upgrade(*this, QStringLiteral("library model"));
     return true;
 }
 bool CsIedModelRecord::remove(QSqlQuery &query, int id) { return CsRecordColumns::remove(*this, query, id); }

@@ -139,7 +139,8 @@ int pm2(const QStringList &l1, const QStringList &a, QMap<int, int> &map)
             return kRegister + i;
         regs << reg;
     }
-    for (int i = 1; i < regs.size(); ++i) {
+    // Every row of line 1 is written, the rated current in row 0 among them.
+    for (int i = 0; i < regs.size(); ++i) {
         int value = 0;
         const QString setting = GDb::paramAt(a, i);
         const bool ok = (i == 3 || i == 4) ? readTenthsInt(setting, value) : readInt(setting, value);
@@ -181,7 +182,14 @@ int GGlobal::loadPmConfigMaps(const QString &kind, const QString &settings1,
                               const QString &settings2, const QString &settings3,
                               int line2Limit, int line4Limit)
 {
-    pmConfigWrites.clear();
+    return pmConfigPlan(kind, settings1, settings2, settings3, line2Limit, line4Limit, pmConfigWrites);
+}
+
+int GGlobal::pmConfigPlan(const QString &kind, const QString &settings1, const QString &settings2,
+                          const QString &settings3, int line2Limit, int line4Limit,
+                          QMap<int, QVector<int>> &plan)
+{
+    plan.clear();
 
     int missingSection = 0;
     if (kind == QLatin1String("PM1"))
@@ -257,7 +265,6 @@ int GGlobal::loadPmConfigMaps(const QString &kind, const QString &settings1,
         map.insert(low16(reg), low16(value));
     }
 
-    const QMap<int, QVector<int>> plan = GRegisterPlan::cutBlocks(map, kMaxBlockRegisters);
-    pmConfigWrites = plan;
+    plan = GRegisterPlan::cutBlocks(map, kMaxBlockRegisters);
     return kOk;
 }

@@ -2,37 +2,100 @@
 
 #include <QString>
 
+class QSqlQuery;
+
 // The row order of a power meter's configuration values (ConfigParam2), as
-// the rows of its "cs<kind>DeviceConfig" section stand. The order changed
-// once: the meter's slave address and clock left the configuration (the
-// address is the device's Modbus Address, the clock is set by "Sync With PC
-// Time"), and the rows the scale rules read moved to their fixed places. A
-// record keeps the mark of the order its values are in (ConfigChsParam2 of its
-// row); values without today's mark are moved into today's rows when they are
-// read.
+// the rows of its "cs<kind>DeviceConfig" section stand. The order changed:
+// the meter's slave address and clock left the configuration (the address is
+// the device's Modbus Address, the clock is set by "Sync With PC Time"), the
+// rows the scale rules read moved to their fixed places, and PM2 keeps its
+// rated current once, in the row its meter is sent. A record keeps the mark
+// of the order its values are in (ConfigChsParam2 of its row).
+//
+// A record of an earlier order is brought to today's when it is read: its
+// values move to today's rows, and its setup registers (ConfigParam4 and
+// ConfigChsParam4, the writes the RTU sends to the meter) are made again
+// from them, as the meter's dialog makes them on Save, so that no write of
+// the earlier plan (the meter's address, a stored clock) is kept. Values
+// whose count fits no known order are left as they are, unmarked, and told:
+// they are never read in today's rows.
 namespace GPmLayout {
 
-// The mark of today's order.
-QString current();
+// Whether the kind is a power meter's (PM1, PM2, PM3).
+bool isMeter(const QString &kind);
 
-// The configuration values of a meter of the kind, in today's order: values
-// marked with another mark and laid out in the earlier order (by their count)
-// have their rows moved, dropped or added at their defaults; any other text,
-// and the values of another kind of device, come back as they are.
-QString configuration(const QString &kind, const QString &values, const QString &mark);
+// The mark of today's order of the kind's values.
+QString current(const QString &kind);
 
-// Brings a model or device record's values into today's order and marks them
-// so; a record of another kind is left as it is.
-template <class R>
-void upgrade(R &record)
+// Whether the configuration values of a record of the kind, with the mark,
+// stand in today's rows: always for a kind that is no meter and for a meter
+// that keeps no values.
+bool inTodaysRows(const QString &kind, const QString &mark, const QString &values);
+
+// The configuration values in today's order. known (when given) is false
+// when the values are marked with another mark and their count fits no
+// earlier order: they come back as they are, and must not be read in
+// today's rows. Empty values, today's and another kind's come back as they
+// are.
+QString configuration(const QString &kind, const QString &values, const QString &mark, bool *known = nullptr);
+
+// The setup registers of a meter, made from its three setting texts as the
+// meter's dialog makes them on Save: one register a row, in register order,
+// named "R1", "R2" and so on, written with function 16, register and value
+// shown in hexadecimal; at most the 120 rows a record keeps. 0, or the code
+// of GGlobal::loadPmConfigMaps when the settings do not fit the map.
+int setupTexts(const QString &kind, const QString &configuration, const QString &display,
+               const QString &setpoints, QString &names, QString &numbers);
+
+// A record's values brought to today's order.
+struct Conversion
 {
-    if (record.ConfigLayout == current())
-        return;
-    const QString kind = record.ConnectionType;
-    if (kind != QLatin1String("PM1") && kind != QLatin1String("PM2") && kind != QLatin1String("PM3"))
-        return;
-    record.ConfigParam2 = configuration(kind, record.ConfigParam2, record.ConfigLayout);
-    record.ConfigLayout = current();
+    enum Outcome {
+        Unchanged,   // no meter, today's order already, or nothing stored
+        Converted,   // the fields below hold the record's new texts
+        Unknown,     // a count of values no order knows: left as it is
+        NoMap,       // the register map could not be built: left as it is
+    };
+    Outcome outcome = Unchanged;
+    int code = 0;   // the map's code for NoMap
+    QString configuration;
+    QString setupNames;
+    QString setupNumbers;
+    QString mark;
+};
+Conversion convert(const QString &kind, const QString &mark, const QString &configuration, const QString &display,
+                   const QString &setpoints);
+
+// Logs and tells (once a run for each record) that a meter's stored values
+// were left as they are. what names the record ("library model", "project
+// device"), name and id are its own.
+void tellLeftAsIs(const Conversion &conversion, const QString &what, const QString &name, int id,
+                  const QString &values);
+
+// Brings a model or device record to today's order (see above); a record of
+// another kind or in today's order is left as it is. what is as for
+// tellLeftAsIs.
+template <class R>
+Conversion::Outcome upgrade(R &record, const QString &what)
+{
+    const Conversion c = convert(record.ConnectionType, record.ConfigLayout, record.ConfigParam2,
+                                 record.ConfigParam3, record.ConfigParam5);
+    if (c.outcome == Conversion::Converted) {
+        record.ConfigParam2 = c.configuration;
+        record.ConfigParam4 = c.setupNames;
+        record.ConfigChsParam4 = c.setupNumbers;
+        record.ConfigLayout = c.mark;
+    } else if (c.outcome != Conversion::Unchanged) {
+        tellLeftAsIs(c, what, record.Name, record.Id, record.ConfigParam2);
+    }
+    return c.outcome;
 }
+
+// Brings every power-meter record of the database (the library's models and
+// the projects' devices) of an earlier order to today's, as one change:
+// values, setup registers and mark. Records left as they are (see convert)
+// are told and do not stop the others. False, with reason set and nothing
+// written, when a statement failed.
+bool convertDatabase(QSqlQuery &query, QString *reason);
 
 } // namespace GPmLayout

@@ -15,6 +15,7 @@
 #include "gieddevice.h"
 #include "glanguagemanager.h"
 #include "gmeta.h"
+#include "gpmlayout.h"
 #include "gproitem.h"
 #include "gproobject.h"
 #include "grtudevice.h"
@@ -530,6 +531,10 @@ QString pictureCell(const QString &path)
 QString configurationPages(const CsIedDeviceRecord &record, int place)
 {
     const QString kind = record.ConnectionType;
+    // Values of a layout the program does not know (told when the meter was
+    // read) are not listed under today's rows.
+    if (!GPmLayout::inTodaysRows(kind, record.ConfigLayout, record.ConfigParam2))
+        return QString();
     const QString section = kind == QLatin1String("PM1")   ? QStringLiteral("csPM1DeviceConfig")
                             : kind == QLatin1String("PM2") ? QStringLiteral("csPM2DeviceConfig")
                                                            : QStringLiteral("csPM3DeviceConfig");

@@ -279,11 +279,15 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
         if (table == Device && ranges) {
             const QStringList device = splitFields(row.toString());
             const QString kind = device.at(kConnectionTypeField).trimmed();
-            const GSettingRanges::Refusal refused = ranges->refused(device.at(kCategoryField).trimmed(), kind,
-                                                                    GPmLayout::configuration(kind, device.at(kConfigParam2Field),
-                                                                                             device.at(kConfigLayoutField)),
-                                                                    device.at(kConfigParam3Field),
-                                                                    device.at(kConfigParam5Field));
+            // Values of a layout no build made are not read in today's rows:
+            // they are brought in as they are and told when the device is read.
+            bool knownLayout = true;
+            const QString configuration = GPmLayout::configuration(kind, device.at(kConfigParam2Field),
+                                                                   device.at(kConfigLayoutField), &knownLayout);
+            const GSettingRanges::Refusal refused =
+                    ranges->refused(device.at(kCategoryField).trimmed(), kind,
+                                    knownLayout ? configuration : QString(), device.at(kConfigParam3Field),
+                                    device.at(kConfigParam5Field));
             if (refused.isRefused()) {
                 setReason(reason, tr("The setting \"%1\" of the device \"%2\" holds %3, which is out of its range (%4).\r\n"
                                      "Change it on %5 in the project this file was exported from, save the "

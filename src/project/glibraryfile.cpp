@@ -197,10 +197,14 @@ Result GLibraryText::read(const QString &text, QString *reason)
         return refuse(Malformed, tr("The model row is missing or incomplete."));
     // The device type's category and kind say which configuration rows the
     // model's settings must keep to.
+    // Values of a layout no build made are not read in today's rows: they
+    // are brought in as they are and told when the model is read.
     const QString meterKind = elementRow.value(kElementConnectionTypeField).trimmed();
+    bool knownLayout = true;
+    const QString configuration =
+            GPmLayout::configuration(meterKind, modelRow.value(6), modelRow.value(7), &knownLayout);
     const GSettingRanges::Refusal refused = GSettingRanges().refused(
-            elementRow.at(kElementDeviceTypeField).trimmed(), meterKind,
-            GPmLayout::configuration(meterKind, modelRow.value(6), modelRow.value(7)),
+            elementRow.at(kElementDeviceTypeField).trimmed(), meterKind, knownLayout ? configuration : QString(),
             modelRow.value(8), modelRow.value(18));
     if (refused.isRefused())
         return refuse(Malformed, tr("The model holds a setting out of its range: %1").arg(refused.text()));

@@ -201,7 +201,7 @@ GModelViewItem *GNewModel::create(int manuId, int elementId, bool *statementFail
             ied->ConfigParam2 = sectionValues(file, QStringLiteral("cs%1DeviceConfig").arg(connectionType));
             ied->ConfigParam3 = sectionValues(file, QStringLiteral("cs%1DeviceConfig_Display").arg(connectionType));
             ied->ConfigParam5 = sectionValues(file, QStringLiteral("cs%1DeviceConfig_Setpoints").arg(connectionType));
-            ied->ConfigLayout = GPmLayout::current();
+            ied->ConfigLayout = GPmLayout::current(connectionType);
             tile->saveModel();
             ok = tile->modelId != 0 && fillPowerMeter(*ied, connectionType, file);
         } else {

@@ -16,6 +16,7 @@
 #include "gprotocoldlg.h"
 #include "gpointaccess.h"
 #include "gprolineedit.h"
+#include "gpmlayout.h"
 #include "gprotocoltable.h"
 
 #include <QComboBox>
@@ -143,6 +144,9 @@ private Q_SLOTS:
     void protocolValuesReadLeftToRight();
     void meterScalesFollowItsRatios_data();
     void meterScalesFollowItsRatios();
+    void pm2RatedCurrentIsTheRowSent_data();
+    void pm2RatedCurrentIsTheRowSent();
+    void meterOfUnknownLayoutShowsDefaults();
     void unrelatedEditKeepsMeterScales_data();
     void unrelatedEditKeepsMeterScales();
     void meterValuesReadTheSameReopened();
@@ -1124,8 +1128,8 @@ void TestConfigDialogs::meterScalesFollowItsRatios_data()
         // PM1: CT ratio 40, PT ratio 100, current input 5 A (code 1).
         QTest::addRow("%s, PM1", language) << l << 30 << QStringList{"5=40", "4=100", "1=1"} << "0.004" << "1"
                                            << 2 << "9600";
-        // PM2: CT primary 200 A, PT primary 400 V, current input 5 A (code 1).
-        QTest::addRow("%s, PM2", language) << l << 31 << QStringList{"4=200", "3=400", "0=1"} << "0.04" << "4"
+        // PM2: CT primary 200 A, PT primary 400 V, CT secondary 5 A.
+        QTest::addRow("%s, PM2", language) << l << 31 << QStringList{"4=200", "3=400", "0=5"} << "0.04" << "4"
                                            << 1 << "9600";
         // PM3: CT 200 / 5 A, PT 400 / 100 V.
         QTest::addRow("%s, PM3", language) << l << 32 << QStringList{"0=200", "1=5", "2=400", "3=100"} << "0.04"
@@ -1195,6 +1199,98 @@ void TestConfigDialogs::meterScalesFollowItsRatios()
     dialog.dealOnBtnSave();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(static_cast<CsPointAiModelRecord *>(tile.iedRecord->aiPoints.at(ia))->EngFactor, current.toDouble());
+}
+
+// PM2 states its rated current once, in the row sent to the meter (row 0,
+// the CT secondary current): set to 1 A, the currents and powers take the
+// 1 A scales, Save writes 1 A to the meter's register and stores the value,
+// and the dialog opened again shows it.
+void TestConfigDialogs::pm2RatedCurrentIsTheRowSent_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("amperes");
+    QTest::addColumn<QString>("current");   // scale of Ia, at the seeded CT primary 5 A
+    QTest::addColumn<QString>("power");     // scale of P, at the seeded PT primary 400 V
+    for (const char *language : {"English", "Persian"}) {
+        const QString l = QString::fromLatin1(language);
+        QTest::addRow("%s, 1 A", language) << l << "1" << "0.0001" << "80";
+        QTest::addRow("%s, 5 A", language) << l << "5" << "0.001" << "400";
+    }
+}
+
+void TestConfigDialogs::pm2RatedCurrentIsTheRowSent()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, amperes);
+    QFETCH(QString, current);
+    QFETCH(QString, power);
+    m_session.reset();
+    m_session = std::make_unique<ModelSession>(language);
+    GConfigMessage::setRecording(true);
+    GModelViewItem tile(meterElement(31), 31);
+    QVERIFY(tile.iedRecord);
+    const auto rowOf = [&tile](const QString &channel) {
+        for (int r = 0; r < tile.iedRecord->aiPoints.size(); ++r) {
+            if (getPointValue(tile.iedRecord->aiPoints.at(r), "ChannelName").toString() == channel)
+                return r;
+        }
+        return -1;
+    };
+    const int ia = rowOf(QStringLiteral("Ia"));
+    const int p = rowOf(QStringLiteral("P"));
+    QVERIFY(ia >= 0 && p >= 0);
+    const QString label = amperes + QStringLiteral(" A");
+    {
+        GIedDeviceSetDlg dialog(nullptr, "PowerMeterSetDlg", true);
+        dialog.setModel(&tile);
+        GProtocolTable *config = dialog.protocolTable(0);
+        QCOMPARE(config->rowDefs().at(0)->labelOf(amperes), label);
+        config->item(0, 1)->setText(label);
+        dialog.protocolValueChanged(0, 0);
+        QCOMPARE(dialog.registerTable(0)->cellText(ia, 8), current);
+        QCOMPARE(dialog.registerTable(0)->cellText(p, 8), power);
+        dialog.dealOnBtnSave();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(tile.iedRecord->ConfigParam2.section(QLatin1Char('@'), 0, 0), amperes);
+    // The setup registers write the CT secondary current (register 8200),
+    // and no register of the rated current besides.
+    const QStringList numbers = tile.iedRecord->ConfigChsParam4.split(QLatin1Char('@'));
+    QStringList written;
+    for (int i = 0; i + 1 < numbers.size(); i += 5)
+        written << numbers.at(i) + QLatin1Char('=') + numbers.at(i + 1);
+    QVERIFY2(written.contains(QStringLiteral("8200=") + amperes), qPrintable(written.join(QLatin1Char(' '))));
+    QVERIFY2(!written.join(QLatin1Char(' ')).contains(QLatin1String("8192=")), qPrintable(written.join(QLatin1Char(' '))));
+
+    GIedDeviceSetDlg again(nullptr, "PowerMeterSetDlg", true);
+    again.setModel(&tile);
+    QCOMPARE(again.protocolTable(0)->item(0, 1)->text(), label);
+    QCOMPARE(again.registerTable(0)->cellText(ia, 8), current);
+}
+
+// A meter whose stored values fit no layout is not read in today's rows: its
+// dialog shows the definitions' values in their place, and Save stores those
+// in today's layout.
+void TestConfigDialogs::meterOfUnknownLayoutShowsDefaults()
+{
+    m_session.reset();
+    m_session = std::make_unique<ModelSession>(QStringLiteral("English"));
+    GConfigMessage::setRecording(true);
+    QSqlQuery update(*gGlobal->database);
+    QVERIFY(update.exec(QStringLiteral("update CsModel set ConfigParam2 = '1@2@3', ConfigChsParam2 = NULL where Id = 32")));
+    GModelViewItem tile(meterElement(32), 32);
+    QVERIFY(tile.iedRecord);
+    QCOMPARE(tile.iedRecord->ConfigParam2, QStringLiteral("1@2@3"));
+    GIedDeviceSetDlg dialog(nullptr, "PowerMeterSetDlg", true);
+    dialog.setModel(&tile);
+    GProtocolTable *config = dialog.protocolTable(0);
+    QCOMPARE(config->rowCount(), 15);
+    QCOMPARE(config->cellValue(0, 1), QStringLiteral("5"));   // CT primary: the definition's, not the stored 1
+    QCOMPARE(config->cellValue(2, 1), QStringLiteral("400"));
+    dialog.dealOnBtnSave();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(tile.iedRecord->ConfigParam2, QStringLiteral("5@5@400@400@2@0@1@0@50@15@1@1000@1000@80@5"));
+    QCOMPARE(tile.iedRecord->ConfigLayout, GPmLayout::current(QStringLiteral("PM3")));
 }
 
 // A meter placed from the library carries the factors its own settings give:

@@ -969,8 +969,8 @@ void TestDefinitions::meterScaleRows_data()
                          << QStringList{"CT Ratio", "", "PT Ratio", "", "Current Input", "Wiring",
                                         "PT Secondary Voltage (V)"};
     QTest::newRow("PM2") << "PM2"
-                         << QStringList{"CT Primary Current (A)", "", "PT Primary Voltage (V)", "", "Current Input", "",
-                                        ""};
+                         << QStringList{"CT Primary Current (A)", "", "PT Primary Voltage (V)", "",
+                                        "CT Secondary Current (A)", "", ""};
     QTest::newRow("PM3") << "PM3"
                          << QStringList{"CT Primary Current (A)", "CT Secondary Current (A)", "PT Primary Voltage (V)",
                                         "PT Secondary Voltage (V)", "CT Secondary Current (A)", "", ""};
@@ -990,10 +990,15 @@ void TestDefinitions::meterScaleRows()
         QVERIFY2(read[i] < section.rows.size(), qPrintable(names.at(i)));
         QCOMPARE(read[i] < 0 ? QString() : section.rows.at(read[i]).name, names.at(i));
     }
+    // The rated current is stated once.
+    int ratedCurrentRows = 0;
     for (const GProtocolRowDef &row : section.rows) {
         QVERIFY2(!row.name.contains(QLatin1String("Address")) && !row.name.startsWith(QLatin1String("Clock")),
                  qPrintable(row.name));
+        if (row.name == QLatin1String("Current Input") || row.name == QLatin1String("CT Secondary Current (A)"))
+            ++ratedCurrentRows;
     }
+    QCOMPARE(ratedCurrentRows, 1);
 }
 
 QTEST_MAIN(TestDefinitions)

@@ -4,6 +4,8 @@
 #include "cspoint.h"
 #include "cssetuprow.h"
 #include "dbcore_fixture.h"
+#include "glanguagemanager.h"
+#include "gpmlayout.h"
 
 #include <QSqlError>
 #include <QtTest>
@@ -513,14 +515,19 @@ void TestIedDevice::storedMeterValuesMoveToTheirRows_data()
                          << "Feeder 1@1@3@2@110.0@200.0@1@1@100.0@15@1000@80@5@1234";
     QTest::newRow("PM2, 1 A") << "PM2" << ""
                               << "Bay 2@9@3@200.0@20000.0@1@2@1@1@110@30@0@500@600@90@7@2024@1@1@0@0@0"
-                              << "0@3@1@20000.0@200.0@2@1@1@110@30@0@500@600@90@7@Bay 2";
+                              << "1@3@1@20000.0@200.0@2@1@110@30@0@500@600@90@7@Bay 2";
     QTest::newRow("PM2, 5 A") << "PM2" << ""
                               << "Bay 2@9@3@200.0@20000.0@1@2@1@5@110@30@0@500@600@90@7@2024@1@1@0@0@0"
-                              << "1@3@1@20000.0@200.0@2@1@5@110@30@0@500@600@90@7@Bay 2";
+                              << "5@3@1@20000.0@200.0@2@1@110@30@0@500@600@90@7@Bay 2";
+    // The second order kept a current input code of its own in row 0; the CT
+    // secondary current it sent to the meter (row 7) is the one kept.
+    QTest::newRow("PM2 of the second order") << "PM2" << "2"
+                                             << "0@2@0@400.0@5.0@1@0@5@400@15@1@1000@1000@80@5@Kolbrin PM2"
+                                             << "5@2@0@400.0@5.0@1@0@400@15@1@1000@1000@80@5@Kolbrin PM2";
     QTest::newRow("PM3") << "PM3" << ""
                          << "9@4@2@2@1@800@5@20000@100@60@30@5@2000@3000@100@9@2025@6@30@23@59@59"
                          << "800@5@20000@100@4@2@2@1@60@30@5@2000@3000@100@9";
-    QTest::newRow("PM2 in today's order") << "PM2" << "2"
+    QTest::newRow("PM2 in today's order") << "PM2" << "3"
                                           << "1@2@0@400.0@5.0@1@0@5@400@15@1@1000@1000@80@5@Kolbrin PM2@x@x@x@x@x@x"
                                           << "1@2@0@400.0@5.0@1@0@5@400@15@1@1000@1000@80@5@Kolbrin PM2@x@x@x@x@x@x";
     QTest::newRow("PM3 of another count") << "PM3" << "" << "1@2@3" << "1@2@3";
@@ -534,10 +541,25 @@ void TestIedDevice::storedMeterValuesMoveToTheirRows()
     QFETCH(QString, mark);
     QFETCH(QString, stored);
     QFETCH(QString, read);
+    // The meter's register map makes its setup registers anew.
+    gLanguageManager = new GLanguageManager;
+    gLanguageManager->setLanguage(QStringLiteral("English"));
+    const std::unique_ptr<GLanguageManager, void (*)(GLanguageManager *)> language(
+            gLanguageManager, [](GLanguageManager *manager) {
+                delete manager;
+                gLanguageManager = nullptr;
+            });
     QSqlQuery insert(*gGlobal->database);
     insert.prepare(QStringLiteral("insert into CsDevice (Id, ProjectId, Category, ConnectionType, ConfigParam1, "
-                                  "ConfigParam2, ConfigChsParam2) values (7, 1, 6, :kind, '1@1@0@3@2@1@0@1', :values, "
-                                  ":mark)"));
+                                  "ConfigParam2, ConfigChsParam2, ConfigParam3, ConfigParam5) values (7, 1, 6, :kind, "
+                                  "'1@1@0@3@2@1@0@1', :values, :mark, :display, :setpoints)"));
+    // The display and setpoint values the library gives each kind.
+    insert.bindValue(QStringLiteral(":display"), kind == QLatin1String("PM1")   ? QStringLiteral("5@5@1@3")
+                                                 : kind == QLatin1String("PM2") ? QStringLiteral("5@5@1@1@3")
+                                                                                : QStringLiteral("5@5@1@1@3@0"));
+    insert.bindValue(QStringLiteral(":setpoints"), kind == QLatin1String("PM3")
+                                                           ? QStringLiteral("253.0@5@207.0@5@6.0@5@51.0@49.0@5@100.0@0@0")
+                                                           : QString());
     insert.bindValue(QStringLiteral(":kind"), kind);
     insert.bindValue(QStringLiteral(":values"), stored);
     insert.bindValue(QStringLiteral(":mark"), mark.isEmpty() ? QVariant() : QVariant(mark));
@@ -550,9 +572,10 @@ void TestIedDevice::storedMeterValuesMoveToTheirRows()
     CsIedDeviceRecord again;
     QVERIFY(again.load(7, q()));
     QCOMPARE(again.ConfigParam2, read);
-    const bool meterKind = kind.startsWith(QLatin1String("PM"));
+    // Values of no known order keep their mark, as every other row keeps it.
+    const bool converted = kind.startsWith(QLatin1String("PM")) && read != stored;
     QCOMPARE(DbSession::value(QStringLiteral("select ConfigChsParam2 from CsDevice where Id = 7")).toString(),
-             meterKind ? QStringLiteral("2") : mark);
+             converted ? GPmLayout::current(kind) : mark);
     QCOMPARE(m_db->failureEntries(), 0);
 }
 

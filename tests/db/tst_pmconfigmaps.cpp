@@ -154,16 +154,20 @@ void TestPmConfigMaps::loadPmConfigMaps_data()
             << section(QStringLiteral("PM1"), QStringLiteral("10,30,") + range(40, 11)) << "PM1"
             << pm1Settings(QStringLiteral("AB")) << none << none << -1 << -1 << 1014 << none;
 
-    // PM2: R0 and A0 unused, decimals at 3 and 4.
+    // PM2: every row of line 1 is written, the rated current in row 0
+    // among them; decimals at 3 and 4.
     QTest::newRow("PM2 settings")
             << section(QStringLiteral("PM2"), QStringLiteral("0x100,0x101,0x102,0x103,0x104,0x105")) << "PM2"
-            << QStringLiteral("name@7@010@1.5@230.04@1") << none << none << -1 << -1 << 0
-            << QStringLiteral("257:7,8,15,2300,1");
+            << QStringLiteral("5@7@010@1.5@230.04@1") << none << none << -1 << -1 << 0
+            << QStringLiteral("256:5,7,8,15,2300,1");
+    QTest::newRow("PM2 rated current no number")
+            << section(QStringLiteral("PM2"), QStringLiteral("1,2,3,4")) << "PM2" << QStringLiteral("n@1@2@3")
+            << none << none << -1 << -1 << 4002 << none;
     QTest::newRow("PM2 setting no number")
-            << section(QStringLiteral("PM2"), QStringLiteral("1,2,3,4")) << "PM2" << QStringLiteral("n@1@x@3")
+            << section(QStringLiteral("PM2"), QStringLiteral("1,2,3,4")) << "PM2" << QStringLiteral("1@1@x@3")
             << none << none << -1 << -1 << 4004 << none;
     QTest::newRow("PM2 decimal no number")
-            << section(QStringLiteral("PM2"), QStringLiteral("1,2,3,4")) << "PM2" << QStringLiteral("n@1@2@x")
+            << section(QStringLiteral("PM2"), QStringLiteral("1,2,3,4")) << "PM2" << QStringLiteral("1@1@2@x")
             << none << none << -1 << -1 << 4005 << none;
     QTest::newRow("PM2 register no number")
             << section(QStringLiteral("PM2"), QStringLiteral("1,2,y")) << "PM2" << none << none << none << -1
@@ -195,7 +199,7 @@ void TestPmConfigMaps::loadPmConfigMaps_data()
             << "PM3" << QStringLiteral("1") << none << QStringLiteral("1@") << -1 << -1 << 11002 << none;
 
     // Lines 2 to 4, for every kind.
-    const QByteArray pm2Base = section(QStringLiteral("PM2"), QStringLiteral("1"), range(1, 40));
+    const QByteArray pm2Base = section(QStringLiteral("PM2"), none, range(1, 40));
     QTest::newRow("line 2 limited to 37")
             << pm2Base << "PM2" << none << none << none << 37 << -1 << 0 << "160:" + range(1, 37);
     QTest::newRow("line 2 without limit")
@@ -203,44 +207,44 @@ void TestPmConfigMaps::loadPmConfigMaps_data()
     QTest::newRow("line 2 limit above count")
             << pm2Base << "PM2" << none << none << none << 50 << -1 << 0 << "160:" + range(1, 40);
     QTest::newRow("line 2 no number")
-            << section(QStringLiteral("PM2"), QStringLiteral("1"), QStringLiteral("1,2,w")) << "PM2" << none
+            << section(QStringLiteral("PM2"), none, QStringLiteral("1,2,w")) << "PM2" << none
             << none << none << -1 << -1 << 5003 << none;
     QTest::newRow("line 3 cut to 16 bits")
-            << section(QStringLiteral("PM2"), QStringLiteral("1"), none, QStringLiteral("65537,2")) << "PM2"
+            << section(QStringLiteral("PM2"), none, none, QStringLiteral("65537,2")) << "PM2"
             << none << QStringLiteral("70000@0x10") << none << -1 << -1 << 0 << QStringLiteral("1:4464,16");
     QTest::newRow("line 3 register no number")
-            << section(QStringLiteral("PM2"), QStringLiteral("1"), none, QStringLiteral("5,r")) << "PM2" << none
+            << section(QStringLiteral("PM2"), none, none, QStringLiteral("5,r")) << "PM2" << none
             << QStringLiteral("1@2") << none << -1 << -1 << 6002 << none;
     QTest::newRow("line 3 setting missing")
-            << section(QStringLiteral("PM2"), QStringLiteral("1"), none, QStringLiteral("5,6")) << "PM2" << none
+            << section(QStringLiteral("PM2"), none, none, QStringLiteral("5,6")) << "PM2" << none
             << QStringLiteral("1") << none << -1 << -1 << 7003 << none;
     QTest::newRow("line 4 odd")
             << section(QStringLiteral("PM1"), kPm1Registers, none, none, QStringLiteral("1,2,3")) << "PM1"
             << pm1Settings(QStringLiteral("AB")) << none << none << -1 << -1 << 6 << none;
     QTest::newRow("line 4 register no number")
-            << section(QStringLiteral("PM2"), QStringLiteral("1"), none, none, QStringLiteral("5,1,v,2")) << "PM2"
+            << section(QStringLiteral("PM2"), none, none, none, QStringLiteral("5,1,v,2")) << "PM2"
             << none << none << none << -1 << -1 << 8003 << none;
     QTest::newRow("line 4 value no number")
-            << section(QStringLiteral("PM2"), QStringLiteral("1"), none, none, QStringLiteral("5,1,6,v")) << "PM2"
+            << section(QStringLiteral("PM2"), none, none, none, QStringLiteral("5,1,6,v")) << "PM2"
             << none << none << none << -1 << -1 << 9004 << none;
     QTest::newRow("line 4 odd limit takes the last value")
-            << section(QStringLiteral("PM2"), QStringLiteral("1"), none, none, QStringLiteral("5,1,6,2,8,3"))
+            << section(QStringLiteral("PM2"), none, none, none, QStringLiteral("5,1,6,2,8,3"))
             << "PM2" << none << none << none << -1 << 3 << 0 << QStringLiteral("5:1,2");
     QTest::newRow("line 4 replaces line 3")
-            << section(QStringLiteral("PM2"), QStringLiteral("1"), none, QStringLiteral("5"),
+            << section(QStringLiteral("PM2"), none, none, QStringLiteral("5"),
                        QStringLiteral("5,0x5AA5"))
             << "PM2" << none << QStringLiteral("1") << none << -1 << -1 << 0 << QStringLiteral("5:23205");
 
     // Blocks of consecutive registers, at most 48 values.
     QTest::newRow("two blocks")
-            << section(QStringLiteral("PM2"), QStringLiteral("1"), none, QStringLiteral("200,101,100,102"))
+            << section(QStringLiteral("PM2"), none, none, QStringLiteral("200,101,100,102"))
             << "PM2" << none << QStringLiteral("4@2@1@3") << none << -1 << -1 << 0
             << QStringLiteral("100:1,2,3 200:4");
     QStringList sixty;
     for (int i = 0; i < 60; ++i)
         sixty << QString::number(i);
     QTest::newRow("60 registers in 48 and 12")
-            << section(QStringLiteral("PM2"), QStringLiteral("1"), none, range(1000, 60)) << "PM2" << none
+            << section(QStringLiteral("PM2"), none, none, range(1000, 60)) << "PM2" << none
             << sixty.join(QLatin1Char('@')) << none << -1 << -1 << 0
             << QStringLiteral("1000:") + sixty.mid(0, 48).join(QLatin1Char(',')) + QStringLiteral(" 1048:")
                     + sixty.mid(48).join(QLatin1Char(','));
@@ -278,7 +282,7 @@ void TestPmConfigMaps::installedMaps_data()
     QTest::addColumn<QStringList>("blocks");   // "start:count" of each block
 
     const QString pm1 = QStringLiteral("Feeder 1@1@2@0@100@1@0@1@110@15@1000@100@1@0");
-    const QString pm2 = repeated(QStringLiteral("1"), 15) + QStringLiteral("@Feeder 2");
+    const QString pm2 = repeated(QStringLiteral("1"), 14) + QStringLiteral("@Feeder 2");
     const QString pm3 = QStringLiteral("1000@5@20000@110@2@0@1@0@50@15@5@") + repeated(QStringLiteral("1"), 4);
     const QString pm3Setpoints = repeated(QStringLiteral("1"), 12);
     for (const char *language : {"English", "Persian"}) {

@@ -1,7 +1,9 @@
 // Exchange files of projects and project groups: the bytes written, the round
 // trip through file and exchange text, the name clash, and the refusal of
 // damaged files and failed writes without a trace in the database.
+#include "csieddevicerecord.h"
 #include "gexchangefile.h"
+#include "gpmlayout.h"
 #include "gsettingranges.h"
 #include "modalcloser.h"
 #include "projectfixture.h"
@@ -148,6 +150,7 @@ private slots:
     void exportFailures_data();
     void exportFailures();
     void storedNameExportsAsItStands();
+    void earlierMetersComeInTodaysLayout();
     void lineBreaksInValues_data();
     void lineBreaksInValues();
     void groupRoundTrip();
@@ -168,6 +171,66 @@ void TestExchange::init()
 void TestExchange::cleanup()
 {
     m_session.reset();
+}
+
+// A project file of an earlier build holding its library's PM1, PM2 and PM3
+// (values in their first order, setup registers that write the meter's
+// address and clock): brought in, the meters read in today's layout, and the
+// write tables the image embeds write neither the address nor the clock.
+void TestExchange::earlierMetersComeInTodaysLayout()
+{
+    QFile earlier(TestInstallation::sourceDir() + QStringLiteral("/tests/db/data/earlier_meters.sql"));
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QVERIFY(exec(QStringLiteral("delete from CsModel where Id in (30, 31, 32)")));
+    for (const QByteArray &line : earlier.readAll().split('\n')) {
+        if (line.startsWith("INSERT"))
+            QVERIFY(exec(QString::fromUtf8(line).trimmed()));
+    }
+    const int original = Sample::createProject(m_group, QStringLiteral("Meters"));
+    const QStringList kinds{QStringLiteral("PM1"), QStringLiteral("PM2"), QStringLiteral("PM3")};
+    for (int k = 0; k < 3; ++k) {
+        QVERIFY(exec(QStringLiteral("insert into CsDevice (Id, ProjectId, DeviceId, Name, ManuId, Category, ModelId, "
+                                    "ConnectionType, ConfigParam1, ConfigParam2, ConfigParam3, ConfigParam4, "
+                                    "ConfigChsParam4, ConfigParam5) select %1, %2, DeviceId, Name, ManuId, 6, Id, '%3', "
+                                    "'1@1@0@%4@2@1@%5@%5', ConfigParam2, ConfigParam3, ConfigParam4, ConfigChsParam4, "
+                                    "ConfigParam5 from CsModel where Id = %6")
+                             .arg(500 + k)
+                             .arg(original)
+                             .arg(kinds.at(k))
+                             .arg(4 + k)
+                             .arg(k)
+                             .arg(30 + k)));
+    }
+    const QString text = exportedText(original);
+    QVERIFY(text.contains(QStringLiteral("8208@2024@1@1@1")));   // the earlier clock write
+    int copy = 0;
+    QCOMPARE(gGlobal->importProject(QString(), &copy, m_otherGroup), 0);
+
+    const QList<QList<int>> kept{{4107}, {8193, 8208, 8209, 8210, 8211, 8212, 8213},
+                                 {12288, 12308, 12309, 12310, 12311, 12312, 12313}};
+    QSqlQuery ids(*gGlobal->database);
+    QVERIFY(ids.exec(QStringLiteral("select Id, ConnectionType from CsDevice where ProjectId = %1 order by Id").arg(copy)));
+    int meters = 0;
+    while (ids.next()) {
+        const int k = int(kinds.indexOf(ids.value(1).toString()));
+        QVERIFY(k >= 0);
+        CsIedDeviceRecord meter;
+        QVERIFY(meter.load(ids.value(0).toInt(), *gGlobal->query));
+        QCOMPARE(meter.ConfigLayout, GPmLayout::current(kinds.at(k)));
+        QVERIFY(meter.buildWriteTable() > 0);
+        QList<int> written;
+        for (int i = 0; i + 3 < int(meter.writeTable.size()) && meter.writeTable[size_t(i)] != 0;) {
+            const int first = meter.writeTable[size_t(i + 1)] | (meter.writeTable[size_t(i + 2)] << 8);
+            const int n = meter.writeTable[size_t(i + 3)];
+            for (int r = 0; r < n; ++r)
+                written << first + r;
+            i += 4 + 2 * n;
+        }
+        for (int reg : kept.at(k))
+            QVERIFY2(!written.contains(reg), qPrintable(QStringLiteral("%1 %2").arg(kinds.at(k)).arg(reg)));
+        ++meters;
+    }
+    QCOMPARE(meters, 3);
 }
 
 // An earlier program stored names that the dialogs now refuse: the export
@@ -397,6 +460,7 @@ void TestExchange::importRefusals_data()
         row[5] = category;
         row[7] = kind;
         row[8] = QString();
+        row[11] = GPmLayout::current(kind);   // a meter's values in today's rows
         row[field] = values;
         return projectText(header(QStringLiteral("1,0,0,0,0,0")), {project, row.join(QChar(0x07))}).toUtf8();
     };

@@ -177,6 +177,7 @@ void TestLibraryFile::readRefuses_data()
     meterLines[3] = row(element);
     QStringList model = meterLines.at(4).split(kSep);
     model[6] = QStringLiteral("Meter@1@2@0@300000");
+    model[7] = QStringLiteral("2");   // in today's rows
     meterLines[4] = row(model);
     QTest::newRow("meter setting out of its range") << meterLines.join(kBreak) << malformed;
     QTest::newRow("huge count") << withLine(1, row({QStringLiteral("V5.0.0"), QStringLiteral("a"), QStringLiteral("b"),

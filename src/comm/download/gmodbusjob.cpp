@@ -85,6 +85,7 @@ void GModbusJob::setMeter(int address, const QString &kind, const QString &confi
                           const QString &display, const QString &setpoints)
 {
     m_slave = quint8(address & 0xFF);
+    m_address = address;
     m_kind = kind;
     m_config = config;
     m_display = display;
@@ -94,6 +95,7 @@ void GModbusJob::setMeter(int address, const QString &kind, const QString &confi
 void GModbusJob::setCard(const QString &kind, int slot, const QString &config, const QString &mapSection)
 {
     m_slave = quint8(slot & 0xFF);
+    m_address = slot;
     m_slot = slot;
     m_kind = kind;
     m_config = config;
@@ -147,16 +149,29 @@ bool GModbusJob::runStep()
 }
 
 // A meter's address 0 means that it has none yet; a request to address 0 would
-// reach every meter on the line, so nothing is sent. An AC card in the first
-// slot takes address 0 as its own: its requests go there.
+// reach every meter on the line, so nothing is sent. The same holds for a
+// stored address whose low 8 bits, the address sent, are 0 (256, 512...). An
+// AC card in the first slot takes address 0 as its own: its requests go there.
 bool GModbusJob::prepare()
 {
     if (m_mode != AcCard && m_slave == 0) {
-        m_sink(QStringLiteral("MODBUS address 0 is the broadcast address: a write to it reaches every meter on the line. "
-                              "Nothing was sent."));
-        m_refusal = tr("This power meter has no MODBUS address yet: its Modbus Address is 0, the broadcast address, "
-                       "and a write to it would reach every meter on the line. Nothing was sent.\n"
-                       "Set the meter's Modbus Address in the Property Editor, save the project and try again.");
+        m_sink(m_address == 0
+                       ? QStringLiteral("MODBUS address 0 is the broadcast address: a write to it reaches every meter "
+                                        "on the line. Nothing was sent.")
+                       : QStringLiteral("MODBUS address %1 is sent as 0, the broadcast address: a write to it reaches "
+                                        "every meter on the line. Nothing was sent.")
+                                 .arg(m_address));
+        m_refusal = m_address == 0
+                ? tr("This power meter has no MODBUS address yet: its Modbus Address is 0, the broadcast address, "
+                     "and a write to it would reach every meter on the line. Nothing was sent.\n"
+                     "Set the meter's Modbus Address in the Property Editor to a value from 1 to 247, save the "
+                     "project and try again.")
+                : tr("This power meter's Modbus Address is %1, outside the range 1 to 247 of a meter's address: "
+                     "its low 8 bits, the address a request carries, are 0, the broadcast address, and a write "
+                     "to it would reach every meter on the line. Nothing was sent.\n"
+                     "Set the meter's Modbus Address in the Property Editor to a value from 1 to 247, save the "
+                     "project and try again.")
+                          .arg(m_address);
         return false;
     }
     if (m_mode == PmSyncTime) {

@@ -102,6 +102,7 @@ private:
     std::function<QDateTime()> m_now;
 
     quint8 m_slave = 0;
+    int m_address = 0;   // as stored; its low 8 bits are m_slave
     QString m_kind;
     QString m_config;
     QString m_display;

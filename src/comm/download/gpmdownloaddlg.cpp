@@ -1,6 +1,7 @@
 #include "gpmdownloaddlg.h"
 
 #include "csieddevicerecord.h"
+#include "gpmlayout.h"
 
 namespace {
 
@@ -20,7 +21,11 @@ void GPMDownloadDlg::setParam(const CsIedDeviceRecord *meter)
 {
     if (!meter)
         return;
-    job().setMeter(meter->Address, meter->ConnectionType, meter->ConfigParam2, meter->ConfigParam3,
-                   meter->ConfigParam5);
+    // Values of a layout the program does not know (told when the meter was
+    // read) are not sent: the job finds the configuration incomplete and
+    // says where to set it.
+    const bool readable = GPmLayout::inTodaysRows(meter->ConnectionType, meter->ConfigLayout, meter->ConfigParam2);
+    job().setMeter(meter->Address, meter->ConnectionType, readable ? meter->ConfigParam2 : QString(),
+                   meter->ConfigParam3, meter->ConfigParam5);
     pTxt3->setText(tr("MODBUS Address : %1").arg(job().slaveAddress()));
 }

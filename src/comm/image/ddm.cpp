@@ -6,6 +6,7 @@
 #include "cspoint.h"
 #include "csprojectrecord.h"
 #include "csrackrecord.h"
+#include "gpmlayout.h"
 #include "gsettingranges.h"
 
 
@@ -421,6 +422,18 @@ bool DDM::createLinkedIedDatabases()
             warn(QStringLiteral("The IED \"%1\" at position %2 is left out: the image holds IEDs at positions 1 to %3 only.")
                      .arg(record->Name).arg(k + 1).arg(kIedBlocks));
             continue;
+        }
+        // A meter whose values are of a layout the program does not know
+        // keeps the setup registers made for them: they are not built in.
+        if (!GPmLayout::inTodaysRows(record->ConnectionType, record->ConfigLayout, record->ConfigParam2)) {
+            m_error = tr("The power meter \"%1\" keeps configuration values of a layout this program does not "
+                         "know, and setup registers made from them.\r\n"
+                         "Open the meter's Configuration dialog, set its values and press Save, save the project "
+                         "and build the configuration again.")
+                              .arg(record->Name);
+            m_logText = QStringLiteral("Power meter \"%1\": configuration values of an unknown layout.")
+                                .arg(record->Name);
+            return false;
         }
         if (!createLinkedIedDatabase(k, record))
             return false;

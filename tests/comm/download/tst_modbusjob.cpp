@@ -353,26 +353,46 @@ void TestModbusJob::broadcastAddressRefused_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("address");
-    QTest::newRow("meter update, address 0") << int(GModbusJob::PmUpdate) << 0;
-    QTest::newRow("meter time, address 256") << int(GModbusJob::PmSyncTime) << 256;
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("named");   // what the refusal says of the stored address
+    QTest::newRow("meter update, address 0")
+            << int(GModbusJob::PmUpdate) << 0
+            << "MODBUS address 0 is the broadcast address: a write to it reaches every meter on the line. "
+               "Nothing was sent."
+            << "its Modbus Address is 0, the broadcast address";
+    QTest::newRow("meter time, address 256")
+            << int(GModbusJob::PmSyncTime) << 256
+            << "MODBUS address 256 is sent as 0, the broadcast address: a write to it reaches every meter on the "
+               "line. Nothing was sent."
+            << "Modbus Address is 256, outside the range 1 to 247";
+    QTest::newRow("meter update, address 512")
+            << int(GModbusJob::PmUpdate) << 512
+            << "MODBUS address 512 is sent as 0, the broadcast address: a write to it reaches every meter on the "
+               "line. Nothing was sent."
+            << "Modbus Address is 512, outside the range 1 to 247";
 }
 
 // A meter's address 0 is no address yet, and a write to it would reach every
-// meter on the line: the job says so before anything is sent, and why trying
-// again as it stands cannot help.
+// meter on the line, as would one whose low 8 bits are 0: the job says so,
+// naming the stored address and the range of a meter's address, before
+// anything is sent, and why trying again as it stands cannot help.
 void TestModbusJob::broadcastAddressRefused()
 {
     QFETCH(int, mode);
     QFETCH(int, address);
+    QFETCH(QString, line);
+    QFETCH(QString, named);
     makeJob(GModbusJob::Mode(mode), QStringLiteral("/dev/null"));
     useFake();
     m_job->setMeter(address, QStringLiteral("PM2"), repeated("1", 22), repeated("1", 5), QString());
     run();
     QVERIFY(m_failed);
     QCOMPARE(m_step, 0);
-    QCOMPARE(m_lines, QStringList{"MODBUS address 0 is the broadcast address: a write to it reaches every meter on "
-                                  "the line. Nothing was sent."});
-    QVERIFY2(m_job->refusal().contains(QLatin1String("Set the meter's Modbus Address")), qPrintable(m_job->refusal()));
+    QCOMPARE(m_lines, QStringList{line});
+    QVERIFY2(m_job->refusal().contains(named), qPrintable(m_job->refusal()));
+    QVERIFY2(m_job->refusal().contains(QLatin1String("Set the meter's Modbus Address in the Property Editor to a "
+                                                     "value from 1 to 247")),
+             qPrintable(m_job->refusal()));
     QVERIFY(!m_job->link().isOpen());
     QCOMPARE(m_fake->writeCount(), 0);
 }

@@ -12,6 +12,7 @@
 #include "csprojectrecord.h"
 #include "csrackrecord.h"
 #include "ddm.h"
+#include "gpmlayout.h"
 
 #include <QFile>
 #include <QtTest>
@@ -294,6 +295,7 @@ private Q_SLOTS:
     void groupLimits();
     void tooManyRegisterRows();
     void setupRegistersOverflow();
+    void meterOfUnknownLayoutIsNotBuilt();
     void outputsThatWouldOverlap();
     void refusedOutputsKeepTheirPlace();
     void wideRegisterAtTheEndOfTheMap();
@@ -518,6 +520,28 @@ void TestDdm::setupRegistersOverflow()
     DDM fits(f.source);
     QVERIFY2(fits.build(), qPrintable(fits.errorText()));
     QCOMPARE(fits.logText(), QString());
+}
+
+// A meter whose stored values fit no layout keeps the setup registers made
+// for them (here its slave address): the build stops and names the meter and
+// where to set it; marked as today's, the same meter builds.
+void TestDdm::meterOfUnknownLayoutIsNotBuilt()
+{
+    Fixture f;
+    CsIedDeviceRecord *meter = f.addIed(0);
+    meter->ConnectionType = QStringLiteral("PM2");
+    meter->Name = QStringLiteral("Feeder 9");
+    meter->ConfigParam2 = QStringLiteral("1@2@3");
+    meter->ConfigChsParam4 = QStringLiteral("8193@1@1@1@1");
+    DDM ddm(f.source);
+    QVERIFY(!ddm.build());
+    QVERIFY2(ddm.errorText().startsWith(QLatin1String("The power meter \"Feeder 9\" keeps configuration values of a "
+                                                      "layout this program does not know")),
+             qPrintable(ddm.errorText()));
+    QVERIFY2(ddm.errorText().contains(QLatin1String("Open the meter's Configuration dialog")), qPrintable(ddm.errorText()));
+    meter->ConfigLayout = GPmLayout::current(meter->ConnectionType);
+    DDM marked(f.source);
+    QVERIFY2(marked.build(), qPrintable(marked.errorText()));
 }
 
 // A pair output that lands on the output entry a single output took is
