@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 
 namespace GDocumentation {
 
@@ -119,7 +120,12 @@ QString projectLogoPath(const CsProjectRecord &project)
                                                                                : confined));
 }
 
-bool saveDiagramPicture(GGraph *graph)
+QString diagramPictureFile()
+{
+    return QStringLiteral("tmp/ostrale.png");
+}
+
+bool saveDiagramPicture(GGraph *graph, QString *cause)
 {
     QImage picture(1200, 600, QImage::Format_RGB32);
     picture.fill(QColor(255, 255, 255));
@@ -128,18 +134,24 @@ bool saveDiagramPicture(GGraph *graph)
         for (GMeta *item : std::as_const(graph->items))
             item->draw(&painter, 0.0, 0.0);
     painter.end();
-    return picture.save(QStringLiteral("tmp/ostrale.png"), "PNG");
+    // A disk that fills up on the way leaves no empty or cut picture behind.
+    QSaveFile file(diagramPictureFile());
+    if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit())
+        return true;
+    if (cause)
+        *cause = writeFailureCause(file.fileName(), file.errorString());
+    return false;
 }
 
-bool collect(GDocData &data, GGraphView *view, const Progress &progress)
+bool collect(GDocData &data, GGraphView *view, const Progress &progress, QString *cause)
 {
-    if (!collectDiagram(data, view, progress))
+    if (!collectDiagram(data, view, progress, cause))
         return false;
     collectDocumentationData(data, progress);
     return true;
 }
 
-bool collectDiagram(GDocData &data, GGraphView *view, const Progress &progress)
+bool collectDiagram(GDocData &data, GGraphView *view, const Progress &progress, QString *cause)
 {
     const QString work = QDir::currentPath();
     data.checkBoxNoPath = work + QStringLiteral("/images/system/checkboxno.png");
@@ -151,7 +163,7 @@ bool collectDiagram(GDocData &data, GGraphView *view, const Progress &progress)
     if (!data.cpu)
         return false;
     report(progress, 1, 50);
-    if (!saveDiagramPicture(view->graph))
+    if (!saveDiagramPicture(view->graph, cause))
         return false;
     report(progress, 1, 100);
     return true;
@@ -203,13 +215,14 @@ void collectDocumentationData(GDocData &data, const Progress &progress)
     report(progress, 3, 100);
 }
 
-QString buildDocumentation(const CsProjectRecord &project, int pageWidth, int pageHeight, GGraphView *view)
+QString buildDocumentation(const CsProjectRecord &project, int pageWidth, int pageHeight, GGraphView *view,
+                           QString *cause)
 {
     Q_UNUSED(pageHeight);
     if (!view)
         view = GDiagramServices::instance()->activeView();
     GDocData data;
-    if (!collect(data, view))
+    if (!collect(data, view, Progress(), cause))
         return QString();
     QString text = titlePage(project);
     text += diagramPage(pageWidth);
