@@ -726,7 +726,14 @@ void GMainWindow::runExcelExport()
     const QString base = GExcelExport::baseName(*project);
     const QString file = GExcelExport::workbookFile(base);
     // An earlier workbook of the project is replaced only when the user
-    // agrees, and only when it can be written over.
+    // agrees, and only when it can be written over; a folder of its name is
+    // no workbook to replace.
+    if (QFileInfo(file).isDir()) {
+        GMessageBox::critical(this, tr("Error"),
+                              tr("Sorry! The Excel file [%1] could not be written: %2.")
+                                      .arg(shownPath(file), writeFailureCause(file, QString())));
+        return;
+    }
     if (QFileInfo::exists(file)) {
         if (GMessageBox::question(this, tr("Zandrel"),
                                   GMessageBox::markup(tr("The file [%1] exists already.<br>Do you want to replace it?")
