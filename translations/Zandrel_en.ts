@@ -1372,6 +1372,10 @@ Do you want to open project Now?<byte value="xd"/>
         <source>the disk is full</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GGlobal</name>
@@ -2156,6 +2160,10 @@ Then you can start download database.</source>
     </message>
     <message>
         <source>Sorry! The Excel file [%1] could not be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry! The diagram picture [%1] could not be written: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4032,6 +4040,10 @@ Take the lock over?</source>
     </message>
     <message>
         <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
