@@ -19,6 +19,7 @@
 #include "gproobject.h"
 #include "grtudevice.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -134,9 +135,14 @@ bool saveDiagramPicture(GGraph *graph, QString *cause)
         for (GMeta *item : std::as_const(graph->items))
             item->draw(&painter, 0.0, 0.0);
     painter.end();
-    // A disk that fills up on the way leaves no empty or cut picture behind.
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    // A disk that fills up on the way leaves no empty or cut picture behind,
+    // and the write that fails says why.
     QSaveFile file(diagramPictureFile());
-    if (file.open(QIODevice::WriteOnly) && picture.save(&file, "PNG") && file.commit())
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, png) && file.commit())
         return true;
     if (cause)
         *cause = writeFailureCause(file.fileName(), file.errorString());
