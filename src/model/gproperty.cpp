@@ -5,8 +5,8 @@
 #include "gmeta.h"
 #include "gproitem.h"
 #include "gprolineedit.h"
-#include "gprospinbox.h"
 #include "gproobject.h"
+#include "gprospinbox.h"
 #include "qtcolorcombobox.h"
 
 #include <QApplication>
