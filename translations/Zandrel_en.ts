@@ -1377,6 +1377,10 @@ Do you want to open project Now?<byte value="xd"/>
         <source>the disk is full</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GGlobal</name>
@@ -2161,6 +2165,10 @@ Then you can start download database.</source>
     </message>
     <message>
         <source>Sorry! The Excel file [%1] could not be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry! The diagram picture [%1] could not be written: %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4146,6 +4154,10 @@ Take the lock over?</source>
     <message>
         <source>The power meters stored in an earlier layout could not be brought up to date; the database is left as it was:
 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number from %1 to %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

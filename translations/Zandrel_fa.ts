@@ -1392,6 +1392,10 @@ Do you want to open project Now?<byte value="xd" />
         <source>the disk is full</source>
         <translation>دیسک پر است</translation>
     </message>
+    <message>
+        <source>a folder of that name is in the way</source>
+        <translation>پوشه‌ای به همین نام سر راه است</translation>
+    </message>
 </context>
 <context>
     <name>GGlobal</name>
@@ -2190,6 +2194,10 @@ Then you can start download database.</source>
     <message>
         <source>Sorry! The Excel file [%1] could not be written: %2.</source>
         <translation>متأسفیم! فایل اکسل [%1] نوشته نشد: %2.</translation>
+    </message>
+    <message>
+        <source>Sorry! The diagram picture [%1] could not be written: %2.</source>
+        <translation>متأسفیم! تصویر نمودار [%1] نوشته نشد: %2.</translation>
     </message>
 </context>
 <context>
@@ -4223,6 +4231,10 @@ Take the lock over?</source>
 %1</source>
         <translation>کنتورهایی که با چینش پیشین ذخیره شده‌اند به‌روز نشدند؛ پایگاه داده همان‌گونه که بود رها شد:
 %1</translation>
+    </message>
+    <message>
+        <source>A number from %1 to %2</source>
+        <translation>عددی از %1 تا %2</translation>
     </message>
 </context>
 <context>

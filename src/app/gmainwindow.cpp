@@ -66,6 +66,15 @@ QIcon actionIcon(const char *file)
     return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
+// The report and the workbook stop when the diagram picture cannot be
+// written: the box says which file and why.
+void tellPictureFailed(QWidget *parent, const QString &cause)
+{
+    GMessageBox::critical(parent, GMainWindow::tr("Error"),
+                          GMainWindow::tr("Sorry! The diagram picture [%1] could not be written: %2.")
+                                  .arg(shownPath(GDocumentation::diagramPictureFile()), cause));
+}
+
 } // namespace
 
 GMainWindow::GMainWindow(QWidget *parent, const char *name, Qt::WindowFlags f)
@@ -665,9 +674,15 @@ void GMainWindow::runReport()
                                                   + engine->errorText().toHtmlEscaped()));
         return;
     }
+    QString pictureCause;
     const QString text = project ? GDocumentation::buildDocumentation(*project, engine->printableWidth(),
-                                                                      engine->printableHeight())
+                                                                      engine->printableHeight(), nullptr,
+                                                                      &pictureCause)
                                  : QString();
+    if (!pictureCause.isEmpty()) {
+        tellPictureFailed(this, pictureCause);
+        return;
+    }
     if (text.isEmpty()) {
         GMessageBox::information(this, tr("Warning"), tr("Sorry! You do not have any RTU or CPU Protocol definition yet."));
         return;
@@ -711,7 +726,14 @@ void GMainWindow::runExcelExport()
     const QString base = GExcelExport::baseName(*project);
     const QString file = GExcelExport::workbookFile(base);
     // An earlier workbook of the project is replaced only when the user
-    // agrees, and only when it can be written over.
+    // agrees, and only when it can be written over; a folder of its name is
+    // no workbook to replace.
+    if (QFileInfo(file).isDir()) {
+        GMessageBox::critical(this, tr("Error"),
+                              tr("Sorry! The Excel file [%1] could not be written: %2.")
+                                      .arg(shownPath(file), writeFailureCause(file, QString())));
+        return;
+    }
     if (QFileInfo::exists(file)) {
         if (GMessageBox::question(this, tr("Zandrel"),
                                   GMessageBox::markup(tr("The file [%1] exists already.<br>Do you want to replace it?")
@@ -739,6 +761,8 @@ void GMainWindow::runExcelExport()
     else if (result == GExcelExport::NoSheets)
         GMessageBox::critical(this, tr("Error"),
                               GMessageBox::markup(tr("Sorry! Your configuration file in the \"init/csExce_en.conf\" is currupted.<br>Repair file and try again.")));
+    else if (result == GExcelExport::PictureFailed)
+        tellPictureFailed(this, cause);
     else if (result == GExcelExport::SaveFailed)
         GMessageBox::critical(this, tr("Error"),
                               tr("Sorry! The Excel file [%1] could not be written: %2.").arg(shownPath(file), cause));

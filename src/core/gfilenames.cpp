@@ -111,6 +111,8 @@ QString writeFailureCause(const QString &path, const QString &systemText)
         return (folder.exists() ? QCoreApplication::translate("GFileNames", "%1 is no folder")
                                 : QCoreApplication::translate("GFileNames", "the folder %1 does not exist"))
                 .arg(shownPath(folder.filePath()));
+    if (file.isDir())
+        return QCoreApplication::translate("GFileNames", "a folder of that name is in the way");
     if (file.fileName().toUtf8().size() > kMaxFileNameBytes)
         return QCoreApplication::translate("GFileNames", "the file name is too long");
     if (!folder.isWritable() || (file.exists() && !file.isWritable()))

@@ -34,8 +34,9 @@ QString confinedImagePath(const QString &path);
 QString shownPath(const QString &path);
 
 // Why the file could not be written, in the user's words: its folder is
-// missing, its name is too long, there is no right to write it, or the disk
-// is full; otherwise the system's own text of the failure.
+// missing, a folder of its name is in the way, its name is too long, there is
+// no right to write it, or the disk is full; otherwise the system's own text
+// of the failure.
 QString writeFailureCause(const QString &path, const QString &systemText);
 
 // Writes all of bytes, going on after a short write (which the file reports

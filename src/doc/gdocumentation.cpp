@@ -20,9 +20,11 @@
 #include "gproobject.h"
 #include "grtudevice.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 
 namespace GDocumentation {
 
@@ -120,7 +122,12 @@ QString projectLogoPath(const CsProjectRecord &project)
                                                                                : confined));
 }
 
-bool saveDiagramPicture(GGraph *graph)
+QString diagramPictureFile()
+{
+    return QStringLiteral("tmp/ostrale.png");
+}
+
+bool saveDiagramPicture(GGraph *graph, QString *cause)
 {
     QImage picture(1200, 600, QImage::Format_RGB32);
     picture.fill(QColor(255, 255, 255));
@@ -129,18 +136,29 @@ bool saveDiagramPicture(GGraph *graph)
         for (GMeta *item : std::as_const(graph->items))
             item->draw(&painter, 0.0, 0.0);
     painter.end();
-    return picture.save(QStringLiteral("tmp/ostrale.png"), "PNG");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    // A disk that fills up on the way leaves no empty or cut picture behind,
+    // and the write that fails says why.
+    QSaveFile file(diagramPictureFile());
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, png) && file.commit())
+        return true;
+    if (cause)
+        *cause = writeFailureCause(file.fileName(), file.errorString());
+    return false;
 }
 
-bool collect(GDocData &data, GGraphView *view, const Progress &progress)
+bool collect(GDocData &data, GGraphView *view, const Progress &progress, QString *cause)
 {
-    if (!collectDiagram(data, view, progress))
+    if (!collectDiagram(data, view, progress, cause))
         return false;
     collectDocumentationData(data, progress);
     return true;
 }
 
-bool collectDiagram(GDocData &data, GGraphView *view, const Progress &progress)
+bool collectDiagram(GDocData &data, GGraphView *view, const Progress &progress, QString *cause)
 {
     const QString work = QDir::currentPath();
     data.checkBoxNoPath = work + QStringLiteral("/images/system/checkboxno.png");
@@ -152,7 +170,7 @@ bool collectDiagram(GDocData &data, GGraphView *view, const Progress &progress)
     if (!data.cpu)
         return false;
     report(progress, 1, 50);
-    if (!saveDiagramPicture(view->graph))
+    if (!saveDiagramPicture(view->graph, cause))
         return false;
     report(progress, 1, 100);
     return true;
@@ -204,13 +222,14 @@ void collectDocumentationData(GDocData &data, const Progress &progress)
     report(progress, 3, 100);
 }
 
-QString buildDocumentation(const CsProjectRecord &project, int pageWidth, int pageHeight, GGraphView *view)
+QString buildDocumentation(const CsProjectRecord &project, int pageWidth, int pageHeight, GGraphView *view,
+                           QString *cause)
 {
     Q_UNUSED(pageHeight);
     if (!view)
         view = GDiagramServices::instance()->activeView();
     GDocData data;
-    if (!collect(data, view))
+    if (!collect(data, view, Progress(), cause))
         return QString();
     QString text = titlePage(project);
     text += diagramPage(pageWidth);

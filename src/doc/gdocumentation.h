@@ -34,24 +34,31 @@ QString escaped(const QString &text);
 // folder.
 QString projectLogoPath(const CsProjectRecord &project);
 
+// The diagram picture that the pages and the workbook show.
+QString diagramPictureFile();
+
 // Draws every item of the diagram into a 1200 x 600 white picture and saves
-// it as tmp/ostrale.png; false when the file cannot be written.
-bool saveDiagramPicture(GGraph *graph);
+// it as tmp/ostrale.png, whole or not at all; false when the file cannot be
+// written, and cause (when given) then says why.
+bool saveDiagramPicture(GGraph *graph, QString *cause = nullptr);
 
 // Fills rtu, cpu, the picture paths and the picture of the view's diagram,
-// then the settings. False (nothing to document) without a rack, without a
-// CPU card or when the picture cannot be saved.
-bool collect(GDocData &data, GGraphView *view, const Progress &progress = Progress());
+// then the settings. False without a rack or without a CPU card (nothing to
+// document), and when the picture cannot be saved: cause (when given) then
+// says why, and stays empty otherwise.
+bool collect(GDocData &data, GGraphView *view, const Progress &progress = Progress(), QString *cause = nullptr);
 // The first half of collect: rtu, cpu, the picture paths and the picture.
-bool collectDiagram(GDocData &data, GGraphView *view, const Progress &progress = Progress());
+bool collectDiagram(GDocData &data, GGraphView *view, const Progress &progress = Progress(),
+                    QString *cause = nullptr);
 // The five settings collections of the data's rtu and cpu.
 void collectDocumentationData(GDocData &data, const Progress &progress = Progress());
 
 // The whole documentation of the project drawn in view (the active project
 // window when view is null); the empty text when there is nothing to
-// document. pageWidth is the printable width in report pixels.
+// document or the diagram picture cannot be written (cause, when given, then
+// says why). pageWidth is the printable width in report pixels.
 QString buildDocumentation(const CsProjectRecord &project, int pageWidth, int pageHeight,
-                           GGraphView *view = nullptr);
+                           GGraphView *view = nullptr, QString *cause = nullptr);
 
 // The real-time point list of a table name ("table_ai" ...) and section
 // ("realAi_DNP" ...) for the project and the data's rack, read as the

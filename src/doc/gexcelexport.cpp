@@ -280,8 +280,14 @@ QString exportExcel(const CsProjectRecord &project, const QString &baseName, GGr
         view = GDiagramServices::instance()->activeView();
     GDocData data;
     data.projectLogoPath = GDocumentation::projectLogoPath(project);
-    if (!GDocumentation::collectDiagram(data, view, progress))
-        return NothingToExport;
+    QString pictureCause;
+    if (!GDocumentation::collectDiagram(data, view, progress, &pictureCause)) {
+        if (pictureCause.isEmpty())
+            return NothingToExport;
+        if (cause)
+            *cause = pictureCause;
+        return PictureFailed;
+    }
 
     report(progress, 2, 10);
     report(progress, 2, 20);

@@ -15,10 +15,11 @@ class GGraphView;
 namespace GExcelExport {
 
 // Results besides the base name of a written workbook.
-inline const QString NothingToExport;                        // no rack, CPU card or picture
+inline const QString NothingToExport;                        // no rack or CPU card
 inline const QString TemplateFailed = QStringLiteral("-3");  // no copy of the template opens
 inline const QString NoSheets = QStringLiteral("-4");        // the copy holds no sheet
 inline const QString SaveFailed = QStringLiteral("-5");      // the workbook could not be written
+inline const QString PictureFailed = QStringLiteral("-6");   // the diagram picture could not be written
 
 // The working directory's tmp/ and the project's name made a file name, so
 // that no name leads out of tmp/ and every name fits the file system; the
@@ -29,8 +30,8 @@ QString workbookFile(const QString &baseName);
 // Exports the project drawn in view (the active project window when null)
 // into baseName + ".xlsx", reporting (stage 1 to 11, percent) on the way;
 // returns baseName on success or one of the results above. An earlier file
-// of that name is replaced only by a complete workbook. With SaveFailed,
-// cause (when given) says why the file could not be written.
+// of that name is replaced only by a complete workbook. With SaveFailed and
+// PictureFailed, cause (when given) says why the file could not be written.
 QString exportExcel(const CsProjectRecord &project, const QString &baseName, GGraphView *view = nullptr,
                     const GDocumentation::Progress &progress = GDocumentation::Progress(), QString *cause = nullptr);
 

@@ -167,6 +167,14 @@ bool GProItem::checkValue(const QString &text) const
     return false;
 }
 
+void GProItem::refuseOutOfRange() const
+{
+    GMessageBox box(GMessageBox::Information, QObject::tr("Tips"),
+                    QObject::tr("A number from %1 to %2").arg(minValue).arg(maxValue));
+    box.addButton(QObject::tr("Ok"), GMessageBox::AcceptRole);
+    box.exec();
+}
+
 void GProItem::loadOptions(const QVariant &keyValue)
 {
     options.clear();

@@ -43,6 +43,9 @@ public:
 
     // Whether typed text is acceptable; tells the user when it is not.
     bool checkValue(const QString &text) const;
+    // Tells the user that a typed number lies outside the range of a spin
+    // box, stating the range.
+    void refuseOutOfRange() const;
     // Settings, channel names and setup-register names are stored in
     // "@"-joined texts, which have no escape: a text holding "@" cannot be
     // stored. The refusal names the field (or the text) in label.

@@ -6,11 +6,13 @@
 #include "gproitem.h"
 #include "gprolineedit.h"
 #include "gproobject.h"
+#include "gprospinbox.h"
 #include "qtcolorcombobox.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -152,6 +154,7 @@ void GProItemEditorProvider::createEditor()
         auto *edit = new GProLineEdit(m_parent);
         connect(edit, &GProLineEdit::sigValChanged, this, &GProItemEditorProvider::dealChangedVal);
         connect(edit, &QLineEdit::returnPressed, this, &GProItemEditorProvider::dealChangedVal);
+        edit->installEventFilter(this);
         m_editor = edit;
         break;
     }
@@ -175,9 +178,13 @@ void GProItemEditorProvider::createEditor()
         break;
     }
     case GProItem::SpinBoxEditor: {
-        auto *spin = new QSpinBox(m_parent);
+        auto *spin = new GProSpinBox(m_parent);
         spin->setRange(m_item->minValue, m_item->maxValue);
         connect(spin, qOverload<int>(&QSpinBox::valueChanged), this, &GProItemEditorProvider::dealChangedVal);
+        connect(spin, &GProSpinBox::sigRefused, this, [this] {
+            if (m_item)
+                m_item->refuseOutOfRange();
+        });
         m_editor = spin;
         break;
     }
@@ -265,7 +272,7 @@ void GProItemEditorProvider::setValue(const QVariant &value)
         static_cast<QtColorComboBox *>(m_editor.data())->selectColor(value.value<QColor>());
         break;
     case GProItem::SpinBoxEditor:
-        static_cast<QSpinBox *>(m_editor.data())->setValue(value.toInt());
+        static_cast<GProSpinBox *>(m_editor.data())->setValueBeforeEdit(value.toInt());
         break;
     default:
         break;
@@ -314,6 +321,9 @@ void GProItemEditorProvider::dealChangedVal()
             return;
         }
         value = edit->text();
+        // Escape and a later refusal come back to the text taken last.
+        if (edit->restoreText() != edit->text())
+            edit->setText(edit->text());
         break;
     }
     case GProItem::CheckBoxEditor:
@@ -339,6 +349,19 @@ void GProItemEditorProvider::dealChangedVal()
         return;   // image, dlg and checklist report no value here
     }
     Q_EMIT valChanged(value);
+}
+
+bool GProItemEditorProvider::eventFilter(QObject *watched, QEvent *event)
+{
+    // Escape in the text editor brings back the text from before the edit.
+    if (watched == m_editor && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        auto *edit = static_cast<GProLineEdit *>(m_editor.data());
+        edit->setText(edit->restoreText());
+        edit->selectAll();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void GProItemEditorProvider::syncMenuChecks()

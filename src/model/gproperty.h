@@ -47,6 +47,9 @@ public Q_SLOTS:
 Q_SIGNALS:
     void valChanged(const QVariant &value);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void createEditor();
     void syncMenuChecks();

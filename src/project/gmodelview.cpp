@@ -13,6 +13,7 @@
 #include "gprojectservices.h"
 #include "gproobject.h"
 #include "gproperty.h"
+#include "gfiledialog.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -215,7 +216,7 @@ void GModelView::addModel(int manuId, int elementId)
 
 void GModelView::importLibrary()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Import Model Library"), QStringLiteral("./tmp"),
+    const QString fileName = GFileDialog::getOpenFileName(this, tr("Import Model Library"), QStringLiteral("./tmp"),
                                                           tr("Library-Files (*.db)\nAll files (*.*)"));
     if (fileName.isEmpty())
         return;

@@ -19,6 +19,7 @@
 #include "gproobject.h"
 #include "grecordfields.h"
 #include "gvaluehelpers.h"
+#include "gfiledialog.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -496,8 +497,8 @@ void GModelViewItem::exportModel()
 {
     QString fileName;
     for (;;) {
-        fileName = QFileDialog::getSaveFileName(dialogParent(), tr("Export Model Library"), QStringLiteral("./tmp"),
-                                                tr("Library-Files (*.db)\nAll files (*.*)"), nullptr,
+        fileName = GFileDialog::getSaveFileName(dialogParent(), tr("Export Model Library"), QStringLiteral("./tmp"),
+                                                tr("Library-Files (*.db)\nAll files (*.*)"),
                                                 QFileDialog::DontConfirmOverwrite);
         if (fileName.isEmpty())
             return;

@@ -1,5 +1,6 @@
 #include "gpicturechooser.h"
 
+#include "gfiledialog.h"
 #include "gfilenames.h"
 #include "gmessagebox.h"
 
@@ -79,6 +80,7 @@ GPictureChooser::Outcome GPictureChooser::takePicture(const QString &chosenFile,
 
 GPictureChooser::Outcome GPictureChooser::choose(QWidget *parent, QString *relativePath)
 {
+    GFileDialog::startIn(QStringLiteral("./images"));
     QFileDialog dialog(parent, tr("Open the image file"), QStringLiteral("./images"),
                        tr("image-Files (*.bmp *.jpg *.png)"));
     dialog.setObjectName(QStringLiteral("ss"));

@@ -8,6 +8,7 @@
 #include "gprojectservices.h"
 #include "gprojectview.h"
 #include "gprojectviewitem.h"
+#include "gfiledialog.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -214,7 +215,7 @@ QString GProjectFrame::askExportFile(const QString &caption, const QString &filt
     const QString suggestion = QStringLiteral("./tmp/") + safeFileName(suggestedName, int(extension.toUtf8().size()))
             + extension;
     for (;;) {
-        QString fileName = QFileDialog::getSaveFileName(this, caption, suggestion, filter, nullptr,
+        QString fileName = GFileDialog::getSaveFileName(this, caption, suggestion, filter,
                                                         QFileDialog::DontConfirmOverwrite);
         if (fileName.isEmpty())
             return QString();
@@ -276,7 +277,7 @@ void GProjectFrame::onBtnProjectGroupExport()
 
 void GProjectFrame::onBtnImport()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Import Project"), QStringLiteral("./tmp"),
+    const QString fileName = GFileDialog::getOpenFileName(this, tr("Import Project"), QStringLiteral("./tmp"),
                                                           tr("Project-Files (*.db)"));
     if (fileName.isEmpty())
         return;
@@ -334,7 +335,7 @@ void GProjectFrame::onBtnImport()
 
 void GProjectFrame::onBtnProjectGroupImport()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, tr("Import Project"), QStringLiteral("./tmp"),
+    const QString fileName = GFileDialog::getOpenFileName(this, tr("Import Project"), QStringLiteral("./tmp"),
                                                           tr("Project-Group-Files (*.db)"));
     if (fileName.isEmpty())
         return;

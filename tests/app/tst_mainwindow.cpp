@@ -603,6 +603,26 @@ private Q_SLOTS:
         QFile::remove(file);
     }
 
+    // A folder that has the workbook's name is no earlier workbook to
+    // replace: the box says it is in the way, and the folder stays.
+    void excelReportFolderInTheWay()
+    {
+        CsProjectRecord project;
+        project.Name = QStringLiteral("Excel Test");
+        gGlobal->currentProject = &project;
+        openView(new GGraphView, true, 1);
+        const QString file = QDir::current().absoluteFilePath(QStringLiteral("tmp/Excel Test.xlsx"));
+        QVERIFY(QDir().mkpath(file));
+        ModalCloser closer;
+        m_window->excelAction->setEnabled(true);
+        m_window->excelAction->trigger();
+        gGlobal->currentProject = nullptr;
+        QCOMPARE(closer.texts, QStringList{QStringLiteral("Sorry! The Excel file [%1] could not be written: "
+                                                          "a folder of that name is in the way.").arg(file)});
+        QVERIFY(QFileInfo(file).isDir());
+        QVERIFY(QDir().rmdir(file));
+    }
+
     void refreshView()
     {
         GGraphView *view = openView(new GGraphView);

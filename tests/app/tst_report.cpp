@@ -1,7 +1,9 @@
 // The "Report" command of the main window: the warning when there is
-// nothing to document, a definition with an error, a data file that cannot be
-// written, and a run that writes the data file and opens the print preview.
+// nothing to document, a definition with an error, a data file or diagram
+// picture that cannot be written, and a run that writes the data file and
+// opens the print preview.
 #include "../project/projectfixture.h"
+#include "filesizelimit.h"
 #include "gmainwindow.h"
 #include "modalcloser.h"
 
@@ -98,6 +100,41 @@ private Q_SLOTS:
         QVERIFY(closer.texts.at(0).contains(QLatin1String("tmp/csReport1_resource_en.txt")));
         QVERIFY(!previewOpen());
         QVERIFY(m_window->reportAction->isEnabled());
+    }
+
+    // On a full disk the diagram picture cannot be written: the box names the
+    // picture and why, no picture is left behind and nothing more is made.
+    void diagramPictureOnFullDisk_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("made");   // what the command makes after the picture
+        QTest::newRow("Report") << "reportAction" << "csReport1_resource_en.txt";
+        QTest::newRow("ExcelReport") << "excelAction" << "*.xlsx*";
+    }
+
+    void diagramPictureOnFullDisk()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, made);
+        openProject(true);
+        QFile::remove(QStringLiteral("tmp/ostrale.png"));
+        auto *command = m_window->findChild<QAction *>(action);
+        QVERIFY(command);
+        command->setEnabled(true);
+        ModalCloser closer;
+        {
+            FileSizeLimit limit(1024);
+            QVERIFY(limit.isSet());
+            command->trigger();
+        }
+        const QString picture = QFileInfo(QStringLiteral("tmp/ostrale.png")).absoluteFilePath();
+        QCOMPARE(closer.captions, QStringList{QStringLiteral("Error")});
+        QCOMPARE(closer.texts, QStringList{QStringLiteral("Sorry! The diagram picture [%1] could not be written: "
+                                                          "File too large.").arg(picture)});
+        QCOMPARE(QDir(QStringLiteral("tmp")).entryList({QStringLiteral("ostrale*"), made}, QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+        QVERIFY(!previewOpen());
+        QVERIFY(command->isEnabled());
     }
 
     void preview()

@@ -434,6 +434,7 @@ void TestExcelExport::writeFailures_data()
     QTest::addColumn<QString>("cause");
     QTest::newRow("name too long") << QString(250, QLatin1Char('a')) << "name is too long";
     QTest::newRow("no folder") << "missing/workbook" << "does not exist";
+    QTest::newRow("folder in the way") << "taken" << "a folder of that name is in the way";
 }
 
 void TestExcelExport::writeFailures()
@@ -444,6 +445,8 @@ void TestExcelExport::writeFailures()
     QCOMPARE(exportNow(), m_base);
     const QString workbook = GExcelExport::workbookFile(m_base);
     const QByteArray earlier = m_session->installation().readFile(QDir::current().relativeFilePath(workbook));
+    if (name == QLatin1String("taken"))
+        QVERIFY(QDir().mkpath(GExcelExport::workbookFile(QStringLiteral("tmp/taken"))));
     QString told;
     const QString result = GExcelExport::exportExcel(*gGlobal->currentProject,
                                                      QDir::current().absoluteFilePath(QStringLiteral("tmp/") + name),

@@ -377,6 +377,110 @@ private Q_SLOTS:
         QCOMPARE(m_session->services.modifiedCalls, 2);
     }
 
+    // A typed number outside the range is refused with the range, when it is
+    // confirmed and when the editor is left, and the value stays as it was; a
+    // number in range is taken.
+    void numberOutOfRangeRefused_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("leave");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("RTU address, Return") << "dnp cpu" << "Address" << "99999" << false << "A number from 0 to 65519";
+        QTest::newRow("RTU address, left") << "dnp cpu" << "Address" << "99999" << true << "A number from 0 to 65519";
+        QTest::newRow("below the range") << "iec cpu" << "Address" << "0" << false << "A number from 1 to 65534";
+        QTest::newRow("chatter time") << "rack" << "ChatterTime" << "256" << false << "A number from 0 to 255";
+    }
+
+    void numberOutOfRangeRefused()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(bool, leave);
+        QFETCH(QString, refusal);
+        GGraph diagram;
+        std::unique_ptr<GMeta> item;
+        if (device == QLatin1String("rack"))
+            item.reset(Make::rack(QStringLiteral("RKB8")));
+        else if (device == QLatin1String("dnp cpu"))
+            item.reset(Make::cpu(&diagram));
+        else
+            item.reset(Make::cpu(&diagram, QStringLiteral("8")));
+        show(item.get());
+        const QString before = item->getProperty(key).toString();
+        auto *spin = select<QSpinBox>(key);
+        QVERIFY(spin);
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, typed);
+        QCOMPARE(spin->text(), typed);   // not cut short while typing
+        QCOMPARE(item->getProperty(key).toString(), before);
+        {
+            ModalCloser closer;
+            if (leave)
+                m_panel->listView->setCurrentItem(row(QStringLiteral("Name")));
+            else
+                QTest::keyClick(spin, Qt::Key_Return);
+            QCOMPARE(closer.texts, QStringList{refusal});
+            QCOMPARE(closer.captions, QStringList{QStringLiteral("Tips")});
+        }
+        QCOMPARE(item->getProperty(key).toString(), before);
+        QCOMPARE(spin->text(), before);
+        QCOMPARE(m_session->services.modifiedCalls, 0);
+
+        select<QSpinBox>(key);
+        spin->setFocus();
+        spin->selectAll();
+        QTest::keyClicks(spin, QString::number(spin->maximum()));
+        ModalCloser closer;
+        QTest::keyClick(spin, Qt::Key_Return);
+        QVERIFY(closer.texts.isEmpty());
+        QCOMPARE(item->getProperty(key).toInt(), spin->maximum());
+        QCOMPARE(m_session->services.modifiedCalls, 1);
+    }
+
+    // Escape brings back the value from before the edit: typed text is
+    // dropped, and arrow steps already written are written back.
+    void escapeRestores_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("typed number") << "ChatterTime" << "99" << 0;
+        QTest::newRow("stepped and typed number") << "ChatterTime" << "99" << 2;
+        QTest::newRow("typed text") << "Description" << "Main" << 0;
+    }
+
+    void escapeRestores()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, typed);
+        QFETCH(int, steps);
+        show(m_rack.get());
+        const QString before = m_rack->getProperty(key).toString();
+        QWidget *editor = select<QWidget>(key);
+        QVERIFY(editor);
+        auto *spin = qobject_cast<QSpinBox *>(editor);
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        editor->setFocus();
+        for (int i = 0; i < steps; ++i)
+            QTest::keyClick(editor, Qt::Key_Up);
+        QCOMPARE(m_rack->getProperty(key).toInt(), before.toInt() + steps);   // a step is written at once
+        if (spin)
+            spin->selectAll();
+        else
+            line->selectAll();
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCOMPARE(spin ? spin->text() : line->text(), before);
+        QCOMPARE(m_rack->getProperty(key).toString(), before);
+        m_panel->listView->setCurrentItem(row(QStringLiteral("Name")));   // leaving takes nothing more
+        QCOMPARE(m_rack->getProperty(key).toString(), before);
+        QCOMPARE(row(key)->text(1), before);
+    }
+
     void checkboxClicks()
     {
         show(m_rack.get());

@@ -4,6 +4,7 @@
 #include "gdownloaddialog.h"
 #include "gglobal.h"
 #include "gtextdirection.h"
+#include "gfiledialog.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -57,7 +58,7 @@ GDeviceDownKernelDlg::~GDeviceDownKernelDlg()
 
 void GDeviceDownKernelDlg::pBtnSelectCfg_clicked()
 {
-    const QString name = QFileDialog::getOpenFileName(this, tr("Select the firmware file"), QStringLiteral("./tmp"),
+    const QString name = GFileDialog::getOpenFileName(this, tr("Select the firmware file"), QStringLiteral("./tmp"),
                                                       tr("Firmware-Files (*.K*)"));
     if (!name.isEmpty())
         selectFile(name);

@@ -13,6 +13,7 @@
 #include "gmessagebox.h"
 #include "gtextdirection.h"
 #include "ui_csDeviceSolidifyDlg.h"
+#include "gfiledialog.h"
 
 #include <QApplication>
 #include <QFile>
@@ -444,7 +445,7 @@ bool GDeviceSolidifyDlg::chooseFile(const QString &fileName)
 
 void GDeviceSolidifyDlg::pBtnSelectCfg_clicked()
 {
-    const QString name = QFileDialog::getOpenFileName(this, tr("Open the file"), QStringLiteral("./tmp"),
+    const QString name = GFileDialog::getOpenFileName(this, tr("Open the file"), QStringLiteral("./tmp"),
                                                       tr("Cfg-Files (*.cfg)"));
     if (!name.isEmpty())
         chooseFile(name);
@@ -452,7 +453,7 @@ void GDeviceSolidifyDlg::pBtnSelectCfg_clicked()
 
 void GDeviceSolidifyDlg::pBtnBackUpCfg_clicked()
 {
-    QString name = QFileDialog::getSaveFileName(this, tr("Save the file"), QStringLiteral("./tmp"),
+    QString name = GFileDialog::getSaveFileName(this, tr("Save the file"), QStringLiteral("./tmp"),
                                                 tr("Cfg-Files (*.cfg)"));
     if (name.isEmpty())
         return;
