@@ -36,13 +36,16 @@ bool readsOnly(const QString &statement)
 // Logs a failed statement. True when the statement found the connection lost,
 // the connection has been made again (logSqlFailure does that) and the
 // statement may run once more on it: it only reads, or it never reached the
-// server because the connection was closed before it.
+// server because the connection was closed before it. A statement that the
+// server left unanswered until the connection was given up is not run again:
+// the window would wait as long once more.
 bool failedOnLostConnection(QSqlQuery &query, bool openBefore, const QString &statement, const char *sourceFile,
                             int line)
 {
     const bool lost = !connectionOpen(query);
     logSqlFailure(sourceFile, line, query);
-    return lost && connectionOpen(query) && (!openBefore || readsOnly(statement));
+    return lost && failureWaitLimit() != GDbWaitLimit::ServerSilent && connectionOpen(query)
+           && (!openBefore || readsOnly(statement));
 }
 
 } // namespace
