@@ -37,7 +37,7 @@ enum class GDbWaitLimit {
 void noteWaitLimit(GDbWaitLimit limit);
 GDbWaitLimit lastWaitLimit();
 // The limit that ended the latest failed statement (None when it failed
-// otherwise): a statement that the server left unanswered is not run again.
+// otherwise).
 GDbWaitLimit failureWaitLimit();
 // The words for a limit, naming its seconds.
 QString waitLimitText(GDbWaitLimit limit);
