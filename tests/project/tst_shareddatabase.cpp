@@ -190,7 +190,7 @@ void TestSharedDatabase::serverLostMidSaveChangesNothing()
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!m_view->saveProject());
-    QVERIFY(timer.elapsed() < GDBManager::kConnectTimeout * 1000);
+    QVERIFY(timer.elapsed() < 10000);   // the bound of every wait on the server
     QCOMPARE(closer.captions, QStringList{QStringLiteral("Saving Problem")});
     QVERIFY(m_view->isModified());
     QCOMPARE(cell(other(), rows), before);
