@@ -31,6 +31,8 @@ public:
         m_cutPassOn = passOn;
     }
 
+    void silenceAt(const QByteArray &text) { m_silenceText = text; }
+
     void refuseLinks(bool refuse) { m_refuse = refuse; }
 
     // In the proxy's thread: listens on the loopback; the port, 0 on failure.
@@ -71,6 +73,7 @@ private:
         bool clientSpoke = false;   // the client spoke last
         bool cutOnAnswer = false;   // the server's next answer cuts the link
         bool cut = false;           // being dropped: nothing more passes
+        bool silent = false;        // the server's answers are held back
         quint64 serial = 0;
     };
 
@@ -114,11 +117,15 @@ private:
             const QByteArray bytes = side.from->read(kMaxPending - side.heldBytes);
             if (bytes.isEmpty())
                 break;
-            if (link.cut)
+            if (link.cut || (!side.fromClient && link.silent))
                 continue;
             if (!side.fromClient && link.cutOnAnswer) {
                 cut(link);
                 return;
+            }
+            if (side.fromClient && !m_silenceText.isEmpty() && bytes.contains(m_silenceText)) {
+                m_silenceText.clear();
+                link.silent = true;
             }
             if (side.fromClient && !m_cutText.isEmpty() && bytes.contains(m_cutText)) {
                 m_cutText.clear();
@@ -222,6 +229,7 @@ private:
     quint64 m_serials = 0;
     QByteArray m_cutText;
     bool m_cutPassOn = false;
+    QByteArray m_silenceText;
     bool m_refuse = false;
 };
 
@@ -243,6 +251,12 @@ void DelayProxy::cutAt(const QByteArray &text, bool passOn)
     DelayProxyWorker *worker = m_worker;
     QMetaObject::invokeMethod(worker, [worker, text, passOn] { worker->cutAt(text, passOn); },
                               Qt::BlockingQueuedConnection);
+}
+
+void DelayProxy::silenceAt(const QByteArray &text)
+{
+    DelayProxyWorker *worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker, text] { worker->silenceAt(text); }, Qt::BlockingQueuedConnection);
 }
 
 void DelayProxy::refuseLinks(bool refuse)

@@ -34,6 +34,10 @@ public:
     // on to the server first, whose answer is then dropped (passOn), or
     // dropped itself. The tests lose a COMMIT's answer this way.
     void cutAt(const QByteArray &text, bool passOn);
+    // The next piece the client sends that holds text is passed on, and from
+    // then on nothing the server says on that link reaches the client, while
+    // the link stays up: a server that stops answering.
+    void silenceAt(const QByteArray &text);
     // While refusing, new connections are closed at once, as by a server
     // that cannot be reached.
     void refuseLinks(bool refuse);

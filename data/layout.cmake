@@ -13,7 +13,10 @@ foreach(f ${files})
   file(COPY_FILE ${SRC}/${f} ${DST}/${f} ONLY_IF_DIFFERENT)
 endforeach()
 # The installation settings hold the login password's hash and the access
-# words: readable by their owner only.
-if(EXISTS ${DST}/init/csInstall.conf)
-  file(CHMOD ${DST}/init/csInstall.conf PERMISSIONS OWNER_READ OWNER_WRITE)
-endif()
+# words, the database connection the server's password: readable by their
+# owner only.
+foreach(secret csInstall.conf csDbConn.conf)
+  if(EXISTS ${DST}/init/${secret})
+    file(CHMOD ${DST}/init/${secret} PERMISSIONS OWNER_READ OWNER_WRITE)
+  endif()
+endforeach()

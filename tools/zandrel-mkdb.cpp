@@ -69,7 +69,7 @@ QSqlDatabase connectTo(const DbConnectionValues &c, const QString &driver, const
     db.setUserName(c.userName);
     db.setPassword(c.password);
     db.setPort(c.port);
-    db.setConnectOptions(GDBManager::connectOptionsFor(driver, GDBManager::kConnectTimeout));
+    db.setConnectOptions(GDBManager::connectOptionsFor(driver, false));
     db.open();
     return db;
 }

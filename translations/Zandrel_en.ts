@@ -983,6 +983,21 @@ Open the meter&apos;s Configuration dialog, set its values and press Save, save 
     </message>
 </context>
 <context>
+    <name>GDb</name>
+    <message>
+        <source>The database server did not answer within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another session of the database holds the rows this work needs and did not release them within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database server did not finish the statement within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GDevice</name>
     <message>
         <source>Warning</source>
@@ -1611,6 +1626,14 @@ Save this window&apos;s project over it?</source>
     </message>
     <message>
         <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another session of the database holds this project and did not release it within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database server did not answer within %1 seconds while the save was being committed; once the connection was made again, the save was found in the database: the project is saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

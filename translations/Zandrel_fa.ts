@@ -987,6 +987,21 @@ Open the meter's Configuration dialog, set its values and press Save, save the p
     </message>
 </context>
 <context>
+    <name>GDb</name>
+    <message>
+        <source>The database server did not answer within %1 seconds.</source>
+        <translation>سرور پایگاه داده در %1 ثانیه پاسخی نداد.</translation>
+    </message>
+    <message>
+        <source>Another session of the database holds the rows this work needs and did not release them within %1 seconds.</source>
+        <translation>نشست دیگری از پایگاه داده ردیف‌هایی را که این کار لازم دارد در دست دارد و در %1 ثانیه آن‌ها را رها نکرد.</translation>
+    </message>
+    <message>
+        <source>The database server did not finish the statement within %1 seconds.</source>
+        <translation>سرور پایگاه داده دستور را در %1 ثانیه به پایان نرساند.</translation>
+    </message>
+</context>
+<context>
     <name>GDevice</name>
     <message>
         <source>Warning</source>
@@ -1637,6 +1652,14 @@ Save this window's project over it?</source>
     <message>
         <source>No</source>
         <translation>خیر</translation>
+    </message>
+    <message>
+        <source>Another session of the database holds this project and did not release it within %1 seconds.</source>
+        <translation>نشست دیگری از پایگاه داده این پروژه را در دست دارد و در %1 ثانیه آن را رها نکرد.</translation>
+    </message>
+    <message>
+        <source>The database server did not answer within %1 seconds while the save was being committed; once the connection was made again, the save was found in the database: the project is saved.</source>
+        <translation>هنگام ثبت نهایی ذخیره، سرور پایگاه داده در %1 ثانیه پاسخی نداد؛ پس از برقراری دوبارهٔ اتصال، ذخیره در پایگاه داده یافت شد: پروژه ذخیره شده است.</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,7 @@ void GLoginDlg::loadDbConnection()
     const QString path = gLanguageManager
             ? gLanguageManager->getConfFile(GLanguageManager::DbConnConf)
             : QStringLiteral("./init/csDbConn.conf");
+    keepConnectionFilePrivate(path);
     // Read by position; a line the file does not have reads as empty.
     QStringList values;
     if (!readSettingValues(path, 11, values))

@@ -273,8 +273,20 @@ void noticeDefinitionFileProblem(const QString &path, const QString &problem)
         writeLog(problem);
 }
 
+void keepConnectionFilePrivate(const QString &path)
+{
+    constexpr QFileDevice::Permissions kOwner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions now = QFile::permissions(path);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    if ((now & others) && !QFile::setPermissions(path, kOwner))
+        writeLog(QStringLiteral("The database connection file %1 is readable by other users, and its permissions "
+                                "could not be narrowed to its owner.").arg(path));
+}
+
 bool readDbConnectionFile(const QString &path, DbConnectionValues &connection)
 {
+    keepConnectionFilePrivate(path);
     QStringList values;
     if (!readSettingValues(path, 8, values))
         return false;

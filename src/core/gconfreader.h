@@ -65,5 +65,8 @@ struct DbConnectionValues
     QString password;
     int port = 0;
 };
-// False when the file cannot be opened.
+// False when the file cannot be opened. The file is kept private, as below.
 bool readDbConnectionFile(const QString &path, DbConnectionValues &connection);
+// The connection file holds the server's password in clear: one that others
+// may read or write is made readable and writable by its owner only.
+void keepConnectionFilePrivate(const QString &path);

@@ -129,7 +129,7 @@ public:
     // made again, within the connection time-out, while no change is open on
     // it: at the start of every change, and after a failed statement. True
     // when the connection is open (again). Failed attempts after a statement
-    // are not repeated sooner than the time-out.
+    // are not repeated sooner than ten seconds.
     static bool reviveConnection(const QSqlDriver *driver, bool afterFailure = false);
 
     CsProjectRecord *currentProject = nullptr;

@@ -1,6 +1,7 @@
 #include "gdbmanager.h"
 
 #include "glog.h"
+#include "gserverwatch.h"
 #include "gsqllog.h"
 
 #include <QFileInfo>
@@ -9,6 +10,8 @@
 
 GDBManager::~GDBManager()
 {
+    if (database)
+        GServerWatch::unwatch();
     delete param;
     delete database;
 }
@@ -50,17 +53,23 @@ QString GDBManager::qtDriverName(const QString &shortName)
     return QStringLiteral("QODBC");
 }
 
-QString GDBManager::connectOptionsFor(const QString &qtDriver, int timeoutSeconds)
+QString GDBManager::connectOptionsFor(const QString &qtDriver, bool statementLimits)
 {
     if (qtDriver != QLatin1String("QPSQL"))
         return QString();
-    // Keep-alives find a silent server in idle + interval * count seconds.
-    const int idle = qMax(1, timeoutSeconds / 2);
+    // Keep-alives find a server gone from an idle connection in
+    // idle + interval * count seconds; the user time-out one that does not
+    // acknowledge what was sent.
+    const int idle = qMax(1, kAnswerTimeout / 2);
     const int count = 3;
-    const int interval = qMax(1, (timeoutSeconds - idle) / count);
-    return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;"
-                          "keepalives_count=%4;tcp_user_timeout=%5")
-            .arg(timeoutSeconds).arg(idle).arg(interval).arg(count).arg(timeoutSeconds * 1000);
+    const int interval = qMax(1, (kAnswerTimeout - idle) / count);
+    QString options = QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;"
+                                     "keepalives_count=%4;tcp_user_timeout=%5")
+            .arg(kConnectTimeout).arg(idle).arg(interval).arg(count).arg(kAnswerTimeout * 1000);
+    if (statementLimits)
+        options += QStringLiteral(";options='-c lock_timeout=%1s -c statement_timeout=%2s'")
+                .arg(kLockTimeout).arg(kStatementTimeout);
+    return options;
 }
 
 QString GDBManager::withoutSecret(QString text, const QString &secret)
@@ -105,7 +114,7 @@ QSqlDatabase *GDBManager::getDatabase()
         database->setPassword(param->password);
         database->setHostName(param->hostName);
         database->setPort(param->port);
-        database->setConnectOptions(connectOptionsFor(driver, kConnectTimeout));
+        database->setConnectOptions(connectOptionsFor(driver));
     }
     databaseSetUp = true;
     return database;
@@ -128,6 +137,7 @@ bool GDBManager::connect()
                  .arg(__LINE__).arg(withoutSecret(db->lastError().text(), db->password())));
         return false;
     }
+    GServerWatch::watch(*db, kAnswerTimeout * 1000);
     return true;
 }
 
@@ -135,8 +145,10 @@ bool GDBManager::reconnect()
 {
     if (!database)
         return false;
+    GServerWatch::unwatch();
     database->close();
     if (database->open()) {
+        GServerWatch::watch(*database, kAnswerTimeout * 1000);
         writeLog(QStringLiteral("GDBManager  line: %1\r\nThe connection to the database was lost and has been made again.")
                          .arg(__LINE__));
         return true;

@@ -36,13 +36,22 @@ public:
     bool reconnect();
 
     static QString qtDriverName(const QString &shortName);
-    // Seconds a server may take to answer the connection, or to acknowledge
-    // what was sent on an open one, before the connection counts as lost.
-    static constexpr int kConnectTimeout = 10;
-    // The driver's connect options that bound every wait on the server: the
-    // connection, and (through TCP keep-alives and the user time-out) a
-    // statement sent to a server that went away.
-    static QString connectOptionsFor(const QString &qtDriver, int timeoutSeconds);
+    // The limits of every wait on a server, each below the next, so that no
+    // statement keeps the window waiting longer than kAnswerTimeout (plus
+    // kConnectTimeout when the connection is then made again): the server
+    // gives up waiting for a row that another session holds after
+    // kLockTimeout and ends a statement of its own after kStatementTimeout;
+    // a server that says nothing at all for kAnswerTimeout (or does not
+    // acknowledge what was sent) has its connection count as lost. The
+    // README says why they never cut a save short. Seconds.
+    static constexpr int kConnectTimeout = 4;
+    static constexpr int kLockTimeout = 4;
+    static constexpr int kStatementTimeout = 5;
+    static constexpr int kAnswerTimeout = 6;
+    // The driver's connect options: the connection's time-out, the TCP
+    // keep-alives and user time-out that find a server that went away, and
+    // (with statementLimits) the server's lock and statement time-outs.
+    static QString connectOptionsFor(const QString &qtDriver, bool statementLimits = true);
     // The text with every occurrence of the secret (the database password)
     // masked, for the log and for messages.
     static QString withoutSecret(QString text, const QString &secret);

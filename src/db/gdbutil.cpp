@@ -1,8 +1,10 @@
 #include "gdbutil.h"
 
+#include "gdbmanager.h"
 #include "growbatch.h"
 #include "gsqllog.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -36,13 +38,17 @@ bool readsOnly(const QString &statement)
 // Logs a failed statement. True when the statement found the connection lost,
 // the connection has been made again (logSqlFailure does that) and the
 // statement may run once more on it: it only reads, or it never reached the
-// server because the connection was closed before it.
-bool failedOnLostConnection(QSqlQuery &query, bool openBefore, const QString &statement, const char *sourceFile,
-                            int line)
+// server because the connection was closed before it. A statement that
+// waited for the server until its silent connection was given up is not run
+// again: the window would wait as long once more.
+bool failedOnLostConnection(QSqlQuery &query, bool openBefore, const QString &statement, const QElapsedTimer &ran,
+                            const char *sourceFile, int line)
 {
     const bool lost = !connectionOpen(query);
     logSqlFailure(sourceFile, line, query);
-    return lost && connectionOpen(query) && (!openBefore || readsOnly(statement));
+    const bool waitedOut = failureWaitLimit() == GDbWaitLimit::ServerSilent
+                           && ran.elapsed() >= (GDBManager::kAnswerTimeout - 1) * 1000;
+    return lost && !waitedOut && connectionOpen(query) && (!openBefore || readsOnly(statement));
 }
 
 } // namespace
@@ -272,9 +278,11 @@ bool execTolerated(QSqlQuery &query, const QString &statement, const char *sourc
 bool exec(QSqlQuery &query, const QString &statement, const char *sourceFile, int line)
 {
     const bool openBefore = connectionOpen(query);
+    QElapsedTimer ran;
+    ran.start();
     if (query.exec(statement))
         return true;
-    if (!failedOnLostConnection(query, openBefore, statement, sourceFile, line))
+    if (!failedOnLostConnection(query, openBefore, statement, ran, sourceFile, line))
         return false;
     if (query.exec(statement))
         return true;
@@ -293,6 +301,8 @@ bool execWithId(QSqlQuery &query, const QString &statement, int id, const char *
 bool execPrepared(QSqlQuery &query, const char *sourceFile, int line)
 {
     const bool openBefore = connectionOpen(query);
+    QElapsedTimer ran;
+    ran.start();
     if (query.exec())
         return true;
     // What was prepared is gone with the lost connection (and the shared
@@ -301,7 +311,7 @@ bool execPrepared(QSqlQuery &query, const char *sourceFile, int line)
     // statement the query holds may be an earlier one: no second run there.
     const QString statement = query.lastQuery();
     const QVariantList values = query.boundValues();
-    if (!failedOnLostConnection(query, openBefore, statement, sourceFile, line) || !openBefore)
+    if (!failedOnLostConnection(query, openBefore, statement, ran, sourceFile, line) || !openBefore)
         return false;
     if (query.prepare(statement)) {
         for (qsizetype i = 0; i < values.size(); ++i)

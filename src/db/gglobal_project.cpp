@@ -61,6 +61,7 @@ bool GGlobal::beginTransaction(QSqlQuery &query)
         }
         transactions()[key].failed = false;
         noteCommitOutcomeUnknown(false);
+        noteWaitLimit(GDbWaitLimit::None);
     }
     TransactionState &state = transactions()[key];
     ++state.depth;
@@ -136,8 +137,11 @@ bool GGlobal::reviveConnection(const QSqlDriver *driver, bool afterFailure)
     const auto it = transactions().constFind(driver);
     if (it != transactions().constEnd() && it->depth > 0)
         return false;
+    // Each failed attempt may take the connection time-out: the window is
+    // not made to wait on attempt after attempt.
+    constexpr qint64 kRetryPauseMs = 10000;
     static QElapsedTimer lastFailure;
-    if (afterFailure && lastFailure.isValid() && lastFailure.elapsed() < 1000 * GDBManager::kConnectTimeout)
+    if (afterFailure && lastFailure.isValid() && lastFailure.elapsed() < kRetryPauseMs)
         return false;
     if (gGlobal->dbManager->reconnect()) {
         lastFailure.invalidate();

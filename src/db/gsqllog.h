@@ -23,3 +23,21 @@ QString lastDatabaseFailure();
 // the change took effect.
 void noteCommitOutcomeUnknown(bool unknown);
 bool commitOutcomeUnknown();
+
+// The limits that end a wait on the database server (GDBManager's
+// time-outs): the latest one that ended a statement of the current change
+// (or, outside a change, of the program), None when none did. The failure's
+// text (lastDatabaseFailure) is then the limit's words, not the driver's.
+enum class GDbWaitLimit {
+    None,
+    ServerSilent,    // the server said nothing; the connection was given up
+    RowsHeld,        // another session held the rows the statement needed
+    StatementTooLong // the server ended the statement itself
+};
+void noteWaitLimit(GDbWaitLimit limit);
+GDbWaitLimit lastWaitLimit();
+// The limit that ended the latest failed statement (None when it failed
+// otherwise).
+GDbWaitLimit failureWaitLimit();
+// The words for a limit, naming its seconds.
+QString waitLimitText(GDbWaitLimit limit);

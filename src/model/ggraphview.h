@@ -94,6 +94,11 @@ public:
     // Tells the user that the database did not take the save, so nothing was
     // saved, and why; the edits stay in the window.
     static void tellSaveFailed(QWidget *parent);
+    // After a save that went through: when the server left its COMMIT
+    // unanswered until the connection was given up, and the save was then
+    // found in the database, tells the user so. False when there was nothing
+    // to tell.
+    static bool tellSavedAfterSilence(QWidget *parent);
     // Asks whether to save over the older version that the database holds
     // (it lost the saves since the window's last one); true for "Yes".
     static bool askSaveOverOlder(QWidget *parent, const QString &storedVersion);

@@ -13,6 +13,7 @@
 #include "csrackrecord.h"
 #include "gcarddevice.h"
 #include "gcpudevice.h"
+#include "gdbmanager.h"
 #include "gdbutil.h"
 #include "gdiagramservices.h"
 #include "ggraph.h"
@@ -302,12 +303,29 @@ void GGraphView::tellSaveFailed(QWidget *parent)
                           false);
         return;
     }
-    if (gGlobal && gGlobal->database && !gGlobal->database->isOpen())
+    // A limit that ended a wait names what happened in its own words.
+    const GDbWaitLimit limit = lastWaitLimit();
+    if (limit == GDbWaitLimit::RowsHeld)
+        why = tr("Another session of the database holds this project and did not release it within %1 seconds.")
+                      .arg(GDBManager::kLockTimeout);
+    else if (limit == GDbWaitLimit::None && gGlobal && gGlobal->database && !gGlobal->database->isOpen())
         why = tr("The connection to the database server is lost and could not be made again (%1).").arg(why);
     tellSavingProblem(parent, tr("The project could not be written to the database; nothing was saved.\n"
                                  "%1\nYour changes are kept: save again once the cause is mended.").arg(why)
                                       .replace(QLatin1String("\n\n"), QLatin1String("\n")),
                       false);
+}
+
+bool GGraphView::tellSavedAfterSilence(QWidget *parent)
+{
+    if (lastWaitLimit() != GDbWaitLimit::ServerSilent)
+        return false;
+    noteWaitLimit(GDbWaitLimit::None);
+    tellSavingProblem(parent, tr("The database server did not answer within %1 seconds while the save was being "
+                                 "committed; once the connection was made again, the save was found in the "
+                                 "database: the project is saved.").arg(GDBManager::kAnswerTimeout),
+                      false);
+    return true;
 }
 
 bool GGraphView::askSaveOverOlder(QWidget *parent, const QString &storedVersion)
@@ -418,5 +436,6 @@ bool GGraphView::saveProject()
         return false;
     }
     m_modified = false;
+    tellSavedAfterSilence(this);
     return true;
 }

@@ -427,6 +427,8 @@ void GProgressDlg::saveData()
                 GGraphView::tellNewerVersion(this, newer);
             else
                 GGraphView::tellSaveFailed(this);
+        } else if (ok) {
+            GGraphView::tellSavedAfterSilence(this);
         }
     } else {
         view->saveProject();

@@ -1,3 +1,4 @@
+#include "gconfreader.h"
 #include "gfilenames.h"
 #include "ginstallsettings.h"
 #include "testinstallation.h"
@@ -163,6 +164,28 @@ private Q_SLOTS:
         QVERIFY2(!seen.contains("Tty-Secret"), seen.constData());
         QVERIFY(GInstallSettings::checkLoginPassword("Tty-Secret"));
         QVERIFY(inst.readFile("init/csInstall.conf").contains("; Settings of this installation."));
+    }
+
+    // The secrets' files, the database connection with the server's password
+    // in clear among them, are readable by their owner only as the build lays
+    // them out, and the program narrows a connection file that others may
+    // read when it reads it.
+    void secretFilesOwnerOnly()
+    {
+        constexpr int kOwnerOnly = int(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        for (const char *name : {"csDbConn.conf", "csInstall.conf"}) {
+            const QString built = TestInstallation::builtInstallationDir() + QStringLiteral("/init/") + QLatin1String(name);
+            QVERIFY2(QFileInfo::exists(built), qPrintable(built));
+            QCOMPARE(int(QFile::permissions(built) & 0x7077), kOwnerOnly);
+        }
+        TestInstallation inst(false);
+        QVERIFY(QFile::setPermissions("init/csDbConn.conf", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                 | QFileDevice::ReadGroup | QFileDevice::WriteGroup
+                                                                 | QFileDevice::ReadOther));
+        DbConnectionValues connection;
+        QVERIFY(readDbConnectionFile("init/csDbConn.conf", connection));
+        QCOMPARE(connection.driverType, QStringLiteral("SQLITE"));
+        QCOMPARE(int(QFile::permissions("init/csDbConn.conf") & 0x7077), kOwnerOnly);
     }
 
     void words()

@@ -2,6 +2,7 @@
 // diagram; the IED address check; the progress; deleted devices; and a save
 // that the database refuses, which changes nothing, not even the version.
 #include "delayproxy.h"
+#include "gdbmanager.h"
 #include "gdiagramservices.h"
 #include "gexchangefile.h"
 #include "filesizelimit.h"
@@ -12,6 +13,7 @@
 #include "projectfixture.h"
 #include "testsql.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QProcess>
 #include <QScopeGuard>
@@ -115,6 +117,28 @@ GGraphView *load()
     return loader.view();
 }
 
+// The longest time the GUI thread went without running its event loop
+// while work ran: the time the window could not paint.
+class GuiGap : public QObject
+{
+public:
+    GuiGap()
+    {
+        m_timer.setInterval(20);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+            m_longest = qMax(m_longest, m_since.restart());
+        });
+        m_since.start();
+        m_timer.start();
+    }
+    qint64 longestMs() const { return qMax(m_longest, m_since.elapsed()); }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_since;
+    qint64 m_longest = 0;
+};
+
 bool runSaver(GGraphView *view, int mode)
 {
     GProgressDlg saver(nullptr, "progressdlg", false, Qt::FramelessWindowHint);
@@ -177,6 +201,8 @@ private slots:
     void serverRestartedWhileIdle();
     void lostCommitAnswer_data();
     void lostCommitAnswer();
+    void silentServer_data();
+    void silentServer();
     void databaseWentBackToAnOlderSave_data();
     void databaseWentBackToAnOlderSave();
     void loaderSkipsWhatItCannotPlace();
@@ -571,6 +597,68 @@ void TestProjectSave::lostCommitAnswer()
     QVERIFY(!view->isModified());
     QCOMPARE(storedVersion(m_project), gGlobal->projectVersion);
     QCOMPARE(rowCounts(m_project), counts);
+    view.reset();
+    m_session.reset();
+}
+
+void TestProjectSave::silentServer_data()
+{
+    QTest::addColumn<QByteArray>("silentAfter");
+    QTest::addColumn<bool>("saved");
+    // The server committed but its answer never comes: once the connection
+    // is given up and made again, the version row shows the save.
+    QTest::newRow("commit unanswered") << QByteArray("COMMIT") << true;
+    // The claim of the project's row is never answered: the server never saw
+    // a COMMIT, so nothing was saved.
+    QTest::newRow("claim unanswered") << QByteArray("update CsProject set BuildDate") << false;
+}
+
+// A server that stops answering while the connection stays up (the proxy
+// holds its answers back): the save ends within the bound, the window paints
+// again, and the user hears that the server did not answer and what became
+// of the save.
+void TestProjectSave::silentServer()
+{
+    QFETCH(QByteArray, silentAfter);
+    QFETCH(bool, saved);
+    if (TestInstallation::serverConnectionFile().isEmpty())
+        QSKIP("a file database has no server to wait on");
+    DelayProxy proxy(QHostAddress(gGlobal->dbHost), quint16(gGlobal->dbPort), 0);
+    QVERIFY(proxy.isListening());
+    m_session.reset();
+    TestInstallation::reachServerThrough(proxy.port());
+    const auto straight = qScopeGuard([] { TestInstallation::reachServerThrough(0); });
+    init();
+    std::unique_ptr<GGraphView> view(diagram(Sample::Layout()));
+    QVERIFY(view->saveProject());
+    view->setModified(true);
+    const QString before = gGlobal->projectVersion;
+
+    ModalCloser closer;
+    closer.dialogHandler = [](QDialog *) {};
+    proxy.silenceAt(silentAfter);
+    GuiGap gap;
+    QVERIFY(runSaver(view.get(), GProgressDlg::SaveNewVersion));
+    // Blocked for the answer time-out, never for as long as the server is
+    // silent, and never past the bound.
+    QVERIFY2(gap.longestMs() >= (GDBManager::kAnswerTimeout - 1) * 1000 && gap.longestMs() < 10000,
+             qPrintable(QString::number(gap.longestMs())));
+    QCOMPARE(closer.captions, QStringList{QStringLiteral("Saving Problem")});
+    const QString &told = closer.texts.first();
+    QVERIFY2(told.contains(QStringLiteral("did not answer within %1 seconds").arg(GDBManager::kAnswerTimeout)),
+             qPrintable(told));
+    QVERIFY2(told.contains(saved ? QLatin1String("the project is saved") : QLatin1String("nothing was saved")),
+             qPrintable(told));
+    QCOMPARE(view->isModified(), !saved);
+    QCOMPARE(gGlobal->projectVersion != before, saved);
+    QCOMPARE(storedVersion(m_project), saved ? gGlobal->projectVersion : before);
+
+    // The connection works again for the next save.
+    view->setModified(true);
+    QVERIFY(runSaver(view.get(), GProgressDlg::SaveNewVersion));
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY(!view->isModified());
+    QCOMPARE(storedVersion(m_project), gGlobal->projectVersion);
     view.reset();
     m_session.reset();
 }

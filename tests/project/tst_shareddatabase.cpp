@@ -2,6 +2,7 @@
 // the middle of a save. The second copy is a second connection to the same
 // database: a save refused because the other copy saved in between writes
 // nothing, and the other copy's save stays whole.
+#include "gdbmanager.h"
 #include "gdiagramservices.h"
 #include "gprojectsaveguard.h"
 #include "modalcloser.h"
@@ -78,6 +79,7 @@ private slots:
     void saveAfterAnotherCopySavedIsRefused();
     void eachCopySavesInTurnAfterReopening();
     void serverLostMidSaveChangesNothing();
+    void projectHeldByAnotherSession();
     void passwordNeverInLogOrMessage();
 };
 
@@ -188,10 +190,48 @@ void TestSharedDatabase::serverLostMidSaveChangesNothing()
     QElapsedTimer timer;
     timer.start();
     QVERIFY(!m_view->saveProject());
-    QVERIFY(timer.elapsed() < GDBManager::kConnectTimeout * 1000);
+    QVERIFY(timer.elapsed() < 10000);   // the bound of every wait on the server
     QCOMPARE(closer.captions, QStringList{QStringLiteral("Saving Problem")});
     QVERIFY(m_view->isModified());
     QCOMPARE(cell(other(), rows), before);
+}
+
+// Another session (a plain client of the server) holds the project's row:
+// the save waits for the lock time-out only, tells that another session
+// holds the project and that nothing was saved, and goes through once the
+// row is free.
+void TestSharedDatabase::projectHeldByAnotherSession()
+{
+    if (!m_session->installation().database().onServer())
+        QSKIP("needs the PostgreSQL server of the test run (ZANDREL_TEST_PGSQL); SQLite has no sessions to wait on");
+    const QString version = QStringLiteral("select ProjectVersion from CsProject where Id = %1").arg(m_project);
+    const QString before = cell(other(), version);
+    QSqlDatabase holder = other();
+    QVERIFY(holder.transaction());
+    QSqlQuery hold(holder);
+    QVERIFY(hold.exec(QStringLiteral("select Id from CsProject where Id = %1 for update").arg(m_project)));
+    firstCard(m_view.get())->changed = true;
+    m_view->setModified(true);
+
+    ModalCloser closer;
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!m_view->saveProject());
+    QVERIFY2(timer.elapsed() >= GDBManager::kLockTimeout * 1000 - 500 && timer.elapsed() < 10000,
+             qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(closer.captions, QStringList{QStringLiteral("Saving Problem")});
+    QVERIFY2(closer.texts.first().contains(QStringLiteral("Another session of the database holds this project and "
+                                                          "did not release it within %1 seconds")
+                                                   .arg(GDBManager::kLockTimeout))
+                     && closer.texts.first().contains(QLatin1String("nothing was saved")),
+             qPrintable(closer.texts.first()));
+    QVERIFY(m_view->isModified());
+    QVERIFY(holder.rollback());
+    QCOMPARE(cell(other(), version), before);
+
+    QVERIFY(m_view->saveProject());
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY(!m_view->isModified());
 }
 
 void TestSharedDatabase::passwordNeverInLogOrMessage()
