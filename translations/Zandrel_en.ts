@@ -1604,6 +1604,10 @@ Save this window&apos;s project over it?</source>
         <source>No</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The connection to the database server is lost and could not be made again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GIedDevice</name>
@@ -2156,6 +2160,10 @@ Then you can start download database.</source>
     </message>
     <message>
         <source>Sorry! The Excel file [%1] could not be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3648,6 +3656,13 @@ The database refused the project group; nothing was imported.</source>
     </message>
 </context>
 <context>
+    <name>GReportDefinition</name>
+    <message>
+        <source>Software Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GReportEngine</name>
     <message>
         <source>Error</source>
@@ -3655,6 +3670,14 @@ The database refused the project group; nothing was imported.</source>
     </message>
     <message>
         <source>The PDF file %1 could not be written (%2). An earlier file of that name is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

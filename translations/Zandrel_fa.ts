@@ -1616,7 +1616,7 @@ Your changes are kept: save again once the server can be reached.</source>
     </message>
     <message>
         <source>The database holds version %1 of this project, older than version %2 last saved here: the database server lost the saves made since; nothing was saved.
-Save this window&apos;s project over it?</source>
+Save this window's project over it?</source>
         <translation>پایگاه داده نسخهٔ %1 این پروژه را دارد که از نسخهٔ %2، آخرین نسخهٔ ذخیره‌شده در اینجا، قدیمی‌تر است: سرور پایگاه داده ذخیره‌های پس از آن را از دست داده است؛ چیزی ذخیره نشد.
 پروژهٔ این پنجره روی آن ذخیره شود؟</translation>
     </message>
@@ -1627,6 +1627,10 @@ Save this window&apos;s project over it?</source>
     <message>
         <source>No</source>
         <translation>خیر</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is lost and could not be made again.</source>
+        <translation>ارتباط با سرور پایگاه داده قطع شده و دوباره برقرار نشد.</translation>
     </message>
 </context>
 <context>
@@ -2184,6 +2188,10 @@ Then you can start download database.</source>
     <message>
         <source>Sorry! The Excel file [%1] could not be written: %2.</source>
         <translation>متأسفیم! فایل اکسل [%1] نوشته نشد: %2.</translation>
+    </message>
+    <message>
+        <source>Report error</source>
+        <translation>خطای گزارش</translation>
     </message>
 </context>
 <context>
@@ -3708,6 +3716,13 @@ The database refused the project group; nothing was imported.</source>
     </message>
 </context>
 <context>
+    <name>GReportDefinition</name>
+    <message>
+        <source>Software Documentation</source>
+        <translation>مستندات نرم‌افزار</translation>
+    </message>
+</context>
+<context>
     <name>GReportEngine</name>
     <message>
         <source>Error</source>
@@ -3716,6 +3731,14 @@ The database refused the project group; nothing was imported.</source>
     <message>
         <source>The PDF file %1 could not be written (%2). An earlier file of that name is kept.</source>
         <translation>فایل PDF %1 نوشته نشد (%2). فایل قبلی با همین نام دست‌نخورده باقی ماند.</translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be read: %2</source>
+        <translation>فایل داده %1 خوانده نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>The printer cannot be opened</source>
+        <translation>چاپگر باز نمی‌شود</translation>
     </message>
 </context>
 <context>

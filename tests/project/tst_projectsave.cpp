@@ -8,6 +8,7 @@
 #include "gmodelview.h"
 #include "gmodelviewitem.h"
 #include "gprogressdlg.h"
+#include "gsqllog.h"
 #include "modalcloser.h"
 #include "projectfixture.h"
 #include "testsql.h"
@@ -179,6 +180,8 @@ private slots:
     void lostCommitAnswer();
     void databaseWentBackToAnOlderSave_data();
     void databaseWentBackToAnOlderSave();
+    void lostConnectionTold_data();
+    void lostConnectionTold();
     void loaderSkipsWhatItCannotPlace();
     void projectWithoutDevices();
     void escapeDoesNotCloseTheLoader();
@@ -660,6 +663,31 @@ void TestProjectSave::databaseWentBackToAnOlderSave()
 
 // A second rack row and a power supply of unknown connection type are not
 // shown; the loader still ends.
+void TestProjectSave::lostConnectionTold_data()
+{
+    QTest::addColumn<QString>("driverText");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("the driver's words") << QStringLiteral("server closed the connection unexpectedly")
+                                        << QStringLiteral("could not be made again (server closed the connection unexpectedly).\n");
+    QTest::newRow("no words") << QString() << QStringLiteral("could not be made again.\n");
+}
+
+// A save that found the connection lost and could not make it again says
+// so, with the driver's words in brackets where it gave any.
+void TestProjectSave::lostConnectionTold()
+{
+    QFETCH(QString, driverText);
+    QFETCH(QString, told);
+    noteCommitOutcomeUnknown(false);
+    noteDatabaseFailure(driverText);
+    gGlobal->database->close();
+    ModalCloser closer;
+    GGraphView::tellSaveFailed(nullptr);
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY2(closer.texts.first().contains(told), qPrintable(closer.texts.first()));
+    QVERIFY(!closer.texts.first().contains(QLatin1String("()")));
+}
+
 void TestProjectSave::loaderSkipsWhatItCannotPlace()
 {
     std::unique_ptr<GGraphView> view(diagram(Sample::Layout()));

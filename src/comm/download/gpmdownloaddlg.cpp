@@ -1,6 +1,7 @@
 #include "gpmdownloaddlg.h"
 
 #include "csieddevicerecord.h"
+#include "gtextdirection.h"
 
 namespace {
 
@@ -22,5 +23,5 @@ void GPMDownloadDlg::setParam(const CsIedDeviceRecord *meter)
         return;
     job().setMeter(meter->Address, meter->ConnectionType, meter->ConfigParam2, meter->ConfigParam3,
                    meter->ConfigParam5);
-    pTxt3->setText(tr("MODBUS Address : %1").arg(job().slaveAddress()));
+    pTxt3->setText(tr("MODBUS Address : %1").arg(isolated(job().slaveAddress())));
 }
