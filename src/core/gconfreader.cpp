@@ -187,7 +187,7 @@ QString tableDefinitionLineProblem(const QStringList &split)
                                        QStringLiteral("color"), QStringLiteral("image"), QStringLiteral("spinbox"),
                                        QStringLiteral("dlg"), QStringLiteral("checklist")};
     if (!kKinds.contains(kind))
-        return QCoreApplication::translate("GConfReader", "the editor \"%1\" is unknown").arg(kind);
+        return QCoreApplication::translate("GConfReader", "the editor \"%1\" is unknown").arg(isolated(kind));
     if (kind == QLatin1String("combo") || kind == QLatin1String("checklist")) {
         const bool fromTable = parts.value(1) == QLatin1String("table");
         if (fromTable ? parts.value(2).isEmpty() || parts.value(3).isEmpty()

@@ -215,7 +215,7 @@ Result GLibraryText::read(const QString &text, QString *reason)
         for (int k = 0; k < counts[t]; ++k, ++index) {
             QStringList row;
             if (!rowAt(index, fields, row))
-                return refuse(Malformed, tr("A point row of %1 is incomplete.").arg(pointLayout(PointTable(t)).table));
+                return refuse(Malformed, tr("A point row of %1 is incomplete.").arg(isolated(pointLayout(PointTable(t)).table)));
             points[t] << row;
         }
     }
