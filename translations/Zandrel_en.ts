@@ -1636,6 +1636,10 @@ Save this window&apos;s project over it?</source>
         <source>The database server did not answer within %1 seconds while the save was being committed; once the connection was made again, the save was found in the database: the project is saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The connection to the database server is lost and could not be made again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GIedDevice</name>
@@ -2192,6 +2196,10 @@ Then you can start download database.</source>
     </message>
     <message>
         <source>Sorry! The diagram picture [%1] could not be written: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report error</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3736,6 +3744,13 @@ Change it on %5 in the project this file was exported from, save the project and
     </message>
 </context>
 <context>
+    <name>GReportDefinition</name>
+    <message>
+        <source>Software Documentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GReportEngine</name>
     <message>
         <source>Error</source>
@@ -3743,6 +3758,14 @@ Change it on %5 in the project this file was exported from, save the project and
     </message>
     <message>
         <source>The PDF file %1 could not be written (%2). An earlier file of that name is kept.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be read: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer cannot be opened</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

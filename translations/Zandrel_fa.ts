@@ -1661,6 +1661,10 @@ Save this window's project over it?</source>
         <source>The database server did not answer within %1 seconds while the save was being committed; once the connection was made again, the save was found in the database: the project is saved.</source>
         <translation>هنگام ثبت نهایی ذخیره، سرور پایگاه داده در %1 ثانیه پاسخی نداد؛ پس از برقراری دوبارهٔ اتصال، ذخیره در پایگاه داده یافت شد: پروژه ذخیره شده است.</translation>
     </message>
+    <message>
+        <source>The connection to the database server is lost and could not be made again.</source>
+        <translation>ارتباط با سرور پایگاه داده قطع شده و دوباره برقرار نشد.</translation>
+    </message>
 </context>
 <context>
     <name>GIedDevice</name>
@@ -2221,6 +2225,10 @@ Then you can start download database.</source>
     <message>
         <source>Sorry! The diagram picture [%1] could not be written: %2.</source>
         <translation>متأسفیم! تصویر نمودار [%1] نوشته نشد: %2.</translation>
+    </message>
+    <message>
+        <source>Report error</source>
+        <translation>خطای گزارش</translation>
     </message>
 </context>
 <context>
@@ -3806,6 +3814,13 @@ Change it on %5 in the project this file was exported from, save the project and
     </message>
 </context>
 <context>
+    <name>GReportDefinition</name>
+    <message>
+        <source>Software Documentation</source>
+        <translation>مستندات نرم‌افزار</translation>
+    </message>
+</context>
+<context>
     <name>GReportEngine</name>
     <message>
         <source>Error</source>
@@ -3814,6 +3829,14 @@ Change it on %5 in the project this file was exported from, save the project and
     <message>
         <source>The PDF file %1 could not be written (%2). An earlier file of that name is kept.</source>
         <translation>فایل PDF %1 نوشته نشد (%2). فایل قبلی با همین نام دست‌نخورده باقی ماند.</translation>
+    </message>
+    <message>
+        <source>The data file %1 cannot be read: %2</source>
+        <translation>فایل داده %1 خوانده نمی‌شود: %2</translation>
+    </message>
+    <message>
+        <source>The printer cannot be opened</source>
+        <translation>چاپگر باز نمی‌شود</translation>
     </message>
 </context>
 <context>

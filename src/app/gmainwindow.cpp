@@ -694,17 +694,17 @@ void GMainWindow::runReport()
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, text.toUtf8()) || !file.commit()) {
         GMessageBox::critical(this, tr("Error"),
                               GMessageBox::markup(tr("Sorry! The report data file [%1] could not be written.<br>%2")
-                                  .arg(dataFile, writeFailureCause(dataFile, file.errorString()).toHtmlEscaped())));
+                                  .arg(shownPath(dataFile).toHtmlEscaped(), writeFailureCause(dataFile, file.errorString()).toHtmlEscaped())));
         return;
     }
     if (!engine->loadData(dataFile)) {
-        GMessageBox::information(nullptr, QStringLiteral("Report error"), engine->errorText());
+        GMessageBox::information(nullptr, tr("Report error"), engine->errorText());
         return;
     }
     GReportEngine *preview = engine.release();   // the preview owns it from now on
     preview->runReportToPreview(this);
     if (preview->hasError())
-        GMessageBox::information(nullptr, QStringLiteral("Report error"), preview->errorText());
+        GMessageBox::information(nullptr, tr("Report error"), preview->errorText());
 }
 
 void GMainWindow::dealExcelAction()

@@ -10,6 +10,7 @@
 #include "gnotice.h"
 #include "gpmlayout.h"
 #include "gproobject.h"
+#include "gtextdirection.h"
 #include "gtextdirectionstyle.h"
 
 #include <QAbstractButton>
@@ -59,8 +60,8 @@ TakeOver offerTakeOver(QLockFile &lock, const QString &path)
             ? QObject::tr("The lock file %1 was left by the program on the computer \"%2\" (process %3).\n"
                           "If the program no longer runs there on this installation folder, this start can "
                           "take the lock over.\nTake the lock over?")
-                      .arg(shownPath(path), QChar(0x202A) + host + QChar(0x202C))
-                      .arg(pid)
+                      .arg(shownPath(path), isolated(host))
+                      .arg(isolated(pid))
             : QObject::tr("The lock file %1 cannot be read; a program that ended abnormally may have left it.\n"
                           "If the program is not running on this installation folder, this start can take the "
                           "lock over.\nTake the lock over?")

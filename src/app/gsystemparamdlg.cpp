@@ -1,6 +1,7 @@
 #include "gsystemparamdlg.h"
 
 #include "gethernetpropertyedit.h"
+#include "gfilenames.h"
 #include "gglobal.h"
 #include "glanguagemanager.h"
 #include "gmainwindow.h"
@@ -9,7 +10,6 @@
 #include "gserialpropertyedit.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLayout>
@@ -107,7 +107,7 @@ void GSystemParamDlg::dealOnBtnSave()
         gGlobal->setSystemParamValues(kept);
         GMessageBox box(GMessageBox::Warning, tr("Warning"),
                         tr("The system parameters could not be written to %1.")
-                                .arg(QDir::toNativeSeparators(gGlobal->systemParamFile())),
+                                .arg(shownPath(gGlobal->systemParamFile())),
                         GMessageBox::NoButton, this);
         box.addButton(tr("Ok"), GMessageBox::AcceptRole);
         box.exec();

@@ -12,6 +12,7 @@
 #include "gpointaccess.h"
 #include "gproobject.h"
 #include "gprotocoltable.h"
+#include "gtextdirection.h"
 
 #include <QTabWidget>
 
@@ -258,7 +259,7 @@ void GIedDeviceSetDlg::onSaveProtocol()
         GConfigMessage::show(this, GConfigMessage::Warning, tr("Warning"),
                              tr("The power meter's settings do not fit its register map (code %1); "
                                 "the setup registers are left as they were.")
-                                 .arg(result));
+                                 .arg(isolated(result)));
         return;
     }
     GIedDeviceTable *setup = m_tables[4];

@@ -3,6 +3,7 @@
 #include "glog.h"
 #include "gfilenames.h"
 #include "gnotice.h"
+#include "gtextdirection.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -77,7 +78,7 @@ bool readConfSection(const QString &path, const QString &section, QList<QStringL
         if (problem)
             *problem = fileProblem(QT_TRANSLATE_NOOP("GConfReader", "The definition file %1 has no section [%2]: "
                                                                     "it is damaged or of another version."),
-                                   path, section);
+                                   path, isolated(section));
         return false;
     }
     const QList<QStringList> &kept = found[section];
@@ -178,7 +179,7 @@ QString tableDefinitionLineProblem(const QStringList &split)
         bool number = false;
         fields.at(i).trimmed().toInt(&number, 10);
         if (!number)
-            return QCoreApplication::translate("GConfReader", "field %1 is no number").arg(i + 1);
+            return QCoreApplication::translate("GConfReader", "field %1 is no number").arg(isolated(i + 1));
     }
     const QStringList parts = fields.at(6).split(QLatin1Char('!'));
     const QString kind = parts.first();
@@ -186,7 +187,7 @@ QString tableDefinitionLineProblem(const QStringList &split)
                                        QStringLiteral("color"), QStringLiteral("image"), QStringLiteral("spinbox"),
                                        QStringLiteral("dlg"), QStringLiteral("checklist")};
     if (!kKinds.contains(kind))
-        return QCoreApplication::translate("GConfReader", "the editor \"%1\" is unknown").arg(kind);
+        return QCoreApplication::translate("GConfReader", "the editor \"%1\" is unknown").arg(isolated(kind));
     if (kind == QLatin1String("combo") || kind == QLatin1String("checklist")) {
         const bool fromTable = parts.value(1) == QLatin1String("table");
         if (fromTable ? parts.value(2).isEmpty() || parts.value(3).isEmpty()
@@ -226,10 +227,10 @@ void checkTableDefinitionFile(const QString &path)
             continue;
         const QString key = fields.value(0).trimmed();
         const QString text = QCoreApplication::translate("GConfReader", "line %1 (%2): %3");
-        bad << text.arg(number).arg(key, problem);
+        bad << text.arg(isolated(number)).arg(isolated(key), problem);
         if (shown.size() < kShownDamagedLines)
-            shown << text.arg(number)
-                             .arg(key.size() > kShownKeyLength ? key.left(kShownKeyLength) + QChar(0x2026) : key,
+            shown << text.arg(isolated(number))
+                             .arg(isolated(key.size() > kShownKeyLength ? key.left(kShownKeyLength) + QChar(0x2026) : key),
                                   problem);
     }
     if (bad.isEmpty())
@@ -237,12 +238,12 @@ void checkTableDefinitionFile(const QString &path)
     const QString intro = QCoreApplication::translate("GConfReader", "The definition file %1 has %2 lines that the "
                                                                      "program cannot use; what they define is left "
                                                                      "out or stays empty:")
-                                  .arg(shownPath(path), QString::number(bad.size()));
+                                  .arg(shownPath(path), isolated(bad.size()));
     QString text = intro + QLatin1Char('\n') + shown.join(QLatin1Char('\n'));
     if (bad.size() > shown.size())
         text += QLatin1Char('\n')
                 + QCoreApplication::translate("GConfReader", "... and %1 more; the details list every line.")
-                          .arg(bad.size() - shown.size());
+                          .arg(isolated(bad.size() - shown.size()));
     if (noticeInstallationProblem(path + QStringLiteral("#lines"), text,
                                   bad.size() > shown.size() ? bad.join(QLatin1Char('\n')) : QString()))
         writeLog(intro + QLatin1Char('\n') + bad.join(QLatin1Char('\n')));

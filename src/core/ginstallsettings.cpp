@@ -1,6 +1,7 @@
 #include "ginstallsettings.h"
 
 #include "gfilenames.h"
+#include "gtextdirection.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -113,7 +114,7 @@ LoginSection readLoginSection()
         }
         const int equals = line.indexOf(QLatin1Char('='));
         if (equals <= 0) {
-            login.problem = problemText(QT_TRANSLATE_NOOP("GInstallSettings", "Line %1 is no setting.")).arg(i + 1);
+            login.problem = problemText(QT_TRANSLATE_NOOP("GInstallSettings", "Line %1 is no setting.")).arg(isolated(i + 1));
             return login;
         }
         if (!inLogin)

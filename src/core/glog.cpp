@@ -2,6 +2,7 @@
 
 #include "gfilenames.h"
 #include "gnotice.h"
+#include "gtextdirection.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -70,7 +71,7 @@ bool appendWhole(const QString &path, const QByteArray &bytes, QString *cause)
 void writeLog(const QString &message)
 {
     const QString entry = QDateTime::currentDateTime().toString(Qt::TextDate)
-            + QLatin1String("\r\n") + message + QLatin1String("\r\n\r\n");
+            + QLatin1String("\r\n") + withoutDirectionMarks(message) + QLatin1String("\r\n\r\n");
     const QByteArray bytes = entry.toUtf8();
     prepareLogFile();
     QString cause;

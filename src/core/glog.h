@@ -6,7 +6,8 @@
 // The program log, log/Zandrel.log under the working directory. Every entry is
 // on disk when writeLog returns. An entry that cannot be written (no log
 // folder, no write permission, a full disk) is lost, and the user is told so
-// once a run through the installation notices (gnotice.h).
+// once a run through the installation notices (gnotice.h). The marks that lay
+// out a message's inserts on screen (gtextdirection.h) are left out.
 void writeLog(const QString &message);
 void prepareLogFile();
 

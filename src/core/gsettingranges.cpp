@@ -2,6 +2,7 @@
 
 #include "gconfreader.h"
 #include "glanguagemanager.h"
+#include "gtextdirection.h"
 
 #include <QList>
 #include <QPair>
@@ -38,7 +39,7 @@ int GSettingRanges::reads()
 
 QString GSettingRanges::Refusal::text() const
 {
-    return tr("\"%1\" cannot take %2 (%3)").arg(setting, value, rule);
+    return tr("\"%1\" cannot take %2 (%3)").arg(setting, isolated(value), isolated(rule));
 }
 
 QString GSettingRanges::Refusal::where() const

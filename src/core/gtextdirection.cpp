@@ -9,6 +9,8 @@ namespace {
 
 const QChar kLeftToRightEmbedding(0x202A);
 const QChar kPopDirectionalFormatting(0x202C);
+const QChar kFirstStrongIsolate(0x2068);
+const QChar kPopDirectionalIsolate(0x2069);
 
 bool isRightToLeft(QChar c)
 {
@@ -49,6 +51,20 @@ QString embeddedLeftToRight(const QString &text)
     if (text.isEmpty() || (text.startsWith(kLeftToRightEmbedding) && text.endsWith(kPopDirectionalFormatting)))
         return text;
     return kLeftToRightEmbedding + text + kPopDirectionalFormatting;
+}
+
+QString isolated(const QString &text)
+{
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft || text.isEmpty()
+        || (text.startsWith(kFirstStrongIsolate) && text.endsWith(kPopDirectionalIsolate)))
+        return text;
+    return kFirstStrongIsolate + text + kPopDirectionalIsolate;
+}
+
+QString withoutDirectionMarks(QString text)
+{
+    text.removeIf([](QChar c) { return (c >= QChar(0x202A) && c <= QChar(0x202E)) || (c >= QChar(0x2066) && c <= QChar(0x2069)); });
+    return text;
 }
 
 bool readsLeftToRight(const QString &text)

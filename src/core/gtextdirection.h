@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <type_traits>
+
 // Texts that read left to right in either language: numbers, paths, slot
 // and terminal texts, protocol cells. Inside a right-to-left screen the bidi
 // rules would move their signs and separators to the far end ("-2e-05" as
@@ -16,6 +18,26 @@ QString leftToRight(const QString &text);
 // (once: an embedded text is returned as it is). For a widget that is laid
 // out right to left.
 QString embeddedLeftToRight(const QString &text);
+
+// An insert into a sentence shown on screen (a path, a file name, a project
+// or device name, a number) set apart from the sentence as a first-strong
+// isolate while the program lays out right to left: it reads in the
+// direction of its own first letter, its signs stay at its ends ("/tmp" never
+// "tmp/", "<New RTU>" never ">New RTU<") and the sentence around it keeps its
+// order. Unchanged otherwise, and once: an isolated text is returned as it
+// is. For texts on screen only; what goes to a file, a log or the database
+// takes the value itself (withoutDirectionMarks for a message that is also
+// logged).
+QString isolated(const QString &text);
+template<typename Number, typename = std::enable_if_t<std::is_arithmetic_v<Number>>>
+QString isolated(Number number)
+{
+    return isolated(QString::number(number));
+}
+
+// The text without the embeddings, overrides and isolates that lay out
+// inserts on screen.
+QString withoutDirectionMarks(QString text);
 
 // Whether the text holds no letter of a right-to-left script, so that it
 // reads left to right as a whole.

@@ -14,6 +14,7 @@
 #include "ggraphview.h"
 #include "gieddevice.h"
 #include "glanguagemanager.h"
+#include "greportengine.h"
 #include "gmeta.h"
 #include "gpmlayout.h"
 #include "gproitem.h"
@@ -131,7 +132,13 @@ bool saveDiagramPicture(GGraph *graph, QString *cause)
 {
     QImage picture(1200, 600, QImage::Format_RGB32);
     picture.fill(QColor(255, 255, 255));
+    // The captions in the report's font at the report's 96 dots per inch,
+    // not in the interface font of the desktop and at its screen's.
+    const int dotsPerMeter = qRound(GReportEngine::kResolution / 0.0254);
+    picture.setDotsPerMeterX(dotsPerMeter);
+    picture.setDotsPerMeterY(dotsPerMeter);
     QPainter painter(&picture);
+    painter.setFont(GReportEngine::font(GReportEngine::kTextPoints));
     if (graph)
         for (GMeta *item : std::as_const(graph->items))
             item->draw(&painter, 0.0, 0.0);

@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -22,6 +23,7 @@
 #include <QTextTable>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -187,6 +189,71 @@ GReportEngine::GReportEngine(QObject *parent) : QObject(parent)
     Q_UNUSED(substituted);
 }
 
+namespace {
+
+bool hasPersianLetters(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Arabic; });
+}
+
+// The family and face of italic text with Persian letters: the upright face
+// of DejaVu Sans, which the font engine slants. Asked for by the italic
+// style, a machine with DejaVu Sans Oblique (without Persian letters) would
+// set the letters in another of its fonts.
+const QString kPersianItalicFamily = QStringLiteral("DejaVu Sans");
+
+QString persianItalicFace(bool bold)
+{
+    return bold ? QStringLiteral("Bold") : QStringLiteral("Book");
+}
+
+// Names the family of every italic fragment with Persian letters.
+void namePersianItalic(QTextDocument *document)
+{
+    QList<QPair<QTextCursor, QTextCharFormat>> changes;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            if (!format.fontItalic() || !hasPersianLetters(fragment.text()))
+                continue;
+            QTextCursor cursor(document);
+            cursor.setPosition(fragment.position());
+            cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+            format.setFontFamilies(QStringList{kPersianItalicFamily});
+            format.setFontStyleName(persianItalicFace(format.fontWeight() >= QFont::DemiBold));
+            changes.append({cursor, format});
+        }
+    }
+    for (auto &change : changes)
+        change.first.setCharFormat(change.second);
+}
+
+} // namespace
+
+QFont GReportEngine::font(double points, bool bold, bool italic, const QString &text)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setItalic(italic);
+    if (italic && hasPersianLetters(text)) {
+        font.setFamilies(QStringList{kPersianItalicFamily});
+        font.setStyleName(persianItalicFace(bold));
+    }
+    return font;
+}
+
+// The names of the shipped report definitions, for the translations.
+[[maybe_unused]] const char *const kShippedReportNames[] = {
+    QT_TRANSLATE_NOOP("GReportDefinition", "Software Documentation"),
+};
+
+QString GReportEngine::title() const
+{
+    return QCoreApplication::translate("GReportDefinition", m_definition.name.toUtf8().constData());
+}
+
 QString GReportEngine::confinedFile(const QString &path)
 {
     if (path.isEmpty())
@@ -236,7 +303,7 @@ bool GReportEngine::loadData(const QString &path)
     const QString file = path.isEmpty() ? m_definition.dataFile : path;
     QFile data(file);
     if (!data.open(QIODevice::ReadOnly | QIODevice::Text)) {
-        m_error = QStringLiteral("The data file %1 cannot be read: %2").arg(file, data.errorString());
+        m_error = tr("The data file %1 cannot be read: %2").arg(shownPath(file), data.errorString());
         return false;
     }
     QTextStream in(&data);
@@ -260,7 +327,7 @@ void GReportEngine::setupPrinter(QPrinter *printer) const
 {
     printer->setFullPage(true);
     printer->setPageLayout(QPageLayout(m_definition.pageSize, m_definition.orientation, QMarginsF()));
-    printer->setDocName(m_definition.name);
+    printer->setDocName(title());
 }
 
 QString GReportEngine::substitute(QString text, int page, int pages) const
@@ -288,13 +355,9 @@ void GReportEngine::drawBand(QPainter &painter, const GReportBand &band, const Q
             break;
         }
         case GReportElement::Text: {
-            QFont font(QStringLiteral("Arial"));
-            font.setPointSizeF(element.size);
-            font.setBold(element.bold);
-            font.setItalic(element.italic);
-            painter.setFont(font);
-            painter.setPen(Qt::black);
             const QString text = substitute(element.text, page, pages);
+            painter.setFont(font(element.size, element.bold, element.italic, text));
+            painter.setPen(Qt::black);
             painter.drawText(rect, int(element.align | Qt::AlignVCenter | Qt::TextWordWrap), text);
             break;
         }
@@ -340,8 +403,10 @@ GReportEngine::LaidPage GReportEngine::layOutPage(const QString &markup) const
         option.setWrapMode(wrap);
         document->setDefaultTextOption(option);
         document->setDefaultStyleSheet(kCellStyle);
+        document->setDefaultFont(font(kTextPoints));
         document->setTextWidth(printable);
         document->setHtml(markup);
+        namePersianItalic(document);
         // Cells that cannot be narrower widen the page: lay it out wider
         // until it holds its content, to be drawn smaller.
         page.width = printable;
@@ -491,7 +556,7 @@ void GReportEngine::paint(QPagedPaintDevice *device, int resolution)
 
     QPainter painter;
     if (!painter.begin(device)) {
-        m_error = QStringLiteral("The printer cannot be opened");
+        m_error = tr("The printer cannot be opened");
         Q_EMIT onProcess(sheets);   // the run is over all the same
         return;
     }
@@ -549,7 +614,7 @@ bool GReportEngine::writePdf(const QString &path, int resolution)
         QPdfWriter writer(&document);
         writer.setResolution(resolution);
         writer.setPageLayout(QPageLayout(m_definition.pageSize, m_definition.orientation, QMarginsF()));
-        writer.setTitle(m_definition.name);
+        writer.setTitle(title());
         paint(&writer, resolution);
     }
     QSaveFile file(path);
@@ -567,7 +632,7 @@ void GReportEngine::runReportToPreview(QWidget *parent)
     setupPrinter(printer);
     auto *preview = new QPrintPreviewDialog(printer, parent);
     preview->setAttribute(Qt::WA_DeleteOnClose);
-    preview->setWindowTitle(m_definition.name);
+    preview->setWindowTitle(title());
     setParent(preview);
     connect(preview, &QPrintPreviewDialog::paintRequested, this, &GReportEngine::print);
     connect(preview, &QObject::destroyed, preview, [printer] { delete printer; });

@@ -2,6 +2,7 @@
 
 #include "greportdefinition.h"
 
+#include <QFont>
 #include <QHash>
 #include <QMap>
 #include <QObject>
@@ -33,7 +34,10 @@ class QWidget;
 // The text of the pages and of the header and footer is set in Arial, or
 // where Arial is not installed in its metric-compatible Liberation Sans with
 // DejaVu Sans for Persian letters, so that the documentation lays out the
-// same on every machine.
+// same on every machine: text whose markup names no font too (not in the
+// interface font of the desktop), and italic text with Persian letters in
+// DejaVu Sans slanted (no italic face of these fonts has Persian letters, and
+// a machine would take whichever of its fonts has them).
 class GReportEngine : public QObject
 {
     Q_OBJECT
@@ -78,6 +82,15 @@ public:
         double scale = 1.0;
     };
     QList<PageFit> pageFits() const;
+
+    // The report's title in the user's language: the definition's name.
+    QString title() const;
+
+    // The font of report text of that size and style (the text decides the
+    // family of italic text).
+    static QFont font(double points, bool bold = false, bool italic = false, const QString &text = QString());
+    // The size of text whose markup gives none, in points.
+    static constexpr double kTextPoints = 9.0;
 
     bool hasError() const { return !m_error.isEmpty(); }
     QString errorText() const { return m_error; }

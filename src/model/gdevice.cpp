@@ -8,6 +8,7 @@
 #include "ggraphview.h"
 #include "gmessagebox.h"
 #include "gproobject.h"
+#include "gtextdirection.h"
 #include "gvaluehelpers.h"
 
 #include <QFontInfo>
@@ -224,7 +225,7 @@ bool GDevice::namesFitModel(const QStringList &names)
         GMessageBox::warning(nullptr, tr("Warning"),
                              tr("The model is not saved: the name \"%1\" holds the character \"@\", which a "
                                 "model cannot store. Please rename it first.")
-                                 .arg(name));
+                                 .arg(isolated(name)));
         return false;
     }
     return true;

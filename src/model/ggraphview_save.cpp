@@ -25,6 +25,7 @@
 #include "growbatch.h"
 #include "grtudevice.h"
 #include "gsqllog.h"
+#include "gtextdirection.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -285,15 +286,13 @@ void GGraphView::tellNewerVersion(QWidget *parent, const QString &version)
 {
     tellSavingProblem(parent, tr("Another copy of the program saved this project as version %1 after it was "
                                  "opened here; nothing was saved.\nOpen the project again to work on that version.")
-                                      .arg(version), false);
+                                      .arg(isolated(version)), false);
 }
 
 void GGraphView::tellSaveFailed(QWidget *parent)
 {
-    // The database's own words read left to right inside a Persian sentence.
-    QString why = lastDatabaseFailure().simplified();
-    if (!why.isEmpty())
-        why = QChar(0x202A) + why + QChar(0x202C);
+    // The database's own words keep their order inside a Persian sentence.
+    QString why = isolated(lastDatabaseFailure().simplified());
     if (commitOutcomeUnknown()) {
         tellSavingProblem(parent, tr("The connection to the database server was lost while the save was being "
                                      "committed; it is not known whether the project was saved.\n%1\n"
@@ -309,7 +308,9 @@ void GGraphView::tellSaveFailed(QWidget *parent)
         why = tr("Another session of the database holds this project and did not release it within %1 seconds.")
                       .arg(GDBManager::kLockTimeout);
     else if (limit == GDbWaitLimit::None && gGlobal && gGlobal->database && !gGlobal->database->isOpen())
-        why = tr("The connection to the database server is lost and could not be made again (%1).").arg(why);
+        // Without the driver's words the sentence ends without brackets.
+        why = why.isEmpty() ? tr("The connection to the database server is lost and could not be made again.")
+                            : tr("The connection to the database server is lost and could not be made again (%1).").arg(why);
     tellSavingProblem(parent, tr("The project could not be written to the database; nothing was saved.\n"
                                  "%1\nYour changes are kept: save again once the cause is mended.").arg(why)
                                       .replace(QLatin1String("\n\n"), QLatin1String("\n")),
@@ -335,7 +336,7 @@ bool GGraphView::askSaveOverOlder(QWidget *parent, const QString &storedVersion)
                     tr("The database holds version %1 of this project, older than version %2 last saved here: "
                        "the database server lost the saves made since; nothing was saved.\n"
                        "Save this window's project over it?")
-                            .arg(storedVersion, gGlobal ? gGlobal->projectVersion : QString()),
+                            .arg(isolated(storedVersion), isolated(gGlobal ? gGlobal->projectVersion : QString())),
                     GMessageBox::NoButton, parent);
     QPushButton *yes = box.addButton(tr("Yes"), GMessageBox::YesRole);
     QPushButton *no = box.addButton(tr("No"), GMessageBox::NoRole);

@@ -12,6 +12,7 @@
 #include "gpmlayout.h"
 #include "gsettingranges.h"
 #include "gsqllog.h"
+#include "gtextdirection.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -223,14 +224,14 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
         return OldFormat;
     if (header.size() != kHeaderFieldCount) {
         setReason(reason, tr("The project header has %1 fields instead of %2.")
-                  .arg(header.size()).arg(kHeaderFieldCount));
+                  .arg(isolated(header.size()), isolated(kHeaderFieldCount)));
         return Malformed;
     }
     int counts[TableCount] = {1};
     qint64 announced = 0;
     for (int t = Device; t < TableCount; ++t) {
         if (!readInt(header.at(t), counts[t]) || counts[t] < 0) {
-            setReason(reason, tr("The project header gives no row count for %1.").arg(layout(Table(t)).table));
+            setReason(reason, tr("The project header gives no row count for %1.").arg(isolated(layout(Table(t)).table)));
             return Malformed;
         }
         announced += counts[t];
@@ -255,7 +256,7 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
         const qsizetype found = row.count(kFieldSeparator) + 1;
         if (found != expected) {
             setReason(reason, tr("Line %1 (%2) has %3 fields instead of %4.")
-                      .arg(lineIndex + 1).arg(layout(table).table).arg(found).arg(expected));
+                      .arg(isolated(lineIndex + 1), isolated(layout(table).table), isolated(found), isolated(expected)));
             return false;
         }
         const int ids = table == Project ? 1 : isPointTable(table) ? 3 : 2;
@@ -266,14 +267,14 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
             static_cast<void>(row.mid(start, end - start).toInt(&ok));
             if (!ok) {
                 setReason(reason, tr("Line %1 (%2) has an id that is not a number.")
-                          .arg(lineIndex + 1).arg(layout(table).table));
+                          .arg(isolated(lineIndex + 1), isolated(layout(table).table)));
                 return false;
             }
             start = end + 1;
         }
         if (table == Device && !placeWithinRack(splitFields(row.toString()))) {
             setReason(reason, tr("Line %1 (%2) keeps a slot or position that no rack has.")
-                      .arg(lineIndex + 1).arg(layout(table).table));
+                      .arg(isolated(lineIndex + 1), isolated(layout(table).table)));
             return false;
         }
         if (table == Device && ranges) {
@@ -292,8 +293,8 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
                 setReason(reason, tr("The setting \"%1\" of the device \"%2\" holds %3, which is out of its range (%4).\r\n"
                                      "Change it on %5 in the project this file was exported from, save the "
                                      "project and export it again.")
-                                          .arg(refused.setting, device.at(kDeviceNameField), refused.value,
-                                               refused.rule, refused.where()));
+                                          .arg(isolated(refused.setting), isolated(device.at(kDeviceNameField)), isolated(refused.value),
+                                               isolated(refused.rule), refused.where()));
                 outOfRange = true;
                 return false;
             }
@@ -336,7 +337,7 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
         for (QList<QString> &section : rows)
             section.clear();
         setReason(reason, tr("The file holds %1 rows where its header announces %2.")
-                  .arg(available).arg(announced));
+                  .arg(isolated(available), isolated(announced)));
         return Malformed;
     }
     while (nextLine(line))
@@ -358,7 +359,7 @@ bool GExchange::buildProjectText(GGlobal &global, int projectId, QString &text, 
     }
     const QStringList project = splitFields(row.trimmed());
     if (row.isEmpty() || project.size() != layout(Project).columns.size()) {
-        setReason(reason, GProjectText::tr("There is no project with the id %1.").arg(projectId));
+        setReason(reason, GProjectText::tr("There is no project with the id %1.").arg(isolated(projectId)));
         return false;
     }
     QString groupRow;
@@ -375,7 +376,7 @@ bool GExchange::buildProjectText(GGlobal &global, int projectId, QString &text, 
         if (!global.selectRows(sections, columnList(Table(t)), layout(Table(t)).table, QStringLiteral("ProjectId"),
                                projectId, &rows)) {
             setReason(reason, GProjectText::tr("The rows of %1 could not be read from the database.")
-                      .arg(layout(Table(t)).table));
+                      .arg(isolated(layout(Table(t)).table)));
             return false;
         }
         header << QString::number(rows);
@@ -628,7 +629,7 @@ GroupResult GExchange::readGroupText(const QString &text, GroupText &group, QStr
     int announced = -1;
     if (!readInt(header.split(kFieldSeparator).value(1).trimmed(), announced) || announced != parts.size()) {
         setReason(reason, GProjectText::tr("The group header announces %1 projects; the file holds %2.")
-                  .arg(header.split(kFieldSeparator).value(1).trimmed()).arg(parts.size()));
+                  .arg(isolated(header.split(kFieldSeparator).value(1).trimmed()), isolated(parts.size())));
         return GroupMalformed;
     }
     group.projects = parts;
@@ -655,7 +656,7 @@ GroupResult GExchange::importGroupText(GGlobal &global, const QString &text, int
         }
         if (read != GProjectText::Ok) {
             setReason(reason, GProjectText::tr("Project %1 of the group cannot be imported (code %2). %3")
-                      .arg(i + 1).arg(int(read)).arg(why).trimmed());
+                      .arg(isolated(i + 1), isolated(int(read)), why).trimmed());
             return GroupPartFailed;
         }
         projects.append(std::move(project));

@@ -48,7 +48,7 @@ int readImportText(const QString &fileName, QString &text, int unreadable, int m
         return unreadable;
     if (read == -2) {
         *why = GGlobal::tr("The file is larger than %1 MB, far larger than any project; it was not read.")
-                       .arg(GExchange::kMaxFileSize / (1024 * 1024));
+                       .arg(isolated(GExchange::kMaxFileSize / (1024 * 1024)));
         return malformed;
     }
     if (read < 0) {

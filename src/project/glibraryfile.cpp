@@ -7,6 +7,7 @@
 #include "gpmlayout.h"
 #include "growbatch.h"
 #include "gsettingranges.h"
+#include "gtextdirection.h"
 
 #include <QSqlDriver>
 #include <QSqlQuery>
@@ -158,7 +159,7 @@ Result GLibraryText::read(const QString &text, QString *reason)
     const QStringList &header = lines.at(1);
     version = header.at(0);
     if (version != kFormatVersion)
-        return refuse(OldFormat, tr("The library file has the format %1.").arg(version));
+        return refuse(OldFormat, tr("The library file has the format %1.").arg(isolated(version)));
     manuName = header.at(1);
     typeName = header.at(2);
     qint64 pointRows = 0;
@@ -185,10 +186,10 @@ Result GLibraryText::read(const QString &text, QString *reason)
     // disagree could add a second manufacturer of a name that already exists.
     if (manuRow.at(1) != manuName)
         return refuse(Malformed, tr("The header names the manufacturer \"%1\", its row \"%2\".")
-                                         .arg(manuName, manuRow.at(1)));
+                                         .arg(isolated(manuName), isolated(manuRow.at(1))));
     if (elementRow.at(1) != typeName)
         return refuse(Malformed, tr("The header names the device type \"%1\", its row \"%2\".")
-                                         .arg(typeName, elementRow.at(1)));
+                                         .arg(isolated(typeName), isolated(elementRow.at(1))));
     bool typeIsNumber = false;
     elementRow.at(kElementDeviceTypeField).trimmed().toInt(&typeIsNumber, 10);
     if (!typeIsNumber)
@@ -218,7 +219,7 @@ Result GLibraryText::read(const QString &text, QString *reason)
         for (int k = 0; k < counts[t]; ++k, ++index) {
             QStringList row;
             if (!rowAt(index, fields, row))
-                return refuse(Malformed, tr("A point row of %1 is incomplete.").arg(pointLayout(PointTable(t)).table));
+                return refuse(Malformed, tr("A point row of %1 is incomplete.").arg(isolated(pointLayout(PointTable(t)).table)));
             points[t] << row;
         }
     }

@@ -19,6 +19,7 @@
 #include "cscpurecord.h"
 #include "csieddevicerecord.h"
 #include "gproobject.h"
+#include "gtextdirection.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -335,7 +336,7 @@ void GProgressDlg::loadDevices(int projectId, ProjectRows &rows)
     if (skipped > 0) {
         GMessageBox box(GMessageBox::Warning, tr("Warning"),
                         tr("%1 device(s) of this project do not fit the places stored for them and are not shown.")
-                                .arg(skipped),
+                                .arg(isolated(skipped)),
                         GMessageBox::NoButton, this);
         box.addButton(tr("Ok"), GMessageBox::AcceptRole);
         box.exec();

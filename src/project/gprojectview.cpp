@@ -7,6 +7,7 @@
 #include "gmessagebox.h"
 #include "gprojectviewitem.h"
 #include "gsqllog.h"
+#include "gtextdirection.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -278,7 +279,7 @@ void GProjectView::loadGroup(int id)
         // An empty view would read as a group without projects.
         GMessageBox::inform(this, tr("Project Group"),
                        tr("The projects of this group could not be read from the database:\n%1")
-                               .arg(query.lastError().text()));
+                               .arg(isolated(query.lastError().text())));
     } else {
         while (query.next()) {
             tiles.append(makeTile(query.value(0).toInt(), query.value(kNameColumn).toString(),

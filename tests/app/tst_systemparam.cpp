@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -450,8 +451,9 @@ private Q_SLOTS:
         ModalCloser closer({"Ok"});
         dialog.pushButton_save->click();
         QCOMPARE(closer.captions, QStringList({"Warning"}));
-        QCOMPARE(closer.texts, QStringList({QDir::toNativeSeparators(
-                "The system parameters could not be written to ./nowhere/csSysParam.conf.")}));
+        QCOMPARE(closer.texts, QStringList({QStringLiteral("The system parameters could not be written to %1.")
+                                                .arg(QDir::toNativeSeparators(
+                                                        QFileInfo(QStringLiteral("nowhere/csSysParam.conf")).absoluteFilePath()))}));
         QCOMPARE(dialog.result(), int(QDialog::Rejected));
         QCOMPARE(gGlobal->systemParamValues(), before);
         QVERIFY(gGlobal->settingsSnapshot().ipAddress != QLatin1String("10.0.0.8"));

@@ -1,9 +1,11 @@
 #include "filesizelimit.h"
 #include "glog.h"
 #include "gnotice.h"
+#include "gtextdirection.h"
 #include "testinstallation.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QtTest>
 
 class TstLog : public QObject
@@ -24,6 +26,17 @@ private Q_SLOTS:
                          .match(QString::fromLatin1(stamp)).hasMatch(), stamp.constData());
         writeLog("second");
         QCOMPARE(inst.readFile("log/Zandrel.log").count("\r\n\r\n"), 2);
+    }
+
+    // A message made for a right-to-left screen is logged without the marks
+    // that set its inserts apart there.
+    void entryWithoutDirectionMarks()
+    {
+        TestInstallation inst(false);
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        writeLog(QStringLiteral("فایل %1 نوشته نشد").arg(isolated(QStringLiteral("/tmp/a.cfg"))) + leftToRight(QStringLiteral("-5")));
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QVERIFY(inst.readFile("log/Zandrel.log").endsWith(QStringLiteral("\r\nفایل /tmp/a.cfg نوشته نشد-5\r\n\r\n").toUtf8()));
     }
 
     void sizeLimit_data()

@@ -1,6 +1,6 @@
 // Texts that read left to right inside right-to-left screens: the embedding
-// of a number or a path placed into a sentence, and the texts a right-to-left
-// widget shows.
+// of a number or a path placed into a sentence, the isolate of any insert,
+// and the texts a right-to-left widget shows.
 #include "gtextdirection.h"
 
 #include <QGuiApplication>
@@ -64,6 +64,37 @@ private Q_SLOTS:
         QCOMPARE(shown, kEmbedded.arg(text));
         QCOMPARE(::leftToRight(shown), shown);
         QVERIFY(readsInOrder(sentence.arg(shown), text, Qt::RightToLeft));
+    }
+
+    void isolated_data()
+    {
+        leftToRight_data();
+        QTest::newRow("name in brackets") << QStringLiteral("<RTU 5> -1");
+    }
+
+    // An insert into a right-to-left sentence keeps its order and leaves the
+    // sentence's; in a left-to-right screen it is left as it is. The marks
+    // come out again for the log.
+    void isolated()
+    {
+        QFETCH(QString, text);
+        const QString sentence = QStringLiteral("مقدار %1 است");
+        QVERIFY(!readsInOrder(sentence.arg(text), text, Qt::RightToLeft));
+        QCOMPARE(::isolated(text), text);
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const QString shown = ::isolated(text);
+        QCOMPARE(shown, QStringLiteral("\u2068%1\u2069").arg(text));
+        QCOMPARE(::isolated(shown), shown);
+        QVERIFY(readsInOrder(sentence.arg(shown), text, Qt::RightToLeft));
+        QCOMPARE(withoutDirectionMarks(sentence.arg(shown) + ::leftToRight(text)), sentence.arg(text) + text);
+    }
+
+    void isolatedNumber()
+    {
+        QCOMPARE(::isolated(-12), QStringLiteral("-12"));
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        QCOMPARE(::isolated(-12), QStringLiteral("\u2068-12\u2069"));
+        QCOMPARE(::isolated(QString()), QString());
     }
 
     void shownRightToLeft_data()

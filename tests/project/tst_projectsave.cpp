@@ -9,6 +9,7 @@
 #include "gmodelview.h"
 #include "gmodelviewitem.h"
 #include "gprogressdlg.h"
+#include "gsqllog.h"
 #include "modalcloser.h"
 #include "projectfixture.h"
 #include "testsql.h"
@@ -205,6 +206,8 @@ private slots:
     void silentServer();
     void databaseWentBackToAnOlderSave_data();
     void databaseWentBackToAnOlderSave();
+    void lostConnectionTold_data();
+    void lostConnectionTold();
     void loaderSkipsWhatItCannotPlace();
     void projectWithoutDevices();
     void escapeDoesNotCloseTheLoader();
@@ -748,6 +751,38 @@ void TestProjectSave::databaseWentBackToAnOlderSave()
 
 // A second rack row and a power supply of unknown connection type are not
 // shown; the loader still ends.
+void TestProjectSave::lostConnectionTold_data()
+{
+    QTest::addColumn<bool>("outcomeUnknown");
+    QTest::addColumn<QString>("driverText");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("the driver's words") << false << QStringLiteral("server closed the connection unexpectedly")
+                                        << QStringLiteral("could not be made again (server closed the connection unexpectedly).\n");
+    QTest::newRow("no words") << false << QString() << QStringLiteral("could not be made again.\n");
+    QTest::newRow("commit's outcome unknown, no words") << true << QString()
+                                                        << QStringLiteral("whether the project was saved.\nYour changes");
+}
+
+// A save that found the connection lost and could not make it again says
+// so, with the driver's words in brackets where it gave any, and neither
+// empty brackets nor an empty line where it gave none.
+void TestProjectSave::lostConnectionTold()
+{
+    QFETCH(bool, outcomeUnknown);
+    QFETCH(QString, driverText);
+    QFETCH(QString, told);
+    const auto reset = qScopeGuard([] { noteCommitOutcomeUnknown(false); });
+    noteCommitOutcomeUnknown(outcomeUnknown);
+    noteDatabaseFailure(driverText);
+    gGlobal->database->close();
+    ModalCloser closer;
+    GGraphView::tellSaveFailed(nullptr);
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY2(closer.texts.first().contains(told), qPrintable(closer.texts.first()));
+    QVERIFY(!closer.texts.first().contains(QLatin1String("()")));
+    QVERIFY(!closer.texts.first().contains(QLatin1String("\n\n")));
+}
+
 void TestProjectSave::loaderSkipsWhatItCannotPlace()
 {
     std::unique_ptr<GGraphView> view(diagram(Sample::Layout()));

@@ -1,6 +1,7 @@
 #include "gacivdownloaddlg.h"
 
 #include "cscardrecord.h"
+#include "gtextdirection.h"
 
 GACIVDownloadDlg::GACIVDownloadDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
     : GModbusDownloadDlg(GModbusJob::AcCard, parent, name, modal, fl)
@@ -18,5 +19,5 @@ void GACIVDownloadDlg::setParam(const CsCardDeviceRecord *card)
     else if (mode == QLatin1String("csACVDownloadDlg"))
         section = QStringLiteral("csACVCardConfig_Map");
     job().setCard(card->ConnectionType, card->ConfigParam1, card->ConfigParam2, section);
-    pTxt3->setText(tr("Slot Number: %1").arg(card->ConfigParam1 + 1));
+    pTxt3->setText(tr("Slot Number: %1").arg(isolated(card->ConfigParam1 + 1)));
 }

@@ -1,6 +1,7 @@
 #include "gcpudownloadjob.h"
 
 #include "gglobal.h"
+#include "gtextdirection.h"
 
 #include <QTcpSocket>
 
@@ -99,18 +100,18 @@ QString GCpuDownloadJob::deviceState() const
             return tr("No section of the function table had been written: the CPU card keeps its function table.");
         if (written >= total)
             return tr("All %1 sections of the function table had been written: the CPU card holds the new function table.")
-                    .arg(total);
+                    .arg(isolated(total));
         return tr("The download was interrupted after section %1 of %2: the CPU card holds an incomplete function table. "
                   "Download the function table again before the RTU is put back to work.")
-                .arg(written).arg(total);
+                .arg(isolated(written), isolated(total));
     }
     if (written == 0)
         return tr("No section of the firmware had been flashed: the CPU card keeps its firmware.");
     if (written >= total)
-        return tr("All %1 sections of the firmware had been flashed: the CPU card holds the new firmware.").arg(total);
+        return tr("All %1 sections of the firmware had been flashed: the CPU card holds the new firmware.").arg(isolated(total));
     return tr("Flashing was interrupted after section %1 of %2: the CPU card holds an incomplete firmware and may not "
               "start. Flash the firmware again now, without switching the device off.")
-            .arg(written).arg(total);
+            .arg(isolated(written), isolated(total));
 }
 
 int GCpuDownloadJob::exchange(quint8 command, bool *refused, bool *sendFailed)

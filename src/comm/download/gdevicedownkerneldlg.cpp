@@ -95,7 +95,7 @@ bool GDeviceDownKernelDlg::selectFile(const QString &fileName)
     sendMsg(QStringLiteral("Firmware CheckSum: 0x%1").arg(checksum));
     pTxt1->setText(tr("Are you sure to flash new firmware?"));
     pTxt3->setText(tr("Firmware Code: %1\r\nFirmware Date: %2\r\nFirmware CheckSum: 0x%3")
-                           .arg(image.code(), image.date(), checksum));
+                           .arg(isolated(image.code()), isolated(image.date()), isolated(checksum)));
     return true;
 }
 

@@ -439,7 +439,7 @@ bool GDeviceSolidifyDlg::chooseFile(const QString &fileName)
     sendMsg(QStringLiteral("Select a profile ") + m_fileName + QStringLiteral(" Success!"));
     sendMsg(QStringLiteral("File Size:") + QString::number(m_fileSize) + QStringLiteral("Byte"));
     ui->pTxt1->setText(tr("Are you sure to update the configuration?"));
-    ui->pTxt3->setText(tr("File:") + m_fileName);
+    ui->pTxt3->setText(tr("File:") + leftToRight(m_fileName));
     return true;
 }
 

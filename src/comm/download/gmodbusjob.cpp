@@ -4,6 +4,7 @@
 #include "gglobal.h"
 #include "glanguagemanager.h"
 #include "gregisterplan.h"
+#include "gtextdirection.h"
 
 #include <QSet>
 
@@ -237,9 +238,9 @@ QString GModbusJob::deviceState() const
         return card ? tr("The whole configuration had been written to the AC card.")
                     : tr("The whole configuration had been written to the power meter.");
     return card ? tr("The configuration was interrupted after block %1 of %2: the AC card holds part of the new "
-                     "configuration. Download the configuration again.").arg(m_section).arg(total)
+                     "configuration. Download the configuration again.").arg(isolated(m_section), isolated(total))
                 : tr("The configuration was interrupted after block %1 of %2: the power meter holds part of the "
-                     "new configuration. Download the configuration again.").arg(m_section).arg(total);
+                     "new configuration. Download the configuration again.").arg(isolated(m_section), isolated(total));
 }
 
 bool GModbusJob::prepareCard()

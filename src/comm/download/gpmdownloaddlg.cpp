@@ -2,6 +2,7 @@
 
 #include "csieddevicerecord.h"
 #include "gpmlayout.h"
+#include "gtextdirection.h"
 
 namespace {
 
@@ -27,5 +28,5 @@ void GPMDownloadDlg::setParam(const CsIedDeviceRecord *meter)
     const bool readable = GPmLayout::inTodaysRows(meter->ConnectionType, meter->ConfigLayout, meter->ConfigParam2);
     job().setMeter(meter->Address, meter->ConnectionType, readable ? meter->ConfigParam2 : QString(),
                    meter->ConfigParam3, meter->ConfigParam5);
-    pTxt3->setText(tr("MODBUS Address : %1").arg(job().slaveAddress()));
+    pTxt3->setText(tr("MODBUS Address : %1").arg(isolated(job().slaveAddress())));
 }

@@ -5,6 +5,7 @@
 #include "gfilenames.h"
 #include "gglobal.h"
 #include "ginstallsettings.h"
+#include "gtextdirection.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -77,14 +78,14 @@ QString ConfigTransfer::deviceState() const
     const int total = ConfigImage::kSections;
     if (m_mode == Upload)
         return tr("The upload was ended after section %1 of %2. Nothing is written to the RTU by an upload: "
-                  "it keeps its configuration.").arg(m_sectionsDone).arg(total);
+                  "it keeps its configuration.").arg(isolated(m_sectionsDone), isolated(total));
     if (m_sectionsDone == 0)
         return tr("No section of the configuration had been written: the RTU keeps its configuration.");
     if (m_sectionsDone >= total)
-        return tr("All %1 sections had been written: the RTU holds the new configuration.").arg(total);
+        return tr("All %1 sections had been written: the RTU holds the new configuration.").arg(isolated(total));
     return tr("The download was interrupted after section %1 of %2: the RTU holds an incomplete configuration. "
               "Download the configuration again before the RTU is put back to work.")
-            .arg(m_sectionsDone).arg(total);
+            .arg(isolated(m_sectionsDone), isolated(total));
 }
 
 bool ConfigTransfer::fail(const QString &text)

@@ -8,6 +8,7 @@
 #include "csrackrecord.h"
 #include "gpmlayout.h"
 #include "gsettingranges.h"
+#include "gtextdirection.h"
 
 
 #include <algorithm>
@@ -201,7 +202,7 @@ bool DDM::settingsWithinRange()
             m_error = tr("The setting \"%1\" of the CPU card \"%2\" holds %3, which is out of its range (%4).\r\n"
                          "Change it in the card's \"Configuration\" dialog (right-click the CPU card on the rack), "
                          "save the project and build the configuration again.")
-                              .arg(refused.setting, cpu.Name, refused.value, refused.rule);
+                              .arg(refused.setting, isolated(cpu.Name), isolated(refused.value), isolated(refused.rule));
             m_logText = QStringLiteral("CPU card \"%1\": %2").arg(cpu.Name, refused.text());
             return false;
         }
@@ -464,7 +465,7 @@ bool DDM::createLinkedIedDatabase(int index, CsIedDeviceRecord *record)
     if (lists[0].size() + lists[1].size() > kMapEntries) {
         m_error = tr("The IED \"%1\" at position %2 reads %3 registers; its register map holds %4.\r\n"
                      "Please remove registers from its scan lists and try again.")
-                      .arg(record->Name).arg(index + 1).arg(lists[0].size() + lists[1].size()).arg(kMapEntries);
+                      .arg(isolated(record->Name), isolated(index + 1), isolated(lists[0].size() + lists[1].size()), isolated(kMapEntries));
         return false;
     }
 
