@@ -669,6 +669,19 @@ Change it in the card&apos;s &quot;Configuration&quot; dialog (right-click the C
     </message>
 </context>
 <context>
+    <name>GChangeNotice</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being committed; it is not known whether it was made.
+%1
+Look at the database again once the server can be reached, before making the change again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the database server is lost and could not be made again (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GChannelText</name>
     <message>
         <source>(Reserve)</source>
@@ -2469,6 +2482,15 @@ All files (*.*)</source>
         <source>Import Model Library failure during importing data! please check if your file do not corrupted!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The database cannot be reached.
+The library is shown again as soon as it can be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model could not be deleted from the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GModelViewItem</name>
@@ -2549,6 +2571,10 @@ Selected: </source>
     </message>
     <message>
         <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model could not be saved to the database.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2753,6 +2779,14 @@ Selected: </source>
     </message>
     <message>
         <source>Please enter a name for the project group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project group could not be created in the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project group could not be renamed in the database.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3085,6 +3119,10 @@ The database refused the project group; nothing was imported.</source>
         <source>Line %1 (%2): the device &quot;%3&quot; holds a setting out of its range: %4</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The connection to the database server was lost while the import was being committed; it is not known whether it was made.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GProjectView</name>
@@ -3137,6 +3175,10 @@ The database refused the project group; nothing was imported.</source>
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The project could not be moved to this group.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GProjectViewItem</name>
@@ -3174,6 +3216,10 @@ The database refused the project group; nothing was imported.</source>
     </message>
     <message>
         <source>This is the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be renamed in the database.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -672,6 +672,21 @@ Change it in the card's "Configuration" dialog (right-click the CPU card on the 
     </message>
 </context>
 <context>
+    <name>GChangeNotice</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being committed; it is not known whether it was made.
+%1
+Look at the database again once the server can be reached, before making the change again.</source>
+        <translation>ارتباط با سرور پایگاه داده هنگام ثبت نهایی تغییر قطع شد؛ معلوم نیست که این تغییر انجام شده است یا نه.
+%1
+پیش از انجام دوبارهٔ تغییر، هنگامی که سرور در دسترس است، پایگاه داده را دوباره بررسی کنید.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is lost and could not be made again (%1).</source>
+        <translation>ارتباط با سرور پایگاه داده قطع شده و دوباره برقرار نشد (%1).</translation>
+    </message>
+</context>
+<context>
     <name>GChannelText</name>
     <message>
         <source>(Reserve)</source>
@@ -1616,7 +1631,7 @@ Your changes are kept: save again once the server can be reached.</source>
     </message>
     <message>
         <source>The database holds version %1 of this project, older than version %2 last saved here: the database server lost the saves made since; nothing was saved.
-Save this window&apos;s project over it?</source>
+Save this window's project over it?</source>
         <translation>پایگاه داده نسخهٔ %1 این پروژه را دارد که از نسخهٔ %2، آخرین نسخهٔ ذخیره‌شده در اینجا، قدیمی‌تر است: سرور پایگاه داده ذخیره‌های پس از آن را از دست داده است؛ چیزی ذخیره نشد.
 پروژهٔ این پنجره روی آن ذخیره شود؟</translation>
     </message>
@@ -2502,6 +2517,16 @@ All files (*.*)</source>
         <source>Import Model Library failure during importing data! please check if your file do not corrupted!</source>
         <translation>وارد کردن کتابخانه مدل‌ها در حین وارد کردن داده‌ها ناموفق بود! لطفاً بررسی کنید که فایل شما خراب نباشد!</translation>
     </message>
+    <message>
+        <source>The database cannot be reached.
+The library is shown again as soon as it can be.</source>
+        <translation>پایگاه داده در دسترس نیست.
+کتابخانه به محض در دسترس شدن آن دوباره نمایش داده می‌شود.</translation>
+    </message>
+    <message>
+        <source>The model could not be deleted from the database.</source>
+        <translation>مدل از پایگاه داده حذف نشد.</translation>
+    </message>
 </context>
 <context>
     <name>GModelViewItem</name>
@@ -2586,6 +2611,10 @@ Selected: </source>
     <message>
         <source>Ok</source>
         <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>The model could not be saved to the database.</source>
+        <translation>مدل در پایگاه داده ذخیره نشد.</translation>
     </message>
 </context>
 <context>
@@ -2790,6 +2819,14 @@ Selected: </source>
     <message>
         <source>Please enter a name for the project group.</source>
         <translation>لطفاً نامی برای گروه پروژه وارد کنید.</translation>
+    </message>
+    <message>
+        <source>The project group could not be created in the database.</source>
+        <translation>گروه پروژه در پایگاه داده ساخته نشد.</translation>
+    </message>
+    <message>
+        <source>The project group could not be renamed in the database.</source>
+        <translation>نام گروه پروژه در پایگاه داده تغییر نکرد.</translation>
     </message>
 </context>
 <context>
@@ -3144,6 +3181,10 @@ The database refused the project group; nothing was imported.</source>
         <source>Line %1 (%2): the device "%3" holds a setting out of its range: %4</source>
         <translation>سطر %1 (%2): دستگاه «%3» تنظیمی بیرون از بازهٔ خود دارد: %4</translation>
     </message>
+    <message>
+        <source>The connection to the database server was lost while the import was being committed; it is not known whether it was made.</source>
+        <translation>ارتباط با سرور پایگاه داده هنگام ثبت نهایی ورود قطع شد؛ معلوم نیست که ورود انجام شده است یا نه.</translation>
+    </message>
 </context>
 <context>
     <name>GProjectView</name>
@@ -3197,6 +3238,10 @@ The database refused the project group; nothing was imported.</source>
         <translation>پروژه‌های این گروه از پایگاه داده خوانده نشد:
 %1</translation>
     </message>
+    <message>
+        <source>The project could not be moved to this group.</source>
+        <translation>پروژه به این گروه منتقل نشد.</translation>
+    </message>
 </context>
 <context>
     <name>GProjectViewItem</name>
@@ -3235,6 +3280,10 @@ The database refused the project group; nothing was imported.</source>
     <message>
         <source>This is the device</source>
         <translation>این دستگاه است</translation>
+    </message>
+    <message>
+        <source>The project could not be renamed in the database.</source>
+        <translation>نام پروژه در پایگاه داده تغییر نکرد.</translation>
     </message>
 </context>
 <context>

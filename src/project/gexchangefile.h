@@ -68,6 +68,8 @@ enum GroupResult {
     GroupUnknown = 5,       // no group text, or nothing after the kind line
     GroupMalformed = 6,     // the header disagrees with its projects: refused
     GroupWriteFailed = 7,   // the database refused a row: nothing was written
+    GroupOutcomeUnknown = 8, // the connection was lost as the import was being
+                             // committed: whether it stands is not known
 };
 
 struct GroupText
@@ -110,6 +112,8 @@ public:
         Cancelled = 6,      // the user cancelled at the name clash
         Malformed = 7,      // damaged, incomplete or hostile text: refused
         WriteFailed = 8,    // the database refused a row: nothing was written
+        OutcomeUnknown = 9, // the connection was lost as the import was being
+                            // committed: whether it stands is not known
     };
 
     // Ok also for a text without any line, which then holds nothing
@@ -164,11 +168,14 @@ public:
     // Asked when the group named by the header already holds a project of the
     // text's name; without a question the project is imported as "Create New".
     void setClashQuestion(ClashQuestion question) { m_question = std::move(question); }
+    // Put before the name of every imported project ("Imported ", "Copy Of ").
+    void setNamePrefix(const QString &prefix) { m_namePrefix = prefix; }
 
     // Imports a text that read() accepted. groupId -1 takes the group named in
     // the header (created when missing, else the name clash is checked); any
-    // other value is the receiving group. Returns Ok, Cancelled or
-    // WriteFailed; *newProjectId is set only when a project row was written.
+    // other value is the receiving group. Returns Ok, Cancelled, WriteFailed
+    // or OutcomeUnknown; *newProjectId is set only when a project row was
+    // written (also when the outcome is unknown: the row it would be).
     GProjectText::Result import(const GProjectText &text, int groupId, int *newProjectId);
     // Reads the text (with ranges, holding its settings to them) and imports it.
     GProjectText::Result import(const QString &text, int groupId, int *newProjectId,
@@ -183,4 +190,5 @@ private:
 
     GGlobal &m_global;
     ClashQuestion m_question;
+    QString m_namePrefix;
 };
