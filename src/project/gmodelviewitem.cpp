@@ -322,7 +322,7 @@ GGlobal::ChangeOutcome GModelViewItem::saveModel()
     int id = 0;
     const GGlobal::ChangeOutcome outcome = GGlobal::commitChange(
             *query, [&] { return (id = visitRecord(*this, store, 0)) != 0; }, nullptr);
-    if (id != 0 && outcome != GGlobal::ChangeOutcome::NotDone)
+    if (outcome == GGlobal::ChangeOutcome::Done)
         modelId = id;
     return outcome;
 }

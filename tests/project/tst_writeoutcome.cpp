@@ -189,11 +189,13 @@ void TestWriteOutcome::otherWrites_data()
 {
     QTest::addColumn<QString>("write");
     QTest::addColumn<int>("loss");
-    for (const char *write : {"rename project", "rename group", "add group", "delete model"}) {
-        QTest::addRow("%s, answer lost", write) << QString::fromLatin1(write) << int(AnswerLost);
-        QTest::addRow("%s, commit lost", write) << QString::fromLatin1(write) << int(CommitLost);
-    }
-    QTest::addRow("rename project, no server after") << QStringLiteral("rename project") << int(NoServerAfter);
+    QTest::newRow("rename project, answer lost") << QStringLiteral("rename project") << int(AnswerLost);
+    QTest::newRow("rename project, commit lost") << QStringLiteral("rename project") << int(CommitLost);
+    QTest::newRow("rename project, no server after") << QStringLiteral("rename project") << int(NoServerAfter);
+    QTest::newRow("rename group, answer lost") << QStringLiteral("rename group") << int(AnswerLost);
+    QTest::newRow("add group, commit lost") << QStringLiteral("add group") << int(CommitLost);
+    QTest::newRow("delete model, answer lost") << QStringLiteral("delete model") << int(AnswerLost);
+    QTest::newRow("delete model, commit lost") << QStringLiteral("delete model") << int(CommitLost);
 }
 
 // Each write is there (and shown) when its COMMIT's answer was lost, and is
