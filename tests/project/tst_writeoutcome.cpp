@@ -2,6 +2,8 @@
 // loses a COMMIT or its answer: each is told as done, not done or not known
 // as the database holds it, and the screen shows what the database holds.
 #include "delayproxy.h"
+#include "gmanudlg.h"
+#include "gmanuedit.h"
 #include "gmodelview.h"
 #include "gprogrouplistview.h"
 #include "gprojectframe.h"
@@ -196,6 +198,8 @@ void TestWriteOutcome::otherWrites_data()
     QTest::newRow("add group, commit lost") << QStringLiteral("add group") << int(CommitLost);
     QTest::newRow("delete model, answer lost") << QStringLiteral("delete model") << int(AnswerLost);
     QTest::newRow("delete model, commit lost") << QStringLiteral("delete model") << int(CommitLost);
+    QTest::newRow("add manufacturer, answer lost") << QStringLiteral("add manufacturer") << int(AnswerLost);
+    QTest::newRow("add manufacturer, commit lost") << QStringLiteral("add manufacturer") << int(CommitLost);
 }
 
 // Each write is there (and shown) when its COMMIT's answer was lost, and is
@@ -230,6 +234,19 @@ void TestWriteOutcome::otherWrites()
         reachAgain();
         QCOMPARE(count(QStringLiteral("CsProjectGroup where Name = 'North'")), made ? 1 : 0);
         QCOMPARE(groups.findItems(QStringLiteral("North"), Qt::MatchExactly, 1).size(), made ? 1 : 0);
+    } else if (write == QLatin1String("add manufacturer")) {
+        GManuDlg dialog;
+        dialog.changeMode = true;   // stays open after a save
+        dialog.listView1->dealAddManuAction();
+        GManuItem *manu = dialog.listView1->lastManuItem;
+        dialog.listView1->setCurrentItem(manu);
+        dialog.manuEdit->lineEdit_Name->setText(QStringLiteral("Tessaly"));
+        lose(Loss(loss));
+        dialog.dealBtnSave();
+        reachAgain();
+        QCOMPARE(count(QStringLiteral("CsManu where Name = 'Tessaly'")), made ? 1 : 0);
+        // The entry stays new, to be saved again, unless its row stands.
+        QCOMPARE(manu->isNew, !made);
     } else {
         GModelView library;
         library.loadModels(1, 0);
@@ -244,7 +261,7 @@ void TestWriteOutcome::otherWrites()
         QCOMPARE(library.items().size(), made ? tiles - 1 : tiles);
     }
     // Told only when it was not made or not known, as it was.
-    const QStringList told = closer.texts.filter(QRegularExpression(QStringLiteral("database|not known")));
+    const QStringList told = closer.texts.filter(QRegularExpression(QStringLiteral("could not|not known")));
     QCOMPARE(told.size(), made ? 0 : 1);
     if (loss == NoServerAfter)
         QVERIFY2(told.first().contains(kUnknown), qPrintable(told.first()));
