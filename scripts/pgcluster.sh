@@ -10,7 +10,8 @@
 #   pgcluster.sh stop STATE                  stop the server, remove its folder.
 #   pgcluster.sh kill STATE                  stop the server at once, as a crash
 #       would, keeping its folder.
-#   pgcluster.sh restart STATE               start a killed server again on its port.
+#   pgcluster.sh restart STATE               start a killed server again on its port;
+#       a running one is first stopped cleanly, as an administrator's restart.
 # The server runs without fsync, synchronous commits and full-page writes:
 # fast, and right for data thrown away after the tests only; a server that
 # is killed loses its last commits so. With ZANDREL_PGCLUSTER_DURABLE=1 at
@@ -54,6 +55,9 @@ kill_server() {
 restart_server() {
   local data
   data=$(cat "$1/datadir")
+  if as_owner "$(bindir)/pg_ctl" -D "$data/cluster" status >/dev/null 2>&1; then
+    as_owner "$(bindir)/pg_ctl" -D "$data/cluster" -m fast -w stop >/dev/null
+  fi
   start_server "$data" "$(cat "$1/port")" || { cat "$data/server.log" >&2; exit 1; }
 }
 

@@ -674,6 +674,19 @@ Open the meter&apos;s Configuration dialog, set its values and press Save, save 
     </message>
 </context>
 <context>
+    <name>GChangeNotice</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being committed; it is not known whether it was made.
+%1
+Look at the database again once the server can be reached, before making the change again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the database server is lost and could not be made again (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GChannelText</name>
     <message>
         <source>(Reserve)</source>
@@ -2518,6 +2531,15 @@ All files (*.*)</source>
         <source>Import Model Library failure during importing data! please check if your file do not corrupted!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The database cannot be reached.
+The library is shown again as soon as it can be.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model could not be deleted from the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GModelViewItem</name>
@@ -2598,6 +2620,10 @@ Selected: </source>
     </message>
     <message>
         <source>Ok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model could not be saved to the database.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2815,6 +2841,14 @@ Open the meter&apos;s Configuration dialog, set its values and press Save.</sour
     </message>
     <message>
         <source>Please enter a name for the project group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project group could not be created in the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project group could not be renamed in the database.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3164,6 +3198,10 @@ Change it on %5 in the project this file was exported from, save the project and
         <source>The project &quot;%1&quot; of the group: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The connection to the database server was lost while the import was being committed; it is not known whether it was made.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GProjectView</name>
@@ -3217,10 +3255,6 @@ Change it on %5 in the project this file was exported from, save the project and
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The database refused the move: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The copy could not be written to the database (code %1).</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3231,6 +3265,10 @@ Change it on %5 in the project this file was exported from, save the project and
     </message>
     <message>
         <source>The project that was cut or copied is no longer in the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be moved to this group.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3270,6 +3308,10 @@ Change it on %5 in the project this file was exported from, save the project and
     </message>
     <message>
         <source>This is the device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project could not be renamed in the database.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -678,6 +678,21 @@ Open the meter's Configuration dialog, set its values and press Save, save the p
     </message>
 </context>
 <context>
+    <name>GChangeNotice</name>
+    <message>
+        <source>The connection to the database server was lost while the change was being committed; it is not known whether it was made.
+%1
+Look at the database again once the server can be reached, before making the change again.</source>
+        <translation>ارتباط با سرور پایگاه داده هنگام ثبت نهایی تغییر قطع شد؛ معلوم نیست که این تغییر انجام شده است یا نه.
+%1
+پیش از انجام دوبارهٔ تغییر، هنگامی که سرور در دسترس است، پایگاه داده را دوباره بررسی کنید.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is lost and could not be made again (%1).</source>
+        <translation>ارتباط با سرور پایگاه داده قطع شده و دوباره برقرار نشد (%1).</translation>
+    </message>
+</context>
+<context>
     <name>GChannelText</name>
     <message>
         <source>(Reserve)</source>
@@ -2553,6 +2568,16 @@ All files (*.*)</source>
         <source>Import Model Library failure during importing data! please check if your file do not corrupted!</source>
         <translation>وارد کردن کتابخانه مدل‌ها در حین وارد کردن داده‌ها ناموفق بود! لطفاً بررسی کنید که فایل شما خراب نباشد!</translation>
     </message>
+    <message>
+        <source>The database cannot be reached.
+The library is shown again as soon as it can be.</source>
+        <translation>پایگاه داده در دسترس نیست.
+کتابخانه به محض در دسترس شدن آن دوباره نمایش داده می‌شود.</translation>
+    </message>
+    <message>
+        <source>The model could not be deleted from the database.</source>
+        <translation>مدل از پایگاه داده حذف نشد.</translation>
+    </message>
 </context>
 <context>
     <name>GModelViewItem</name>
@@ -2637,6 +2662,10 @@ Selected: </source>
     <message>
         <source>Ok</source>
         <translation>تأیید</translation>
+    </message>
+    <message>
+        <source>The model could not be saved to the database.</source>
+        <translation>مدل در پایگاه داده ذخیره نشد.</translation>
     </message>
 </context>
 <context>
@@ -2856,6 +2885,14 @@ Open the meter's Configuration dialog, set its values and press Save.</source>
     <message>
         <source>Please enter a name for the project group.</source>
         <translation>لطفاً نامی برای گروه پروژه وارد کنید.</translation>
+    </message>
+    <message>
+        <source>The project group could not be created in the database.</source>
+        <translation>گروه پروژه در پایگاه داده ساخته نشد.</translation>
+    </message>
+    <message>
+        <source>The project group could not be renamed in the database.</source>
+        <translation>نام گروه پروژه در پایگاه داده تغییر نکرد.</translation>
     </message>
 </context>
 <context>
@@ -3232,6 +3269,10 @@ Change it on %5 in the project this file was exported from, save the project and
         <source>The project "%1" of the group: %2</source>
         <translation>پروژهٔ «%1» از این گروه: %2</translation>
     </message>
+    <message>
+        <source>The connection to the database server was lost while the import was being committed; it is not known whether it was made.</source>
+        <translation>ارتباط با سرور پایگاه داده هنگام ثبت نهایی ورود قطع شد؛ معلوم نیست که ورود انجام شده است یا نه.</translation>
+    </message>
 </context>
 <context>
     <name>GProjectView</name>
@@ -3286,10 +3327,6 @@ Change it on %5 in the project this file was exported from, save the project and
 %1</translation>
     </message>
     <message>
-        <source>The database refused the move: %1</source>
-        <translation>پایگاه داده جابه‌جایی را نپذیرفت: %1</translation>
-    </message>
-    <message>
         <source>The copy could not be written to the database (code %1).</source>
         <translation>کپی در پایگاه داده نوشته نشد (کد %1).</translation>
     </message>
@@ -3302,6 +3339,10 @@ Change it on %5 in the project this file was exported from, save the project and
     <message>
         <source>The project that was cut or copied is no longer in the database.</source>
         <translation>پروژه‌ای که برش داده یا کپی شده بود دیگر در پایگاه داده نیست.</translation>
+    </message>
+    <message>
+        <source>The project could not be moved to this group.</source>
+        <translation>پروژه به این گروه منتقل نشد.</translation>
     </message>
 </context>
 <context>
@@ -3341,6 +3382,10 @@ Change it on %5 in the project this file was exported from, save the project and
     <message>
         <source>This is the device</source>
         <translation>این دستگاه است</translation>
+    </message>
+    <message>
+        <source>The project could not be renamed in the database.</source>
+        <translation>نام پروژه در پایگاه داده تغییر نکرد.</translation>
     </message>
 </context>
 <context>

@@ -91,6 +91,12 @@ public:
     bool showPmSetupTab = false;     // read by the meter dialogs
 
     // ===== db (gglobal_project.cpp): the open project's row =====
+    // What a look at the database finds of a change whose COMMIT's answer
+    // was lost: its mark is there, it is absent, or the look cannot tell.
+    enum class Presence { There, Absent, Unknown };
+    // What became of a change: committed, not made, or its COMMIT was sent
+    // and whether it took effect is not known.
+    enum class ChangeOutcome { Done, NotDone, Unknown };
     // Raises the open project's version and stamps its row (DeviceNum,
     // CsVersion, ProjectVersion, BuildDate) with one update of that row;
     // copies BuildDate and ProjectVersion into currentProject. Inside a
@@ -100,10 +106,12 @@ public:
     // Raises projectVersion "a.b.c" by its last (true) or middle (false)
     // part; a part reaching 10 carries. Other texts stay unchanged.
     void incrementProjectVersion(bool lastPart);
-    void renameProject(QSqlQuery &query, int id, const QString &name);
-    // Deletes the project with its devices and points as one change: true
-    // when all of it was deleted, false (nothing deleted) otherwise.
-    bool removeProject(QSqlQuery &query, int id);
+    // Renames the project's row; the outcome of the change (commitChange).
+    ChangeOutcome renameProject(QSqlQuery &query, int id, const QString &name);
+    // Deletes the project with its devices and points as one change: Done
+    // when all of it was deleted, NotDone (nothing deleted) or Unknown
+    // (commitChange) otherwise.
+    ChangeOutcome removeProject(QSqlQuery &query, int id);
     // Work that writes several rows as one change runs between these two.
     // Calls nest: only the outermost pair reaches the database, and a failure
     // reported by an inner end makes the outermost end roll back. end commits
@@ -120,11 +128,22 @@ public:
     static void afterRollback(QSqlQuery &query, std::function<void()> work);
     // A COMMIT whose answer is lost with the connection may have taken
     // effect. check tells, on the connection made again, whether the change
-    // open on the query's connection stands (it finds a mark the change left,
-    // such as a stamp written by it); when every check of the change says so,
-    // the change counts as committed. Otherwise it is rolled back in memory
-    // and its outcome noted as unknown (gsqllog.h).
-    static void confirmCommitBy(QSqlQuery &query, std::function<bool(QSqlQuery &)> check);
+    // open on the query's connection is there (it finds a mark the change
+    // left: its row, a name or a stamp written by it). When every check of
+    // the change finds it there, the change counts as committed; when one
+    // finds it absent, as not made (a change is committed whole or not at
+    // all); otherwise it is rolled back in memory and its outcome noted as
+    // unknown (gsqllog.h).
+    static void confirmCommitBy(QSqlQuery &query, std::function<Presence(QSqlQuery &)> check);
+    // Every write that commits runs through here: work (statements on the
+    // query, true when all of them went through) runs as one change, which
+    // check can find after a lost COMMIT answer (confirmCommitBy); the
+    // outcome tells what the database holds. Inside an open change, work
+    // joins it and the outer change's end tells.
+    static ChangeOutcome commitChange(QSqlQuery &query, const std::function<bool()> &work,
+                                      std::function<Presence(QSqlQuery &)> check);
+    // The outcome of the change that the last outermost endTransaction ended.
+    static ChangeOutcome lastChangeOutcome();
     // A connection to a server that went away (the driver has closed it) is
     // made again, within the connection time-out, while no change is open on
     // it: at the start of every change, and after a failed statement. True
@@ -166,13 +185,18 @@ public:
     // 3 the file could not be written. importProject: 0 imported, 1 empty or
     // unreadable file, 2 group file, 3 library file, 4 no exchange file,
     // 5 old format, 6 cancelled at the name clash, 7 damaged file refused,
-    // 8 the database refused it. importFile: 0 imported, 1 empty or unreadable
+    // 8 the database refused it, 9 the connection was lost as it was being
+    // committed and whether it stands is not known (*newProjectId is the
+    // project it would be). importFile: 0 imported, 1 empty or unreadable
     // file, 2 one of its projects refused, 3 project file, 4 library file,
-    // 5 no group file, 6 damaged file refused, 7 the database refused it.
-    // A refused import writes nothing; exchangeError says why.
+    // 5 no group file, 6 damaged file refused, 7 the database refused it,
+    // 8 not known whether it stands, as for importProject.
+    // A refused import writes nothing; exchangeError says why. namePrefix
+    // goes before the imported project's name.
     int exportProject(const QString &fileName, int projectId);
     int exportProjectGroup(const QString &fileName, int groupId);
-    int importProject(const QString &fileName, int *newProjectId, int groupId = -1);
+    int importProject(const QString &fileName, int *newProjectId, int groupId = -1,
+                      const QString &namePrefix = QString());
     int importFile(const QString &fileName);
     QMap<int, int> importedProjectIds;
     QMap<int, int> importedDeviceIds;
@@ -185,7 +209,9 @@ public:
     // 2 the file could not be written. importLibrary: 0 imported, 1 empty or
     // unreadable file, 2 project file, 3 project-group file, 4 no library
     // file, 5 old format, 6 manufacturer, 7 device type, 8 model or point row
-    // not written, 9 damaged file refused; anything but 0 writes nothing.
+    // not written, 9 damaged file refused, 10 the connection was lost as it
+    // was being committed and whether it stands is not known; anything else
+    // but 0 writes nothing.
     // A header whose manufacturer or device-type name differs from its row's
     // is refused as damaged (9). exchangeError says why a file was refused.
     // The row writers give the row's id, 0 on failure.

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlQuery>
@@ -44,6 +45,7 @@ bool readsOnly(const QString &statement)
 bool failedOnLostConnection(QSqlQuery &query, bool openBefore, const QString &statement, const QElapsedTimer &ran,
                             const char *sourceFile, int line)
 {
+    closeEndedSession(query.driver(), query.lastError());
     const bool lost = !connectionOpen(query);
     logSqlFailure(sourceFile, line, query);
     const bool waitedOut = failureWaitLimit() == GDbWaitLimit::ServerSilent
@@ -52,6 +54,18 @@ bool failedOnLostConnection(QSqlQuery &query, bool openBefore, const QString &st
 }
 
 } // namespace
+
+bool closeEndedSession(const QSqlDriver *driver, const QSqlError &error)
+{
+    // SQLSTATE class 57P: the server ended the session (an administrator's
+    // shutdown or restart, a crash); class 08: the connection failed.
+    const QString code = error.nativeErrorCode();
+    if (!driver || !driver->isOpen() || driver->dbmsType() != QSqlDriver::PostgreSQL
+        || !(code.startsWith(QLatin1String("57P")) || code.startsWith(QLatin1String("08"))))
+        return false;
+    const_cast<QSqlDriver *>(driver)->close();
+    return true;
+}
 
 QString sqlColumn(const QString &column)
 {
@@ -300,18 +314,26 @@ bool execWithId(QSqlQuery &query, const QString &statement, int id, const char *
 
 bool execPrepared(QSqlQuery &query, const char *sourceFile, int line)
 {
+    // A prepare that found the connection lost (a server restarted since the
+    // last statement) leaves its error on the query, with this statement and
+    // its values: the statement never reached the server and runs again on
+    // the connection made again, a write too. A prepare refused on a
+    // connection known to be lost before leaves no error, and the statement
+    // the query holds may be an earlier one: no second run there.
+    const bool prepareFailed = query.lastError().isValid();
+    if (prepareFailed)
+        closeEndedSession(query.driver(), query.lastError());
     const bool openBefore = connectionOpen(query);
     QElapsedTimer ran;
     ran.start();
+    const bool preparedOnLost = !openBefore && prepareFailed;
     if (query.exec())
         return true;
     // What was prepared is gone with the lost connection (and the shared
     // query is cleared when it is made again): kept here to prepare again.
-    // On a connection closed before, the prepare failed already, so the
-    // statement the query holds may be an earlier one: no second run there.
     const QString statement = query.lastQuery();
     const QVariantList values = query.boundValues();
-    if (!failedOnLostConnection(query, openBefore, statement, ran, sourceFile, line) || !openBefore)
+    if (!failedOnLostConnection(query, openBefore, statement, ran, sourceFile, line) || (!openBefore && !preparedOnLost))
         return false;
     if (query.prepare(statement)) {
         for (qsizetype i = 0; i < values.size(); ++i)
@@ -321,6 +343,24 @@ bool execPrepared(QSqlQuery &query, const char *sourceFile, int line)
     }
     logSqlFailure(sourceFile, line, query);
     return false;
+}
+
+GGlobal::Presence countIs(QSqlQuery &query, const QString &countStatement, int wanted, const QVariantMap &values)
+{
+    bool ran = false;
+    if (values.isEmpty()) {
+        ran = exec(query, countStatement, __FILE__, __LINE__);
+    } else {
+        query.prepare(countStatement);
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            query.bindValue(it.key(), it.value());
+        ran = execPrepared(query, __FILE__, __LINE__);
+    }
+    if (!ran || !query.next())
+        return GGlobal::Presence::Unknown;
+    const int count = query.value(0).toInt();
+    query.finish();
+    return count == wanted ? GGlobal::Presence::There : GGlobal::Presence::Absent;
 }
 
 } // namespace GDb

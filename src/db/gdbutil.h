@@ -1,11 +1,15 @@
 #pragma once
 
+#include "gglobal.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVariantMap>
 
 class QSqlDatabase;
 class QSqlDriver;
+class QSqlError;
 class QSqlQuery;
 class QSqlRecord;
 
@@ -97,6 +101,19 @@ bool execTolerated(QSqlQuery &query, const QString &statement, const char *sourc
 // finds the connection lost is prepared again and runs once more, as exec
 // says.
 bool execPrepared(QSqlQuery &query, const char *sourceFile, int line);
+
+// A server that ended the session (shut down or restarted cleanly) says so in
+// its last answer, which may come before the driver finds the connection
+// closed: the connection is closed here, so that it counts as lost and is
+// made again. True when it was closed.
+bool closeEndedSession(const QSqlDriver *driver, const QSqlError &error);
+
+// A change's mark for GGlobal::confirmCommitBy: runs a statement that counts
+// rows (values bound by their placeholders) and finds the change there when
+// the count is wanted, absent when it is another; unknown when the statement
+// fails.
+GGlobal::Presence countIs(QSqlQuery &query, const QString &countStatement, int wanted,
+                          const QVariantMap &values = QVariantMap());
 
 // The "@" codec of multi-value columns: split keeps empty fields, and a field
 // past the end of a shorter text reads as empty.

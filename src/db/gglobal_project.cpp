@@ -26,13 +26,19 @@ struct TransactionState
     bool failed = false;
     QList<std::function<void()>> afterCommit;
     QList<std::function<void()>> afterRollback;
-    QList<std::function<bool(QSqlQuery &)>> confirmations;
+    QList<std::function<GGlobal::Presence(QSqlQuery &)>> confirmations;
 };
 
 QHash<const QSqlDriver *, TransactionState> &transactions()
 {
     static QHash<const QSqlDriver *, TransactionState> states;
     return states;
+}
+
+GGlobal::ChangeOutcome &lastOutcome()
+{
+    static GGlobal::ChangeOutcome outcome = GGlobal::ChangeOutcome::Done;
+    return outcome;
 }
 
 } // namespace
@@ -51,7 +57,9 @@ bool GGlobal::beginTransaction(QSqlQuery &query)
         if (driver->isOpen() || reviveConnection(driver)) {
             begun = driver->hasFeature(QSqlDriver::Transactions) && driver->beginTransaction();
             // A server restarted since the last statement is found here at
-            // the latest: BEGIN fails, and the driver closes the connection.
+            // the latest: BEGIN fails, and the connection counts as lost.
+            if (!begun)
+                GDb::closeEndedSession(driver, driver->lastError());
             if (!begun && !driver->isOpen() && reviveConnection(driver))
                 begun = driver->beginTransaction();
         }
@@ -81,36 +89,52 @@ bool GGlobal::endTransaction(QSqlQuery &query, bool success)
     const bool commit = !it->failed;
     const QList<std::function<void()>> afterCommit = std::move(it->afterCommit);
     const QList<std::function<void()>> afterRollback = std::move(it->afterRollback);
-    const QList<std::function<bool(QSqlQuery &)>> confirmations = std::move(it->confirmations);
+    const QList<std::function<Presence(QSqlQuery &)>> confirmations = std::move(it->confirmations);
     transactions().erase(it);
 
     // A result set still open on the query would keep SQLite from ending it.
     query.finish();
     auto *driver = const_cast<QSqlDriver *>(key);
     const auto committed = [&afterCommit] {
+        lastOutcome() = ChangeOutcome::Done;
         for (const std::function<void()> &work : afterCommit)
             work();
         return true;
     };
+    lastOutcome() = ChangeOutcome::NotDone;
     bool lost = false;
     if (commit) {
         if (driver->commitTransaction())
             return committed();
-        logSqlFailure(__FILE__, __LINE__, QStringLiteral("COMMIT"), driver->lastError().text());
+        const QString cause = driver->lastError().text();
+        logSqlFailure(__FILE__, __LINE__, QStringLiteral("COMMIT"), cause);
         // The COMMIT may have reached the server and only its answer been
         // lost with the connection: the change may stand. The connection
         // made again tells, where the change left a mark that shows it.
+        GDb::closeEndedSession(driver, driver->lastError());
         lost = !driver->isOpen();
         if (lost) {
-            bool stands = !confirmations.isEmpty() && reviveConnection(driver);
-            for (const std::function<bool(QSqlQuery &)> &confirm : confirmations)
-                stands = stands && confirm(query);
-            if (stands) {
+            Presence found = confirmations.isEmpty() || !reviveConnection(driver) ? Presence::Unknown
+                                                                                 : Presence::There;
+            for (const std::function<Presence(QSqlQuery &)> &confirm : confirmations) {
+                if (found != Presence::There)
+                    break;
+                found = confirm(query);
+            }
+            query.finish();
+            if (found == Presence::There) {
                 writeLog(QStringLiteral("The answer to COMMIT was lost with the connection; the change is found "
                                         "in the database and stands."));
                 return committed();
             }
-            noteCommitOutcomeUnknown(true);
+            if (found == Presence::Absent) {
+                writeLog(QStringLiteral("The answer to COMMIT was lost with the connection; the change is not "
+                                        "in the database."));
+                noteDatabaseFailure(cause);
+            } else {
+                lastOutcome() = ChangeOutcome::Unknown;
+                noteCommitOutcomeUnknown(true);
+            }
         }
     }
     if (!lost && !driver->rollbackTransaction()) {
@@ -124,6 +148,28 @@ bool GGlobal::endTransaction(QSqlQuery &query, bool success)
     for (auto work = afterRollback.crbegin(); work != afterRollback.crend(); ++work)
         (*work)();
     return false;
+}
+
+GGlobal::ChangeOutcome GGlobal::commitChange(QSqlQuery &query, const std::function<bool()> &work,
+                                             std::function<Presence(QSqlQuery &)> check)
+{
+    if (!beginTransaction(query)) {
+        lastOutcome() = ChangeOutcome::NotDone;
+        return ChangeOutcome::NotDone;
+    }
+    const bool ok = work();
+    if (ok && check)
+        confirmCommitBy(query, std::move(check));
+    const bool outermost = transactions().value(query.driver()).depth == 1;
+    const bool ended = endTransaction(query, ok);
+    if (!outermost)
+        return ended ? ChangeOutcome::Done : ChangeOutcome::NotDone;
+    return lastOutcome();
+}
+
+GGlobal::ChangeOutcome GGlobal::lastChangeOutcome()
+{
+    return lastOutcome();
 }
 
 bool GGlobal::reviveConnection(const QSqlDriver *driver, bool afterFailure)
@@ -173,7 +219,7 @@ void GGlobal::afterRollback(QSqlQuery &query, std::function<void()> work)
         it->afterRollback.append(std::move(work));
 }
 
-void GGlobal::confirmCommitBy(QSqlQuery &query, std::function<bool(QSqlQuery &)> check)
+void GGlobal::confirmCommitBy(QSqlQuery &query, std::function<Presence(QSqlQuery &)> check)
 {
     auto it = transactions().find(query.driver());
     if (it != transactions().end() && it->depth > 0)
@@ -229,15 +275,25 @@ bool GGlobal::saveProjectNewVersion()
     return true;
 }
 
-void GGlobal::renameProject(QSqlQuery &query, int id, const QString &name)
+GGlobal::ChangeOutcome GGlobal::renameProject(QSqlQuery &query, int id, const QString &name)
 {
-    query.prepare(QStringLiteral("update CsProject set Name = :Name where id = :Id"));
-    query.bindValue(QStringLiteral(":Id"), id);
-    query.bindValue(QStringLiteral(":Name"), name.isNull() ? QString(QLatin1String("")) : name);
-    GDB_EXEC_PREPARED(query);
+    const QString stored = name.isNull() ? QString(QLatin1String("")) : name;
+    return commitChange(
+            query,
+            [&query, id, &stored] {
+                query.prepare(QStringLiteral("update CsProject set Name = :Name where id = :Id"));
+                query.bindValue(QStringLiteral(":Id"), id);
+                query.bindValue(QStringLiteral(":Name"), stored);
+                return GDB_EXEC_PREPARED(query);
+            },
+            [id, stored](QSqlQuery &q) {
+                return GDb::countIs(q, QLatin1String("select count(*) from CsProject where Id = ") + QString::number(id)
+                                               + QLatin1String(" and Name = :Name"),
+                                    1, {{QStringLiteral(":Name"), stored}});
+            });
 }
 
-bool GGlobal::removeProject(QSqlQuery &query, int id)
+GGlobal::ChangeOutcome GGlobal::removeProject(QSqlQuery &query, int id)
 {
     static const char *const kStatements[] = {
         "delete from CsProject where id = :Id",
@@ -248,14 +304,18 @@ bool GGlobal::removeProject(QSqlQuery &query, int id)
         "delete from CsPointAo where projectid = :Id",
         "delete from CsPointAcc where projectid = :Id",
     };
-    if (!beginTransaction(query))
-        return false;
-    bool ok = true;
-    for (const char *statement : kStatements) {
-        if (!GDB_EXEC_ID(query, QLatin1String(statement), id)) {
-            ok = false;
-            break;
-        }
-    }
-    return endTransaction(query, ok);
+    return commitChange(
+            query,
+            [&query, id] {
+                for (const char *statement : kStatements) {
+                    if (!GDB_EXEC_ID(query, QLatin1String(statement), id))
+                        return false;
+                }
+                return true;
+            },
+            [id](QSqlQuery &q) {
+                return GDb::countIs(q, QLatin1String("select count(*) from CsProject where Id = ")
+                                               + QString::number(id),
+                                    0);
+            });
 }

@@ -104,7 +104,11 @@ Result claim(QSqlQuery &query, CsProjectRecord &project, QString *storedVersion,
         project.BuildDate = stamp;
         if (raiseVersion)
             project.ProjectVersion = gGlobal->projectVersion;
-        GGlobal::confirmCommitBy(query, [&project](QSqlQuery &q) { return holdsSave(q, project); });
+        // A row without the save's stamp may hold another copy's save made
+        // after it: not finding it tells nothing.
+        GGlobal::confirmCommitBy(query, [&project](QSqlQuery &q) {
+            return holdsSave(q, project) ? GGlobal::Presence::There : GGlobal::Presence::Unknown;
+        });
         unconfirmedRow() = StoredRow();
         // Runs before the save puts the record back as it was read.
         GGlobal::afterRollback(query, [&project] {

@@ -494,24 +494,43 @@ GProjectText::Result GProjectImporter::import(const GProjectText &text, int grou
         }
     }
 
-    if (!GGlobal::beginTransaction(query))
-        return GProjectText::WriteFailed;
-    bool ok = true;
-    // The rows wait here and go to the database as a few statements per table.
-    GRowBatch rows(query);
-    if (createGroup) {
-        CsProjectGroupRecord group;
-        group.Name = text.groupName;
-        groupId = group.insert(query);
-        ok = groupId > 0;
-    }
-    if (ok && replacedProject != 0)
-        ok = m_global.removeProject(query, replacedProject);
+    projectName.prepend(m_namePrefix);
     int projectId = 0;
-    ok = ok && writeRows(text, groupId, projectName, &projectId) && rows.send();
-    if (!GGlobal::endTransaction(query, ok)) {
+    const GGlobal::ChangeOutcome outcome = GGlobal::commitChange(
+            query,
+            [&] {
+                bool ok = true;
+                // The rows wait here and go to the database as a few
+                // statements per table.
+                GRowBatch rows(query);
+                if (createGroup) {
+                    CsProjectGroupRecord group;
+                    group.Name = text.groupName;
+                    groupId = group.insert(query);
+                    ok = groupId > 0;
+                }
+                if (ok && replacedProject != 0)
+                    ok = m_global.removeProject(query, replacedProject) == GGlobal::ChangeOutcome::Done;
+                ok = ok && writeRows(text, groupId, projectName, &projectId) && rows.send();
+                // The project's row with its name shows the import.
+                if (ok) {
+                    const QString check = QLatin1String("select count(*) from CsProject where Id = ")
+                            + QString::number(projectId) + QLatin1String(" and Name = :Name");
+                    const QVariantMap name{{QStringLiteral(":Name"), textValue(projectName)}};
+                    GGlobal::confirmCommitBy(query,
+                                             [check, name](QSqlQuery &q) { return GDb::countIs(q, check, 1, name); });
+                }
+                return ok;
+            },
+            nullptr);
+    if (outcome != GGlobal::ChangeOutcome::Done) {
         projectIds.clear();
         deviceIds.clear();
+        if (outcome == GGlobal::ChangeOutcome::Unknown) {
+            if (newProjectId)
+                *newProjectId = projectId;
+            return GProjectText::OutcomeUnknown;
+        }
         return GProjectText::WriteFailed;
     }
     if (newProjectId)
@@ -666,24 +685,38 @@ GroupResult GExchange::importGroupText(GGlobal &global, const QString &text, int
 
     QSqlQuery &query = *global.query;
     const int parts = projects.size() + 1;
-    if (!GGlobal::beginTransaction(query))
-        return GroupWriteFailed;
-    // Every project's rows wait here and go to the database together.
-    GRowBatch rows(query);
     CsProjectGroupRecord record;
     record.Name = QLatin1String("Imported of ") + group.name;
-    bool ok = record.insert(query) > 0;
-    if (ok && progress)
-        progress(1, parts);
-    GProjectImporter importer(global);
-    for (int i = 0; ok && i < projects.size(); ++i) {
-        int projectId = 0;
-        ok = importer.import(projects.at(i), record.Id, &projectId) == GProjectText::Ok;
-        if (ok && progress)
-            progress(i + 2, parts);
+    const GGlobal::ChangeOutcome outcome = GGlobal::commitChange(
+            query,
+            [&] {
+                // Every project's rows wait here and go to the database
+                // together; each project's check joins the group's.
+                GRowBatch rows(query);
+                bool ok = record.insert(query) > 0;
+                if (ok) {
+                    const QString check = QLatin1String("select count(*) from CsProjectGroup where Id = ")
+                            + QString::number(record.Id);
+                    GGlobal::confirmCommitBy(query, [check](QSqlQuery &q) { return GDb::countIs(q, check, 1); });
+                }
+                if (ok && progress)
+                    progress(1, parts);
+                GProjectImporter importer(global);
+                for (int i = 0; ok && i < projects.size(); ++i) {
+                    int projectId = 0;
+                    ok = importer.import(projects.at(i), record.Id, &projectId) == GProjectText::Ok;
+                    if (ok && progress)
+                        progress(i + 2, parts);
+                }
+                return ok && rows.send();
+            },
+            nullptr);
+    if (outcome == GGlobal::ChangeOutcome::Unknown) {
+        setReason(reason, GProjectText::tr("The connection to the database server was lost while the import was "
+                                           "being committed; it is not known whether it was made."));
+        return GroupOutcomeUnknown;
     }
-    ok = ok && rows.send();
-    if (!GGlobal::endTransaction(query, ok)) {
+    if (outcome != GGlobal::ChangeOutcome::Done) {
         setReason(reason, GProjectText::tr("The database refused a row; nothing was imported."));
         return GroupWriteFailed;
     }

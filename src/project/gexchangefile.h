@@ -69,6 +69,8 @@ enum GroupResult {
     GroupMalformed = 6,     // the header disagrees with its projects: refused
     GroupWriteFailed = 7,   // the database refused a row: nothing was written
     GroupOutOfRange = 8,    // a device setting of one project beyond its range: nothing was written
+    GroupOutcomeUnknown = 9,  // the connection was lost as the import was being
+                             // committed: whether it stands is not known
 };
 
 struct GroupText
@@ -112,6 +114,8 @@ public:
         Malformed = 7,      // damaged, incomplete or hostile text: refused
         WriteFailed = 8,    // the database refused a row: nothing was written
         OutOfRange = 9,     // a device setting beyond its range: refused, the reason says where to change it
+        OutcomeUnknown = 10, // the connection was lost as the import was being
+                            // committed: whether it stands is not known
     };
 
     // Ok also for a text without any line, which then holds nothing
@@ -167,11 +171,14 @@ public:
     // Asked when the group named by the header already holds a project of the
     // text's name; without a question the project is imported as "Create New".
     void setClashQuestion(ClashQuestion question) { m_question = std::move(question); }
+    // Put before the name of every imported project ("Imported ", "Copy Of ").
+    void setNamePrefix(const QString &prefix) { m_namePrefix = prefix; }
 
     // Imports a text that read() accepted. groupId -1 takes the group named in
     // the header (created when missing, else the name clash is checked); any
-    // other value is the receiving group. Returns Ok, Cancelled or
-    // WriteFailed; *newProjectId is set only when a project row was written.
+    // other value is the receiving group. Returns Ok, Cancelled, WriteFailed
+    // or OutcomeUnknown; *newProjectId is set only when a project row was
+    // written (also when the outcome is unknown: the row it would be).
     GProjectText::Result import(const GProjectText &text, int groupId, int *newProjectId);
     // Reads the text (with ranges, holding its settings to them) and imports it.
     GProjectText::Result import(const QString &text, int groupId, int *newProjectId,
@@ -191,4 +198,5 @@ private:
 
     GGlobal &m_global;
     ClashQuestion m_question;
+    QString m_namePrefix;
 };

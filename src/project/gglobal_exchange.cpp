@@ -174,7 +174,7 @@ int GGlobal::exportProjectGroup(const QString &fileName, int groupId)
     return storeExportText(*this, fileName, text, 3);
 }
 
-int GGlobal::importProject(const QString &fileName, int *newProjectId, int groupId)
+int GGlobal::importProject(const QString &fileName, int *newProjectId, int groupId, const QString &namePrefix)
 {
     exchangeError.clear();
     QString text = exportedProjectText;
@@ -184,6 +184,7 @@ int GGlobal::importProject(const QString &fileName, int *newProjectId, int group
     WaitCursor wait;
     GProjectImporter importer(*this);
     importer.setClashQuestion(askClash);
+    importer.setNamePrefix(namePrefix);
     // A file brings a name and settings from elsewhere: they are held to the
     // project dialogs' name rule and to the ranges of their configuration
     // rows. The exchange text (a copy, the upload of an image this program
@@ -194,6 +195,9 @@ int GGlobal::importProject(const QString &fileName, int *newProjectId, int group
                                                         fileName.isEmpty() ? nullptr : &ranges);
     if (result == GProjectText::WriteFailed)
         exchangeError = tr("The database refused a row; nothing was imported.");
+    if (result == GProjectText::OutcomeUnknown)
+        exchangeError = GProjectText::tr("The connection to the database server was lost while the import was "
+                                         "being committed; it is not known whether it was made.");
     importedProjectIds = importer.projectIds;
     importedDeviceIds = importer.deviceIds;
     return result;

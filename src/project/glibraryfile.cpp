@@ -232,7 +232,8 @@ Result importLibraryText(GGlobal &global, const GLibraryText &text, int *manuId,
     if (!global.query)
         return ManuFailed;
     QSqlQuery &query = *global.query;
-    GGlobal::beginTransaction(query);
+    if (!GGlobal::beginTransaction(query))
+        return ManuFailed;
     Result result = Ok;
     int newManuId = 0;
     int newModelId = 0;
@@ -247,8 +248,14 @@ Result importLibraryText(GGlobal &global, const GLibraryText &text, int *manuId,
     }
     if (result == Ok) {
         newModelId = global.importModelRow(text.modelRow, elementId, newManuId);
-        if (newModelId == 0)
+        if (newModelId == 0) {
             result = ModelFailed;
+        } else {
+            // The model's row shows the import.
+            const QString check = QLatin1String("select count(*) from CsModel where Id = ")
+                    + QString::number(newModelId);
+            GGlobal::confirmCommitBy(query, [check](QSqlQuery &q) { return GDb::countIs(q, check, 1); });
+        }
     }
     // The point rows of each table under consecutive new ids; they wait in a
     // batch and go to the database as a few statements per table.
@@ -284,7 +291,7 @@ Result importLibraryText(GGlobal &global, const GLibraryText &text, int *manuId,
     if (result == Ok && !rows.send())
         result = ModelFailed;
     if (!GGlobal::endTransaction(query, result == Ok) && result == Ok)
-        result = ModelFailed;
+        result = GGlobal::lastChangeOutcome() == GGlobal::ChangeOutcome::Unknown ? OutcomeUnknown : ModelFailed;
     if (result == Ok) {
         if (manuId)
             *manuId = newManuId;

@@ -55,6 +55,8 @@ enum Result {
     ElementFailed = 7,  // the device-type row could not be written
     ModelFailed = 8,    // the model row or one of its points could not be written
     Malformed = 9,      // damaged or incomplete text: refused, nothing written
+    OutcomeUnknown = 10, // the connection was lost as the import was being
+                         // committed: whether it stands is not known
 };
 
 // Builds the library text of a model. False, with nothing built, when the

@@ -3,6 +3,7 @@
 
 #include "gcarddevice.h"
 #include "gconfreader.h"
+#include "gchangenotice.h"
 #include "gcpudevice.h"
 #include "gdbutil.h"
 #include "gdiagramservices.h"
@@ -568,8 +569,15 @@ bool GManuDlg::saveTree()
     QList<GManuItem *> removedManus;
     QList<GRtuTypeItem *> removedElements;
 
-    GGlobal::beginTransaction(*query);
-    bool ok = true;
+    // The rows inserted and deleted show whether the change stands after its
+    // COMMIT's answer was lost; updates leave no mark of their own.
+    const auto mark = [query](const char *table, int id, int wanted) {
+        const QString check = QLatin1String("select count(*) from ") + QLatin1String(table)
+                + QLatin1String(" where Id = ") + QString::number(id);
+        GGlobal::confirmCommitBy(*query, [check, wanted](QSqlQuery &q) { return GDb::countIs(q, check, wanted); });
+    };
+    const bool begun = GGlobal::beginTransaction(*query);
+    bool ok = begun;
     for (GManuItem *manu : listView1->manufacturers()) {
         if (!ok)
             break;
@@ -581,16 +589,19 @@ bool GManuDlg::saveTree()
                 auto *element = dynamic_cast<GRtuTypeItem *>(child);
                 if (element && !element->isNew && ok) {
                     ok = element->record->remove(*query, element->record->Id);
+                    mark("CsElement", element->record->Id, 0);
                     removedElements << element;
                 }
             }
             ok = ok && manu->record->remove(*query, manuId);
+            mark("CsManu", manuId, 0);
             removedManus << manu;
             continue;
         }
         if (manu->isNew) {
             manuId = manu->record->insert(*query);
             ok = manuId != 0;
+            mark("CsManu", manuId, 1);
             inserted << Undo{&manu->record->Id, nullptr};
             insertedManus << manu;
         } else {
@@ -602,10 +613,12 @@ bool GManuDlg::saveTree()
                 continue;
             if (element->deleted) {
                 ok = element->record->remove(*query, element->record->Id);
+                mark("CsElement", element->record->Id, 0);
                 removedElements << element;
             } else if (element->isNew) {
                 element->record->ManuId = manuId;
                 ok = element->record->insert(*query) != 0;
+                mark("CsElement", element->record->Id, 1);
                 inserted << Undo{&element->record->Id, &element->record->ManuId};
                 insertedElements << element;
             } else {
@@ -613,14 +626,19 @@ bool GManuDlg::saveTree()
             }
         }
     }
-    if (!GGlobal::endTransaction(*query, ok) || !ok) {
+    GGlobal::ChangeOutcome outcome = GGlobal::ChangeOutcome::NotDone;
+    if (begun) {
+        GGlobal::endTransaction(*query, ok);
+        outcome = GGlobal::lastChangeOutcome();
+    }
+    if (outcome != GGlobal::ChangeOutcome::Done) {
         for (const Undo &undo : inserted) {
             *undo.id = 0;
             if (undo.manuId)
                 *undo.manuId = 0;
         }
-        GMessageBox::inform(this, tr("Warning"),
-                 tr("The manufacturers and devices could not be saved. Nothing has been changed."));
+        GChangeNotice::tell(this, tr("Warning"), outcome,
+                            tr("The manufacturers and devices could not be saved. Nothing has been changed."));
         return false;
     }
     for (GManuItem *manu : insertedManus)

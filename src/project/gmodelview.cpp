@@ -1,6 +1,7 @@
 // The tile view of the component library.
 #include "gmodelview.h"
 
+#include "gchangenotice.h"
 #include "gdbutil.h"
 #include "gdiagramservices.h"
 #include "ggraphview.h"
@@ -25,8 +26,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTimer>
 
 namespace {
 
@@ -67,6 +70,19 @@ GModelView::GModelView(QWidget *parent)
     setMouseTracking(true);
     setAcceptDrops(true);
     initScrollBar();
+    m_retry = new QTimer(this);
+    m_retry->setInterval(kRetryInterval);
+    connect(m_retry, &QTimer::timeout, this, [this] {
+        // A server that refuses answers at once; the connection time-out
+        // bounds a host that does not.
+        if (gGlobal && gGlobal->database && GGlobal::reviveConnection(gGlobal->database->driver()))
+            loadModels(m_manuId, m_elementId);
+    });
+}
+
+QString GModelView::unreachableText()
+{
+    return tr("The database cannot be reached.\nThe library is shown again as soon as it can be.");
 }
 
 GModelView::~GModelView()
@@ -106,6 +122,11 @@ void GModelView::clearItems()
 void GModelView::loadModels(int manuId, int elementId)
 {
     clearItems();
+    m_manuId = manuId;
+    m_elementId = elementId;
+    const bool wasUnreachable = m_unreachable;
+    m_unreachable = false;
+    m_retry->stop();
     if (!gGlobal || !gGlobal->database)
         return;
     QSqlQuery query(*gGlobal->database);
@@ -117,8 +138,15 @@ void GModelView::loadModels(int manuId, int elementId)
     if (elementId != 0)
         statement += QLatin1String(" and DeviceId = ") + QString::number(elementId);
     statement += QLatin1String(" order by DeviceId ASC, Id ASC");
-    if (!GDB_EXEC(query, statement))
+    if (!GDB_EXEC(query, statement)) {
+        // An empty pane would read as a manufacturer without models.
+        m_unreachable = !gGlobal->database->isOpen();
+        if (m_unreachable)
+            m_retry->start();
+        if (m_unreachable || wasUnreachable)
+            arrangeItems();
         return;
+    }
     modelIds.clear();
     QList<QPair<int, int>> rows;
     while (query.next())
@@ -192,7 +220,12 @@ void GModelView::deleteCurrentItem()
     if (!GMessageBox::confirm(this, tr("Warning"), tr("Are you sure you want to delete this model?")) || !m_current)
         return;
     GModelViewItem *item = m_current;
-    item->deleteModel();
+    // The tile goes once its row is gone.
+    const GGlobal::ChangeOutcome deleted = item->deleteModel();
+    if (deleted != GGlobal::ChangeOutcome::Done) {
+        GChangeNotice::tell(this, tr("Warning"), deleted, tr("The model could not be deleted from the database."));
+        return;
+    }
     releaseItem(item);
     m_current = nullptr;
     arrangeItems();
@@ -201,9 +234,12 @@ void GModelView::deleteCurrentItem()
 void GModelView::addModel(int manuId, int elementId)
 {
     bool failed = false;
-    GModelViewItem *item = GNewModel::create(manuId, elementId, &failed);
+    GGlobal::ChangeOutcome made = GGlobal::ChangeOutcome::NotDone;
+    GModelViewItem *item = GNewModel::create(manuId, elementId, &failed, &made);
     if (failed)
         return;
+    if (!item && made == GGlobal::ChangeOutcome::Unknown)
+        GChangeNotice::tell(this, tr("Warning"), made, QString());
     if (item) {
         m_items.append(item);
         modelIds.append(item->modelId);
@@ -265,6 +301,9 @@ void GModelView::showImportResult(int result, int manuId, int modelId)
         GMessageBox::inform(this, tr("Tips"), tr("Import Model Library success!"));
         break;
     }
+    case GLibraryFile::OutcomeUnknown:
+        GChangeNotice::tell(this, caption, GGlobal::ChangeOutcome::Unknown, QString());
+        break;
     case GLibraryFile::Unreadable:
         GMessageBox::inform(this, caption,
                  failure + tr("The file that you selected could not open, or invalid, please check again!"));
@@ -398,6 +437,12 @@ void GModelView::drawPicture()
         m_picture = QPixmap(size);
     m_picture.fill(Qt::white);
     QPainter p(&m_picture);
+    if (m_unreachable) {
+        p.setPen(Qt::darkRed);
+        p.drawText(QRect(8, 8, qMax(1, width() - 34), qMax(1, height() - 16)),
+                   int(Qt::AlignTop | QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading) | Qt::TextWordWrap),
+                   unreachableText());
+    }
     for (GModelViewItem *item : m_items)
         item->draw(&p, 0.0, m_offset);
     if (m_current) {

@@ -11,6 +11,7 @@ class GModelFrame;
 class GProObject;
 class QMenu;
 class QScrollBar;
+class QTimer;
 
 // The tiles of the component library: one column of model tiles of one
 // manufacturer (or one device type of it), scrolled by a bar at the right
@@ -75,6 +76,13 @@ public:
     }
 
     const QList<GModelViewItem *> &items() const { return m_items; }
+    // The last load found the database out of reach: the pane says so and
+    // loads the same models again once the connection can be made again.
+    bool databaseUnreachable() const { return m_unreachable; }
+    // The pane's words while the database cannot be reached.
+    static QString unreachableText();
+    // Milliseconds between two tries to reach the database again.
+    static constexpr int kRetryInterval = 2000;
     // The CsModel id of each tile of the last load, in load order.
     QList<int> modelIds;
 
@@ -130,4 +138,8 @@ private:
     bool m_responding = false;
     QList<GModelViewItem *> m_items;
     GModelViewItem *m_current = nullptr;
+    bool m_unreachable = false;
+    int m_manuId = 0;       // what the last load asked for, to load again
+    int m_elementId = 0;
+    QTimer *m_retry = nullptr;
 };

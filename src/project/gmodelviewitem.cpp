@@ -5,6 +5,7 @@
 #include "cscpurecord.h"
 #include "csiedmodelrecord.h"
 #include "cspowerrecords.h"
+#include "gchangenotice.h"
 #include "csrackrecord.h"
 #include "gdbutil.h"
 #include "gdiagramservices.h"
@@ -301,34 +302,53 @@ void GModelViewItem::reloadNameAndImage()
         image.load(file);
 }
 
-void GModelViewItem::saveModel()
+GGlobal::ChangeOutcome GModelViewItem::saveModel()
 {
     QSqlQuery *query = sharedQuery();
     if (!query || !hasRecord())
-        return;
-    const auto store = [query](auto *record) {
-        if (record->Id == 0)
-            record->insert(*query);
-        else
-            record->update(*query);
+        return GGlobal::ChangeOutcome::NotDone;
+    const auto store = [this, query](auto *record) {
+        if (record->Id != 0)
+            return record->update(*query) ? record->Id : 0;
+        // A model row that does not stand leaves the record new again.
+        GGlobal::afterRollback(*query, [record] { record->Id = 0; });
+        if (record->insert(*query) <= 0)
+            return 0;
+        const QString check = QLatin1String("select count(*) from CsModel where Id = ") + QString::number(record->Id);
+        GGlobal::confirmCommitBy(*query, [check](QSqlQuery &q) { return GDb::countIs(q, check, 1); });
         return record->Id;
     };
-    modelId = visitRecord(*this, store, modelId);
+    // An update leaves no mark of its own: when its COMMIT's answer is lost,
+    // its outcome stays not known.
+    int id = 0;
+    const GGlobal::ChangeOutcome outcome = GGlobal::commitChange(
+            *query, [&] { return (id = visitRecord(*this, store, 0)) != 0; }, nullptr);
+    if (outcome == GGlobal::ChangeOutcome::Done)
+        modelId = id;
+    return outcome;
 }
 
-void GModelViewItem::deleteModel()
+GGlobal::ChangeOutcome GModelViewItem::deleteModel()
 {
     QSqlQuery *query = sharedQuery();
     if (!query || !hasRecord())
-        return;
+        return GGlobal::ChangeOutcome::NotDone;
     const auto removeRow = [query](auto *record) {
         return record->Id == 0 || record->remove(*query, record->Id);
     };
-    GGlobal::beginTransaction(*query);
-    bool ok = visitRecord(*this, removeRow, true);
-    if (ok && iedRecord && iedRecord->Id != 0)
-        iedRecord->removePoints(*query);
-    GGlobal::endTransaction(*query, ok);
+    const int id = modelId;
+    return GGlobal::commitChange(
+            *query,
+            [&] {
+                const bool ok = visitRecord(*this, removeRow, true);
+                if (ok && iedRecord && iedRecord->Id != 0)
+                    iedRecord->removePoints(*query);
+                return ok;
+            },
+            [id](QSqlQuery &q) {
+                return GDb::countIs(q, QLatin1String("select count(*) from CsModel where Id = ") + QString::number(id),
+                                    0);
+            });
 }
 
 GModelContent GModelViewItem::modelContent() const
@@ -566,7 +586,7 @@ bool GModelViewItem::setProperty(const QString &key, const QVariant &value)
     if (gGlobal && gGlobal->propertyHub)
         gGlobal->propertyHub->refreshValue();
     reloadNameAndImage();
-    saveModel();
+    GChangeNotice::tell(nullptr, tr("Warning"), saveModel(), tr("The model could not be saved to the database."));
     return true;
 }
 
@@ -580,7 +600,7 @@ void GModelViewItem::openConfigDialog()
     if (name.isEmpty())
         return;
     if (GModelDialogs::run(this, name))
-        saveModel();
+        GChangeNotice::tell(nullptr, tr("Warning"), saveModel(), tr("The model could not be saved to the database."));
 }
 
 // --- Save As Model ------------------------------------------------------------------------

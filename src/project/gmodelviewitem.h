@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gglobal.h"
+
 #include "gmeta.h"
 #include "gmodelsource.h"
 
@@ -67,10 +69,11 @@ public:
     // Reloads the picture of the element.
     void reloadNameAndImage();
     // Inserts the model when it was never stored, else updates its row; the
-    // model id follows the record's.
-    void saveModel();
+    // model id follows the record's. The outcome of the change
+    // (GGlobal::commitChange).
+    GGlobal::ChangeOutcome saveModel();
     // Deletes the model's row and points (one change); the tile stays.
-    void deleteModel();
+    GGlobal::ChangeOutcome deleteModel();
     void setSelectionWidth(int width) { selectionWidth = width; }
     // Takes what a device hands to "Save As Model" into the tile's record:
     // element, manufacturer, connection type, name, description and the

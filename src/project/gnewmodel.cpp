@@ -9,6 +9,7 @@
 #include "csrackrecord.h"
 #include "cssetuprow.h"
 #include "gconfreader.h"
+#include "gdbutil.h"
 #include "gglobal.h"
 #include "glanguagemanager.h"
 #include "gmodelviewitem.h"
@@ -150,21 +151,23 @@ bool GNewModel::fillPowerMeter(CsIedModelRecord &record, const QString &kind, co
     return record.updatePoints(query) && record.update(query);
 }
 
-GModelViewItem *GNewModel::create(int manuId, int elementId, bool *statementFailed)
+GModelViewItem *GNewModel::create(int manuId, int elementId, bool *statementFailed, GGlobal::ChangeOutcome *outcome)
 {
     if (statementFailed)
         *statementFailed = false;
+    if (outcome)
+        *outcome = GGlobal::ChangeOutcome::NotDone;
     if (!gGlobal || !gGlobal->database || !gGlobal->query) {
         if (statementFailed)
             *statementFailed = true;
         return nullptr;
     }
     QSqlQuery element(*gGlobal->database);
-    if (!element.exec(QLatin1String("select Category,ConnectionType,CsElement.Name,CsManu.Name")
-                      + QLatin1String(" from CsElement,CsDeviceType,CsManu ")
-                      + QLatin1String(" where CsElement.DeviceTypeId = CsDeviceType.Id and CsElement.ManuId = "
-                                      "CsManu.Id and CsElement.Id = ")
-                      + QString::number(elementId))) {
+    if (!GDB_EXEC(element, QLatin1String("select Category,ConnectionType,CsElement.Name,CsManu.Name")
+                                   + QLatin1String(" from CsElement,CsDeviceType,CsManu ")
+                                   + QLatin1String(" where CsElement.DeviceTypeId = CsDeviceType.Id and "
+                                                   "CsElement.ManuId = CsManu.Id and CsElement.Id = ")
+                                   + QString::number(elementId))) {
         if (statementFailed)
             *statementFailed = true;
         return nullptr;
@@ -190,48 +193,53 @@ GModelViewItem *GNewModel::create(int manuId, int elementId, bool *statementFail
     };
 
     QSqlQuery &query = *gGlobal->query;
-    GGlobal::beginTransaction(query);
-    bool ok = true;
-    if (CsIedModelRecord *ied = tile->iedRecord) {
-        common(ied);
-        ied->Description = manuName;
-        if (category == QLatin1String("6")) {
-            const QString file = gLanguageManager ? gLanguageManager->getConfFile(GLanguageManager::ConfigurationConf)
-                                                  : QString();
-            ied->ConfigParam2 = sectionValues(file, QStringLiteral("cs%1DeviceConfig").arg(connectionType));
-            ied->ConfigParam3 = sectionValues(file, QStringLiteral("cs%1DeviceConfig_Display").arg(connectionType));
-            ied->ConfigParam5 = sectionValues(file, QStringLiteral("cs%1DeviceConfig_Setpoints").arg(connectionType));
-            ied->ConfigLayout = GPmLayout::current(connectionType);
+    // The model's row and its points or settings rows are one change; the
+    // model row shows it (GModelViewItem::saveModel).
+    const GGlobal::ChangeOutcome made = GGlobal::commitChange(query, [&] {
+        bool ok = true;
+        if (CsIedModelRecord *ied = tile->iedRecord) {
+            common(ied);
+            ied->Description = manuName;
+            if (category == QLatin1String("6")) {
+                const QString file = gLanguageManager ? gLanguageManager->getConfFile(GLanguageManager::ConfigurationConf)
+                                                      : QString();
+                ied->ConfigParam2 = sectionValues(file, QStringLiteral("cs%1DeviceConfig").arg(connectionType));
+                ied->ConfigParam3 = sectionValues(file, QStringLiteral("cs%1DeviceConfig_Display").arg(connectionType));
+                ied->ConfigParam5 = sectionValues(file, QStringLiteral("cs%1DeviceConfig_Setpoints").arg(connectionType));
+                ied->ConfigLayout = GPmLayout::current(connectionType);
+                tile->saveModel();
+                ok = tile->modelId != 0 && fillPowerMeter(*ied, connectionType, file);
+            } else {
+                tile->saveModel();
+                ok = tile->modelId != 0 && ied->createDefaultPoints(query);
+            }
+        } else if (CsCardModelRecord *card = tile->cardRecord) {
+            common(card);
+            card->decodeConfigChsParam1(card->defaultChsParam1);
             tile->saveModel();
-            ok = tile->modelId != 0 && fillPowerMeter(*ied, connectionType, file);
         } else {
+            if (tile->rtuRecord) {
+                common(tile->rtuRecord);
+                tile->rtuRecord->updateSlotCount();
+            } else if (tile->cpuRecord) {
+                common(tile->cpuRecord);
+                tile->cpuRecord->Category = category;
+                tile->cpuRecord->takeProtocolDefaults();
+            } else if (tile->psRecord) {
+                common(static_cast<CsAccessoryModelRecord *>(tile->psRecord));
+            } else if (tile->chargerRecord) {
+                common(static_cast<CsAccessoryModelRecord *>(tile->chargerRecord));
+            } else if (tile->modemRecord) {
+                common(static_cast<CsAccessoryModelRecord *>(tile->modemRecord));
+            }
+            tile->reloadNameAndImage();
             tile->saveModel();
-            ok = tile->modelId != 0 && ied->createDefaultPoints(query);
         }
-    } else if (CsCardModelRecord *card = tile->cardRecord) {
-        common(card);
-        card->decodeConfigChsParam1(card->defaultChsParam1);
-        tile->saveModel();
-    } else {
-        if (tile->rtuRecord) {
-            common(tile->rtuRecord);
-            tile->rtuRecord->updateSlotCount();
-        } else if (tile->cpuRecord) {
-            common(tile->cpuRecord);
-            tile->cpuRecord->Category = category;
-            tile->cpuRecord->takeProtocolDefaults();
-        } else if (tile->psRecord) {
-            common(static_cast<CsAccessoryModelRecord *>(tile->psRecord));
-        } else if (tile->chargerRecord) {
-            common(static_cast<CsAccessoryModelRecord *>(tile->chargerRecord));
-        } else if (tile->modemRecord) {
-            common(static_cast<CsAccessoryModelRecord *>(tile->modemRecord));
-        }
-        tile->reloadNameAndImage();
-        tile->saveModel();
-    }
-    ok = ok && tile->modelId != 0;
-    if (!GGlobal::endTransaction(query, ok) || !ok)
+        return ok && tile->modelId != 0;
+    }, nullptr);
+    if (outcome)
+        *outcome = made;
+    if (made != GGlobal::ChangeOutcome::Done)
         return nullptr;
     return tile.release();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gglobal.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -20,9 +22,11 @@ namespace GNewModel {
 
 // Makes and stores the model of the element for the manufacturer, all of it
 // as one change: a tile holding it, or null when the element's kind takes no
-// model or the database refused it. statementFailed is set when the element
-// could not even be read.
-GModelViewItem *create(int manuId, int elementId, bool *statementFailed = nullptr);
+// model or the change was not made (outcome tells whether it was not made or
+// is not known, GGlobal::commitChange). statementFailed is set when the
+// element could not even be read.
+GModelViewItem *create(int manuId, int elementId, bool *statementFailed = nullptr,
+                       GGlobal::ChangeOutcome *outcome = nullptr);
 
 // Field 1 of every define line of the section, in file order, joined by "@";
 // empty for a missing section or an unreadable file.

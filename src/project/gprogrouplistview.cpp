@@ -2,6 +2,7 @@
 
 #include "csprojectgrouprecord.h"
 #include "csprojectrecord.h"
+#include "gchangenotice.h"
 #include "gdbutil.h"
 #include "gglobal.h"
 #include "gmessagebox.h"
@@ -154,8 +155,22 @@ void GProGroupListView::dealAdd()
         return;
     CsProjectGroupRecord record;
     record.Name = name;
-    if (record.insert(*gGlobal->query) > 0)
+    QSqlQuery &query = *gGlobal->query;
+    const GGlobal::ChangeOutcome added = GGlobal::commitChange(
+            query,
+            [&query, &record] {
+                if (record.insert(query) <= 0)
+                    return false;
+                const QString check = QLatin1String("select count(*) from CsProjectGroup where Id = ")
+                        + QString::number(record.Id);
+                GGlobal::confirmCommitBy(query, [check](QSqlQuery &q) { return GDb::countIs(q, check, 1); });
+                return true;
+            },
+            nullptr);
+    if (added == GGlobal::ChangeOutcome::Done)
         addGroupItem(record.Id, name);
+    else
+        GChangeNotice::tell(this, tr("Warning"), added, tr("The project group could not be created in the database."));
 }
 
 // The group goes with its projects, their devices and points, as one change.
@@ -171,10 +186,15 @@ void GProGroupListView::dealDel()
     QSqlQuery &query = *gGlobal->query;
     CsProjectGroupRecord record;
     record.Id = id;
-    bool deleted = GGlobal::beginTransaction(query);
-    deleted = deleted && record.remove(query, id) && record.removeWithProjects(query);
-    if (!GGlobal::endTransaction(query, deleted)) {
-        GMessageBox::inform(this, tr("Warning"), tr("The project group could not be deleted from the database."));
+    const GGlobal::ChangeOutcome deleted = GGlobal::commitChange(
+            query, [&query, &record, id] { return record.remove(query, id) && record.removeWithProjects(query); },
+            [id](QSqlQuery &q) {
+                return GDb::countIs(q, QLatin1String("select count(*) from CsProjectGroup where Id = ")
+                                               + QString::number(id),
+                                    0);
+            });
+    if (deleted != GGlobal::ChangeOutcome::Done) {
+        GChangeNotice::tell(this, tr("Warning"), deleted, tr("The project group could not be deleted from the database."));
         return;
     }
     delete item;
@@ -196,8 +216,18 @@ void GProGroupListView::dealRename()
     if (!askGroupName(tr("Rename"), oldName, &name))
         return;
     CsProjectGroupRecord record;
-    record.load(id, *gGlobal->query);
+    QSqlQuery &query = *gGlobal->query;
+    record.load(id, query);
     record.Name = name;
-    if (record.update(*gGlobal->query))
+    const GGlobal::ChangeOutcome renamed = GGlobal::commitChange(
+            query, [&query, &record] { return record.update(query); },
+            [id, name](QSqlQuery &q) {
+                return GDb::countIs(q, QLatin1String("select count(*) from CsProjectGroup where Id = ")
+                                               + QString::number(id) + QLatin1String(" and Name = :Name"),
+                                    1, {{QStringLiteral(":Name"), name}});
+            });
+    if (renamed == GGlobal::ChangeOutcome::Done)
         item->setText(1, name);
+    else
+        GChangeNotice::tell(this, tr("Warning"), renamed, tr("The project group could not be renamed in the database."));
 }

@@ -1,5 +1,6 @@
 #include "gprojectframe.h"
 
+#include "gchangenotice.h"
 #include "gexchangefile.h"
 #include "gfilenames.h"
 #include "gglobal.h"
@@ -284,19 +285,19 @@ void GProjectFrame::onBtnImport()
     QCoreApplication::processEvents();
     int newId = 0;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int result = gGlobal->importProject(fileName, &newId, projectView->groupId);
+    // The new name is part of the import's one change.
+    const int result = gGlobal->importProject(fileName, &newId, projectView->groupId, QStringLiteral("Imported "));
     QApplication::restoreOverrideCursor();
 
     const QString title = tr("Importing Project..");
     switch (result) {
-    case GProjectText::Ok: {
-        tellResult(tr("Tips"), tr("Import project success!"));
-        const QString name = gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("Name"),
-                                                  QStringLiteral("Id"), newId);
-        gGlobal->renameProject(*gGlobal->query, newId, QLatin1String("Imported ") + name);
+    case GProjectText::Ok:
         projectView->addProjectTile(newId);
+        tellResult(tr("Tips"), tr("Import project success!"));
         break;
-    }
+    case GProjectText::OutcomeUnknown:
+        GChangeNotice::tell(this, title, GGlobal::ChangeOutcome::Unknown, QString());
+        break;
     case GProjectText::Unreadable:
         tellResult(title, tr("Import Project Failure!\r\nThe file that you selected could not be written and return error."));
         break;
@@ -375,6 +376,10 @@ void GProjectFrame::onBtnProjectGroupImport()
         break;
     case GExchange::GroupWriteFailed:
         tellResult(title, tr("Import Project Group Failure!\r\nThe database refused the project group; nothing was imported."));
+        break;
+    case GExchange::GroupOutcomeUnknown:
+        GChangeNotice::tell(this, title, GGlobal::ChangeOutcome::Unknown, QString());
+        reload = true;
         break;
     default:
         break;

@@ -1,6 +1,8 @@
 #include "gprojectview.h"
 
 #include "csprojectrecord.h"
+#include "gchangenotice.h"
+#include "gexchangefile.h"
 #include "gdbutil.h"
 #include "gglobal.h"
 #include "glog.h"
@@ -422,10 +424,19 @@ void GProjectView::newProject()
     record.ProjectGroupId = groupId;
     record.ProjectType = 1;
     QSqlQuery &query = *gGlobal->query;
-    bool ok = GGlobal::beginTransaction(query);
-    ok = ok && record.insert(query) > 0 && record.createFreePoints(query);
-    if (!GGlobal::endTransaction(query, ok)) {
-        GMessageBox::inform(this, tr("Warning"), tr("The project could not be created in the database."));
+    const GGlobal::ChangeOutcome made = GGlobal::commitChange(
+            query,
+            [&query, &record] {
+                if (record.insert(query) <= 0 || !record.createFreePoints(query))
+                    return false;
+                const QString check = QLatin1String("select count(*) from CsProject where Id = ")
+                        + QString::number(record.Id);
+                GGlobal::confirmCommitBy(query, [check](QSqlQuery &q) { return GDb::countIs(q, check, 1); });
+                return true;
+            },
+            nullptr);
+    if (made != GGlobal::ChangeOutcome::Done) {
+        GChangeNotice::tell(this, tr("Warning"), made, tr("The project could not be created in the database."));
         return;
     }
     appendSelectedTile(makeTile(record.Id, record.Name, record.ProjectVersion, record.BuildDate, record.ImagePath));
@@ -458,9 +469,20 @@ void GProjectView::pasteProject()
         return;
     }
     if (gGlobal->pasteMode == 2) {
-        if (!GDB_EXEC(query, QLatin1String("update CsProject set ProjectGroupId = ") + QString::number(groupId)
-                                     + QLatin1String(" where Id = ") + QString::number(source)))
-            tellPasteRefused(tr("The database refused the move: %1").arg(query.lastError().text()));
+        QSqlQuery &shared = *gGlobal->query;
+        const QString where = QLatin1String(" where Id = ") + QString::number(source);
+        const QString group = QString::number(groupId);
+        const GGlobal::ChangeOutcome moved = GGlobal::commitChange(
+                shared,
+                [&shared, &where, &group] {
+                    return GDB_EXEC(shared, QLatin1String("update CsProject set ProjectGroupId = ") + group + where);
+                },
+                [where, group](QSqlQuery &q) {
+                    return GDb::countIs(q, QLatin1String("select count(*) from CsProject") + where
+                                                   + QLatin1String(" and ProjectGroupId = ") + group,
+                                        1);
+                });
+        GChangeNotice::tell(this, tr("Warning"), moved, tr("The project could not be moved to this group."));
         loadGroup(groupId);
         return;
     }
@@ -474,18 +496,19 @@ void GProjectView::pasteProject()
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     int newId = 0;
-    const int result = gGlobal->importProject(QString(), &newId, groupId);
-    if (result == 0 && newId != 0) {
-        const QString name = gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("Name"),
-                                                  QStringLiteral("Id"), newId);
-        gGlobal->renameProject(*gGlobal->query, newId, QLatin1String("Copy Of ") + name);
-    } else {
+    // The new name is part of the copy's one change.
+    const int result = gGlobal->importProject(QString(), &newId, groupId, QStringLiteral("Copy Of "));
+    if (result != GProjectText::Ok) {
         writeLog(QStringLiteral("Copying project %1 failed (%2): %3")
                  .arg(source).arg(result).arg(gGlobal->exchangeError));
     }
     QApplication::restoreOverrideCursor();
-    if (result == 0 && newId != 0) {
+    if (result == GProjectText::Ok) {
         loadGroup(groupId);
+        return;
+    }
+    if (result == GProjectText::OutcomeUnknown) {
+        GChangeNotice::tell(this, tr("Warning"), GGlobal::ChangeOutcome::Unknown, QString());
         return;
     }
     tellPasteRefused(gGlobal->exchangeError.isEmpty()

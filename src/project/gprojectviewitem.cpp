@@ -1,6 +1,7 @@
 #include "gprojectviewitem.h"
 
 #include "csprojectrecord.h"
+#include "gchangenotice.h"
 #include "gfilenames.h"
 #include "gglobal.h"
 #include "gmessagebox.h"
@@ -186,12 +187,11 @@ void GProjectViewItem::deleteProject()
     if (box.clickedButton() != ok)
         return;
     // The open project closes only once its rows are gone: a refused
-    // removal leaves it open with its edits.
-    if (!gGlobal->removeProject(*gGlobal->query, projectId)) {
-        GMessageBox failed(GMessageBox::Warning, tr("Warning"),
-                           tr("The project could not be deleted from the database."), GMessageBox::NoButton, nullptr);
-        failed.addButton(tr("Ok"), GMessageBox::AcceptRole);
-        failed.exec();
+    // removal, or one whose outcome is not known, leaves it open with its
+    // edits and its tile in place.
+    const GGlobal::ChangeOutcome removed = gGlobal->removeProject(*gGlobal->query, projectId);
+    if (removed != GGlobal::ChangeOutcome::Done) {
+        GChangeNotice::tell(nullptr, tr("Warning"), removed, tr("The project could not be deleted from the database."));
         return;
     }
     if (isOpenProject())
@@ -216,13 +216,20 @@ void GProjectViewItem::dealReName(const QString &text)
         renameEditor->hide();
     if (GProjectPropertyDlg::refuseName(m_view, text))
         return;
+    // The tile shows the name the database holds: the new one once the
+    // rename stands, the old one when it was not made or is not known.
+    const GGlobal::ChangeOutcome renamed = text == name ? GGlobal::ChangeOutcome::Done
+                                                        : gGlobal->renameProject(*gGlobal->query, projectId, text);
+    if (renamed != GGlobal::ChangeOutcome::Done) {
+        GChangeNotice::tell(m_view, tr("Warning"), renamed, tr("The project could not be renamed in the database."));
+        return;
+    }
     name = text;
     // The editor also reports when a drawing of the view hides it.
     if (m_view) {
         m_view->needsRedraw = true;
         m_view->update();
     }
-    gGlobal->renameProject(*gGlobal->query, projectId, text);
     if (isOpenProject()) {
         gGlobal->projectName = name;
         GProjectServices::instance()->refreshStatusBar();

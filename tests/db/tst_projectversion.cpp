@@ -184,7 +184,7 @@ void TestProjectVersion::renameWithQuote()
     addProject(3);
     addProject(4);
     const QString name = QStringLiteral("Ali's \"yard\"; --");
-    gGlobal->renameProject(q(), 3, name);
+    QCOMPARE(gGlobal->renameProject(q(), 3, name), GGlobal::ChangeOutcome::Done);
     QCOMPARE(DbSession::value(QStringLiteral("select Name from CsProject where Id = 3")).toString(), name);
     QCOMPARE(DbSession::value(QStringLiteral("select Name from CsProject where Id = 4")).toString(), QStringLiteral("p4"));
     QCOMPARE(m_db->failureEntries(), 0);
@@ -195,7 +195,7 @@ void TestProjectVersion::removeProject()
     addProject(3);
     addProject(4);
     QCOMPARE(rowsOf(3), 7);
-    QVERIFY(gGlobal->removeProject(q(), 3));
+    QCOMPARE(gGlobal->removeProject(q(), 3), GGlobal::ChangeOutcome::Done);
     QCOMPARE(rowsOf(3), 0);
     QCOMPARE(rowsOf(4), 7);
 }
@@ -203,7 +203,7 @@ void TestProjectVersion::removeProject()
 void TestProjectVersion::removeMissingProject()
 {
     addProject(4);
-    QVERIFY(gGlobal->removeProject(q(), 99));
+    QCOMPARE(gGlobal->removeProject(q(), 99), GGlobal::ChangeOutcome::Done);
     QCOMPARE(rowsOf(4), 7);
     QCOMPARE(m_db->failureEntries(), 0);
 }
@@ -221,7 +221,7 @@ void TestProjectVersion::removeIsOneChange()
     addProject(3);
     QVERIFY(DbSession::exec(QLatin1String("drop table ") + broken));
     const int before = DbSession::count(QStringLiteral("CsProject")) + DbSession::count(QStringLiteral("CsPointAi"));
-    QVERIFY(!gGlobal->removeProject(q(), 3));
+    QCOMPARE(gGlobal->removeProject(q(), 3), GGlobal::ChangeOutcome::NotDone);
     QCOMPARE(DbSession::count(QStringLiteral("CsProject")) + DbSession::count(QStringLiteral("CsPointAi")), before);
     QCOMPARE(m_db->failureEntries(), 1);
 }
@@ -232,15 +232,15 @@ void TestProjectVersion::nestedTransactions()
     addProject(4);
     // An outer change that fails takes the inner, successful work with it.
     QVERIFY(GGlobal::beginTransaction(q()));
-    QVERIFY(gGlobal->removeProject(q(), 3));
+    QCOMPARE(gGlobal->removeProject(q(), 3), GGlobal::ChangeOutcome::Done);
     QVERIFY(!GGlobal::endTransaction(q(), false));
     QCOMPARE(rowsOf(3), 7);
 
     // An inner failure makes the outer end roll back.
     QVERIFY(GGlobal::beginTransaction(q()));
-    QVERIFY(gGlobal->removeProject(q(), 4));
+    QCOMPARE(gGlobal->removeProject(q(), 4), GGlobal::ChangeOutcome::Done);
     QVERIFY(DbSession::exec(QStringLiteral("drop table CsPointDo")));
-    QVERIFY(!gGlobal->removeProject(q(), 3));
+    QCOMPARE(gGlobal->removeProject(q(), 3), GGlobal::ChangeOutcome::NotDone);
     QVERIFY(!GGlobal::endTransaction(q(), true));
     QCOMPARE(DbSession::count(QStringLiteral("CsProject")), 2);
 

@@ -9,6 +9,9 @@
 #include "gmodelview.h"
 #include "gmodelviewitem.h"
 #include "gprogressdlg.h"
+#include "gprojectframe.h"
+#include "gprojectview.h"
+#include "gprojectviewitem.h"
 #include "gsqllog.h"
 #include "modalcloser.h"
 #include "projectfixture.h"
@@ -200,6 +203,9 @@ private slots:
     void saveRaisesTheVersion();
     void serverKilledAndStartedAgain();
     void serverRestartedWhileIdle();
+    void workRightAfterARestart_data();
+    void workRightAfterARestart();
+    void libraryPaneDuringOutage();
     void lostCommitAnswer_data();
     void lostCommitAnswer();
     void silentServer_data();
@@ -536,6 +542,77 @@ void TestProjectSave::serverRestartedWhileIdle()
     GModelViewItem tile(element, model);
     QCOMPARE(tile.recordName(), name);
     QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1String(" | "))));
+}
+
+void TestProjectSave::workRightAfterARestart_data()
+{
+    QTest::addColumn<bool>("clean");
+    QTest::newRow("killed") << false;
+    QTest::newRow("stopped cleanly") << true;
+}
+
+// Right after the server restarted while the program did nothing, a tile
+// renamed in place and an open both go through at the first try: the
+// statement that found the connection lost never reached the server and
+// runs again on the connection made again.
+void TestProjectSave::workRightAfterARestart()
+{
+    QFETCH(bool, clean);
+    if (qEnvironmentVariable("ZANDREL_TEST_PGSQL_RESTART").isEmpty())
+        QSKIP("needs a server of its own to restart (the test pgsql-restart/project/tst_projectsave)");
+    // A running server is stopped cleanly by the script's restart.
+    const auto restart = [clean] { return (clean || cluster("kill")) && cluster("restart"); };
+    GProjectFrame frame;
+    frame.slotDoubleClicked(gGlobal->currentProject->ProjectGroupId);
+    QCOMPARE(frame.projectView->tiles.size(), 1);
+    GProjectViewItem *tile = frame.projectView->tiles.first();
+    ModalCloser closer;
+    closer.dialogHandler = [](QDialog *) {};   // the loader ends by itself
+
+    QVERIFY(restart());
+    tile->dealReName(QStringLiteral("Renamed"));
+    QCOMPARE(tile->name, QStringLiteral("Renamed"));
+    QCOMPARE(gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("Name"), QStringLiteral("Id"), m_project),
+             QStringLiteral("Renamed"));
+
+    QVERIFY(restart());
+    QString reason;
+    QVERIFY2(GOpenProject::open(m_project, &reason), qPrintable(reason));
+    std::unique_ptr<GGraphView> loaded(load());
+    QVERIFY(loaded);
+    QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1String(" | "))));
+}
+
+// While the server is down the library pane says that the database cannot
+// be reached; it fills again by itself once the server is back.
+void TestProjectSave::libraryPaneDuringOutage()
+{
+    if (qEnvironmentVariable("ZANDREL_TEST_PGSQL_RESTART").isEmpty())
+        QSKIP("needs a server of its own to stop (the test pgsql-restart/project/tst_projectsave)");
+    GModelView library;
+    library.resize(220, 400);
+    library.loadModels(1, 0);
+    const qsizetype tiles = library.items().size();
+    QVERIFY(tiles > 0);
+    QVERIFY(!library.databaseUnreachable());
+
+    QVERIFY(cluster("kill"));
+    bool down = true;
+    const auto startAgain = qScopeGuard([&down] {
+        if (down)
+            cluster("restart");
+    });
+    library.loadModels(1, 0);
+    QVERIFY(library.items().isEmpty());
+    QVERIFY(library.databaseUnreachable());
+    // The pane stays so while the server is down.
+    QTest::qWait(GModelView::kRetryInterval + 500);
+    QVERIFY(library.databaseUnreachable());
+
+    down = !cluster("restart");
+    QVERIFY(!down);
+    QTRY_VERIFY_WITH_TIMEOUT(!library.databaseUnreachable(), 3 * GModelView::kRetryInterval);
+    QCOMPARE(library.items().size(), tiles);
 }
 
 void TestProjectSave::lostCommitAnswer_data()

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "gglobal.h"
+
+class QString;
+class QWidget;
+
+// Tells the user of a write to the database that was not made or whose
+// outcome is not known (GGlobal::commitChange): notMade says what was not
+// done; a change whose COMMIT was sent and whose answer was lost with the
+// connection gets the one message that says it is not known.
+namespace GChangeNotice {
+
+void tell(QWidget *parent, const QString &caption, GGlobal::ChangeOutcome outcome, const QString &notMade);
+
+} // namespace GChangeNotice

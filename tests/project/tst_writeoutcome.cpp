@@ -1,0 +1,271 @@
+// Writes that commit, other than the diagram's save, through a proxy that
+// loses a COMMIT or its answer: each is told as done, not done or not known
+// as the database holds it, and the screen shows what the database holds.
+#include "delayproxy.h"
+#include "gmanudlg.h"
+#include "gmanuedit.h"
+#include "gmodelview.h"
+#include "gprogrouplistview.h"
+#include "gprojectframe.h"
+#include "gprojectview.h"
+#include "gprojectviewitem.h"
+#include "modalcloser.h"
+#include "projectfixture.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// How the change's end goes on the wire.
+enum Loss {
+    AnswerLost,     // the COMMIT reached the server; its answer was lost
+    CommitLost,     // the COMMIT itself was lost
+    NoServerAfter,  // the answer was lost and the server cannot be reached again
+};
+
+int count(const QString &tableAndCondition)
+{
+    QSqlQuery query(*gGlobal->database);
+    if (!query.exec(QLatin1String("select count(*) from ") + tableAndCondition) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+std::function<void(QDialog *)> answer(const QString &value)
+{
+    return [value](QDialog *dialog) {
+        if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+            input->setTextValue(value);
+            input->accept();
+        } else if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            files->selectFile(value);
+            static_cast<QDialog *>(files)->accept();   // QFileDialog::accept checks the name
+        } else {
+            dialog->reject();
+        }
+    };
+}
+
+const QString kUnknown = QStringLiteral("it is not known whether it was made");
+
+} // namespace
+
+class TestWriteOutcome : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<DelayProxy> m_proxy;
+    std::unique_ptr<ProjectSession> m_session;
+    int m_group = 0;
+    int m_project = 0;
+
+    // The next COMMIT goes as the loss says.
+    void lose(Loss loss)
+    {
+        m_proxy->cutAt(QByteArray("COMMIT", 7), loss != CommitLost);
+        m_proxy->refuseLinks(loss == NoServerAfter);
+    }
+
+    // The server can be reached again, and the test's looks reach it.
+    void reachAgain()
+    {
+        m_proxy->refuseLinks(false);
+        QVERIFY(GGlobal::reviveConnection(gGlobal->database->driver()));
+    }
+
+    static void addLossRows()
+    {
+        QTest::addColumn<int>("loss");
+        QTest::newRow("answer lost") << int(AnswerLost);
+        QTest::newRow("commit lost") << int(CommitLost);
+        QTest::newRow("no server after") << int(NoServerAfter);
+    }
+
+private slots:
+    void init();
+    void cleanup();
+
+    void importProject_data() { addLossRows(); }
+    void importProject();
+    void deleteProject_data() { addLossRows(); }
+    void deleteProject();
+    void otherWrites_data();
+    void otherWrites();
+};
+
+void TestWriteOutcome::init()
+{
+    if (TestInstallation::serverConnectionFile().isEmpty())
+        QSKIP("a file database has no connection to lose");
+    // The program's connection goes through a proxy that can lose it.
+    {
+        TestDatabase server;
+        QVERIFY(TestInstallation::serverTemplate(server));
+        m_proxy = std::make_unique<DelayProxy>(QHostAddress(server.host), quint16(server.port), 0);
+    }
+    QVERIFY(m_proxy->isListening());
+    TestInstallation::reachServerThrough(m_proxy->port());
+    m_session = std::make_unique<ProjectSession>();
+    QVERIFY(m_session->isOpen());
+    m_group = Sample::createGroup(QStringLiteral("Grid"));
+    m_project = Sample::createProject(m_group, QStringLiteral("Bay"));
+    QVERIFY(m_project > 0);
+}
+
+void TestWriteOutcome::cleanup()
+{
+    m_session.reset();
+    TestInstallation::reachServerThrough(0);
+    m_proxy.reset();
+}
+
+// A project file imported: in the database, it is told imported and its tile
+// shows; not there, it is told refused; not known, it is told so.
+void TestWriteOutcome::importProject()
+{
+    QFETCH(int, loss);
+    QCOMPARE(gGlobal->exportProject(QStringLiteral("./tmp/bay.db"), m_project), 0);
+    GProjectFrame frame;
+    frame.slotDoubleClicked(m_group);
+    const qsizetype tiles = frame.projectView->tiles.size();
+    ModalCloser closer;
+    closer.dialogHandler = answer(QDir::current().absoluteFilePath(QStringLiteral("tmp/bay.db")));
+    lose(Loss(loss));
+    frame.onBtnImport();
+    reachAgain();
+
+    const int stored = count(QStringLiteral("CsProject where Name = 'Imported Bay'"));
+    QCOMPARE(closer.texts.size(), 1);
+    switch (loss) {
+    case AnswerLost:
+        QCOMPARE(stored, 1);
+        QCOMPARE(closer.texts.first(), QStringLiteral("Import project success!"));
+        QCOMPARE(frame.projectView->tiles.size(), tiles + 1);
+        QVERIFY(frame.projectView->selectedTile);
+        QCOMPARE(frame.projectView->selectedTile->name, QStringLiteral("Imported Bay"));
+        break;
+    case CommitLost:
+        QCOMPARE(stored, 0);
+        QVERIFY2(closer.texts.first().contains(QLatin1String("nothing was imported")), qPrintable(closer.texts.first()));
+        QCOMPARE(frame.projectView->tiles.size(), tiles);
+        break;
+    default:
+        QCOMPARE(stored, 1);
+        QVERIFY2(closer.texts.first().contains(kUnknown), qPrintable(closer.texts.first()));
+        QCOMPARE(frame.projectView->tiles.size(), tiles);
+    }
+}
+
+// A project deleted: gone from the database, its tile goes; still there, the
+// tile stays and the user hears that it was not deleted; not known, the tile
+// stays and the user hears so.
+void TestWriteOutcome::deleteProject()
+{
+    QFETCH(int, loss);
+    GProjectFrame frame;
+    frame.slotDoubleClicked(m_group);
+    GProjectView &view = *frame.projectView;
+    QCOMPARE(view.tiles.size(), 1);
+    GProjectViewItem *tile = view.tiles.first();
+    ModalCloser closer({QStringLiteral("Ok")});
+    lose(Loss(loss));
+    tile->deleteProject();
+    reachAgain();
+
+    const int stored = count(QStringLiteral("CsProject where Id = %1").arg(m_project));
+    QCOMPARE(stored, loss == CommitLost ? 1 : 0);
+    QCOMPARE(view.tiles.size(), loss == AnswerLost ? 0 : 1);
+    QCOMPARE(closer.texts.size(), loss == AnswerLost ? 1 : 2);   // the question first
+    if (loss == CommitLost)
+        QCOMPARE(closer.texts.last(), QStringLiteral("The project could not be deleted from the database."));
+    if (loss == NoServerAfter)
+        QVERIFY2(closer.texts.last().contains(kUnknown), qPrintable(closer.texts.last()));
+}
+
+void TestWriteOutcome::otherWrites_data()
+{
+    QTest::addColumn<QString>("write");
+    QTest::addColumn<int>("loss");
+    QTest::newRow("rename project, answer lost") << QStringLiteral("rename project") << int(AnswerLost);
+    QTest::newRow("rename project, commit lost") << QStringLiteral("rename project") << int(CommitLost);
+    QTest::newRow("rename project, no server after") << QStringLiteral("rename project") << int(NoServerAfter);
+    QTest::newRow("rename group, answer lost") << QStringLiteral("rename group") << int(AnswerLost);
+    QTest::newRow("add group, commit lost") << QStringLiteral("add group") << int(CommitLost);
+    QTest::newRow("delete model, answer lost") << QStringLiteral("delete model") << int(AnswerLost);
+    QTest::newRow("delete model, commit lost") << QStringLiteral("delete model") << int(CommitLost);
+    QTest::newRow("add manufacturer, answer lost") << QStringLiteral("add manufacturer") << int(AnswerLost);
+    QTest::newRow("add manufacturer, commit lost") << QStringLiteral("add manufacturer") << int(CommitLost);
+}
+
+// Each write is there (and shown) when its COMMIT's answer was lost, and is
+// not (nor shown) when the COMMIT was lost; a rename not known keeps the name
+// the tile showed.
+void TestWriteOutcome::otherWrites()
+{
+    QFETCH(QString, write);
+    QFETCH(int, loss);
+    const bool made = loss == AnswerLost;
+    ModalCloser closer({QStringLiteral("Ok")});
+    if (write == QLatin1String("rename project")) {
+        GProjectFrame frame;
+        frame.slotDoubleClicked(m_group);
+        GProjectViewItem *tile = frame.projectView->tiles.first();
+        lose(Loss(loss));
+        tile->dealReName(QStringLiteral("Renamed"));
+        reachAgain();
+        QCOMPARE(tile->name, made ? QStringLiteral("Renamed") : QStringLiteral("Bay"));
+        QCOMPARE(count(QStringLiteral("CsProject where Name = 'Renamed'")), loss == CommitLost ? 0 : 1);
+    } else if (write == QLatin1String("rename group") || write == QLatin1String("add group")) {
+        GProGroupListView groups(nullptr);
+        groups.loadGroups();
+        closer.dialogHandler = answer(QStringLiteral("North"));
+        lose(Loss(loss));
+        if (write == QLatin1String("rename group")) {
+            groups.setCurrentItem(groups.topLevelItem(0));
+            groups.dealRename();
+        } else {
+            groups.dealAdd();
+        }
+        reachAgain();
+        QCOMPARE(count(QStringLiteral("CsProjectGroup where Name = 'North'")), made ? 1 : 0);
+        QCOMPARE(groups.findItems(QStringLiteral("North"), Qt::MatchExactly, 1).size(), made ? 1 : 0);
+    } else if (write == QLatin1String("add manufacturer")) {
+        GManuDlg dialog;
+        dialog.changeMode = true;   // stays open after a save
+        dialog.listView1->dealAddManuAction();
+        GManuItem *manu = dialog.listView1->lastManuItem;
+        dialog.listView1->setCurrentItem(manu);
+        dialog.manuEdit->lineEdit_Name->setText(QStringLiteral("Tessaly"));
+        lose(Loss(loss));
+        dialog.dealBtnSave();
+        reachAgain();
+        QCOMPARE(count(QStringLiteral("CsManu where Name = 'Tessaly'")), made ? 1 : 0);
+        // The entry stays new, to be saved again, unless its row stands.
+        QCOMPARE(manu->isNew, !made);
+    } else {
+        GModelView library;
+        library.loadModels(1, 0);
+        QVERIFY(!library.items().isEmpty());
+        const int model = library.modelIds.first();
+        const qsizetype tiles = library.items().size();
+        library.setCurrentItem(library.items().first());
+        lose(Loss(loss));
+        library.deleteCurrentItem();
+        reachAgain();
+        QCOMPARE(count(QStringLiteral("CsModel where Id = %1").arg(model)), made ? 0 : 1);
+        QCOMPARE(library.items().size(), made ? tiles - 1 : tiles);
+    }
+    // Told only when it was not made or not known, as it was.
+    const QStringList told = closer.texts.filter(QRegularExpression(QStringLiteral("could not|not known")));
+    QCOMPARE(told.size(), made ? 0 : 1);
+    if (loss == NoServerAfter)
+        QVERIFY2(told.first().contains(kUnknown), qPrintable(told.first()));
+}
+
+QTEST_MAIN(TestWriteOutcome)
+#include "tst_writeoutcome.moc"
