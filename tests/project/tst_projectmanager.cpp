@@ -537,7 +537,7 @@ void TestProjectManager::pasteOfARemovedProjectIsTold()
     view.loadGroup(m_group);
     view.selectedTile = view.tiles.first();
     view.doMenu(menuId);
-    QVERIFY(gGlobal->removeProject(*gGlobal->query, project));
+    QCOMPARE(gGlobal->removeProject(*gGlobal->query, project), GGlobal::ChangeOutcome::Done);
     view.loadGroup(m_other);
     ModalCloser closer;
     view.doMenu(GProjectView::PasteId);
