@@ -108,6 +108,10 @@ bool GGlobal::endTransaction(QSqlQuery &query, bool success)
             return committed();
         const QString cause = driver->lastError().text();
         logSqlFailure(__FILE__, __LINE__, QStringLiteral("COMMIT"), cause);
+        // A connection given up on a silent server may leave its session
+        // still at work on the COMMIT: a change not found at once may yet
+        // land, so its absence tells nothing sure.
+        const bool givenUpOnSilence = failureWaitLimit() == GDbWaitLimit::ServerSilent;
         // The COMMIT may have reached the server and only its answer been
         // lost with the connection: the change may stand. The connection
         // made again tells, where the change left a mark that shows it.
@@ -127,6 +131,8 @@ bool GGlobal::endTransaction(QSqlQuery &query, bool success)
                                         "in the database and stands."));
                 return committed();
             }
+            if (found == Presence::Absent && givenUpOnSilence)
+                found = Presence::Unknown;
             if (found == Presence::Absent) {
                 writeLog(QStringLiteral("The answer to COMMIT was lost with the connection; the change is not "
                                         "in the database."));

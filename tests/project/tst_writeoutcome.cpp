@@ -2,6 +2,7 @@
 // loses a COMMIT or its answer: each is told as done, not done or not known
 // as the database holds it, and the screen shows what the database holds.
 #include "delayproxy.h"
+#include "gdbutil.h"
 #include "gmanudlg.h"
 #include "gmanuedit.h"
 #include "gmodelview.h"
@@ -96,6 +97,7 @@ private slots:
     void deleteProject();
     void otherWrites_data();
     void otherWrites();
+    void changeNotFoundAfterSilence();
 };
 
 void TestWriteOutcome::init()
@@ -267,5 +269,22 @@ void TestWriteOutcome::otherWrites()
         QVERIFY2(told.first().contains(kUnknown), qPrintable(told.first()));
 }
 
+// A COMMIT whose answer never comes is given up after the silence limit. The
+// session given up may still be at work on it, so a change its check does not
+// find at once is told as not known, never as not made.
+void TestWriteOutcome::changeNotFoundAfterSilence()
+{
+    QSqlQuery &query = *gGlobal->query;
+    const QString update = QStringLiteral("update CsProject set Company = 'Kolbrin' where Id = %1").arg(m_project);
+    m_proxy->silenceAt(QByteArray("COMMIT", 7));
+    const GGlobal::ChangeOutcome outcome = GGlobal::commitChange(
+            query, [&query, &update] { return GDB_EXEC(query, update); },
+            [](QSqlQuery &) { return GGlobal::Presence::Absent; });
+    QCOMPARE(outcome, GGlobal::ChangeOutcome::Unknown);
+    QVERIFY(GGlobal::reviveConnection(gGlobal->database->driver()));
+    QCOMPARE(count(QStringLiteral("CsProject where Company = 'Kolbrin'")), 1);
+}
+
 QTEST_MAIN(TestWriteOutcome)
+
 #include "tst_writeoutcome.moc"
