@@ -72,8 +72,10 @@ QStringList storedScales(const QString &owner, bool model)
     QStringList scales;
     QSqlQuery query(*gGlobal->database);
     for (const char *kind : {"Ai", "Acc"}) {
-        const QString table = QStringLiteral("CsPoint%1%2").arg(QLatin1String(kind), model ? QStringLiteral("Model") : QString());
-        if (!query.exec(QStringLiteral("select SeqId, ChannelName, EngFactor, EngOffset from %1 where %2 order by SeqId")
+        const QString table =
+                QStringLiteral("CsPoint%1%2").arg(QLatin1String(kind), model ? QStringLiteral("Model") : QString());
+        if (!query.exec(QStringLiteral("select SeqId, ChannelName, EngFactor, EngOffset from %1 where %2 "
+                                       "order by SeqId")
                                 .arg(table, owner)))
             return {query.lastError().text()};
         while (query.next())
@@ -137,7 +139,8 @@ private:
     bool storeEarlierMeters()
     {
         QFile file(TestInstallation::sourceDir() + QStringLiteral("/tests/db/data/earlier_meters.sql"));
-        if (!file.open(QIODevice::ReadOnly) || !DbSession::exec(QStringLiteral("delete from CsModel where Id in (30, 31, 32)"))
+        if (!file.open(QIODevice::ReadOnly)
+            || !DbSession::exec(QStringLiteral("delete from CsModel where Id in (30, 31, 32)"))
             || !DbSession::exec(QStringLiteral("delete from CsPointAiModel where ModelId in (30, 31, 32)"))
             || !DbSession::exec(QStringLiteral("delete from CsPointAccModel where ModelId in (30, 31, 32)")))
             return false;
