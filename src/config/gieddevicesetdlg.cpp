@@ -281,78 +281,27 @@ void GIedDeviceSetDlg::onSaveProtocol()
     }
 }
 
-// Where the configuration table of each meter kind holds the inputs of the
-// scale rules (rows from 0, -1 for none): the current factor is the CT ratio
-// (PM2: CT primary; PM3: CT primary over CT secondary), the voltage factor the
-// PT ratio (PM2: PT primary; PM3: PT primary over PT secondary), the current
-// code the rated current (PM1: its current input; PM2 and PM3: the CT
-// secondary current sent to the meter), the power code the wiring, the
-// separate voltage the PT secondary voltage. The definitions lay their rows
-// out to match.
-const GIedDeviceSetDlg::ScaleRows *GIedDeviceSetDlg::scaleRows(const QString &kind)
+bool GIedDeviceSetDlg::scaleInputs(GPmScale::Inputs *in) const
 {
-    static const ScaleRows pm1 = {5, -1, 4, -1, 1, 6, 8};
-    static const ScaleRows pm2 = {4, -1, 3, -1, 0, -1, -1};
-    static const ScaleRows pm3 = {0, 1, 2, 3, 1, -1, -1};
-    if (kind == QLatin1String("PM1"))
-        return &pm1;
-    if (kind == QLatin1String("PM2"))
-        return &pm2;
-    if (kind == QLatin1String("PM3"))
-        return &pm3;
-    return nullptr;
-}
-
-namespace {
-
-// The current code is the place of the rated current among the options of
-// its row, the lowest current first: PM1 lists codes (0 1 A, 1 5 A, 2 10 A),
-// PM2 the amperes it sends to the meter (1 A, 5 A), and both give 0 for 1 A
-// and 1 for 5 A. A row without options gives its value.
-int optionPlace(const GProtocolTable &table, int row)
-{
-    if (row < 0)
-        return 0;
-    const QString value = table.cellValue(row, 1);
-    if (row < table.rowDefs().size()) {
-        const GProtocolRowDef *def = table.rowDefs().at(row);
-        for (int i = 0; def->comboKind == 2 && i < def->options.size(); ++i)
-            if (def->options.at(i).first == value)
-                return i;
-    }
-    return value.toInt();
-}
-
-} // namespace
-
-bool GIedDeviceSetDlg::scaleInputs(double *I, double *V, int *R, int *W, double *S) const
-{
-    const ScaleRows *rows = scaleRows(meterKind());
     const GProtocolTable *t = m_protocols[0];
-    if (!m_loaded || !t || !rows)
+    if (!m_loaded || !t)
         return false;
-    const auto real = [t](int row) { return row < 0 ? 0.0 : t->cellValue(row, 1).toDouble(); };
-    const auto integer = [t](int row) { return row < 0 ? 0 : t->cellValue(row, 1).toInt(); };
-    *I = real(rows->current);
-    if (rows->currentDivisor >= 0 && integer(rows->currentDivisor) != 0)
-        *I /= integer(rows->currentDivisor);
-    *V = real(rows->voltage);
-    if (rows->voltageDivisor >= 0)
-        *V = real(rows->voltageDivisor) == 0 ? 1 : *V / real(rows->voltageDivisor);
-    *R = optionPlace(*t, rows->currentCode);
-    *W = integer(rows->powerCode);
-    *S = real(rows->separate);
-    return true;
+    QStringList values;
+    QList<const GProtocolRowDef *> defs;
+    for (int r = 0; r < t->rowCount(); ++r)
+        values << t->cellValue(r, 1);
+    for (const GProtocolRowDef *def : t->rowDefs())
+        defs << def;
+    return GPmScale::inputs(meterKind(), values, defs, in);
 }
 
 void GIedDeviceSetDlg::protocolValueChanged(int, int)
 {
-    double I = 0, V = 0, S = 0;
-    int R = 0, W = 0;
-    if (!scaleInputs(&I, &V, &R, &W, &S))
+    GPmScale::Inputs in;
+    if (!scaleInputs(&in))
         return;
-    m_tables[0]->updateScaleColumns(kAiUnitColumn, I, V, R, W, S);
-    m_tables[3]->updateScaleColumns(kAccUnitColumn, I, V, R, W, S);
+    m_tables[0]->updateScaleColumns(kAiUnitColumn, in);
+    m_tables[3]->updateScaleColumns(kAccUnitColumn, in);
 }
 
 void GIedDeviceSetDlg::rowValueChanged(GIedDeviceTable *table, int row, int col)
@@ -360,11 +309,10 @@ void GIedDeviceSetDlg::rowValueChanged(GIedDeviceTable *table, int row, int col)
     if (!m_powerMeter || col < 0 || col >= table->columnDefs().size()
         || !table->columnDefs().at(col).key.toLower().contains(QLatin1String("valuetype")))
         return;
-    double I = 0, V = 0, S = 0;
-    int R = 0, W = 0;
-    if (!scaleInputs(&I, &V, &R, &W, &S))
+    GPmScale::Inputs in;
+    if (!scaleInputs(&in))
         return;
-    table->updateScaleRow(row, col, I, V, R, W, S);
+    table->updateScaleRow(row, col, in);
 }
 
 void GIedDeviceSetDlg::aiValueChanged(int row, int col)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gconfigsetdlg.h"
+#include "gpmscale.h"
 
 class GIedDevice;
 class GIedDeviceTable;
@@ -34,19 +35,6 @@ public:
 
     bool hasUnsavedEdits() const override;
 
-    // The rows of a meter kind's configuration table that the scale rules
-    // read; null for a kind without rules.
-    struct ScaleRows
-    {
-        int current;
-        int currentDivisor;
-        int voltage;
-        int voltageDivisor;
-        int currentCode;
-        int powerCode;
-        int separate;
-    };
-    static const ScaleRows *scaleRows(const QString &kind);
 
 public Q_SLOTS:
     void languageChange() override;
@@ -58,7 +46,8 @@ public Q_SLOTS:
     void protocolValueChanged(int row, int col);
 
 private:
-    bool scaleInputs(double *current, double *voltage, int *currentCode, int *powerCode, double *separate) const;
+    // What the scale rules read from the configuration table as it stands.
+    bool scaleInputs(GPmScale::Inputs *in) const;
     void rowValueChanged(GIedDeviceTable *table, int row, int col);
     QString meterKind() const;
     void load(const QString &suffix);

@@ -411,82 +411,19 @@ QString GIedDeviceTable::meterKind() const
     return record ? record->ConnectionType : QString();
 }
 
-void GIedDeviceTable::updateScaleColumns(int unitColumn, double current, double voltage, int currentCode,
-                                         int powerCode, double separate)
+void GIedDeviceTable::updateScaleColumns(int unitColumn, const GPmScale::Inputs &in)
 {
     for (int r = 0; r < rowCount(); ++r)
-        updateScaleRow(r, unitColumn, current, voltage, currentCode, powerCode, separate);
+        updateScaleRow(r, unitColumn, in);
 }
 
-void GIedDeviceTable::updateScaleRow(int row, int unitColumn, double current, double voltage, int currentCode,
-                                     int powerCode, double separate)
+void GIedDeviceTable::updateScaleRow(int row, int unitColumn, const GPmScale::Inputs &in)
 {
     if (unitColumn < 0 || unitColumn + 2 >= columnCount() || !m_rows.value(row).point)
         return;
-    const QString scale = scaleText(cellText(row, unitColumn), current, voltage, currentCode, powerCode, separate);
+    const QString scale = GPmScale::factorText(meterKind(), cellText(row, unitColumn), in);
     if (scale.isEmpty())
         return;
     setCellText(row, unitColumn + 1, scale);
     setCellText(row, unitColumn + 2, QStringLiteral("0"));
-}
-
-QString GIedDeviceTable::scaleText(const QString &unit, double current, double voltage, int currentCode,
-                                   int powerCode, double separate) const
-{
-    return scaleTextFor(meterKind(), unit, current, voltage, currentCode, powerCode, separate);
-}
-
-QString GIedDeviceTable::scaleTextFor(const QString &meterKind, const QString &unit, double I, double V, int R,
-                                      int W, double S)
-{
-    // A unit shown with its name in brackets ("<local name> (active power)")
-    // is known by the bracketed name.
-    QString name = unit.toLower().trimmed();
-    const int open = name.lastIndexOf(QLatin1Char('('));
-    const int close = name.lastIndexOf(QLatin1Char(')'));
-    if (open >= 0 && close > open)
-        name = name.mid(open + 1, close - open - 1).trimmed();
-    const bool pm1 = meterKind == QLatin1String("PM1");
-    const bool pm2 = meterKind == QLatin1String("PM2");
-    const bool pm3 = meterKind == QLatin1String("PM3");
-    if (!pm1 && !pm2 && !pm3)
-        return QString();
-    double factor = 1;
-    if (name == QLatin1String("voltage")) {
-        factor = V * 0.01;
-    } else if (name == QLatin1String("current")) {
-        if (pm3)
-            factor = I * 0.001;
-        else if (pm1)
-            factor = (R == 1 ? 0.0001 : R == 2 ? 0.0002 : 0.00002) * I;
-        else
-            factor = (R == 1 ? 0.0002 : 0.00002) * I;
-    } else if (name == QLatin1String("frequency")) {
-        factor = pm3 ? 0.01 : 0.002;
-    } else if (name == QLatin1String("power factor")) {
-        factor = pm3 ? 0.001 : 0.0001;
-    } else if (name == QLatin1String("active power") || name == QLatin1String("reactive power")
-               || name == QLatin1String("apparent power")) {
-        if (pm3) {
-            factor = I * V * 0.1;
-        } else if (pm1) {
-            const bool low = R == 1 || R == 2;
-            const double kP = W == 1 ? (low ? 0.04 : 0.008) : W == 2 ? (low ? 0.01 : 0.002) : (low ? 0.2 : 0.04);
-            factor = kP * I * V;
-        } else {
-            factor = (R == 1 ? 0.2 : 0.04) * I * V;
-        }
-    } else if (name == QLatin1String("energy")) {
-        factor = pm3 ? 0.1 : I * V;
-    } else if (name == QLatin1String("amperehour")) {
-        factor = I;
-    } else if (name == QLatin1String("angle")) {
-        factor = 0.1;
-    } else if (name == QLatin1String("percent%")) {
-        factor = pm3 ? 0.001 : 0.1;
-    } else if (name == QLatin1String("separatevolt")) {
-        factor = pm1 ? S * 0.01 : 1;
-    }
-    // Any other unit ("None" among them) keeps the raw value: factor 1.
-    return realText(factor);
 }

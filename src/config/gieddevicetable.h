@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gpmscale.h"
 #include "gpointtable.h"
 
 // The register table of the IED and power-meter dialog: one MODBUS register
@@ -34,19 +35,12 @@ public:
     QColor textColour(int row, int col) const override;
 
     // Power-meter scale factors: column unit + 1 of every row with a point
-    // gets the factor of the unit named in column unit, column unit + 2 "0";
-    // a row whose unit the rules do not know keeps its factor and offset.
-    void updateScaleColumns(int unitColumn, double current, double voltage, int currentCode, int powerCode,
-                            double separate);
+    // gets the factor (GPmScale) of the unit named in column unit, column
+    // unit + 2 "0"; a row whose unit the rules do not know keeps its factor
+    // and offset.
+    void updateScaleColumns(int unitColumn, const GPmScale::Inputs &in);
     // Sets one row's scale and offset as updateScaleColumns does.
-    void updateScaleRow(int row, int unitColumn, double current, double voltage, int currentCode, int powerCode,
-                        double separate);
-    // The factor text of a unit; empty when the rules do not know the unit
-    // (or the meter kind).
-    QString scaleText(const QString &unit, double current, double voltage, int currentCode, int powerCode,
-                      double separate) const;
-    static QString scaleTextFor(const QString &meterKind, const QString &unit, double current, double voltage,
-                                int currentCode, int powerCode, double separate);
+    void updateScaleRow(int row, int unitColumn, const GPmScale::Inputs &in);
     // The meter kind of the owner (its connection type).
     QString meterKind() const;
 

@@ -8,6 +8,7 @@
 #include "csrecordtable.h"
 #include "gdbutil.h"
 #include "gpmlayout.h"
+#include "gpmscale.h"
 #include "gglobal.h"
 
 #include <QSqlQuery>
@@ -129,7 +130,7 @@ bool CsIedDeviceRecord::loadPoints(QSqlQuery &query)
     if (CsProjectRows *rows = CsProjectRows::active()) {
         if (rows->takePoints(0, Id, aiPoints) && rows->takePoints(1, Id, diPoints)
             && rows->takePoints(3, Id, doPoints) && rows->takePoints(4, Id, accPoints)) {
-            buildSetupRows();
+            pointsLoaded();
             return true;
         }
     }
@@ -138,8 +139,17 @@ bool CsIedDeviceRecord::loadPoints(QSqlQuery &query)
         || !loadDevicePoints<CsPointDoRecord>(query, ProjectId, Id, doPoints)
         || !loadDevicePoints<CsPointAccRecord>(query, ProjectId, Id, accPoints))
         return false;
-    buildSetupRows();
+    pointsLoaded();
     return true;
+}
+
+void CsIedDeviceRecord::pointsLoaded()
+{
+    if (scalesToRenew) {
+        GPmScale::Rule(ConnectionType, ConfigParam2, false).apply(aiPoints, accPoints);
+        scalesToRenew = false;
+    }
+    buildSetupRows();
 }
 
 void CsIedDeviceRecord::buildSetupRows()

@@ -49,6 +49,9 @@ struct CsIedDeviceRecord
     bool loadPoints(QSqlQuery &query);
     // The 120 setup rows from the setup texts.
     void buildSetupRows();
+    // What follows a load of the points: their scale factors when the record
+    // was brought to today's layout, then the setup rows.
+    void pointsLoaded();
     // Stores the points of a device just inserted, as one change: each kind
     // takes consecutive new ids, the points the record's ProjectId and Id as
     // owner keys. Then rebuilds the setup texts (written by the next update).
@@ -91,5 +94,8 @@ struct CsIedDeviceRecord
     QList<CsPoint *> diPoints;    // CsPointDiRecord
     QList<CsPoint *> doPoints;    // CsPointDoRecord
     QList<CsPoint *> accPoints;   // CsPointAccRecord
+    // Set when the record was brought to today's layout as it was read: the
+    // points loaded next take the scale factors of its configuration.
+    bool scalesToRenew = false;
     QList<CsPoint *> setupRows;   // CsIedSetupRecord
 };

@@ -7,6 +7,7 @@
 #include "csrecordtable.h"
 #include "gdbutil.h"
 #include "gpmlayout.h"
+#include "gpmscale.h"
 #include "gglobal.h"
 
 #include <QSqlQuery>
@@ -141,6 +142,10 @@ bool CsIedModelRecord::loadPoints(QSqlQuery &query)
         || !loadModelPoints<CsPointDoModelRecord>(query, Id, doPoints)
         || !loadModelPoints<CsPointAccModelRecord>(query, Id, accPoints))
         return false;
+    if (scalesToRenew) {
+        GPmScale::Rule(ConnectionType, ConfigParam2, true).apply(aiPoints, accPoints);
+        scalesToRenew = false;
+    }
     for (int i = 0; i < CsSetupRows::kRowCount; ++i)
         setupRows.append(new CsIedSetupModelRecord);
     CsSetupRows::read(setupRows, ConfigParam4, ConfigChsParam4);

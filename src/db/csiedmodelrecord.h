@@ -73,5 +73,8 @@ struct CsIedModelRecord
     QList<CsPoint *> diPoints;    // CsPointDiModelRecord
     QList<CsPoint *> doPoints;    // CsPointDoModelRecord
     QList<CsPoint *> accPoints;   // CsPointAccModelRecord
+    // Set when the record was brought to today's layout as it was read: the
+    // points loaded next take the scale factors of its configuration.
+    bool scalesToRenew = false;
     QList<CsPoint *> setupRows;   // CsIedSetupModelRecord
 };

@@ -5,6 +5,7 @@
 #include "gglobal.h"
 #include "glog.h"
 #include "gnotice.h"
+#include "gpmscale.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -101,6 +102,12 @@ int GPmLayout::setupTexts(const QString &kind, const QString &configuration, con
     const int code = GGlobal::pmConfigPlan(kind, configuration, display, setpoints, kLine2Limit, kLine4Limit, plan);
     if (code != 0)
         return code;
+    setupTexts(plan, names, numbers);
+    return 0;
+}
+
+void GPmLayout::setupTexts(const QMap<int, QVector<int>> &plan, QString &names, QString &numbers)
+{
     QStringList nameFields;
     QStringList numberFields;
     for (auto block = plan.cbegin(); block != plan.cend(); ++block) {
@@ -112,7 +119,6 @@ int GPmLayout::setupTexts(const QString &kind, const QString &configuration, con
     }
     names = GDb::joinParams(nameFields);
     numbers = GDb::joinParams(numberFields);
-    return 0;
 }
 
 GPmLayout::Conversion GPmLayout::convert(const QString &kind, const QString &mark, const QString &configuration,
@@ -171,6 +177,7 @@ struct StoredMeter
     const char *table;
     const char *what;
     int id;
+    int projectId;   // a device's; 0 for a model
     QString name;
     QString kind;
     QString values[3];
@@ -183,7 +190,8 @@ bool readMeters(QSqlQuery &query, const QString &statement, const char *table, c
     if (!GDB_EXEC(query, statement))
         return false;
     while (query.next()) {
-        StoredMeter m{table, what, query.value(0).toInt(), query.value(1).toString(), query.value(2).toString(),
+        StoredMeter m{table, what, query.value(0).toInt(), query.value(7).toInt(), query.value(1).toString(),
+                      query.value(2).toString(),
                       {query.value(3).toString(), query.value(4).toString(), query.value(5).toString()},
                       query.value(6).toString()};
         m.kind = m.kind.trimmed();
@@ -202,14 +210,14 @@ bool GPmLayout::convertDatabase(QSqlQuery &query, QString *reason)
     // A model's kind is its element's.
     if (!readMeters(query,
                     QStringLiteral("select CsModel.Id, CsModel.Name, CsElement.ConnectionType, CsModel.ConfigParam2, "
-                                   "CsModel.ConfigParam3, CsModel.ConfigParam5, CsModel.ConfigChsParam2 "
+                                   "CsModel.ConfigParam3, CsModel.ConfigParam5, CsModel.ConfigChsParam2, 0 "
                                    "from CsModel, CsElement where CsModel.DeviceId = CsElement.Id "
                                    "and CsElement.ConnectionType in %1")
                             .arg(meterKinds),
                     "CsModel", "library model", meters)
         || !readMeters(query,
                        QStringLiteral("select Id, Name, ConnectionType, ConfigParam2, ConfigParam3, ConfigParam5, "
-                                      "ConfigChsParam2 from CsDevice where ConnectionType in %1")
+                                      "ConfigChsParam2, ProjectId from CsDevice where ConnectionType in %1")
                                .arg(meterKinds),
                        "CsDevice", "project device", meters)) {
         if (reason)
@@ -236,6 +244,11 @@ bool GPmLayout::convertDatabase(QSqlQuery &query, QString *reason)
         const Conversion &c = converted.at(i).second;
         ok = GDB_UPDATE_ROW(query, QLatin1String(m.table), updated,
                             (QVariantList{m.id, c.configuration, c.setupNames, c.setupNumbers, c.mark}));
+        // The points' scale factors follow from the values in today's rows.
+        const bool model = QLatin1String(m.table) == QLatin1String("CsModel");
+        const QString owner = model ? QStringLiteral("ModelId = %1").arg(m.id)
+                                    : QStringLiteral("ProjectId = %1 and DeviceId = %2").arg(m.projectId).arg(m.id);
+        ok = ok && GPmScale::Rule(m.kind, c.configuration, model).store(query, owner);
     }
     const QString failure = ok ? QString() : query.lastError().text();
     if (!GGlobal::endTransaction(query, ok) || !ok) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
+#include <QVector>
 
 class QSqlQuery;
 
@@ -16,7 +18,9 @@ class QSqlQuery;
 // values move to today's rows, and its setup registers (ConfigParam4 and
 // ConfigChsParam4, the writes the RTU sends to the meter) are made again
 // from them, as the meter's dialog makes them on Save, so that no write of
-// the earlier plan (the meter's address, a stored clock) is kept. Values
+// the earlier plan (the meter's address, a stored clock) is kept; the scale
+// factors of its AI and ACC points are set again from them as Save sets them
+// (GPmScale), so that no factor of an earlier rule is kept. Values
 // whose count fits no known order are left as they are, unmarked, and told:
 // they are never read in today's rows.
 namespace GPmLayout {
@@ -46,6 +50,9 @@ QString configuration(const QString &kind, const QString &values, const QString 
 // of GGlobal::loadPmConfigMaps when the settings do not fit the map.
 int setupTexts(const QString &kind, const QString &configuration, const QString &display,
                const QString &setpoints, QString &names, QString &numbers);
+// The setup registers of a register-write plan (first register -> values
+// in register order, blocks ascending), laid out as above.
+void setupTexts(const QMap<int, QVector<int>> &plan, QString &names, QString &numbers);
 
 // A record's values brought to today's order.
 struct Conversion
@@ -85,6 +92,9 @@ Conversion::Outcome upgrade(R &record, const QString &what)
         record.ConfigParam4 = c.setupNames;
         record.ConfigChsParam4 = c.setupNumbers;
         record.ConfigLayout = c.mark;
+        // The points, loaded after the record, take the scale factors of
+        // the values in today's rows.
+        record.scalesToRenew = true;
     } else if (c.outcome != Conversion::Unchanged) {
         tellLeftAsIs(c, what, record.Name, record.Id, record.ConfigParam2);
     }
@@ -93,7 +103,7 @@ Conversion::Outcome upgrade(R &record, const QString &what)
 
 // Brings every power-meter record of the database (the library's models and
 // the projects' devices) of an earlier order to today's, as one change:
-// values, setup registers and mark. Records left as they are (see convert)
+// values, setup registers, mark and the scale factors of its points. Records left as they are (see convert)
 // are told and do not stop the others. False, with reason set and nothing
 // written, when a statement failed.
 bool convertDatabase(QSqlQuery &query, QString *reason);

@@ -116,19 +116,12 @@ void GNewModel::fillPoints(const QList<CsPoint *> &points, const QString &kind, 
 
 void GNewModel::fillSetupRows(const QList<CsPoint *> &rows, const QMap<int, QVector<int>> &registerMap)
 {
-    int r = 0;
-    for (auto block = registerMap.cbegin(); block != registerMap.cend() && r < rows.size(); ++block) {
-        const QVector<int> &values = block.value();
-        for (int j = 0; j < values.size() && r < rows.size(); ++j, ++r) {
-            auto *row = static_cast<CsIedSetupModelRecord *>(rows.at(r));
-            row->RegName = QStringLiteral("R%1").arg(r + 1);
-            row->IedRegNum = block.key() + j;
-            row->IedRegValue = values.at(j);
-            row->IedFuncCode = 1;
-            row->IsHex = 1;
-            row->IsHexV = 1;
-        }
-    }
+    if (registerMap.isEmpty())
+        return;
+    QString names;
+    QString numbers;
+    GPmLayout::setupTexts(registerMap, names, numbers);
+    CsSetupRows::read(rows, names, numbers);
 }
 
 bool GNewModel::fillPowerMeter(CsIedModelRecord &record, const QString &kind, const QString &file)

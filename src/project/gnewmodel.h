@@ -41,7 +41,8 @@ void fillPoints(const QList<CsPoint *> &points, const QString &kind, const QList
 // The setup rows from a register map (first address -> values in address
 // order, blocks ascending): row r is register r of the map, named "R<r+1>",
 // written with function 1, both hex flags set. Registers past the last row
-// are left out; rows past the last register keep what they hold.
+// are left out; rows past the last register keep what they hold. The rows
+// are laid out as GPmLayout::setupTexts lays out a meter's plan.
 void fillSetupRows(const QList<CsPoint *> &rows, const QMap<int, QVector<int>> &registerMap);
 
 // The power-meter part of a new model of the kind, after the model's first

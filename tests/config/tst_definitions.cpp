@@ -12,6 +12,7 @@
 #include "gconfigmessage.h"
 #include "gconfreader.h"
 #include "gieddevicesetdlg.h"
+#include "gpmscale.h"
 #include "gpointaccess.h"
 #include "gpointtable.h"
 #include "gproitem.h"
@@ -956,7 +957,7 @@ void TestDefinitions::cpuSettings()
         QCOMPARE(keys.value(role.column), QString::fromLatin1(role.key));
 }
 
-// The meter dialog reads the inputs of its scale rules at fixed rows of the
+// The scale rules of the meters (GPmScale) read their inputs at fixed rows of the
 // configuration table; the shipped sections hold those inputs there (the
 // Persian rows follow the English ones, see shippedSections), and no row of
 // them is the meter's slave address or clock, which a configuration never
@@ -982,7 +983,7 @@ void TestDefinitions::meterScaleRows()
     QFETCH(QStringList, names);
     const QString file = TestInstallation::sourceDir() + QStringLiteral("/data/init/csConfiguration_en.conf");
     const GProtocolSection section = readProtocolSection(file, QStringLiteral("cs%1DeviceConfig").arg(kind));
-    const GIedDeviceSetDlg::ScaleRows *rows = GIedDeviceSetDlg::scaleRows(kind);
+    const GPmScale::Rows *rows = GPmScale::rows(kind);
     QVERIFY(rows);
     const int read[] = {rows->current, rows->currentDivisor, rows->voltage, rows->voltageDivisor,
                         rows->currentCode, rows->powerCode, rows->separate};

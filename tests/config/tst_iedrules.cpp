@@ -6,6 +6,7 @@
 
 #include "gconfigmessage.h"
 #include "gieddevicetable.h"
+#include "gpmscale.h"
 #include "gprolineedit.h"
 
 #include <QComboBox>
@@ -353,7 +354,12 @@ void TestIedRules::meterScale()
     QFETCH(int, currentCode);
     QFETCH(int, powerCode);
     QFETCH(QString, scale);
-    QCOMPARE(GIedDeviceTable::scaleTextFor(meter, unit, current, voltage, currentCode, powerCode, 0), scale);
+    GPmScale::Inputs in;
+    in.current = current;
+    in.voltage = voltage;
+    in.currentCode = currentCode;
+    in.powerCode = powerCode;
+    QCOMPARE(GPmScale::factorText(meter, unit, in), scale);
 }
 
 QTEST_MAIN(TestIedRules)

@@ -182,6 +182,8 @@ void TestExchange::earlierMetersComeInTodaysLayout()
     QFile earlier(TestInstallation::sourceDir() + QStringLiteral("/tests/db/data/earlier_meters.sql"));
     QVERIFY(earlier.open(QIODevice::ReadOnly));
     QVERIFY(exec(QStringLiteral("delete from CsModel where Id in (30, 31, 32)")));
+    QVERIFY(exec(QStringLiteral("delete from CsPointAiModel where ModelId in (30, 31, 32)")));
+    QVERIFY(exec(QStringLiteral("delete from CsPointAccModel where ModelId in (30, 31, 32)")));
     for (const QByteArray &line : earlier.readAll().split('\n')) {
         if (line.startsWith("INSERT"))
             QVERIFY(exec(QString::fromUtf8(line).trimmed()));
