@@ -3,6 +3,7 @@
 #include "gtextdirection.h"
 
 #include <QPainter>
+#include <QStyleOptionMenuItem>
 #include <QStyleOptionViewItem>
 #include <QWidget>
 
@@ -18,6 +19,21 @@ void GTextDirectionStyle::drawControl(ControlElement element, const QStyleOption
             copy.text = shownRightToLeft(copy.text);
             QProxyStyle::drawControl(element, &copy, painter, widget);
             return;
+        }
+    }
+    // A menu entry, and an entry of the list a combo box drops down: the
+    // text before its shortcut.
+    if (element == CE_MenuItem && option->direction == Qt::RightToLeft) {
+        const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+        if (item) {
+            const qsizetype tab = item->text.indexOf(QLatin1Char('\t'));
+            const QString entry = item->text.left(tab);
+            if (shownRightToLeft(entry) != entry) {
+                QStyleOptionMenuItem copy(*item);
+                copy.text = shownRightToLeft(entry) + (tab < 0 ? QString() : item->text.mid(tab));
+                QProxyStyle::drawControl(element, &copy, painter, widget);
+                return;
+            }
         }
     }
     QProxyStyle::drawControl(element, option, painter, widget);

@@ -3,7 +3,9 @@
 // text begins with, is laid out left to right.
 #include "gtextdirectionstyle.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleFactory>
@@ -24,6 +26,9 @@ public:
     {
         if (element == CE_ItemViewItem)
             if (const auto *item = qstyleoption_cast<const QStyleOptionViewItem *>(option))
+                texts << item->text;
+        if (element == CE_MenuItem)
+            if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option))
                 texts << item->text;
         QProxyStyle::drawControl(element, option, painter, widget);
     }
@@ -97,6 +102,38 @@ private Q_SLOTS:
         table.setStyle(nullptr);
         label.setStyle(nullptr);
         button.setStyle(nullptr);
+    }
+
+    // The list a combo box drops down: an option without right-to-left
+    // letters ("5 A" of a rated current) reads left to right there too, not
+    // as "A 5".
+    void comboListReadsLeftToRight()
+    {
+        auto *recorder = new RecordingStyle;
+        GTextDirectionStyle style(recorder);
+        // As the program lays out in Persian: the list is a window of its
+        // own and takes the application's direction.
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+        QComboBox combo;
+        combo.setStyle(&style);
+        combo.addItems({QStringLiteral("1 A"), QStringLiteral("5 A"), QStringLiteral("بدون توازن")});
+        combo.setCurrentIndex(1);
+        combo.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&combo));
+        combo.showPopup();
+        QAbstractItemView *list = combo.view();
+        QTRY_VERIFY(list->isVisible());
+        recorder->texts.clear();
+        list->viewport()->grab();
+        combo.grab();
+        combo.hidePopup();
+        for (const QString &text : {QStringLiteral("1 A"), QStringLiteral("5 A")}) {
+            QVERIFY2(recorder->texts.contains(kEmbedded.arg(text)), qPrintable(text));
+            QVERIFY(!recorder->texts.contains(text));
+        }
+        QVERIFY(recorder->texts.contains(QStringLiteral("بدون توازن")));
+        combo.setStyle(nullptr);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
     }
 };
 
