@@ -510,9 +510,15 @@ void GProListViewItem::dealValChanged(const QVariant &value)
     if (!m_item || !m_object)
         return;
     showValue(value);
+    const bool library = m_object->mode() == GProObject::LibraryMode;
+    // A box that tells of the write may let the panel show other properties.
+    const QPointer<GProListViewItem> self(this);
     const bool written = m_object->setValue(m_item->key(), value);
-    if (written && m_object->mode() != GProObject::LibraryMode)
+    if (written && !library)
         GDiagramServices::instance()->setProjectModified();
+    // Refused, or not stored: the row shows what the object holds.
+    if (!written && self)
+        refreshValue();
 }
 
 // --- list ------------------------------------------------------------------

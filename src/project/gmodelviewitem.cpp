@@ -580,14 +580,22 @@ bool GModelViewItem::setProperty(const QString &key, const QVariant &value)
     const QVariant current = getProperty(key);
     if (sameFieldValue(current, value))
         return false;
-    visitRecord(*this, [&key, &value](auto *record) {
-        return setRecordField(fieldsOf(record), record, key, value, furtherOf(record));
-    }, false);
+    const auto setField = [this, &key](const QVariant &to) {
+        visitRecord(*this, [&key, &to](auto *record) {
+            return setRecordField(fieldsOf(record), record, key, to, furtherOf(record));
+        }, false);
+    };
+    setField(value);
+    // A change the database did not take leaves the model, and the panel, as
+    // the database holds it; one whose outcome is not known keeps the value.
+    const GGlobal::ChangeOutcome outcome = saveModel();
+    if (outcome == GGlobal::ChangeOutcome::NotDone)
+        setField(current);
     if (gGlobal && gGlobal->propertyHub)
         gGlobal->propertyHub->refreshValue();
     reloadNameAndImage();
-    GChangeNotice::tell(nullptr, tr("Warning"), saveModel(), tr("The model could not be saved to the database."));
-    return true;
+    GChangeNotice::tell(nullptr, tr("Warning"), outcome, tr("The model could not be saved to the database."));
+    return outcome != GGlobal::ChangeOutcome::NotDone;
 }
 
 // --- configuration dialog ---------------------------------------------------------------

@@ -6,6 +6,9 @@
 #include "gmanudlg.h"
 #include "gmanuedit.h"
 #include "gmodelview.h"
+#include "gmodelviewitem.h"
+#include "gproobject.h"
+#include "gproperty.h"
 #include "gprogrouplistview.h"
 #include "gprojectframe.h"
 #include "gprojectview.h"
@@ -26,6 +29,7 @@ enum Loss {
     AnswerLost,     // the COMMIT reached the server; its answer was lost
     CommitLost,     // the COMMIT itself was lost
     NoServerAfter,  // the answer was lost and the server cannot be reached again
+    WriteLost,      // a statement of the change was lost, before its COMMIT
 };
 
 int count(const QString &tableAndCondition)
@@ -68,6 +72,10 @@ private:
     // The next COMMIT goes as the loss says.
     void lose(Loss loss)
     {
+        if (loss == WriteLost) {
+            m_proxy->cutAt(QByteArray("CsModel"), false);
+            return;
+        }
         m_proxy->cutAt(QByteArray("COMMIT", 7), loss != CommitLost);
         m_proxy->refuseLinks(loss == NoServerAfter);
     }
@@ -98,6 +106,8 @@ private slots:
     void otherWrites_data();
     void otherWrites();
     void changeNotFoundAfterSilence();
+    void modelProperty_data();
+    void modelProperty();
 };
 
 void TestWriteOutcome::init()
@@ -283,6 +293,55 @@ void TestWriteOutcome::changeNotFoundAfterSilence()
     QCOMPARE(outcome, GGlobal::ChangeOutcome::Unknown);
     QVERIFY(GGlobal::reviveConnection(gGlobal->database->driver()));
     QCOMPARE(count(QStringLiteral("CsProject where Company = 'Kolbrin'")), 1);
+}
+
+void TestWriteOutcome::modelProperty_data()
+{
+    QTest::addColumn<int>("loss");
+    QTest::newRow("write lost") << int(WriteLost);
+    QTest::newRow("answer lost") << int(AnswerLost);
+}
+
+// A model's setting changed in the property panel: not made, the model and
+// the panel show what the database holds again; not known, they keep what
+// was typed, and it is told as not known.
+void TestWriteOutcome::modelProperty()
+{
+    QFETCH(int, loss);
+    const bool notMade = loss == WriteLost;
+    GModelView library;
+    library.loadModels(1, 0);
+    GModelViewItem *tile = nullptr;
+    for (GModelViewItem *item : library.items())
+        if (!tile && item->getProperty(QStringLiteral("StationName")).isValid())
+            tile = item;
+    QVERIFY(tile);
+    library.selectItem(tile);
+    GProObject *hub = gGlobal->propertyHub;
+    QCOMPARE(hub->target(), static_cast<QObject *>(tile));
+    GProperty panel(nullptr, "property");
+    QObject::connect(hub, &GProObject::sigRefreshValue, &panel, &GProperty::dealRefreshValue);
+    panel.dealShowProperty(hub);
+    GProListViewItem *row = nullptr;
+    for (int i = 0; i < panel.listView->topLevelItemCount(); ++i)
+        if (panel.listView->row(i)->item()->key() == QLatin1String("StationName"))
+            row = panel.listView->row(i);
+    QVERIFY(row);
+    const QString stored = row->text(1);
+    QVERIFY(!stored.isEmpty() && stored != QLatin1String("NORTH1"));
+
+    ModalCloser closer({QStringLiteral("Ok")});
+    lose(Loss(loss));
+    Q_EMIT row->provider()->valChanged(QStringLiteral("NORTH1"));
+    reachAgain();
+    const QString shown = notMade ? stored : QStringLiteral("NORTH1");
+    QCOMPARE(row->text(1), shown);
+    QCOMPARE(tile->getProperty(QStringLiteral("StationName")).toString(), shown);
+    QCOMPARE(count(QStringLiteral("CsModel where Id = %1 and ConfigParam1 like '%@NORTH1@%'").arg(tile->modelId)),
+             notMade ? 0 : 1);
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY2(closer.texts.first().contains(notMade ? QStringLiteral("could not be saved") : kUnknown),
+             qPrintable(closer.texts.first()));
 }
 
 QTEST_MAIN(TestWriteOutcome)
