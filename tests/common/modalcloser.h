@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
@@ -27,6 +29,22 @@ public:
     }
 
     std::function<void(QDialog *)> dialogHandler;
+    // A handler that answers a text-input dialog with the value, a file
+    // dialog with the value as the file, and rejects any other dialog.
+    static std::function<void(QDialog *)> answering(const QString &value)
+    {
+        return [value](QDialog *dialog) {
+            if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
+                input->setTextValue(value);
+                input->accept();
+            } else if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+                files->selectFile(value);
+                static_cast<QDialog *>(files)->accept();   // QFileDialog::accept checks the name
+            } else {
+                dialog->reject();
+            }
+        };
+    }
     // Called with a message box's text when it has been shown answerAfterMs.
     std::function<void(const QString &)> beforeAnswer;
     int answerAfterMs = 0;

@@ -74,22 +74,6 @@ QStringList groupRows(GProGroupListView *list)
     return out;
 }
 
-// Answers a text-input dialog with the text, a file dialog with the file.
-std::function<void(QDialog *)> answer(const QString &value)
-{
-    return [value](QDialog *dialog) {
-        if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
-            input->setTextValue(value);
-            input->accept();
-        } else if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
-            files->selectFile(value);
-            static_cast<QDialog *>(files)->accept();   // QFileDialog::accept checks the name
-        } else {
-            dialog->reject();
-        }
-    };
-}
-
 QPoint tileCentre(GProjectViewItem *tile)
 {
     return QPoint(int(tile->x) + 60, int(tile->y) + 20);
@@ -275,7 +259,7 @@ void TestProjectManager::addGroup()
     QFETCH(QStringList, messages);
     GProGroupListView list;
     ModalCloser closer;
-    closer.dialogHandler = answer(typed);
+    closer.dialogHandler = ModalCloser::answering(typed);
     list.dealAdd();
     QCOMPARE(groupRows(&list), rows);
     QCOMPARE(closer.texts, messages);
@@ -300,7 +284,7 @@ void TestProjectManager::renameGroup()
     GProGroupListView list;
     list.setCurrentItem(list.topLevelItem(1));
     ModalCloser closer;
-    closer.dialogHandler = answer(typed);
+    closer.dialogHandler = ModalCloser::answering(typed);
     list.dealRename();
     QCOMPARE(list.topLevelItem(1)->text(1), stored);
     QCOMPARE(gGlobal->selectValue(QStringLiteral("CsProjectGroup"), QStringLiteral("Name"), QStringLiteral("Id"),
@@ -872,7 +856,7 @@ void TestProjectManager::exportAsksAndAppendsExtension()
     const QString target = QDir::current().absoluteFilePath(QStringLiteral("tmp/bay"));
     {
         ModalCloser closer;
-        closer.dialogHandler = answer(target);
+        closer.dialogHandler = ModalCloser::answering(target);
         frame.onBtnExport();
         QCOMPARE(closer.texts, QStringList{QStringLiteral("Export project success!")});
         QVERIFY(QFile::exists(target + QStringLiteral(".db")));
@@ -883,7 +867,7 @@ void TestProjectManager::exportAsksAndAppendsExtension()
         int fileDialogs = 0;
         closer.dialogHandler = [&](QDialog *dialog) {
             ++fileDialogs;
-            answer(target + QStringLiteral(".db"))(dialog);
+            ModalCloser::answering(target + QStringLiteral(".db"))(dialog);
         };
         frame.onBtnExport();
         QCOMPARE(fileDialogs, 2);
@@ -894,7 +878,7 @@ void TestProjectManager::exportAsksAndAppendsExtension()
         QVERIFY(QFileInfo(target + QStringLiteral(".db")).size() > 0);
     }
     ModalCloser closer;
-    closer.dialogHandler = answer(target + QStringLiteral(".DB"));
+    closer.dialogHandler = ModalCloser::answering(target + QStringLiteral(".DB"));
     frame.onBtnExport();
     QVERIFY(QFileInfo(target + QStringLiteral(".DB")).size() > 0);
     QVERIFY(!QFile::exists(target + QStringLiteral(".DB.db")));
@@ -908,7 +892,7 @@ void TestProjectManager::importProjectShowsTile()
     frame.slotDoubleClicked(m_group);
     QSignalSpy selected(frame.projectView, &GProjectView::sigSelected);
     ModalCloser closer;
-    closer.dialogHandler = answer(QDir::current().absoluteFilePath(QStringLiteral("tmp/feeder.db")));
+    closer.dialogHandler = ModalCloser::answering(QDir::current().absoluteFilePath(QStringLiteral("tmp/feeder.db")));
     frame.onBtnImport();
     QCOMPARE(closer.texts, QStringList{QStringLiteral("Import project success!")});
     GProjectViewItem *tile = frame.projectView->selectedTile;
@@ -939,7 +923,7 @@ void TestProjectManager::importRefusalMessages()
     GProjectFrame frame;
     frame.slotDoubleClicked(m_group);
     ModalCloser closer;
-    closer.dialogHandler = answer(QDir::current().absoluteFilePath(QStringLiteral("tmp/bad.db")));
+    closer.dialogHandler = ModalCloser::answering(QDir::current().absoluteFilePath(QStringLiteral("tmp/bad.db")));
     frame.onBtnImport();
     QCOMPARE(closer.captions, QStringList{QStringLiteral("Importing Project..")});
     QVERIFY2(closer.texts.value(0).contains(message), qPrintable(closer.texts.value(0)));
@@ -953,7 +937,7 @@ void TestProjectManager::groupImportReloads()
     QCOMPARE(gGlobal->exportProjectGroup(QStringLiteral("./tmp/north.db"), m_group), 0);
     GProjectFrame frame;
     ModalCloser closer;
-    closer.dialogHandler = answer(QDir::current().absoluteFilePath(QStringLiteral("tmp/north.db")));
+    closer.dialogHandler = ModalCloser::answering(QDir::current().absoluteFilePath(QStringLiteral("tmp/north.db")));
     frame.onBtnProjectGroupImport();
     QCOMPARE(closer.texts, QStringList{QStringLiteral("Import projectes from group file success!")});
     QCOMPARE(groupRows(frame.groupList).first(), QStringLiteral("Imported of North"));

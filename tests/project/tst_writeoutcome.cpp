@@ -40,21 +40,6 @@ int count(const QString &tableAndCondition)
     return query.value(0).toInt();
 }
 
-std::function<void(QDialog *)> answer(const QString &value)
-{
-    return [value](QDialog *dialog) {
-        if (auto *input = qobject_cast<QInputDialog *>(dialog)) {
-            input->setTextValue(value);
-            input->accept();
-        } else if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
-            files->selectFile(value);
-            static_cast<QDialog *>(files)->accept();   // QFileDialog::accept checks the name
-        } else {
-            dialog->reject();
-        }
-    };
-}
-
 const QString kUnknown = QStringLiteral("it is not known whether it was made");
 
 } // namespace
@@ -146,7 +131,7 @@ void TestWriteOutcome::importProject()
     frame.slotDoubleClicked(m_group);
     const qsizetype tiles = frame.projectView->tiles.size();
     ModalCloser closer;
-    closer.dialogHandler = answer(QDir::current().absoluteFilePath(QStringLiteral("tmp/bay.db")));
+    closer.dialogHandler = ModalCloser::answering(QDir::current().absoluteFilePath(QStringLiteral("tmp/bay.db")));
     lose(Loss(loss));
     frame.onBtnImport();
     reachAgain();
@@ -235,7 +220,7 @@ void TestWriteOutcome::otherWrites()
     } else if (write == QLatin1String("rename group") || write == QLatin1String("add group")) {
         GProGroupListView groups(nullptr);
         groups.loadGroups();
-        closer.dialogHandler = answer(QStringLiteral("North"));
+        closer.dialogHandler = ModalCloser::answering(QStringLiteral("North"));
         lose(Loss(loss));
         if (write == QLatin1String("rename group")) {
             groups.setCurrentItem(groups.topLevelItem(0));
