@@ -363,4 +363,10 @@ GGlobal::Presence countIs(QSqlQuery &query, const QString &countStatement, int w
     return count == wanted ? GGlobal::Presence::There : GGlobal::Presence::Absent;
 }
 
+std::function<GGlobal::Presence(QSqlQuery &)> countCheck(const QString &countStatement, int wanted,
+                                                          const QVariantMap &values)
+{
+    return [countStatement, wanted, values](QSqlQuery &q) { return countIs(q, countStatement, wanted, values); };
+}
+
 } // namespace GDb

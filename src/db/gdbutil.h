@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
+
 class QSqlDatabase;
 class QSqlDriver;
 class QSqlError;
@@ -114,6 +116,10 @@ bool closeEndedSession(const QSqlDriver *driver, const QSqlError &error);
 // fails.
 GGlobal::Presence countIs(QSqlQuery &query, const QString &countStatement, int wanted,
                           const QVariantMap &values = QVariantMap());
+// The same look as a change's check, for GGlobal::commitChange and
+// GGlobal::confirmCommitBy.
+std::function<GGlobal::Presence(QSqlQuery &)> countCheck(const QString &countStatement, int wanted,
+                                                          const QVariantMap &values = QVariantMap());
 
 // The "@" codec of multi-value columns: split keeps empty fields, and a field
 // past the end of a shorter text reads as empty.

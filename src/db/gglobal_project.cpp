@@ -292,11 +292,9 @@ GGlobal::ChangeOutcome GGlobal::renameProject(QSqlQuery &query, int id, const QS
                 query.bindValue(QStringLiteral(":Name"), stored);
                 return GDB_EXEC_PREPARED(query);
             },
-            [id, stored](QSqlQuery &q) {
-                return GDb::countIs(q, QLatin1String("select count(*) from CsProject where Id = ") + QString::number(id)
-                                               + QLatin1String(" and Name = :Name"),
-                                    1, {{QStringLiteral(":Name"), stored}});
-            });
+            GDb::countCheck(QLatin1String("select count(*) from CsProject where Id = ") + QString::number(id)
+                                    + QLatin1String(" and Name = :Name"),
+                            1, {{QStringLiteral(":Name"), stored}}));
 }
 
 GGlobal::ChangeOutcome GGlobal::removeProject(QSqlQuery &query, int id)
@@ -319,9 +317,5 @@ GGlobal::ChangeOutcome GGlobal::removeProject(QSqlQuery &query, int id)
                 }
                 return true;
             },
-            [id](QSqlQuery &q) {
-                return GDb::countIs(q, QLatin1String("select count(*) from CsProject where Id = ")
-                                               + QString::number(id),
-                                    0);
-            });
+            GDb::countCheck(QLatin1String("select count(*) from CsProject where Id = ") + QString::number(id), 0));
 }

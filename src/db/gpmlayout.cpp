@@ -95,6 +95,13 @@ QString GPmLayout::configuration(const QString &kind, const QString &values, con
     return values;
 }
 
+QString GPmLayout::todaysValues(const QString &kind, const QString &values, const QString &mark)
+{
+    bool known = true;
+    const QString today = configuration(kind, values, mark, &known);
+    return known ? today : QString();
+}
+
 int GPmLayout::setupTexts(const QString &kind, const QString &configuration, const QString &display,
                           const QString &setpoints, QString &names, QString &numbers)
 {

@@ -42,6 +42,9 @@ bool inTodaysRows(const QString &kind, const QString &mark, const QString &value
 // today's rows. Empty values, today's and another kind's come back as they
 // are.
 QString configuration(const QString &kind, const QString &values, const QString &mark, bool *known = nullptr);
+// The same, empty for values whose layout is not known: what the settings
+// of a record brought in are held to.
+QString todaysValues(const QString &kind, const QString &values, const QString &mark);
 
 // The setup registers of a meter, made from its three setting texts as the
 // meter's dialog makes them on Save: one register a row, in register order,

@@ -282,13 +282,10 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
             const QString kind = device.at(kConnectionTypeField).trimmed();
             // Values of a layout no build made are not read in today's rows:
             // they are brought in as they are and told when the device is read.
-            bool knownLayout = true;
-            const QString configuration = GPmLayout::configuration(kind, device.at(kConfigParam2Field),
-                                                                   device.at(kConfigLayoutField), &knownLayout);
-            const GSettingRanges::Refusal refused =
-                    ranges->refused(device.at(kCategoryField).trimmed(), kind,
-                                    knownLayout ? configuration : QString(), device.at(kConfigParam3Field),
-                                    device.at(kConfigParam5Field));
+            const GSettingRanges::Refusal refused = ranges->refused(
+                    device.at(kCategoryField).trimmed(), kind,
+                    GPmLayout::todaysValues(kind, device.at(kConfigParam2Field), device.at(kConfigLayoutField)),
+                    device.at(kConfigParam3Field), device.at(kConfigParam5Field));
             if (refused.isRefused()) {
                 setReason(reason, tr("The setting \"%1\" of the device \"%2\" holds %3, which is out of its range (%4).\r\n"
                                      "Change it on %5 in the project this file was exported from, save the "
@@ -518,7 +515,7 @@ GProjectText::Result GProjectImporter::import(const GProjectText &text, int grou
                             + QString::number(projectId) + QLatin1String(" and Name = :Name");
                     const QVariantMap name{{QStringLiteral(":Name"), textValue(projectName)}};
                     GGlobal::confirmCommitBy(query,
-                                             [check, name](QSqlQuery &q) { return GDb::countIs(q, check, 1, name); });
+                                             GDb::countCheck(check, 1, name));
                 }
                 return ok;
             },
@@ -697,7 +694,7 @@ GroupResult GExchange::importGroupText(GGlobal &global, const QString &text, int
                 if (ok) {
                     const QString check = QLatin1String("select count(*) from CsProjectGroup where Id = ")
                             + QString::number(record.Id);
-                    GGlobal::confirmCommitBy(query, [check](QSqlQuery &q) { return GDb::countIs(q, check, 1); });
+                    GGlobal::confirmCommitBy(query, GDb::countCheck(check, 1));
                 }
                 if (ok && progress)
                     progress(1, parts);

@@ -201,12 +201,10 @@ Result GLibraryText::read(const QString &text, QString *reason)
     // Values of a layout no build made are not read in today's rows: they
     // are brought in as they are and told when the model is read.
     const QString meterKind = elementRow.value(kElementConnectionTypeField).trimmed();
-    bool knownLayout = true;
-    const QString configuration =
-            GPmLayout::configuration(meterKind, modelRow.value(6), modelRow.value(7), &knownLayout);
     const GSettingRanges::Refusal refused = GSettingRanges().refused(
-            elementRow.at(kElementDeviceTypeField).trimmed(), meterKind, knownLayout ? configuration : QString(),
-            modelRow.value(8), modelRow.value(18));
+            elementRow.at(kElementDeviceTypeField).trimmed(), meterKind,
+            GPmLayout::todaysValues(meterKind, modelRow.value(6), modelRow.value(7)), modelRow.value(8),
+            modelRow.value(18));
     if (refused.isRefused())
         return refuse(Malformed, tr("The model holds a setting out of its range: %1").arg(refused.text()));
 
@@ -254,7 +252,7 @@ Result importLibraryText(GGlobal &global, const GLibraryText &text, int *manuId,
             // The model's row shows the import.
             const QString check = QLatin1String("select count(*) from CsModel where Id = ")
                     + QString::number(newModelId);
-            GGlobal::confirmCommitBy(query, [check](QSqlQuery &q) { return GDb::countIs(q, check, 1); });
+            GGlobal::confirmCommitBy(query, GDb::countCheck(check, 1));
         }
     }
     // The point rows of each table under consecutive new ids; they wait in a

@@ -574,7 +574,7 @@ bool GManuDlg::saveTree()
     const auto mark = [query](const char *table, int id, int wanted) {
         const QString check = QLatin1String("select count(*) from ") + QLatin1String(table)
                 + QLatin1String(" where Id = ") + QString::number(id);
-        GGlobal::confirmCommitBy(*query, [check, wanted](QSqlQuery &q) { return GDb::countIs(q, check, wanted); });
+        GGlobal::confirmCommitBy(*query, GDb::countCheck(check, wanted));
     };
     const bool begun = GGlobal::beginTransaction(*query);
     bool ok = begun;

@@ -315,7 +315,7 @@ GGlobal::ChangeOutcome GModelViewItem::saveModel()
         if (record->insert(*query) <= 0)
             return 0;
         const QString check = QLatin1String("select count(*) from CsModel where Id = ") + QString::number(record->Id);
-        GGlobal::confirmCommitBy(*query, [check](QSqlQuery &q) { return GDb::countIs(q, check, 1); });
+        GGlobal::confirmCommitBy(*query, GDb::countCheck(check, 1));
         return record->Id;
     };
     // An update leaves no mark of its own: when its COMMIT's answer is lost,
@@ -345,10 +345,7 @@ GGlobal::ChangeOutcome GModelViewItem::deleteModel()
                     iedRecord->removePoints(*query);
                 return ok;
             },
-            [id](QSqlQuery &q) {
-                return GDb::countIs(q, QLatin1String("select count(*) from CsModel where Id = ") + QString::number(id),
-                                    0);
-            });
+            GDb::countCheck(QLatin1String("select count(*) from CsModel where Id = ") + QString::number(id), 0));
 }
 
 GModelContent GModelViewItem::modelContent() const

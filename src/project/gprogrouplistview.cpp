@@ -163,7 +163,7 @@ void GProGroupListView::dealAdd()
                     return false;
                 const QString check = QLatin1String("select count(*) from CsProjectGroup where Id = ")
                         + QString::number(record.Id);
-                GGlobal::confirmCommitBy(query, [check](QSqlQuery &q) { return GDb::countIs(q, check, 1); });
+                GGlobal::confirmCommitBy(query, GDb::countCheck(check, 1));
                 return true;
             },
             nullptr);
@@ -188,11 +188,7 @@ void GProGroupListView::dealDel()
     record.Id = id;
     const GGlobal::ChangeOutcome deleted = GGlobal::commitChange(
             query, [&query, &record, id] { return record.remove(query, id) && record.removeWithProjects(query); },
-            [id](QSqlQuery &q) {
-                return GDb::countIs(q, QLatin1String("select count(*) from CsProjectGroup where Id = ")
-                                               + QString::number(id),
-                                    0);
-            });
+            GDb::countCheck(QLatin1String("select count(*) from CsProjectGroup where Id = ") + QString::number(id), 0));
     if (deleted != GGlobal::ChangeOutcome::Done) {
         GChangeNotice::tell(this, tr("Warning"), deleted, tr("The project group could not be deleted from the database."));
         return;
@@ -221,11 +217,9 @@ void GProGroupListView::dealRename()
     record.Name = name;
     const GGlobal::ChangeOutcome renamed = GGlobal::commitChange(
             query, [&query, &record] { return record.update(query); },
-            [id, name](QSqlQuery &q) {
-                return GDb::countIs(q, QLatin1String("select count(*) from CsProjectGroup where Id = ")
-                                               + QString::number(id) + QLatin1String(" and Name = :Name"),
-                                    1, {{QStringLiteral(":Name"), name}});
-            });
+            GDb::countCheck(QLatin1String("select count(*) from CsProjectGroup where Id = ") + QString::number(id)
+                                    + QLatin1String(" and Name = :Name"),
+                            1, {{QStringLiteral(":Name"), name}}));
     if (renamed == GGlobal::ChangeOutcome::Done)
         item->setText(1, name);
     else

@@ -431,7 +431,7 @@ void GProjectView::newProject()
                     return false;
                 const QString check = QLatin1String("select count(*) from CsProject where Id = ")
                         + QString::number(record.Id);
-                GGlobal::confirmCommitBy(query, [check](QSqlQuery &q) { return GDb::countIs(q, check, 1); });
+                GGlobal::confirmCommitBy(query, GDb::countCheck(check, 1));
                 return true;
             },
             nullptr);
@@ -477,11 +477,9 @@ void GProjectView::pasteProject()
                 [&shared, &where, &group] {
                     return GDB_EXEC(shared, QLatin1String("update CsProject set ProjectGroupId = ") + group + where);
                 },
-                [where, group](QSqlQuery &q) {
-                    return GDb::countIs(q, QLatin1String("select count(*) from CsProject") + where
-                                                   + QLatin1String(" and ProjectGroupId = ") + group,
-                                        1);
-                });
+                GDb::countCheck(QLatin1String("select count(*) from CsProject") + where
+                                        + QLatin1String(" and ProjectGroupId = ") + group,
+                                1));
         GChangeNotice::tell(this, tr("Warning"), moved, tr("The project could not be moved to this group."));
         loadGroup(groupId);
         return;
