@@ -685,6 +685,10 @@ Look at the database again once the server can be reached, before making the cha
         <source>The connection to the database server is lost and could not be made again (%1).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The connection to the database server is lost and could not be made again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GChannelText</name>

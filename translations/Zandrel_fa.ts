@@ -691,6 +691,10 @@ Look at the database again once the server can be reached, before making the cha
         <source>The connection to the database server is lost and could not be made again (%1).</source>
         <translation>ارتباط با سرور پایگاه داده قطع شده و دوباره برقرار نشد (%1).</translation>
     </message>
+    <message>
+        <source>The connection to the database server is lost and could not be made again.</source>
+        <translation>ارتباط با سرور پایگاه داده قطع شده و دوباره برقرار نشد.</translation>
+    </message>
 </context>
 <context>
     <name>GChannelText</name>

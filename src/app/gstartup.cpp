@@ -237,7 +237,7 @@ bool startZandrel(int &exitCode)
         writeLog(QStringLiteral("The power meters of an earlier layout were not brought up to date: ") + meterFailure);
         noticeError(QObject::tr("The power meters stored in an earlier layout could not be brought up to date; "
                                 "the database is left as it was:\n%1")
-                            .arg(meterFailure));
+                            .arg(isolated(meterFailure)));
     }
 
     showSplashMessage(splash, QObject::tr("Load Project Template..."));

@@ -6,6 +6,7 @@
 #include "glog.h"
 #include "gnotice.h"
 #include "gpmscale.h"
+#include "gtextdirection.h"
 
 #include <QCoreApplication>
 #include <QSqlError>
@@ -167,13 +168,11 @@ void GPmLayout::tellLeftAsIs(const Conversion &conversion, const QString &what, 
                  "knows. They are left as they are and are not used: the meter is not configured or built "
                  "into an image with them.\n"
                  "Open the meter's Configuration dialog, set its values and press Save.")
-                      .arg(name)
-                      .arg(count)
+                      .arg(isolated(name), isolated(count))
             : tr("The power meter \"%1\" keeps configuration values of an earlier layout that do not fit its "
                  "register map (code %2). They are left as they are and are not used.\n"
                  "Open the meter's Configuration dialog, set its values and press Save.")
-                      .arg(name)
-                      .arg(conversion.code);
+                      .arg(isolated(name), isolated(conversion.code));
     noticeInstallationProblem(QStringLiteral("meter layout %1 %2").arg(what).arg(id), text);
 }
 

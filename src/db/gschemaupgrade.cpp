@@ -7,6 +7,7 @@
 #include "gnotice.h"
 #include "gsqllog.h"
 #include "gsqlscript.h"
+#include "gtextdirection.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -132,8 +133,8 @@ QString shownDatabase(const QSqlDatabase &db)
         return shownPath(m.captured(1).trimmed());
     QString name = QLatin1Char('"') + db.databaseName() + QLatin1Char('"');
     if (!db.hostName().isEmpty())
-        name += QLatin1Char(' ') + QChar(0x202A) + QLatin1Char('(') + db.hostName() + QLatin1Char(')') + QChar(0x202C);
-    return name;
+        name += QStringLiteral(" (%1)").arg(db.hostName());
+    return isolated(name);
 }
 
 void tell(const QString &text, const QString &cause)

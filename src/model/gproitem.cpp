@@ -5,6 +5,7 @@
 #include "glog.h"
 #include "gmessagebox.h"
 #include "gvaluerule.h"
+#include "gtextdirection.h"
 
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -170,7 +171,7 @@ bool GProItem::checkValue(const QString &text) const
 void GProItem::refuseOutOfRange() const
 {
     GMessageBox box(GMessageBox::Information, QObject::tr("Tips"),
-                    QObject::tr("A number from %1 to %2").arg(minValue).arg(maxValue));
+                    QObject::tr("A number from %1 to %2").arg(isolated(minValue), isolated(maxValue)));
     box.addButton(QObject::tr("Ok"), GMessageBox::AcceptRole);
     box.exec();
 }

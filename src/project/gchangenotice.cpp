@@ -2,6 +2,7 @@
 
 #include "gmessagebox.h"
 #include "gsqllog.h"
+#include "gtextdirection.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -12,10 +13,8 @@ void tell(QWidget *parent, const QString &caption, GGlobal::ChangeOutcome outcom
 {
     if (outcome == GGlobal::ChangeOutcome::Done)
         return;
-    // The database's own words read left to right inside a Persian sentence.
-    QString why = lastDatabaseFailure().simplified();
-    if (!why.isEmpty())
-        why = QChar(0x202A) + why + QChar(0x202C);
+    // The database's own words keep their order inside a Persian sentence.
+    const QString why = isolated(lastDatabaseFailure().simplified());
     QString text;
     if (outcome == GGlobal::ChangeOutcome::Unknown) {
         text = QCoreApplication::translate("GChangeNotice",
@@ -25,10 +24,15 @@ void tell(QWidget *parent, const QString &caption, GGlobal::ChangeOutcome outcom
                                            "making the change again.")
                        .arg(why);
     } else if (gGlobal && gGlobal->database && !gGlobal->database->isOpen()) {
+        // Without the driver's words the sentence ends without brackets.
         text = notMade + QLatin1Char('\n')
-               + QCoreApplication::translate("GChangeNotice", "The connection to the database server is lost and "
-                                                              "could not be made again (%1).")
-                         .arg(why);
+               + (why.isEmpty() ? QCoreApplication::translate("GChangeNotice", "The connection to the database "
+                                                                               "server is lost and could not be "
+                                                                               "made again.")
+                                : QCoreApplication::translate("GChangeNotice", "The connection to the database "
+                                                                               "server is lost and could not be "
+                                                                               "made again (%1).")
+                                          .arg(why));
     } else {
         text = notMade;
     }

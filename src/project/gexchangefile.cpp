@@ -667,7 +667,7 @@ GroupResult GExchange::importGroupText(GGlobal &global, const QString &text, int
         QString why;
         const GProjectText::Result read = project.read(group.projects.at(i), &why, ranges);
         if (read == GProjectText::OutOfRange) {
-            setReason(reason, GProjectText::tr("The project \"%1\" of the group: %2").arg(project.projectName, why));
+            setReason(reason, GProjectText::tr("The project \"%1\" of the group: %2").arg(isolated(project.projectName), why));
             return GroupOutOfRange;
         }
         if (read != GProjectText::Ok) {

@@ -510,7 +510,7 @@ void GProjectView::pasteProject()
         return;
     }
     tellPasteRefused(gGlobal->exchangeError.isEmpty()
-                             ? tr("The copy could not be written to the database (code %1).").arg(result)
+                             ? tr("The copy could not be written to the database (code %1).").arg(isolated(result))
                              : gGlobal->exchangeError);
 }
 

@@ -2,6 +2,7 @@
 // diagram; the IED address check; the progress; deleted devices; and a save
 // that the database refuses, which changes nothing, not even the version.
 #include "delayproxy.h"
+#include "gchangenotice.h"
 #include "gdbmanager.h"
 #include "gdiagramservices.h"
 #include "gexchangefile.h"
@@ -830,21 +831,31 @@ void TestProjectSave::databaseWentBackToAnOlderSave()
 // shown; the loader still ends.
 void TestProjectSave::lostConnectionTold_data()
 {
+    QTest::addColumn<bool>("change");   // any other write that commits, not the save
     QTest::addColumn<bool>("outcomeUnknown");
     QTest::addColumn<QString>("driverText");
     QTest::addColumn<QString>("told");
-    QTest::newRow("the driver's words") << false << QStringLiteral("server closed the connection unexpectedly")
+    QTest::newRow("the driver's words") << false << false << QStringLiteral("server closed the connection unexpectedly")
                                         << QStringLiteral("could not be made again (server closed the connection unexpectedly).\n");
-    QTest::newRow("no words") << false << QString() << QStringLiteral("could not be made again.\n");
-    QTest::newRow("commit's outcome unknown, no words") << true << QString()
+    QTest::newRow("no words") << false << false << QString() << QStringLiteral("could not be made again.\n");
+    QTest::newRow("commit's outcome unknown, no words") << false << true << QString()
                                                         << QStringLiteral("whether the project was saved.\nYour changes");
+    QTest::newRow("a change, the driver's words")
+            << true << false << QStringLiteral("server closed the connection unexpectedly")
+            << QStringLiteral("database.\nThe connection to the database server is lost and could not be made again "
+                              "(server closed the connection unexpectedly).");
+    QTest::newRow("a change, no words") << true << false << QString()
+                                        << QStringLiteral("could not be made again.");
+    QTest::newRow("a change not known, no words") << true << true << QString()
+                                                  << QStringLiteral("whether it was made.\nLook at");
 }
 
-// A save that found the connection lost and could not make it again says
-// so, with the driver's words in brackets where it gave any, and neither
-// empty brackets nor an empty line where it gave none.
+// A save, or another write, that found the connection lost and could not
+// make it again says so, with the driver's words in brackets where it gave
+// any, and neither empty brackets nor an empty line where it gave none.
 void TestProjectSave::lostConnectionTold()
 {
+    QFETCH(bool, change);
     QFETCH(bool, outcomeUnknown);
     QFETCH(QString, driverText);
     QFETCH(QString, told);
@@ -853,7 +864,12 @@ void TestProjectSave::lostConnectionTold()
     noteDatabaseFailure(driverText);
     gGlobal->database->close();
     ModalCloser closer;
-    GGraphView::tellSaveFailed(nullptr);
+    if (change)
+        GChangeNotice::tell(nullptr, QStringLiteral("Warning"),
+                            outcomeUnknown ? GGlobal::ChangeOutcome::Unknown : GGlobal::ChangeOutcome::NotDone,
+                            QStringLiteral("The project could not be renamed in the database."));
+    else
+        GGraphView::tellSaveFailed(nullptr);
     QCOMPARE(closer.texts.size(), 1);
     QVERIFY2(closer.texts.first().contains(told), qPrintable(closer.texts.first()));
     QVERIFY(!closer.texts.first().contains(QLatin1String("()")));

@@ -172,7 +172,7 @@ bool GModbusJob::prepare()
                      "to it would reach every meter on the line. Nothing was sent.\n"
                      "Set the meter's Modbus Address in the Property Editor to a value from 1 to 247, save the "
                      "project and try again.")
-                          .arg(m_address);
+                          .arg(isolated(m_address));
         return false;
     }
     if (m_mode == PmSyncTime) {

@@ -431,7 +431,7 @@ bool DDM::createLinkedIedDatabases()
                          "know, and setup registers made from them.\r\n"
                          "Open the meter's Configuration dialog, set its values and press Save, save the project "
                          "and build the configuration again.")
-                              .arg(record->Name);
+                              .arg(isolated(record->Name));
             m_logText = QStringLiteral("Power meter \"%1\": configuration values of an unknown layout.")
                                 .arg(record->Name);
             return false;
