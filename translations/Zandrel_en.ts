@@ -2544,6 +2544,10 @@ The library is shown again as soon as it can be.</source>
         <source>The model could not be deleted from the database.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The model could not be created in the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GModelViewItem</name>

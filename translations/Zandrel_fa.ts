@@ -2582,6 +2582,10 @@ The library is shown again as soon as it can be.</source>
         <source>The model could not be deleted from the database.</source>
         <translation>مدل از پایگاه داده حذف نشد.</translation>
     </message>
+    <message>
+        <source>The model could not be created in the database.</source>
+        <translation>مدل در پایگاه داده ساخته نشد.</translation>
+    </message>
 </context>
 <context>
     <name>GModelViewItem</name>

@@ -234,12 +234,13 @@ void GModelView::deleteCurrentItem()
 void GModelView::addModel(int manuId, int elementId)
 {
     bool failed = false;
-    GGlobal::ChangeOutcome made = GGlobal::ChangeOutcome::NotDone;
+    GGlobal::ChangeOutcome made = GGlobal::ChangeOutcome::Done;
     GModelViewItem *item = GNewModel::create(manuId, elementId, &failed, &made);
+    if (failed || made != GGlobal::ChangeOutcome::Done)
+        GChangeNotice::tell(this, tr("Warning"), failed ? GGlobal::ChangeOutcome::NotDone : made,
+                            tr("The model could not be created in the database."));
     if (failed)
         return;
-    if (!item && made == GGlobal::ChangeOutcome::Unknown)
-        GChangeNotice::tell(this, tr("Warning"), made, QString());
     if (item) {
         m_items.append(item);
         modelIds.append(item->modelId);

@@ -148,8 +148,9 @@ GModelViewItem *GNewModel::create(int manuId, int elementId, bool *statementFail
 {
     if (statementFailed)
         *statementFailed = false;
+    // Nothing written yet: a kind that takes no model fails nothing.
     if (outcome)
-        *outcome = GGlobal::ChangeOutcome::NotDone;
+        *outcome = GGlobal::ChangeOutcome::Done;
     if (!gGlobal || !gGlobal->database || !gGlobal->query) {
         if (statementFailed)
             *statementFailed = true;

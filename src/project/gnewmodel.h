@@ -22,9 +22,9 @@ namespace GNewModel {
 
 // Makes and stores the model of the element for the manufacturer, all of it
 // as one change: a tile holding it, or null when the element's kind takes no
-// model or the change was not made (outcome tells whether it was not made or
-// is not known, GGlobal::commitChange). statementFailed is set when the
-// element could not even be read.
+// model (outcome Done: nothing was to be written) or the change was not made
+// (outcome NotDone, or Unknown when it is not known, GGlobal::commitChange).
+// statementFailed is set when the element could not even be read.
 GModelViewItem *create(int manuId, int elementId, bool *statementFailed = nullptr,
                        GGlobal::ChangeOutcome *outcome = nullptr);
 

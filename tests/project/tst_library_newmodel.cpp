@@ -1,8 +1,10 @@
 // New library models: the defaults of every category, and a power meter's
 // settings, points and setup rows taken from the configuration definitions.
 #include "gconfreader.h"
+#include "gmodelview.h"
 #include "gnewmodel.h"
 #include "gnotice.h"
+#include "modalcloser.h"
 #include "tst_library_fixture.h"
 
 #include <QtTest>
@@ -173,6 +175,11 @@ void TestLibraryNewModel::noModelForOtherKinds()
     QVERIFY(!GNewModel::create(1, 4711, &failed));
     QVERIFY(!failed);
     QCOMPARE(Db::count(QStringLiteral("CsModel")), models);
+    // Nothing was to be written, so nothing is told.
+    GModelView library;
+    ModalCloser closer;
+    library.addModel(1, 90);
+    QVERIFY(closer.texts.isEmpty());
 }
 
 void TestLibraryNewModel::powerMeterFromDefinitions_data()
@@ -408,7 +415,16 @@ void TestLibraryNewModel::refusedWriteLeavesNoModel()
     QVERIFY(Db::refuseInserts(QStringLiteral("CsPointAccModel")));
     const QList<int> before = Db::libraryCounts();
     QVERIFY(!GNewModel::create(2, 28));
-    QVERIFY(!GNewModel::create(3, 30));
+    GGlobal::ChangeOutcome outcome = GGlobal::ChangeOutcome::Done;
+    QVERIFY(!GNewModel::create(3, 30, nullptr, &outcome));
+    QCOMPARE(outcome, GGlobal::ChangeOutcome::NotDone);
+    QCOMPARE(Db::libraryCounts(), before);
+    // The library's Add tells it, and shows no tile.
+    GModelView library;
+    ModalCloser closer;
+    library.addModel(2, 28);
+    QCOMPARE(closer.texts, QStringList{QStringLiteral("The model could not be created in the database.")});
+    QVERIFY(library.items().isEmpty());
     QCOMPARE(Db::libraryCounts(), before);
 }
 
