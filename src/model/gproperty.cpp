@@ -516,9 +516,13 @@ void GProListViewItem::dealValChanged(const QVariant &value)
     const bool written = m_object->setValue(m_item->key(), value);
     if (written && !library)
         GDiagramServices::instance()->setProjectModified();
-    // Refused, or not stored: the row shows what the object holds.
-    if (!written && self)
+    // Refused, or not stored: the row, and its editor while it is open, show
+    // what the object holds, so that leaving the editor sends nothing again.
+    if (!written && self) {
         refreshValue();
+        if (m_object && m_item->editorKind() != GProItem::CheckBoxEditor)
+            m_provider->setValue(m_object->getValue(m_item->key()));
+    }
 }
 
 // --- list ------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "gmanuedit.h"
 #include "gmodelview.h"
 #include "gmodelviewitem.h"
+#include "gprolineedit.h"
 #include "gproobject.h"
 #include "gproperty.h"
 #include "gprogrouplistview.h"
@@ -315,12 +316,20 @@ void TestWriteOutcome::modelProperty()
     const QString stored = row->text(1);
     QVERIFY(!stored.isEmpty() && stored != QLatin1String("NORTH1"));
 
+    // Typed into the row's editor and confirmed with Return.
+    auto *editor = qobject_cast<GProLineEdit *>(row->provider()->editor());
+    QVERIFY(editor);
+    editor->setText(stored);
+    editor->QLineEdit::setText(QStringLiteral("NORTH1"));
     ModalCloser closer({QStringLiteral("Ok")});
     lose(Loss(loss));
-    Q_EMIT row->provider()->valChanged(QStringLiteral("NORTH1"));
+    QTest::keyClick(editor, Qt::Key_Return);
     reachAgain();
     const QString shown = notMade ? stored : QStringLiteral("NORTH1");
     QCOMPARE(row->text(1), shown);
+    QCOMPARE(editor->text(), shown);
+    // Leaving the editor sends what it shows, which changes nothing more.
+    Q_EMIT editor->sigValChanged(editor->text());
     QCOMPARE(tile->getProperty(QStringLiteral("StationName")).toString(), shown);
     QCOMPARE(count(QStringLiteral("CsModel where Id = %1 and ConfigParam1 like '%@NORTH1@%'").arg(tile->modelId)),
              notMade ? 0 : 1);
