@@ -112,9 +112,10 @@ void paintCombo(QComboBox *combo)
 // each cell that opens one in the first rows that have it.
 void paintTable(QTableWidget *table)
 {
-    for (QWidget *w = table; w; w = w->parentWidget())
-        if (auto *tabs = qobject_cast<QTabWidget *>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
-            tabs->setCurrentWidget(w);
+    // The page of each tab widget it lies on comes to the front.
+    for (QWidget *page = table; page->parentWidget(); page = page->parentWidget())
+        if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget()))
+            tabs->setCurrentWidget(page);
     QCoreApplication::processEvents();
     table->horizontalHeader()->grab();
     QScrollBar *down = table->verticalScrollBar();
@@ -160,7 +161,7 @@ void paintTable(QTableWidget *table)
 int modelId(const QString &name)
 {
     QSqlQuery query(*gGlobal->dbManager->getDatabase());
-    query.prepare(QStringLiteral("select Id, DeviceId from CsModel where Name = :name"));
+    query.prepare(QStringLiteral("select Id from CsModel where Name = :name"));
     query.bindValue(QStringLiteral(":name"), name);
     return query.exec() && query.next() ? query.value(0).toInt() : 0;
 }
