@@ -1413,6 +1413,10 @@ Do you want to open project Now?<byte value="xd"/>
         <source>a folder of that name is in the way</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>the folder %1 is in the way</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GGlobal</name>
@@ -3816,6 +3820,10 @@ Change it on %5 in the project this file was exported from, save the project and
     </message>
     <message>
         <source>The printer cannot be opened</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF file %1 could not be written (%2).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1430,6 +1430,10 @@ Do you want to open project Now?<byte value="xd" />
         <source>a folder of that name is in the way</source>
         <translation>پوشه‌ای به همین نام سر راه است</translation>
     </message>
+    <message>
+        <source>the folder %1 is in the way</source>
+        <translation>پوشهٔ %1 سر راه است</translation>
+    </message>
 </context>
 <context>
     <name>GGlobal</name>
@@ -3890,6 +3894,10 @@ Change it on %5 in the project this file was exported from, save the project and
     <message>
         <source>The printer cannot be opened</source>
         <translation>چاپگر باز نمی‌شود</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 could not be written (%2).</source>
+        <translation>فایل PDF %1 نوشته نشد (%2).</translation>
     </message>
 </context>
 <context>

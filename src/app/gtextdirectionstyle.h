@@ -5,11 +5,12 @@
 // The application's style with one rule added: in a right-to-left widget, a
 // text of an item view cell, a menu or drop-down list entry, a label, a
 // button, a header or a tab that reads left to right as a whole (a number, a
-// path, a slot, a protocol cell), or the left-to-right part a text begins
-// with (a slot followed by a word of the language), is laid out left to
-// right (shownRightToLeft). Its place in the widget (the alignment) stays as
-// it is. Every table of the program sets its cell direction here; the texts
-// themselves hold no direction marks.
+// path, a slot, a protocol cell), the left-to-right part a text begins with
+// (a slot followed by a word of the language) and a left-to-right part with
+// signs or brackets inside a text of the language (the "(*.db)" of a file
+// dialog's filter), is laid out left to right (shownRightToLeft). Its place
+// in the widget (the alignment) stays as it is. Every table of the program
+// sets its cell direction here; the texts themselves hold no direction marks.
 class GTextDirectionStyle : public QProxyStyle
 {
 public:

@@ -2,6 +2,7 @@
 
 #include "gcelleditorkeys.h"
 #include "gconfigmessage.h"
+#include "gtextdirection.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -28,10 +29,11 @@ protected:
         if (index.column() == 1) {
             option->palette.setColor(QPalette::Text, Qt::blue);
             option->palette.setColor(QPalette::HighlightedText, Qt::blue);
-            // A value that is no right-to-left text ("5 A", "50 Hz") reads
-            // left to right in a right-to-left table too.
-            if (!option->text.isEmpty() && !option->text.isRightToLeft())
-                option->text = QChar(0x202A) + option->text + QChar(0x202C);
+            // A value that is no right-to-left text ("5 A", "50 Hz"), and the
+            // left-to-right parts of one that is, read left to right in a
+            // right-to-left table too.
+            if (option->direction == Qt::RightToLeft)
+                option->text = shownRightToLeft(option->text);
         } else {
             option->backgroundBrush = kBackground;
         }

@@ -124,6 +124,13 @@ QString writeFailureCause(const QString &path, const QString &systemText)
     return systemText;
 }
 
+QString besideFileFailureCause(const QString &path, const QString &systemText)
+{
+    if (QFileInfo(path).isDir())
+        return QCoreApplication::translate("GFileNames", "the folder %1 is in the way").arg(shownPath(path));
+    return writeFailureCause(path, systemText);
+}
+
 bool writeAll(QIODevice &device, const QByteArray &bytes)
 {
     qint64 done = 0;

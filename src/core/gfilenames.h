@@ -38,6 +38,10 @@ QString shownPath(const QString &path);
 // no right to write it, or the disk is full; otherwise the system's own text
 // of the failure.
 QString writeFailureCause(const QString &path, const QString &systemText);
+// The same for a file written beside the one the message names (a working
+// copy that replaces it when complete): a folder in its way is named by its
+// path, which the message does not name.
+QString besideFileFailureCause(const QString &path, const QString &systemText);
 
 // Writes all of bytes, going on after a short write (which the file reports
 // as no error): a disk that fills up on the way then fails the next write,

@@ -47,6 +47,8 @@ bool readsLeftToRight(const QString &text);
 // only (the text itself, as stored and searched, stays as in English): a
 // text that reads left to right as a whole ("304@305@0", "6 : ACI4") is
 // embedded as left-to-right text, and so is the left-to-right part a text
-// begins with ("6 : ACI4" of "6 : ACI4 (Reserve)" in Persian). Other texts
-// are returned as they are.
+// begins with ("6 : ACI4" of "6 : ACI4 (Reserve)" in Persian, "Holding
+// Register (03)" with its closing bracket) and every further left-to-right
+// part with signs or brackets ("(*.db)" of a file filter, "(M_SP_NA)").
+// Other texts are returned as they are.
 QString shownRightToLeft(const QString &text);

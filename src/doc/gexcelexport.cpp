@@ -308,7 +308,7 @@ QString exportExcel(const CsProjectRecord &project, const QString &baseName, GGr
     QString copyError;
     if (!copyFile(templateFile, working, &copyError)) {
         if (cause)
-            *cause = writeFailureCause(working, copyError);
+            *cause = besideFileFailureCause(working, copyError);
         QFile::remove(working);
         return SaveFailed;
     }

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -617,12 +618,15 @@ bool GReportEngine::writePdf(const QString &path, int resolution)
         writer.setTitle(title());
         paint(&writer, resolution);
     }
+    // What a failed write leaves: the earlier file, if there was one.
+    const bool earlier = QFileInfo(path).isFile();
     QSaveFile file(path);
     if (!hasError() && file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && writeAll(file, document.data()) && file.commit())
         return true;
     const QString cause = hasError() ? m_error : writeFailureCause(path, file.errorString());
-    m_error = tr("The PDF file %1 could not be written (%2). An earlier file of that name is kept.")
-                      .arg(shownPath(path), cause);
+    m_error = earlier ? tr("The PDF file %1 could not be written (%2). An earlier file of that name is kept.")
+                                .arg(shownPath(path), cause)
+                      : tr("The PDF file %1 could not be written (%2).").arg(shownPath(path), cause);
     return false;
 }
 

@@ -604,23 +604,37 @@ private Q_SLOTS:
     }
 
     // A folder that has the workbook's name is no earlier workbook to
-    // replace: the box says it is in the way, and the folder stays.
+    // replace: the box says it is in the way, and the folder stays. A folder
+    // in the way of the working copy beside the workbook is named by its
+    // path.
+    void excelReportFolderInTheWay_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("cause");   // %1: the folder
+        QTest::newRow("workbook") << "tmp/Excel Test.xlsx" << "a folder of that name is in the way";
+        QTest::newRow("working copy") << "tmp/Excel Test.xlsx.part" << "the folder %1 is in the way";
+    }
+
     void excelReportFolderInTheWay()
     {
+        QFETCH(QString, folder);
+        QFETCH(QString, cause);
         CsProjectRecord project;
         project.Name = QStringLiteral("Excel Test");
         gGlobal->currentProject = &project;
         openView(new GGraphView, true, 1);
         const QString file = QDir::current().absoluteFilePath(QStringLiteral("tmp/Excel Test.xlsx"));
-        QVERIFY(QDir().mkpath(file));
+        const QString inTheWay = QDir::current().absoluteFilePath(folder);
+        QVERIFY(QDir().mkpath(inTheWay));
         ModalCloser closer;
         m_window->excelAction->setEnabled(true);
         m_window->excelAction->trigger();
         gGlobal->currentProject = nullptr;
-        QCOMPARE(closer.texts, QStringList{QStringLiteral("Sorry! The Excel file [%1] could not be written: "
-                                                          "a folder of that name is in the way.").arg(file)});
-        QVERIFY(QFileInfo(file).isDir());
-        QVERIFY(QDir().rmdir(file));
+        QCOMPARE(closer.texts, QStringList{QStringLiteral("Sorry! The Excel file [%1] could not be written: %2.")
+                                                   .arg(file, cause.arg(inTheWay))});
+        QVERIFY(QFileInfo(inTheWay).isDir());
+        QVERIFY(!QFileInfo::exists(file) || inTheWay == file);
+        QVERIFY(QDir().rmdir(inTheWay));
     }
 
     void refreshView()

@@ -2,6 +2,7 @@
 // of a number or a path placed into a sentence, the isolate of any insert,
 // and the texts a right-to-left widget shows.
 #include "gtextdirection.h"
+#include "shownorder.h"
 
 #include <QGuiApplication>
 #include <QTextLayout>
@@ -123,6 +124,41 @@ private Q_SLOTS:
         QVERIFY(!readsInOrder(text, leftToRightPart, Qt::RightToLeft));
         QCOMPARE(shown, kEmbedded.arg(leftToRightPart) + text.mid(leftToRightPart.size()));
         QVERIFY(readsInOrder(shown, leftToRightPart, Qt::RightToLeft));
+    }
+
+    // Left-to-right parts inside a right-to-left text, as the definitions
+    // and the file dialogs' filters hold them: each reads on screen as
+    // written, its signs and brackets at their own ends; the text itself
+    // stays as it is.
+    void shownRightToLeftReadsAsWritten_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shownWrong");   // a stretch the bidi rules alone show otherwise, if any
+        QTest::newRow("scan type") << QStringLiteral("Holding Register (03)، پویش سریع") << QString();
+        QTest::newRow("project filter") << QStringLiteral("فایل‌های پروژه (*.db)") << QStringLiteral("(*.db)");
+        QTest::newRow("firmware filter") << QStringLiteral("پرونده‌های سفت‌افزار (*.K*)") << QStringLiteral("(*.K*)");
+        QTest::newRow("picture filter") << QStringLiteral("فایل‌های تصویری (*.bmp *.jpg *.png)")
+                                        << QStringLiteral("(*.bmp *.jpg *.png)");
+        QTest::newRow("all files") << QStringLiteral("همه فایل‌ها (*.*)") << QString();
+        QTest::newRow("unit in brackets") << QStringLiteral("درصد (percent%)") << QStringLiteral("(percent%)");
+        QTest::newRow("register format") << QStringLiteral("16 bit علامت‌دار (2)") << QStringLiteral("16 bit");
+        QTest::newRow("words inside") << QStringLiteral("خطاهای IED 1") << QString();
+        QTest::newRow("type code") << QStringLiteral("نقطهٔ تکی (M_SP_NA)") << QString();
+        QTest::newRow("phase and quantity") << QStringLiteral("ولتاژ خط AB (voltage)") << QString();
+    }
+
+    void shownRightToLeftReadsAsWritten()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shownWrong);
+        const QStringList wrong = latinShownOutOfOrder(text, Qt::RightToLeft);
+        if (!shownWrong.isEmpty())
+            QVERIFY2(wrong.contains(shownWrong), qPrintable(wrong.join(QLatin1Char('|'))));
+        const QString shown = ::shownRightToLeft(text);
+        QCOMPARE(withoutDirectionMarks(shown), text);
+        QVERIFY2(latinShownOutOfOrder(shown, Qt::RightToLeft).isEmpty(),
+                 qPrintable(latinShownOutOfOrder(shown, Qt::RightToLeft).join(QLatin1Char('|'))));
+        QCOMPARE(::shownRightToLeft(shown), shown);   // once
     }
 
     void readsLeftToRight_data()

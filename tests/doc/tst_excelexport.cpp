@@ -4,6 +4,7 @@
 #include "docfixture.h"
 #include "docproject.h"
 #include "gexcelexport.h"
+#include "gfilenames.h"
 #include "workbookreader.h"
 
 #include <QImage>
@@ -435,6 +436,8 @@ void TestExcelExport::writeFailures_data()
     QTest::newRow("name too long") << QString(250, QLatin1Char('a')) << "name is too long";
     QTest::newRow("no folder") << "missing/workbook" << "does not exist";
     QTest::newRow("folder in the way") << "taken" << "a folder of that name is in the way";
+    // The working copy beside the workbook: the folder in its way is named.
+    QTest::newRow("folder in the working copy's way") << "blocked" << "the folder <working copy> is in the way";
 }
 
 void TestExcelExport::writeFailures()
@@ -447,6 +450,11 @@ void TestExcelExport::writeFailures()
     const QByteArray earlier = m_session->installation().readFile(QDir::current().relativeFilePath(workbook));
     if (name == QLatin1String("taken"))
         QVERIFY(QDir().mkpath(GExcelExport::workbookFile(QStringLiteral("tmp/taken"))));
+    const QString workingCopy = QDir::current().absoluteFilePath(GExcelExport::workbookFile(QStringLiteral("tmp/blocked"))
+                                                                 + QStringLiteral(".part"));
+    if (name == QLatin1String("blocked"))
+        QVERIFY(QDir().mkpath(workingCopy));
+    cause.replace(QLatin1String("<working copy>"), shownPath(workingCopy));
     QString told;
     const QString result = GExcelExport::exportExcel(*gGlobal->currentProject,
                                                      QDir::current().absoluteFilePath(QStringLiteral("tmp/") + name),

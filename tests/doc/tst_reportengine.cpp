@@ -392,34 +392,54 @@ private Q_SLOTS:
 
     // A PDF that cannot be written whole (the disk fills up) leaves the
     // earlier file as it was, no part of the new one, and says why; printed
-    // from the preview, the user is told.
+    // from the preview, the user is told. The message speaks of an earlier
+    // file only when there was one.
+    void pdfOnFullDisk_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("earlier");
+        QTest::newRow("earlier file") << "earlier" << true;
+        QTest::newRow("no earlier file") << "first" << false;
+    }
+
     void pdfOnFullDisk()
     {
+        QFETCH(QString, name);
+        QFETCH(bool, earlier);
         QVERIFY(m_installation->writeFile(QStringLiteral("tmp/report.txt"),
                                           QStringLiteral("<body><p>Only page</p></body>\r\n").toUtf8()));
         GReportEngine engine;
         QVERIFY(engine.setDefinitionFile(QStringLiteral("init/report.conf")));
         QVERIFY(engine.loadData());
-        QVERIFY(engine.writePdf(QStringLiteral("tmp/earlier.pdf")));
-        const QByteArray earlier = m_installation->readFile(QStringLiteral("tmp/earlier.pdf"));
-        QVERIFY(earlier.size() > 1024);
+        const QString pdf = QStringLiteral("tmp/%1.pdf").arg(name);
+        QByteArray before;
+        if (earlier) {
+            QVERIFY(engine.writePdf(pdf));
+            before = m_installation->readFile(pdf);
+            QVERIFY(before.size() > 1024);
+        }
 
         ModalCloser closer;
         {
             FileSizeLimit limit(1024);
             QVERIFY(limit.isSet());
-            QVERIFY(!engine.writePdf(QStringLiteral("tmp/earlier.pdf")));
+            QVERIFY(!engine.writePdf(pdf));
             QPrinter printer(QPrinter::HighResolution);
             printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(QStringLiteral("tmp/earlier.pdf"));
+            printer.setOutputFileName(pdf);
             engine.print(&printer);
         }
-        QVERIFY2(engine.errorText().contains(QFileInfo(QStringLiteral("tmp/earlier.pdf")).absoluteFilePath())
+        QVERIFY2(engine.errorText().contains(QFileInfo(pdf).absoluteFilePath())
                          && engine.errorText().contains(QLatin1String("too large")),
                  qPrintable(engine.errorText()));
-        QCOMPARE(m_installation->readFile(QStringLiteral("tmp/earlier.pdf")), earlier);
-        QCOMPARE(QDir(QStringLiteral("tmp")).entryList({QStringLiteral("earlier*")}, QDir::Files),
-                 QStringList{QStringLiteral("earlier.pdf")});
+        QCOMPARE(engine.errorText().endsWith(QLatin1String("). An earlier file of that name is kept.")), earlier);
+        if (!earlier)
+            QVERIFY2(engine.errorText().endsWith(QLatin1String("too large).")), qPrintable(engine.errorText()));
+        QCOMPARE(QFile::exists(pdf), earlier);
+        if (earlier)
+            QCOMPARE(m_installation->readFile(pdf), before);
+        QCOMPARE(QDir(QStringLiteral("tmp")).entryList({name + QLatin1Char('*')}, QDir::Files),
+                 earlier ? QStringList{QFileInfo(pdf).fileName()} : QStringList());
         QCOMPARE(closer.texts, QStringList{engine.errorText()});
     }
 
