@@ -12,6 +12,9 @@
 #       would, keeping its folder.
 #   pgcluster.sh restart STATE               start a killed server again on its port;
 #       a running one is first stopped cleanly, as an administrator's restart.
+#   pgcluster.sh hang STATE                  stop the server and every process of it
+#       with SIGSTOP: the kernel still takes connections, nothing answers.
+#   pgcluster.sh wake STATE                  let a hung server go on (SIGCONT).
 # The server runs without fsync, synchronous commits and full-page writes:
 # fast, and right for data thrown away after the tests only; a server that
 # is killed loses its last commits so. With ZANDREL_PGCLUSTER_DURABLE=1 at
@@ -61,13 +64,29 @@ restart_server() {
   start_server "$data" "$(cat "$1/port")" || { cat "$data/server.log" >&2; exit 1; }
 }
 
+# The server's processes: the postmaster first, then its children.
+server_pids() {
+  local pid
+  pid=$(head -n 1 "$(cat "$1/datadir")/cluster/postmaster.pid")
+  echo "$pid" $(pgrep -P "$pid" || true)
+}
+
+signal_server() {
+  local signal=$1 pids
+  pids=$(server_pids "$2")
+  # shellcheck disable=SC2086
+  kill "-$signal" $pids
+}
+
 stop() {
   local state=$1
   [ -f "$state/datadir" ] || return 0
   local data
   data=$(cat "$state/datadir")
   if [ -d "$data" ]; then
-    # The server is stopped before its folder goes; it must not outlive the tests.
+    # The server is stopped before its folder goes; it must not outlive the
+    # tests. A hung one is woken first, to hear it.
+    signal_server CONT "$state" 2>/dev/null || true
     as_owner "$(bindir)/pg_ctl" -D "$data/cluster" -m immediate -w stop >/dev/null 2>&1 || true
     rm -rf "$data"
   fi
@@ -127,5 +146,8 @@ case "${1:-}" in
   stop) shift; [ $# -eq 1 ] || { echo "usage: $0 stop STATE" >&2; exit 2; }; stop "$1" ;;
   kill) shift; [ $# -eq 1 ] || { echo "usage: $0 kill STATE" >&2; exit 2; }; kill_server "$1" ;;
   restart) shift; [ $# -eq 1 ] || { echo "usage: $0 restart STATE" >&2; exit 2; }; restart_server "$1" ;;
-  *) echo "usage: $0 start STATE MKDB SCRIPT... | stop STATE | kill STATE | restart STATE" >&2; exit 2 ;;
+  hang) shift; [ $# -eq 1 ] || { echo "usage: $0 hang STATE" >&2; exit 2; }; signal_server STOP "$1" ;;
+  wake) shift; [ $# -eq 1 ] || { echo "usage: $0 wake STATE" >&2; exit 2; }; signal_server CONT "$1" ;;
+  *) echo "usage: $0 start STATE MKDB SCRIPT... | stop STATE | kill STATE | restart STATE | hang STATE | wake STATE" >&2
+     exit 2 ;;
 esac

@@ -5,8 +5,9 @@
 set(costs
   comm/monitor/engine/tst_realtask 124
   comm/download/tst_devicesolidifydlg 115
+  pgsql/project/tst_projectsave 120
   comm/image/tst_configtransfer 96
-  pgsql/project/tst_projectsave 91
+  pgsql-restart/project/tst_projectsave 95
   doc/tst_reportsheets 78
   pgsql/project/tst_exchange 74
   pgsql/project/tst_drop 73
@@ -28,7 +29,6 @@ set(costs
   comm/monitor/window/tst_realtimewindow 33
   pgsql/project/tst_library_newmodel 32
   pgsql/db/tst_ieddevice 32
-  pgsql-restart/project/tst_projectsave 32
   comm/download/tst_downloaddialogs 28
   comm/download/tst_cpudownloadjob 27
   pgsql/db/tst_projectversion 24
@@ -43,6 +43,7 @@ set(costs
   model/tst_rackplacement 17
   db/tst_sqlhelpers 17
   app/tst_mainwindow 17
+  pgsql/db/tst_reachprobe 17
   project/tst_exchange 16
   project/tst_drop 16
   pgsql/project/tst_shareddatabase 16

@@ -118,6 +118,12 @@ QString waitLimitText(GDbWaitLimit limit)
 
 namespace {
 
+quint64 &failureCount()
+{
+    static quint64 count = 0;
+    return count;
+}
+
 void logFailure(const char *sourceFile, int line, const QString &statement, const QString &error,
                 const QString &errorCode)
 {
@@ -125,6 +131,7 @@ void logFailure(const char *sourceFile, int line, const QString &statement, cons
     writeLog(file + QLatin1String("  line: ") + QString::number(line) + QLatin1String("\r\n")
              + QLatin1String("query database : Exec sql failed!\r\n") + statement
              + QLatin1String("\r\n") + error);
+    ++failureCount();
     const GDbWaitLimit limit = limitOf(errorCode);
     failureLimit() = limit;
     if (limit != GDbWaitLimit::None) {
@@ -136,6 +143,11 @@ void logFailure(const char *sourceFile, int line, const QString &statement, cons
 }
 
 } // namespace
+
+quint64 sqlFailureCount()
+{
+    return failureCount();
+}
 
 void logSqlFailure(const char *sourceFile, int line, const QString &statement, const QString &error)
 {

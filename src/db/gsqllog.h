@@ -13,6 +13,10 @@ void logSqlFailure(const char *sourceFile, int line, const QString &statement, c
 
 #define LOG_SQL_FAILURE(query) logSqlFailure(__FILE__, __LINE__, (query))
 
+// The number of failed statements logged so far: work that compares it
+// before and after knows whether any of its statements failed.
+quint64 sqlFailureCount();
+
 // The database's text of the latest failure (of a statement, a transaction
 // or the connection), which a message that nothing was saved can name.
 void noteDatabaseFailure(const QString &text);

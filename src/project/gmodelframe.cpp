@@ -138,12 +138,9 @@ void GModelFrame::dealManuComboActive(int index)
     if (manuId != 0) {
         modelView->loadModels(manuId, 0);
     } else {
-        const int elementId = manuCombo->elementIds.value(index, 0);
-        const int elementManu = gGlobal && gGlobal->query
-                ? gGlobal->selectIntValue(QStringLiteral("CsElement"), QStringLiteral("ManuId"), QStringLiteral("Id"),
-                                          elementId)
-                : 0;
-        modelView->loadModels(elementManu, elementId);
+        // The view reads the device type's manufacturer itself, so that a
+        // load given up on an unreachable database loads it again as well.
+        modelView->loadElementModels(manuCombo->elementIds.value(index, 0));
     }
     clearLibraryProperties();
 }

@@ -14,6 +14,8 @@
 #include "gprojectservices.h"
 #include "gproobject.h"
 #include "gproperty.h"
+#include "greachprobe.h"
+#include "gsqllog.h"
 #include "gfiledialog.h"
 
 #include <QApplication>
@@ -71,13 +73,13 @@ GModelView::GModelView(QWidget *parent)
     setAcceptDrops(true);
     initScrollBar();
     m_retry = new QTimer(this);
-    m_retry->setInterval(kRetryInterval);
+    m_retry->setSingleShot(true);
+    m_probe = new GReachProbe(this);
     connect(m_retry, &QTimer::timeout, this, [this] {
-        // A server that refuses answers at once; the connection time-out
-        // bounds a host that does not.
-        if (gGlobal && gGlobal->database && GGlobal::reviveConnection(gGlobal->database->driver()))
-            loadModels(m_manuId, m_elementId);
+        if (m_unreachable && gGlobal && gGlobal->database)
+            m_probe->start(*gGlobal->database);
     });
+    connect(m_probe, &GReachProbe::finished, this, &GModelView::retryAnswered);
 }
 
 QString GModelView::unreachableText()
@@ -121,14 +123,37 @@ void GModelView::clearItems()
 
 void GModelView::loadModels(int manuId, int elementId)
 {
+    load(manuId, elementId, false);
+}
+
+void GModelView::loadElementModels(int elementId)
+{
+    load(0, elementId, true);
+}
+
+bool GModelView::givenUp(quint64 failuresBefore) const
+{
+    return sqlFailureCount() != failuresBefore
+           && (!gGlobal->database->isOpen() || failureWaitLimit() == GDbWaitLimit::ServerSilent);
+}
+
+void GModelView::load(int manuId, int elementId, bool manuOfElement)
+{
     clearItems();
     m_manuId = manuId;
     m_elementId = elementId;
+    m_manuOfElement = manuOfElement;
     const bool wasUnreachable = m_unreachable;
     m_unreachable = false;
     m_retry->stop();
     if (!gGlobal || !gGlobal->database)
         return;
+    const quint64 failuresBefore = sqlFailureCount();
+    if (manuOfElement)
+        manuId = elementId != 0 && gGlobal->query
+                ? gGlobal->selectIntValue(QStringLiteral("CsElement"), QStringLiteral("ManuId"), QStringLiteral("Id"),
+                                          elementId)
+                : 0;
     QSqlQuery query(*gGlobal->database);
     QString statement = QStringLiteral(
             "select Id,DeviceId,Name,ManuId,ConfigParam1,ConfigChsParam1,ConfigParam2,ConfigChsParam2,"
@@ -138,25 +163,62 @@ void GModelView::loadModels(int manuId, int elementId)
     if (elementId != 0)
         statement += QLatin1String(" and DeviceId = ") + QString::number(elementId);
     statement += QLatin1String(" order by DeviceId ASC, Id ASC");
-    if (!GDB_EXEC(query, statement)) {
+    const bool listed = !givenUp(failuresBefore) && GDB_EXEC(query, statement);
+    QList<QPair<int, int>> rows;
+    while (listed && query.next())
+        rows.append({query.value(1).toInt(), query.value(0).toInt()});
+    QList<int> ids;
+    // Each tile reads its model: one that could not is not shown as if the
+    // list were whole.
+    for (const auto &row : rows) {
+        if (givenUp(failuresBefore))
+            break;
+        m_items.append(new GModelViewItem(row.first, row.second));
+        ids.append(row.second);
+    }
+    if (givenUp(failuresBefore)) {
         // An empty pane would read as a manufacturer without models.
-        m_unreachable = !gGlobal->database->isOpen();
-        if (m_unreachable)
-            m_retry->start();
-        if (m_unreachable || wasUnreachable)
+        clearItems();
+        modelIds.clear();
+        m_unreachable = true;
+        scheduleRetry(wasUnreachable);
+        arrangeItems();
+        return;
+    }
+    if (!listed) {
+        if (wasUnreachable)
             arrangeItems();
         return;
     }
-    modelIds.clear();
-    QList<QPair<int, int>> rows;
-    while (query.next())
-        rows.append({query.value(1).toInt(), query.value(0).toInt()});
-    for (const auto &row : rows) {
-        m_items.append(new GModelViewItem(row.first, row.second));
-        modelIds.append(row.second);
-    }
+    m_retryDelay = kRetryInterval;
+    modelIds = ids;
     m_current = nullptr;
     arrangeItems();
+}
+
+void GModelView::scheduleRetry(bool again)
+{
+    m_retryDelay = again ? qMin(2 * m_retryDelay, int(kRetryIntervalMax)) : int(kRetryInterval);
+    if (!m_probe->busy())
+        m_retry->start(m_retryDelay);
+}
+
+void GModelView::retryAnswered(bool answered)
+{
+    if (!m_unreachable || !gGlobal || !gGlobal->database)
+        return;
+    if (!answered) {
+        scheduleRetry(true);
+        return;
+    }
+    // The database answers again: the window's own connection is made
+    // again at once when it was let go (quickly, as the database answers),
+    // and the pane loads what it showed before.
+    if (!gGlobal->database->isOpen() && !GGlobal::reviveConnection(gGlobal->database->driver())) {
+        scheduleRetry(true);
+        return;
+    }
+    load(m_manuId, m_elementId, m_manuOfElement);
 }
 
 void GModelView::arrangeItems()

@@ -9,6 +9,7 @@
 
 class GModelFrame;
 class GProObject;
+class GReachProbe;
 class QMenu;
 class QScrollBar;
 class QTimer;
@@ -41,6 +42,9 @@ public:
     // Replaces the tiles by the models of the manufacturer, of that device
     // type only when elementId is not 0, in ascending device-type order.
     void loadModels(int manuId, int elementId = 0);
+    // The same for the device type, of the manufacturer that the database
+    // gives it (0 when it gives none).
+    void loadElementModels(int elementId);
     // Lays the tiles out again, recomputes the scroll range and repaints.
     void arrangeItems();
     // Makes the tile current and shows its properties.
@@ -76,13 +80,19 @@ public:
     }
 
     const QList<GModelViewItem *> &items() const { return m_items; }
-    // The last load found the database out of reach: the pane says so and
-    // loads the same models again once the connection can be made again.
+    // The last load was given up because the database could not be reached
+    // or did not answer (also midway: a part of the list is never shown as
+    // the whole): the pane says so and loads the same models again once the
+    // database answers. Whether it does is tried off the window's thread
+    // (GReachProbe), first after kRetryInterval, then after twice as long
+    // each time it stays silent, up to kRetryIntervalMax, so that the window
+    // goes on painting however long the database is away.
     bool databaseUnreachable() const { return m_unreachable; }
     // The pane's words while the database cannot be reached.
     static QString unreachableText();
-    // Milliseconds between two tries to reach the database again.
+    // Milliseconds before the tries to reach the database again.
     static constexpr int kRetryInterval = 2000;
+    static constexpr int kRetryIntervalMax = 10000;
     // The CsModel id of each tile of the last load, in load order.
     QList<int> modelIds;
 
@@ -129,6 +139,14 @@ private:
     void clearItems();
     void startDrag(GModelViewItem *item);
     void showImportResult(int result, int manuId, int modelId);
+    // manuOfElement: the manufacturer is the one the database gives the
+    // device type, read as part of the load.
+    void load(int manuId, int elementId, bool manuOfElement);
+    // True when a failed statement since failuresBefore found the database
+    // out of reach or silent.
+    bool givenUp(quint64 failuresBefore) const;
+    void scheduleRetry(bool again);
+    void retryAnswered(bool answered);
 
     double m_offset = 0.0;
     QScrollBar *m_scrollBar = nullptr;
@@ -141,5 +159,8 @@ private:
     bool m_unreachable = false;
     int m_manuId = 0;       // what the last load asked for, to load again
     int m_elementId = 0;
+    bool m_manuOfElement = false;
     QTimer *m_retry = nullptr;
+    int m_retryDelay = kRetryInterval;
+    GReachProbe *m_probe = nullptr;
 };

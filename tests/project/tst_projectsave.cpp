@@ -7,6 +7,8 @@
 #include "gdiagramservices.h"
 #include "gexchangefile.h"
 #include "filesizelimit.h"
+#include "gmanucombobox.h"
+#include "gmodelframe.h"
 #include "gmodelview.h"
 #include "gmodelviewitem.h"
 #include "gprogressdlg.h"
@@ -206,7 +208,11 @@ private slots:
     void serverRestartedWhileIdle();
     void workRightAfterARestart_data();
     void workRightAfterARestart();
+    void libraryPaneDuringOutage_data();
     void libraryPaneDuringOutage();
+    void libraryPaneSilentLoad_data();
+    void libraryPaneSilentLoad();
+    void libraryPaneWhileServerHangs();
     void lostCommitAnswer_data();
     void lostCommitAnswer();
     void silentServer_data();
@@ -584,17 +590,32 @@ void TestProjectSave::workRightAfterARestart()
     QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1String(" | "))));
 }
 
+void TestProjectSave::libraryPaneDuringOutage_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("a manufacturer") << QStringLiteral("Ostrale");
+    // The device type's manufacturer is read from the database too.
+    QTest::newRow("a device type") << QStringLiteral("RTU RKB8");
+}
+
 // While the server is down the library pane says that the database cannot
-// be reached; it fills again by itself once the server is back.
+// be reached; it fills again by itself once the server is back, whichever
+// entry of the combo box it shows.
 void TestProjectSave::libraryPaneDuringOutage()
 {
+    QFETCH(QString, entry);
     if (qEnvironmentVariable("ZANDREL_TEST_PGSQL_RESTART").isEmpty())
         QSKIP("needs a server of its own to stop (the test pgsql-restart/project/tst_projectsave)");
-    GModelView library;
-    library.resize(220, 400);
-    library.loadModels(1, 0);
-    const qsizetype tiles = library.items().size();
-    QVERIFY(tiles > 0);
+    GModelFrame frame(nullptr, "rtuframe");
+    frame.resize(260, 400);
+    const int index = frame.manuCombo->findText(entry, Qt::MatchExactly);
+    QVERIFY(index >= 0);
+    frame.manuCombo->setCurrentIndex(index);
+    frame.dealManuComboActive(index);
+    GModelView &library = *frame.modelView;
+    const QList<int> shown = library.modelIds;
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(library.items().size(), shown.size());
     QVERIFY(!library.databaseUnreachable());
 
     QVERIFY(cluster("kill"));
@@ -603,7 +624,7 @@ void TestProjectSave::libraryPaneDuringOutage()
         if (down)
             cluster("restart");
     });
-    library.loadModels(1, 0);
+    frame.dealManuComboActive(index);
     QVERIFY(library.items().isEmpty());
     QVERIFY(library.databaseUnreachable());
     // The pane stays so while the server is down.
@@ -612,8 +633,91 @@ void TestProjectSave::libraryPaneDuringOutage()
 
     down = !cluster("restart");
     QVERIFY(!down);
-    QTRY_VERIFY_WITH_TIMEOUT(!library.databaseUnreachable(), 3 * GModelView::kRetryInterval);
-    QCOMPARE(library.items().size(), tiles);
+    QTRY_VERIFY_WITH_TIMEOUT(!library.databaseUnreachable(),
+                             GModelView::kRetryIntervalMax + GDBManager::kConnectTimeout * 1000 + 2000);
+    QCOMPARE(library.modelIds, shown);
+    QCOMPARE(library.items().size(), shown.size());
+}
+
+void TestProjectSave::libraryPaneSilentLoad_data()
+{
+    QTest::addColumn<QByteArray>("silentAt");
+    QTest::newRow("the list") << QByteArray("from CsModel where ManuId");
+    // The tiles read their models one by one: the server stops answering
+    // after some of them.
+    QTest::newRow("a tile midway") << QByteArray("CsElement.id=5");
+}
+
+// A load that meets a server that stops answering is given up as on a
+// server that is down: the pane says so, shows no part of the list as if it
+// were whole, and loads again once the server answers.
+void TestProjectSave::libraryPaneSilentLoad()
+{
+    QFETCH(QByteArray, silentAt);
+    if (TestInstallation::serverConnectionFile().isEmpty())
+        QSKIP("a file database has no server to wait on");
+    DelayProxy proxy(QHostAddress(gGlobal->dbHost), quint16(gGlobal->dbPort), 0);
+    QVERIFY(proxy.isListening());
+    m_session.reset();
+    TestInstallation::reachServerThrough(proxy.port());
+    const auto straight = qScopeGuard([] { TestInstallation::reachServerThrough(0); });
+    init();
+    {
+        GModelView library;
+        library.resize(220, 400);
+        library.loadModels(1, 0);
+        const QList<int> whole = library.modelIds;
+        QVERIFY(whole.size() > 1);
+
+        proxy.silenceAt(silentAt);
+        library.loadModels(1, 0);
+        QVERIFY(library.databaseUnreachable());
+        QVERIFY(library.items().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!library.databaseUnreachable(),
+                                 GModelView::kRetryInterval + GDBManager::kConnectTimeout * 1000 + 2000);
+        QCOMPARE(library.modelIds, whole);
+        QCOMPARE(library.items().size(), whole.size());
+    }
+    m_session.reset();
+}
+
+// While the server hangs (every process of it stopped, its port still
+// taking connections) the pane tries again and again whether it answers,
+// never keeping the window from painting; it fills once the server goes on.
+void TestProjectSave::libraryPaneWhileServerHangs()
+{
+    if (qEnvironmentVariable("ZANDREL_TEST_PGSQL_RESTART").isEmpty())
+        QSKIP("needs a server of its own to stop (the test pgsql-restart/project/tst_projectsave)");
+    GModelView library;
+    library.resize(220, 400);
+    library.show();
+    library.loadModels(1, 0);
+    const QList<int> whole = library.modelIds;
+    QVERIFY(!whole.isEmpty());
+
+    QVERIFY(cluster("hang"));
+    bool hung = true;
+    const auto wake = qScopeGuard([&hung] {
+        if (hung)
+            cluster("wake");
+    });
+    library.loadModels(1, 0);
+    QVERIFY(library.databaseUnreachable());
+    QVERIFY(library.items().isEmpty());
+
+    // Long enough for several tries, each of them waiting out the
+    // connection time-out, with the pause between them growing.
+    constexpr int kHangMs = 24000;
+    GuiGap gap;
+    QTest::qWait(kHangMs);
+    QVERIFY2(gap.longestMs() < 500, qPrintable(QString::number(gap.longestMs())));
+    QVERIFY(library.databaseUnreachable());
+
+    hung = !cluster("wake");
+    QVERIFY(!hung);
+    QTRY_VERIFY_WITH_TIMEOUT(!library.databaseUnreachable(),
+                             GModelView::kRetryIntervalMax + GDBManager::kConnectTimeout * 1000 + 2000);
+    QCOMPARE(library.modelIds, whole);
 }
 
 void TestProjectSave::lostCommitAnswer_data()
