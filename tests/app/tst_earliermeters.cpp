@@ -13,8 +13,8 @@
 // by the meter dialog with its Current Input at 1 A beside a CT Secondary
 // Current of 5 A) and saved; it wrote the rows the build stored (meters.sql),
 // the project's exchange file (project.db) and the models' library files
-// (library-PM1.db, library-PM2.db, library-PM3.db). The commands to run it
-// open make_meters.cpp.
+// (library-PM1.db, library-PM2.db, library-PM3.db). make_meters.cpp opens
+// with the commands that run it.
 #include "../project/projectfixture.h"
 
 #include "ddm.h"
@@ -116,7 +116,10 @@ private:
     QList<QList<int>> imageWrites(GGraphView *view, int ieds);
     // A project of meters placed from the models, open in the window.
     GGraphView *placeMeters(const QList<int> &models);
-    QString log() const { return QString::fromUtf8(m_session->installation().readFile(QStringLiteral("log/Zandrel.log"))); }
+    QString log() const
+    {
+        return QString::fromUtf8(m_session->installation().readFile(QStringLiteral("log/Zandrel.log")));
+    }
 
     std::unique_ptr<ProjectSession> m_session;
     GMainWindow *m_window = nullptr;
@@ -317,8 +320,8 @@ void TestEarlierMeters::libraryFilesImported()
     for (const char *kind : {"PM1", "PM2", "PM3"}) {
         int manu = 0;
         int model = 0;
-        QCOMPARE(gGlobal->importLibrary(kData + QStringLiteral("library-%1.db").arg(QLatin1String(kind)), &manu, &model),
-                 0);
+        const QString file = kData + QStringLiteral("library-%1.db").arg(QLatin1String(kind));
+        QCOMPARE(gGlobal->importLibrary(file, &manu, &model), 0);
         CsIedModelRecord record{QLatin1String(kind)};
         QVERIFY(record.load(model, *gGlobal->query));
         checkSetupIsThePlan(record, record.Name);
