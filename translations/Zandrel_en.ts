@@ -1361,6 +1361,13 @@ Do you want to open project Now?<byte value="xd"/>
     </message>
 </context>
 <context>
+    <name>GDocumentation</name>
+    <message>
+        <source>The configuration of the power meter &quot;%1&quot; is left out: it keeps %2 configuration values, which fit no layout this program knows, so they cannot be listed under its settings. Open the meter&apos;s Configuration dialog, set its values, press Save and save the project.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GDownloadDialog</name>
     <message>
         <source>Advanced -</source>

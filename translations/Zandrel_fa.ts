@@ -1378,6 +1378,13 @@ Do you want to open project Now?<byte value="xd" />
     </message>
 </context>
 <context>
+    <name>GDocumentation</name>
+    <message>
+        <source>The configuration of the power meter "%1" is left out: it keeps %2 configuration values, which fit no layout this program knows, so they cannot be listed under its settings. Open the meter's Configuration dialog, set its values, press Save and save the project.</source>
+        <translation>پیکربندی کنتور «%1» آورده نشده است: این کنتور %2 مقدار پیکربندی دارد که با هیچ چینشی که این برنامه می‌شناسد جور نیست، پس نمی‌توان آن‌ها را زیر تنظیمات آن فهرست کرد. پنجرهٔ پیکربندی کنتور را باز کنید، مقدارهای آن را تعیین کنید، «ذخیره» را بزنید و پروژه را ذخیره کنید.</translation>
+    </message>
+</context>
+<context>
     <name>GDownloadDialog</name>
     <message>
         <source>Advanced -</source>

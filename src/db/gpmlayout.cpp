@@ -9,10 +9,13 @@
 #include "gtextdirection.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace {
 
@@ -26,6 +29,10 @@ struct Earlier
     int count;          // values in the earlier order
     QList<int> from;    // per row of today's order
     const char *added;  // the value of an added row
+    // A current input code the order kept of its own (0 for 1 A, 1 for 5 A)
+    // beside the CT secondary current sent to the meter (in amperes).
+    int codeRow = -1;
+    int sentRow = -1;
 };
 
 // The orders earlier builds stored, each known by its count of values. Their
@@ -44,11 +51,30 @@ const Earlier kEarlier[] = {
     // The second order, with a current input code of its own in row 0 that
     // only the program kept: the CT secondary current sent to the meter
     // (row 7) takes its place.
-    {"PM2", 16, {7, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15}, ""},
+    {"PM2", 16, {7, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15}, "", 0, 7},
     // The first order: CT primary and secondary, PT primary and secondary,
     // then the serial line, wiring and the rest as they were.
     {"PM3", 22, {5, 6, 7, 8, 1, 2, 3, 4, 9, 10, 11, 12, 13, 14, 15}, ""},
 };
+
+const Earlier *earlierOrder(const QString &kind, qsizetype count)
+{
+    for (const Earlier &earlier : kEarlier) {
+        if (kind == QLatin1String(earlier.kind) && count == earlier.count)
+            return &earlier;
+    }
+    return nullptr;
+}
+
+// The registers setup numbers write (five numbers a row, the register first).
+QList<int> writtenRegisters(const QString &numbers)
+{
+    const QStringList fields = GDb::splitParams(numbers);
+    QList<int> registers;
+    for (qsizetype k = 0; k + CsSetupRows::kNumbersPerRow <= fields.size(); k += CsSetupRows::kNumbersPerRow)
+        registers << fields.at(k).toInt();
+    return registers;
+}
 
 // The limits the meter's dialog builds its setup registers with.
 constexpr int kLine2Limit = 37;
@@ -83,12 +109,10 @@ QString GPmLayout::configuration(const QString &kind, const QString &values, con
     if (inTodaysRows(kind, mark, values))
         return values;
     const QStringList old = values.split(QLatin1Char('@'));
-    for (const Earlier &earlier : kEarlier) {
-        if (kind != QLatin1String(earlier.kind) || old.size() != earlier.count)
-            continue;
+    if (const Earlier *earlier = earlierOrder(kind, old.size())) {
         QStringList rows;
-        for (int from : earlier.from)
-            rows << (from >= 0 ? old.at(from) : QString::fromLatin1(earlier.added));
+        for (int from : earlier->from)
+            rows << (from >= 0 ? old.at(from) : QString::fromLatin1(earlier->added));
         return rows.join(QLatin1Char('@'));
     }
     if (known)
@@ -130,25 +154,97 @@ void GPmLayout::setupTexts(const QMap<int, QVector<int>> &plan, QString &names, 
 }
 
 GPmLayout::Conversion GPmLayout::convert(const QString &kind, const QString &mark, const QString &configuration,
-                                         const QString &display, const QString &setpoints)
+                                         const QString &display, const QString &setpoints, const QString &setupNames,
+                                         const QString &setupNumbers)
 {
+    if (!isMeter(kind) || configuration.isEmpty())
+        return {};
     Conversion c;
-    if (inTodaysRows(kind, mark, configuration))
-        return c;
-    bool known = false;
-    c.configuration = GPmLayout::configuration(kind, configuration, mark, &known);
-    if (!known) {
-        c.outcome = Conversion::Unknown;
-        return c;
+    c.configuration = configuration;
+    if (mark != current(kind)) {
+        bool known = false;
+        c.configuration = GPmLayout::configuration(kind, configuration, mark, &known);
+        if (!known) {
+            c.outcome = Conversion::Unknown;
+            return c;
+        }
+        c.valuesMoved = true;
+        const QStringList old = configuration.split(QLatin1Char('@'));
+        const Earlier *earlier = earlierOrder(kind, old.size());
+        if (earlier && earlier->codeRow >= 0) {
+            const QString code = old.at(earlier->codeRow).trimmed();
+            const QString coded = code == QLatin1String("0") ? QStringLiteral("1")
+                                  : code == QLatin1String("1") ? QStringLiteral("5")
+                                                               : code;
+            const QString sent = old.at(earlier->sentRow).trimmed();
+            if (coded != sent) {
+                c.droppedCurrent = coded + QStringLiteral(" A");
+                c.keptCurrent = sent + QStringLiteral(" A");
+            }
+        }
     }
     c.code = setupTexts(kind, c.configuration, display, setpoints, c.setupNames, c.setupNumbers);
     if (c.code != 0) {
+        // Values in today's rows that the map cannot take keep their setup
+        // registers, as the dialog's Save keeps them.
+        if (!c.valuesMoved)
+            return {};
         c.outcome = Conversion::NoMap;
         return c;
     }
+    c.setupRemade = c.setupNames != setupNames || c.setupNumbers != setupNumbers;
+    if (!c.valuesMoved && !c.setupRemade)
+        return {};
+    const QList<int> today = writtenRegisters(c.setupNumbers);
+    for (int reg : writtenRegisters(setupNumbers)) {
+        if (!today.contains(reg) && !c.noLongerWritten.contains(reg))
+            c.noLongerWritten << reg;
+    }
+    std::sort(c.noLongerWritten.begin(), c.noLongerWritten.end());
     c.mark = current(kind);
     c.outcome = Conversion::Converted;
     return c;
+}
+
+QString GPmLayout::changes(const Conversion &c, int points)
+{
+    QStringList parts;
+    if (c.valuesMoved)
+        parts << QStringLiteral("its configuration values moved to today's rows");
+    if (c.setupRemade) {
+        QString setup = QStringLiteral("its setup registers made again from its configuration values");
+        if (!c.noLongerWritten.isEmpty()) {
+            QStringList registers;
+            for (int reg : c.noLongerWritten)
+                registers << QString::number(reg);
+            setup += QStringLiteral(" (registers no longer written: %1)").arg(registers.join(QStringLiteral(", ")));
+        }
+        parts << setup;
+    }
+    if (points < 0)
+        parts << QStringLiteral("the scale factors of its points set again from its configuration values");
+    else if (points > 0)
+        parts << QStringLiteral("the scale factors of %1 of its points set again from its configuration values")
+                         .arg(points);
+    if (!c.keptCurrent.isEmpty())
+        parts << QStringLiteral("its Current Input (%1) and its CT Secondary Current (%2) disagreed: the CT "
+                                "Secondary Current the meter was sent, %2, is kept, and the scale factors of its "
+                                "current and power points changed with it")
+                         .arg(c.droppedCurrent, c.keptCurrent);
+    return parts.join(QStringLiteral("; "));
+}
+
+void GPmLayout::tellBrought(const Conversion &conversion, const QString &what, const QString &name, int id)
+{
+    static QSet<QString> logged;
+    const QString key = QStringLiteral("%1 %2").arg(what).arg(id);
+    if (logged.contains(key))
+        return;
+    logged.insert(key);
+    writeLog(QStringLiteral("The power meter %1 \"%2\" (id %3) was brought to today's layout when it was read: %4.")
+                     .arg(what, name)
+                     .arg(id)
+                     .arg(changes(conversion, -1)));
 }
 
 void GPmLayout::tellLeftAsIs(const Conversion &conversion, const QString &what, const QString &name, int id,
@@ -158,11 +254,18 @@ void GPmLayout::tellLeftAsIs(const Conversion &conversion, const QString &what, 
     const QString reason = conversion.outcome == Conversion::Unknown
             ? QStringLiteral("%1 configuration values fit no layout of the kind").arg(count)
             : QStringLiteral("its settings do not fit the register map (code %1)").arg(conversion.code);
-    writeLog(QStringLiteral("The power meter %1 \"%2\" (id %3) keeps the values of an earlier layout: %4. "
-                            "They are left as they are and not used.")
-                     .arg(what, name)
-                     .arg(id)
-                     .arg(reason));
+    // Told once a run, at start or at the first reading, whichever comes
+    // first.
+    static QSet<QString> logged;
+    const QString key = QStringLiteral("meter layout %1 %2").arg(what).arg(id);
+    if (!logged.contains(key)) {
+        logged.insert(key);
+        writeLog(QStringLiteral("The power meter %1 \"%2\" (id %3) keeps the values of an earlier layout: %4. "
+                                "They are left as they are and not used.")
+                         .arg(what, name)
+                         .arg(id)
+                         .arg(reason));
+    }
     const QString text = conversion.outcome == Conversion::Unknown
             ? tr("The power meter \"%1\" keeps %2 configuration values, which fit no layout this program "
                  "knows. They are left as they are and are not used: the meter is not configured or built "
@@ -173,7 +276,7 @@ void GPmLayout::tellLeftAsIs(const Conversion &conversion, const QString &what, 
                  "register map (code %2). They are left as they are and are not used.\n"
                  "Open the meter's Configuration dialog, set its values and press Save.")
                       .arg(isolated(name), isolated(conversion.code));
-    noticeInstallationProblem(QStringLiteral("meter layout %1 %2").arg(what).arg(id), text);
+    noticeInstallationProblem(key, text);
 }
 
 namespace {
@@ -184,23 +287,34 @@ struct StoredMeter
     const char *what;
     int id;
     int projectId;   // a device's; 0 for a model
+    QString projectName;
     QString name;
     QString kind;
     QString values[3];
     QString mark;
+    QString setupNames;
+    QString setupNumbers;
 };
 
+// The statement's columns: id, name, kind, the three setting texts, mark,
+// setup names and numbers, project id and name.
 bool readMeters(QSqlQuery &query, const QString &statement, const char *table, const char *what,
                 QList<StoredMeter> &meters)
 {
     if (!GDB_EXEC(query, statement))
         return false;
     while (query.next()) {
-        StoredMeter m{table, what, query.value(0).toInt(), query.value(7).toInt(), query.value(1).toString(),
-                      query.value(2).toString(),
+        StoredMeter m{table,
+                      what,
+                      query.value(0).toInt(),
+                      query.value(9).toInt(),
+                      query.value(10).toString(),
+                      query.value(1).toString(),
+                      query.value(2).toString().trimmed(),
                       {query.value(3).toString(), query.value(4).toString(), query.value(5).toString()},
-                      query.value(6).toString()};
-        m.kind = m.kind.trimmed();
+                      query.value(6).toString(),
+                      query.value(7).toString(),
+                      query.value(8).toString()};
         meters << m;
     }
     query.finish();
@@ -216,14 +330,18 @@ bool GPmLayout::convertDatabase(QSqlQuery &query, QString *reason)
     // A model's kind is its element's.
     if (!readMeters(query,
                     QStringLiteral("select CsModel.Id, CsModel.Name, CsElement.ConnectionType, CsModel.ConfigParam2, "
-                                   "CsModel.ConfigParam3, CsModel.ConfigParam5, CsModel.ConfigChsParam2, 0 "
+                                   "CsModel.ConfigParam3, CsModel.ConfigParam5, CsModel.ConfigChsParam2, "
+                                   "CsModel.ConfigParam4, CsModel.ConfigChsParam4, 0, '' "
                                    "from CsModel, CsElement where CsModel.DeviceId = CsElement.Id "
                                    "and CsElement.ConnectionType in %1")
                             .arg(meterKinds),
                     "CsModel", "library model", meters)
         || !readMeters(query,
-                       QStringLiteral("select Id, Name, ConnectionType, ConfigParam2, ConfigParam3, ConfigParam5, "
-                                      "ConfigChsParam2, ProjectId from CsDevice where ConnectionType in %1")
+                       QStringLiteral("select CsDevice.Id, CsDevice.Name, CsDevice.ConnectionType, "
+                                      "CsDevice.ConfigParam2, CsDevice.ConfigParam3, CsDevice.ConfigParam5, "
+                                      "CsDevice.ConfigChsParam2, CsDevice.ConfigParam4, CsDevice.ConfigChsParam4, "
+                                      "CsDevice.ProjectId, CsProject.Name from CsDevice left join CsProject "
+                                      "on CsProject.Id = CsDevice.ProjectId where CsDevice.ConnectionType in %1")
                                .arg(meterKinds),
                        "CsDevice", "project device", meters)) {
         if (reason)
@@ -233,7 +351,8 @@ bool GPmLayout::convertDatabase(QSqlQuery &query, QString *reason)
 
     QList<QPair<const StoredMeter *, Conversion>> converted;
     for (const StoredMeter &m : meters) {
-        const Conversion c = convert(m.kind, m.mark, m.values[0], m.values[1], m.values[2]);
+        const Conversion c =
+                convert(m.kind, m.mark, m.values[0], m.values[1], m.values[2], m.setupNames, m.setupNumbers);
         if (c.outcome == Conversion::Converted)
             converted.append({&m, c});
         else if (c.outcome != Conversion::Unchanged)
@@ -244,6 +363,7 @@ bool GPmLayout::convertDatabase(QSqlQuery &query, QString *reason)
 
     const QStringList updated{QStringLiteral("Id"), QStringLiteral("ConfigParam2"), QStringLiteral("ConfigParam4"),
                               QStringLiteral("ConfigChsParam4"), QStringLiteral("ConfigChsParam2")};
+    QStringList told;
     bool ok = GGlobal::beginTransaction(query);
     for (int i = 0; ok && i < converted.size(); ++i) {
         const StoredMeter &m = *converted.at(i).first;
@@ -254,7 +374,16 @@ bool GPmLayout::convertDatabase(QSqlQuery &query, QString *reason)
         const bool model = QLatin1String(m.table) == QLatin1String("CsModel");
         const QString owner = model ? QStringLiteral("ModelId = %1").arg(m.id)
                                     : QStringLiteral("ProjectId = %1 and DeviceId = %2").arg(m.projectId).arg(m.id);
-        ok = ok && GPmScale::Rule(m.kind, c.configuration, model).store(query, owner);
+        int points = 0;
+        ok = ok && GPmScale::Rule(m.kind, c.configuration, model).store(query, owner, &points);
+        const QString record = model ? QStringLiteral("library model \"%1\" (id %2)").arg(m.name).arg(m.id)
+                                     : QStringLiteral("project device \"%1\" (id %2) of the project \"%3\" (id %4)")
+                                               .arg(m.name)
+                                               .arg(m.id)
+                                               .arg(m.projectName)
+                                               .arg(m.projectId);
+        told << QStringLiteral("The power meter %1 was brought to today's layout: %2.")
+                        .arg(record, changes(c, points));
     }
     const QString failure = ok ? QString() : query.lastError().text();
     if (!GGlobal::endTransaction(query, ok) || !ok) {
@@ -262,6 +391,8 @@ bool GPmLayout::convertDatabase(QSqlQuery &query, QString *reason)
             *reason = failure.isEmpty() ? query.lastError().text() : failure;
         return false;
     }
+    for (const QString &line : std::as_const(told))
+        writeLog(line);
     writeLog(QStringLiteral("%1 power meters of an earlier layout were brought to today's layout.")
                      .arg(converted.size()));
     return true;

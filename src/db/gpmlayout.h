@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QVector>
@@ -23,6 +24,13 @@ class QSqlQuery;
 // (GPmScale), so that no factor of an earlier rule is kept. Values
 // whose count fits no known order are left as they are, unmarked, and told:
 // they are never read in today's rows.
+//
+// The mark alone does not tell a record whose setup registers are today's:
+// builds that moved the values to today's rows on reading marked them so and
+// wrote the record back with the setup registers they had read. The setup
+// registers are derived data: a meter in today's rows whose setup registers
+// differ from those its values give has them, and its scale factors, made
+// again the same way.
 namespace GPmLayout {
 
 // Whether the kind is a power meter's (PM1, PM2, PM3).
@@ -61,7 +69,7 @@ void setupTexts(const QMap<int, QVector<int>> &plan, QString &names, QString &nu
 struct Conversion
 {
     enum Outcome {
-        Unchanged,   // no meter, today's order already, or nothing stored
+        Unchanged,   // no meter, or today's order with the setup registers its values give
         Converted,   // the fields below hold the record's new texts
         Unknown,     // a count of values no order knows: left as it is
         NoMap,       // the register map could not be built: left as it is
@@ -72,9 +80,27 @@ struct Conversion
     QString setupNames;
     QString setupNumbers;
     QString mark;
+    // What a conversion made again: the values moved from an earlier order,
+    // and the setup registers when they differed from those of the values.
+    bool valuesMoved = false;
+    bool setupRemade = false;
+    // The registers the earlier setup registers wrote and today's do not
+    // (the meter's address, a stored clock), in register order.
+    QList<int> noLongerWritten;
+    // An earlier PM2 that kept a current input code of its own beside the CT
+    // secondary current it sent to the meter, when the two disagreed: the
+    // code's current, dropped, and the current sent, kept ("1 A", "5 A").
+    QString droppedCurrent;
+    QString keptCurrent;
 };
+// setupNames and setupNumbers are the record's stored setup registers.
 Conversion convert(const QString &kind, const QString &mark, const QString &configuration, const QString &display,
-                   const QString &setpoints);
+                   const QString &setpoints, const QString &setupNames, const QString &setupNumbers);
+
+// What a conversion made again, for the log: "values moved to today's rows;
+// setup registers made again ...". points is the number of points whose
+// scale factors changed, -1 when they are set again on loading.
+QString changes(const Conversion &conversion, int points);
 
 // Logs and tells (once a run for each record) that a meter's stored values
 // were left as they are. what names the record ("library model", "project
@@ -82,15 +108,21 @@ Conversion convert(const QString &kind, const QString &mark, const QString &conf
 void tellLeftAsIs(const Conversion &conversion, const QString &what, const QString &name, int id,
                   const QString &values);
 
+// Logs (once a run for each record) that a meter read was brought to today's
+// layout, and what was made again; what, name and id as for tellLeftAsIs.
+void tellBrought(const Conversion &conversion, const QString &what, const QString &name, int id);
+
 // Brings a model or device record to today's order (see above); a record of
-// another kind or in today's order is left as it is. what is as for
-// tellLeftAsIs.
+// another kind, or in today's order with the setup registers of its values,
+// is left as it is. what is as for tellLeftAsIs.
 template <class R>
 Conversion::Outcome upgrade(R &record, const QString &what)
 {
     const Conversion c = convert(record.ConnectionType, record.ConfigLayout, record.ConfigParam2,
-                                 record.ConfigParam3, record.ConfigParam5);
+                                 record.ConfigParam3, record.ConfigParam5, record.ConfigParam4,
+                                 record.ConfigChsParam4);
     if (c.outcome == Conversion::Converted) {
+        tellBrought(c, what, record.Name, record.Id);
         record.ConfigParam2 = c.configuration;
         record.ConfigParam4 = c.setupNames;
         record.ConfigChsParam4 = c.setupNumbers;
@@ -105,9 +137,11 @@ Conversion::Outcome upgrade(R &record, const QString &what)
 }
 
 // Brings every power-meter record of the database (the library's models and
-// the projects' devices) of an earlier order to today's, as one change:
-// values, setup registers, mark and the scale factors of its points. Records left as they are (see convert)
-// are told and do not stop the others. False, with reason set and nothing
+// the projects' devices) of an earlier order, or with setup registers other
+// than its values give, to today's, as one change: values, setup registers,
+// mark and the scale factors of its points. Each record brought is logged by
+// name with what was made again. Records left as they are (see convert) are
+// told and do not stop the others. False, with reason set and nothing
 // written, when a statement failed.
 bool convertDatabase(QSqlQuery &query, QString *reason);
 

@@ -175,27 +175,36 @@ void GPmScale::Rule::apply(const QList<CsPoint *> &ai, const QList<CsPoint *> &a
     }
 }
 
-bool GPmScale::Rule::store(QSqlQuery &query, const QString &owner) const
+bool GPmScale::Rule::store(QSqlQuery &query, const QString &owner, int *changed) const
 {
+    if (changed)
+        *changed = 0;
     if (!m_applies)
         return true;
     const QString suffix = m_model ? QStringLiteral("Model") : QString();
     const QString tables[2] = {QStringLiteral("CsPointAi") + suffix, QStringLiteral("CsPointAcc") + suffix};
     const QStringList columns{QStringLiteral("Id"), QStringLiteral("EngFactor"), QStringLiteral("EngOffset")};
     for (int i = 0; i < 2; ++i) {
-        if (!GDB_EXEC(query, QStringLiteral("select Id, ValueType from %1 where %2").arg(tables[i], owner)))
+        if (!GDB_EXEC(query, QStringLiteral("select Id, ValueType, EngFactor, EngOffset from %1 where %2")
+                                     .arg(tables[i], owner)))
             return false;
-        QList<QPair<int, QString>> factors;
+        QList<QPair<int, double>> factors;
         while (query.next()) {
-            const QString factor = factorText(i == 1, query.value(1).toInt());
-            if (!factor.isEmpty())
+            const QString text = factorText(i == 1, query.value(1).toInt());
+            if (text.isEmpty())
+                continue;
+            const double factor = text.toDouble();
+            // Points that hold their factor already are not written again.
+            if (!qFuzzyCompare(1.0 + query.value(2).toDouble(), 1.0 + factor) || query.value(3).toDouble() != 0.0)
                 factors.append({query.value(0).toInt(), factor});
         }
         query.finish();
         for (const auto &f : factors) {
-            if (!GDB_UPDATE_ROW(query, tables[i], columns, (QVariantList{f.first, f.second.toDouble(), 0.0})))
+            if (!GDB_UPDATE_ROW(query, tables[i], columns, (QVariantList{f.first, f.second, 0.0})))
                 return false;
         }
+        if (changed)
+            *changed += int(factors.size());
     }
     return true;
 }

@@ -76,8 +76,10 @@ public:
     // Sets the points' EngFactor and EngOffset.
     void apply(const QList<CsPoint *> &ai, const QList<CsPoint *> &acc) const;
     // Writes the factors of the stored points of a library model (owner the
-    // model's id) or project device ("ProjectId = p and DeviceId = d").
-    bool store(QSqlQuery &query, const QString &owner) const;
+    // model's id) or project device ("ProjectId = p and DeviceId = d");
+    // changed (when given) receives the number of points whose factor or
+    // offset changed.
+    bool store(QSqlQuery &query, const QString &owner, int *changed = nullptr) const;
 
 private:
     bool m_applies = false;

@@ -22,6 +22,7 @@
 #include "grtudevice.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -557,19 +558,30 @@ QString pictureCell(const QString &path)
 QString configurationPages(const CsIedDeviceRecord &record, int place)
 {
     const QString kind = record.ConnectionType;
+    const QString head = iedHead(QStringLiteral("IED# %1: Configuration Property List").arg(place),
+                                 {{"It.", 5}, {"Property", 30}, {"Value", 20}, {"Description", 45}});
+    QString group;
+    QString rows;
     // Values of a layout the program does not know (told when the meter was
-    // read) are not listed under today's rows.
-    if (!GPmLayout::inTodaysRows(kind, record.ConfigLayout, record.ConfigParam2))
-        return QString();
+    // read) are not listed under today's rows: the page says so in their place.
+    if (!GPmLayout::inTodaysRows(kind, record.ConfigLayout, record.ConfigParam2)) {
+        const QString note = QCoreApplication::translate(
+                "GDocumentation",
+                "The configuration of the power meter \"%1\" is left out: it keeps %2 configuration values, "
+                "which fit no layout this program knows, so they cannot be listed under its settings. Open the "
+                "meter's Configuration dialog, set its values, press Save and save the project.")
+                .arg(record.Name)
+                .arg(record.ConfigParam2.split(QLatin1Char('@')).size());
+        rows = QStringLiteral("<tr><td colspan=4 valign=middle><span style=font-size:10pt><br>") + escaped(note)
+               + QStringLiteral("<br></span></td></tr>");
+        closePage(group, head, rows);
+        return group;
+    }
     const QString section = kind == QLatin1String("PM1")   ? QStringLiteral("csPM1DeviceConfig")
                             : kind == QLatin1String("PM2") ? QStringLiteral("csPM2DeviceConfig")
                                                            : QStringLiteral("csPM3DeviceConfig");
     GDocProtocolTable table;
     table.loadDefine(configurationFile(), section, record.ConfigParam2);
-    const QString head = iedHead(QStringLiteral("IED# %1: Configuration Property List").arg(place),
-                                 {{"It.", 5}, {"Property", 30}, {"Value", 20}, {"Description", 45}});
-    QString group;
-    QString rows;
     const int n = table.numRows();
     for (int r = 0; r < n; ++r) {
         rows += settingRow(r + 1, table.cellValue(r, 0), table.text(r, 1), table.cellValue(r, 2));

@@ -1199,6 +1199,13 @@ void TestConfigDialogs::meterScalesFollowItsRatios()
     dialog.dealOnBtnSave();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(static_cast<CsPointAiModelRecord *>(tile.iedRecord->aiPoints.at(ia))->EngFactor, current.toDouble());
+    // What Save stores is what reading a meter makes of it: the setup
+    // registers of its values, nothing to make again.
+    const CsIedModelRecord &saved = *tile.iedRecord;
+    QCOMPARE(GPmLayout::convert(saved.ConnectionType, saved.ConfigLayout, saved.ConfigParam2, saved.ConfigParam3,
+                                saved.ConfigParam5, saved.ConfigParam4, saved.ConfigChsParam4)
+                     .outcome,
+             GPmLayout::Conversion::Unchanged);
 }
 
 // PM2 states its rated current once, in the row sent to the meter (row 0,

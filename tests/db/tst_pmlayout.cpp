@@ -270,10 +270,11 @@ void TestPmLayout::wholeDatabaseConvertedAtStart()
         QCOMPARE(deviceScales(100 + model), m_todayScales.value(model));
     }
     QCOMPARE(deviceTexts(200), (QStringList{"a@b@c", "", "8193@1@1@1@1", ""}));
-    const int converted = int(m_db->log().count("brought to today's layout"));
-    QCOMPARE(converted, 1);
+    QCOMPARE(int(m_db->log().count("6 power meters of an earlier layout were brought to today's layout.")), 1);
+    const int told = int(m_db->log().count("brought to today's layout"));
+    QCOMPARE(told, 7);   // each record by name, then their number
     QVERIFY(GPmLayout::convertDatabase(q(), &reason));
-    QCOMPARE(int(m_db->log().count("brought to today's layout")), converted);
+    QCOMPARE(int(m_db->log().count("brought to today's layout")), told);
     QVERIFY(m_told.isEmpty());
     QCOMPARE(m_db->failureEntries(), 0);
 }
@@ -333,7 +334,8 @@ void TestPmLayout::scalesFollowTheMetersSettings()
 
 // A meter whose values fit no layout is neither converted nor marked, at start
 // or when it is read: its row stays as it is, never read in today's rows, and
-// the log and a notice tell which meter and why. The others are converted.
+// the log and a notice tell which meter and why, once. The others are
+// converted.
 void TestPmLayout::unknownCountLeftAsIsAndTold()
 {
     QVERIFY(storeEarlierMeters());
@@ -352,6 +354,8 @@ void TestPmLayout::unknownCountLeftAsIsAndTold()
     CsIedDeviceRecord meter;
     QVERIFY(meter.load(132, q()));
     QCOMPARE((QStringList{meter.ConfigParam2, meter.ConfigParam4, meter.ConfigChsParam4, meter.ConfigLayout}), before);
+    // Read after the start, it is not logged a second time.
+    QCOMPARE(int(m_db->log().count("project device \"Feeder 9\" (id 132)")), 1);
     QVERIFY(!GPmLayout::inTodaysRows(meter.ConnectionType, meter.ConfigLayout, meter.ConfigParam2));
 }
 

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void settingTables();
     void collection();
     void iedPages();
+    void meterOfUnknownLayout();
     void settingsReadAlike_data();
     void settingsReadAlike();
     void protocolTable();
@@ -521,6 +522,25 @@ void TestDocumentation::iedPages()
     QVERIFY(meter.at(0).contains(QLatin1String("<span style=font-size:10pt;color:darkblue>Baud Rate</span>")));
     QVERIFY(pagesWith(pages, QStringLiteral("IED# 1: Configuration Property List")).isEmpty());
     QVERIFY(pages.indexOf(meter.at(0)) > pages.indexOf(pagesWith(pages, QStringLiteral("(COM2) Property List")).value(0)));
+}
+
+// A meter whose stored values fit no known layout keeps its configuration
+// page, which says that its settings are left out and why, and lists none.
+void TestDocumentation::meterOfUnknownLayout()
+{
+    CsIedDeviceRecord *record = m_view->rtu()->ieds.at(2)->getRecord();
+    record->Name = QStringLiteral("Feeder <9>");
+    record->ConfigParam2 = QStringLiteral("1@2@3");
+    record->ConfigLayout.clear();
+    const QStringList meter = pagesWith(pagesOf(build()), QStringLiteral("IED# 3: Configuration Property List"));
+    QCOMPARE(meter.size(), 1);
+    QVERIFY2(meter.at(0).contains(QLatin1String(
+                     "The configuration of the power meter &quot;Feeder &lt;9&gt;&quot; is left out: it keeps 3 "
+                     "configuration values, which fit no layout this program knows, so they cannot be listed under "
+                     "its settings. Open the meter's Configuration dialog, set its values, press Save and save the "
+                     "project.")),
+             qPrintable(meter.at(0)));
+    QVERIFY(!meter.at(0).contains(QLatin1String("Baud Rate")));
 }
 
 // The CPU card's protocol table and its property list show one setting
