@@ -1,5 +1,7 @@
 #include "gnamerule.h"
 
+#include "gtextdirection.h"
+
 #include <QCoreApplication>
 #include <QList>
 
@@ -33,8 +35,8 @@ QString GNameRule::refusal(const QString &name)
     return QCoreApplication::translate("GNameRule",
                                        "A name cannot hold control characters or line breaks; "
                                        "this one holds U+%1 at character %2.")
-            .arg(QString::number(codes.at(i), 16).toUpper().rightJustified(4, QLatin1Char('0')))
-            .arg(i + 1);
+            .arg(isolated(QString::number(codes.at(i), 16).toUpper().rightJustified(4, QLatin1Char('0'))),
+                 isolated(i + 1));
 }
 
 bool GNameRule::holdsRefused(const QString &name)
