@@ -315,8 +315,10 @@ void TestProjectManager::storedGroupNameKeepsWorking()
     query.bindValue(QStringLiteral(":id"), m_group);
     QVERIFY(query.exec());
     GProGroupListView list;
-    QCOMPARE(list.topLevelItem(1)->text(1), stored);
-    list.setCurrentItem(list.topLevelItem(1));
+    const QList<QTreeWidgetItem *> found = list.findItems(QString::number(m_group), Qt::MatchExactly, 0);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first()->text(1), stored);
+    list.setCurrentItem(found.first());
     ModalCloser closer;
     closer.dialogHandler = ModalCloser::answering(stored);
     list.dealRename();
