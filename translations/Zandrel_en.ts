@@ -592,10 +592,6 @@
         <source>A project needs a name; a blank name is not taken.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>A project name cannot hold control characters or line breaks; this one holds U+%1 at character %2.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>DDM</name>
@@ -2666,6 +2662,13 @@ Selected: </source>
     </message>
 </context>
 <context>
+    <name>GNameRule</name>
+    <message>
+        <source>A name cannot hold control characters or line breaks; this one holds U+%1 at character %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>GOpenProject</name>
     <message>
         <source>The project no longer exists.</source>
@@ -3221,6 +3224,10 @@ Change it on %5 in the project this file was exported from, save the project and
         <source>The connection to the database server was lost while the import was being committed; it is not known whether it was made.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The name stands in line %1 (%2, column %3).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GProjectView</name>
@@ -3331,6 +3338,29 @@ Change it on %5 in the project this file was exported from, save the project and
     </message>
     <message>
         <source>The project could not be renamed in the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GProperty</name>
+    <message>
+        <source>Project: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library model</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Library model: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device of the project</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Device of the project: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

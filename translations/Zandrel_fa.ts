@@ -592,10 +592,6 @@
         <source>A project needs a name; a blank name is not taken.</source>
         <translation>پروژه به نام نیاز دارد؛ نام خالی پذیرفته نمی‌شود.</translation>
     </message>
-    <message>
-        <source>A project name cannot hold control characters or line breaks; this one holds U+%1 at character %2.</source>
-        <translation>نام پروژه نمی‌تواند نویسهٔ کنترلی یا شکست خط داشته باشد؛ این نام در نویسهٔ %2 نویسهٔ U+%1 را دارد.</translation>
-    </message>
 </context>
 <context>
     <name>DDM</name>
@@ -2707,6 +2703,13 @@ Selected: </source>
     </message>
 </context>
 <context>
+    <name>GNameRule</name>
+    <message>
+        <source>A name cannot hold control characters or line breaks; this one holds U+%1 at character %2.</source>
+        <translation>نام نمی‌تواند نویسهٔ کنترلی یا شکست خط داشته باشد؛ این نام در نویسهٔ %2 نویسهٔ U+%1 را دارد.</translation>
+    </message>
+</context>
+<context>
     <name>GOpenProject</name>
     <message>
         <source>The project no longer exists.</source>
@@ -3292,6 +3295,10 @@ Change it on %5 in the project this file was exported from, save the project and
         <source>The connection to the database server was lost while the import was being committed; it is not known whether it was made.</source>
         <translation>ارتباط با سرور پایگاه داده هنگام ثبت نهایی ورود قطع شد؛ معلوم نیست که ورود انجام شده است یا نه.</translation>
     </message>
+    <message>
+        <source>The name stands in line %1 (%2, column %3).</source>
+        <translation>این نام در سطر %1 (%2، ستون %3) است.</translation>
+    </message>
 </context>
 <context>
     <name>GProjectView</name>
@@ -3405,6 +3412,29 @@ Change it on %5 in the project this file was exported from, save the project and
     <message>
         <source>The project could not be renamed in the database.</source>
         <translation>نام پروژه در پایگاه داده تغییر نکرد.</translation>
+    </message>
+</context>
+<context>
+    <name>GProperty</name>
+    <message>
+        <source>Project: %1</source>
+        <translation>پروژه: %1</translation>
+    </message>
+    <message>
+        <source>Library model</source>
+        <translation>مدل کتابخانه</translation>
+    </message>
+    <message>
+        <source>Library model: %1</source>
+        <translation>مدل کتابخانه: %1</translation>
+    </message>
+    <message>
+        <source>Device of the project</source>
+        <translation>دستگاه پروژه</translation>
+    </message>
+    <message>
+        <source>Device of the project: %1</source>
+        <translation>دستگاه پروژه: %1</translation>
     </message>
 </context>
 <context>

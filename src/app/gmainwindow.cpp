@@ -879,7 +879,7 @@ void GMainWindow::slotLanguageChanged(const QString &)
         gGlobal->projectName = GGlobal::tr("Empty Project");
     refreshStatusBar();
     setDockTitles();
-    m_propertyPanel->listView->languageChange();
+    m_propertyPanel->languageChange();
     if (GGraphView *view = activeView())
         formActivated(view);
     QApplication::restoreOverrideCursor();

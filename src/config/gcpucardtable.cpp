@@ -413,7 +413,7 @@ void GCpuCardTable::dealChangedVal()
             commitReference(row, col, text);
             return;
         }
-        if (checkInput(def, text, this))
+        if (acceptsName(def, text) && checkInput(def, text, this))
             setCellText(row, col, text);
         hideEditors();
         break;

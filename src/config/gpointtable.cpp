@@ -2,6 +2,7 @@
 
 #include "gcelleditorkeys.h"
 #include "gconfigmessage.h"
+#include "gnamerule.h"
 #include "glanguagemanager.h"
 #include "gpointaccess.h"
 #include "gproitem.h"
@@ -271,7 +272,21 @@ bool GPointTable::acceptsTyped(const GColumnDef &def, const QString &text)
                              GProItem::separatorRefusal(def.label));
         return false;
     }
+    if (!acceptsName(def, text))
+        return false;
     return checkInput(def, text, this);
+}
+
+bool GPointTable::acceptsName(const GColumnDef &def, const QString &text)
+{
+    // A stored name left as it stands keeps working.
+    if (!GNameRule::isNameKey(def.key) || text == m_lineEdit->restoreText())
+        return true;
+    const QString refusal = GNameRule::refusal(text);
+    if (refusal.isEmpty())
+        return true;
+    GConfigMessage::show(this, GConfigMessage::Information, QObject::tr("Tips"), refusal);
+    return false;
 }
 
 void GPointTable::rememberLoadedValues()

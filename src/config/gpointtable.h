@@ -133,6 +133,10 @@ protected:
     // The column's input check, after the refusal of "@" in joined fields;
     // tells the user when it refuses.
     bool acceptsTyped(const GColumnDef &def, const QString &text);
+    // A typed name of a name column (GNameRule) that the rule of every name
+    // refuses is told to the user; false then. The name the cell held when
+    // its editor opened is taken as it stands.
+    bool acceptsName(const GColumnDef &def, const QString &text);
     // Whether a save writes every cell of the row, changed or not.
     virtual bool writesWholeRow(int) const { return false; }
     // Takes the cells' values as the loaded table shows them; called by each

@@ -125,10 +125,18 @@ QString embeddedLeftToRight(const QString &text)
 
 QString isolated(const QString &text)
 {
-    if (QGuiApplication::layoutDirection() != Qt::RightToLeft || text.isEmpty()
-        || (text.startsWith(kFirstStrongIsolate) && text.endsWith(kPopDirectionalIsolate)))
+    if (text.isEmpty() || (text.startsWith(kFirstStrongIsolate) && text.endsWith(kPopDirectionalIsolate)))
+        return text;
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft && !holdsDirectionControl(text))
         return text;
     return kFirstStrongIsolate + text + kPopDirectionalIsolate;
+}
+
+bool holdsDirectionControl(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) {
+        return (c >= QChar(0x202A) && c <= QChar(0x202E)) || (c >= QChar(0x2066) && c <= QChar(0x2069));
+    });
 }
 
 QString withoutDirectionMarks(QString text)

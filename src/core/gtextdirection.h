@@ -25,15 +25,21 @@ QString embeddedLeftToRight(const QString &text);
 // direction of its own first letter, its signs stay at its ends ("/tmp" never
 // "tmp/", "<New RTU>" never ">New RTU<") and the sentence around it keeps its
 // order. Unchanged otherwise, and once: an isolated text is returned as it
-// is. For texts on screen only; what goes to a file, a log or the database
-// takes the value itself (withoutDirectionMarks for a message that is also
-// logged).
+// is. A text holding a direction control of its own (a name an earlier
+// build stored with one) is isolated in either direction, so that it turns
+// no text beside it around. For texts on screen only; what goes to a file, a
+// log or the database takes the value itself (withoutDirectionMarks for a
+// message that is also logged).
 QString isolated(const QString &text);
 template<typename Number, typename = std::enable_if_t<std::is_arithmetic_v<Number>>>
 QString isolated(Number number)
 {
     return isolated(QString::number(number));
 }
+
+// Whether the text holds an embedding, override or isolate (U+202A to
+// U+202E, U+2066 to U+2069).
+bool holdsDirectionControl(const QString &text);
 
 // The text without the embeddings, overrides and isolates that lay out
 // inserts on screen.

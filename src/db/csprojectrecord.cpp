@@ -7,6 +7,7 @@
 #include "csrecordtable.h"
 #include "gdbutil.h"
 #include "gglobal.h"
+#include "gnamerule.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -66,22 +67,7 @@ QString CsProjectRecord::nameRefusal(const QString &name)
 {
     if (name.trimmed().isEmpty())
         return QCoreApplication::translate("CsProjectRecord", "A project needs a name; a blank name is not taken.");
-    const QList<uint> codes = name.toUcs4();
-    for (int i = 0; i < codes.size(); ++i) {
-        const uint code = codes.at(i);
-        const QChar::Category category = QChar::category(char32_t(code));
-        // The embeddings, overrides and isolates turn the text around them,
-        // so a name holding one can show reversed, and so can its neighbours.
-        const bool directionControl = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
-        if (category == QChar::Other_Control || category == QChar::Separator_Line
-            || category == QChar::Separator_Paragraph || directionControl)
-            return QCoreApplication::translate("CsProjectRecord",
-                                               "A project name cannot hold control characters or line breaks; "
-                                               "this one holds U+%1 at character %2.")
-                    .arg(QString::number(codes.at(i), 16).toUpper().rightJustified(4, QLatin1Char('0')))
-                    .arg(i + 1);
-    }
-    return QString();
+    return GNameRule::refusal(name);
 }
 
 CsProjectRecord::CsProjectRecord()

@@ -27,12 +27,11 @@ struct CsProjectRecord
     CsProjectRecord(const CsProjectRecord &) = delete;
     CsProjectRecord &operator=(const CsProjectRecord &) = delete;
 
-    // Why a text cannot name a project: it is empty or blank, or it holds a
-    // control character or a line break (an escape sequence, a tab, a
-    // direction embedding, override or isolate), which no list, tile or file
-    // name shows as it is stored. Empty when it can. Names that are typed
-    // (the project dialogs, rename) and the import of an exchange file are
-    // held to it; a copy and an uploaded image keep what the database holds.
+    // Why a text cannot name a project: it is empty or blank, or the rule of
+    // every name refuses one of its characters (GNameRule). Empty when it
+    // can. Names that are typed (the project dialogs, rename) and the import
+    // of an exchange file are held to it; a copy and an uploaded image keep
+    // what the database holds.
     static QString nameRefusal(const QString &name);
 
     // Loads the row and then the pool of Id; false when a statement failed.

@@ -25,7 +25,7 @@ struct GDropRefusal
 namespace GDropRules {
 
 enum Outcome {
-    Placed,     // a device was made, placed and appended to the diagram
+    Placed,     // a device was made, placed and appended to the diagram (its last item)
     Refused,    // a rule failed; refusal says which
     Ignored,    // a model of no known kind (or without a record): nothing to do
 };

@@ -262,7 +262,8 @@ GDropRules::Outcome GDropRules::drop(GGraphView *view, const GModelSource &model
 
 // The dragged data is only the tile's picture: the model is the library's
 // current tile, which the press that started the drag made current. A model
-// of no known kind adds nothing and leaves the project unmodified.
+// of no known kind adds nothing and leaves the project unmodified. A placed
+// device becomes the window's current item in place of the tile.
 void GGraphView::dropComponent(QDropEvent *event)
 {
     QGuiApplication::restoreOverrideCursor();
@@ -276,9 +277,11 @@ void GGraphView::dropComponent(QDropEvent *event)
     switch (GDropRules::drop(this, *model, point, &refusal)) {
     case GDropRules::Placed:
         event->acceptProposedAction();
-        redraw();
         setModified(true);
         services->setSaveEnabled(true);
+        // The placed device is the selection: the panel shows it, so the
+        // next edit is the device's, not the library model's.
+        setCurrentItem(graph->items.last());
         break;
     case GDropRules::Refused:
         GMessageBox::about(this, refusal.caption, refusal.text);

@@ -4,6 +4,7 @@
 #include "gglobal.h"
 #include "glog.h"
 #include "gmessagebox.h"
+#include "gnamerule.h"
 #include "gvaluerule.h"
 #include "gtextdirection.h"
 
@@ -163,6 +164,17 @@ bool GProItem::checkValue(const QString &text) const
         return true;
     GMessageBox box(GMessageBox::Information, QObject::tr("Tips"),
                     message.isEmpty() ? QObject::tr("Input Format Error!") : message);
+    box.addButton(QObject::tr("Ok"), GMessageBox::AcceptRole);
+    box.exec();
+    return false;
+}
+
+bool GProItem::checkName(const QString &text) const
+{
+    const QString refusal = GNameRule::isNameKey(m_key) ? GNameRule::refusal(text) : QString();
+    if (refusal.isEmpty())
+        return true;
+    GMessageBox box(GMessageBox::Information, QObject::tr("Tips"), refusal);
     box.addButton(QObject::tr("Ok"), GMessageBox::AcceptRole);
     box.exec();
     return false;

@@ -7,6 +7,7 @@
 #include "gprolineedit.h"
 #include "gproobject.h"
 #include "gprospinbox.h"
+#include "gtextdirection.h"
 #include "qtcolorcombobox.h"
 
 #include <QApplication>
@@ -316,7 +317,9 @@ void GProItemEditorProvider::dealChangedVal()
     switch (m_item->editorKind()) {
     case GProItem::TextEditor: {
         auto *edit = static_cast<GProLineEdit *>(m_editor.data());
-        if (!m_item->checkValue(edit->text())) {
+        // A stored name left as it stands keeps working.
+        const bool typedName = edit->text() != edit->restoreText();
+        if ((typedName && !m_item->checkName(edit->text())) || !m_item->checkValue(edit->text())) {
             edit->setText(edit->restoreText());
             return;
         }
@@ -585,15 +588,16 @@ void GProListView::showProperties(GProObject *object)
         clear();
     }
     m_object = object;
-    if (!object)
-        return;
-    for (int i = 0; i < object->count(); ++i) {
-        GProItem *item = object->at(i);
-        if (!item->shown)
-            continue;
-        m_lastRow = new GProListViewItem(this, m_lastRow, item->label, item, object);
+    if (object) {
+        for (int i = 0; i < object->count(); ++i) {
+            GProItem *item = object->at(i);
+            if (!item->shown)
+                continue;
+            m_lastRow = new GProListViewItem(this, m_lastRow, item->label, item, object);
+        }
+        m_currentRow = row(0);
     }
-    m_currentRow = row(0);
+    Q_EMIT propertiesShown(object);
 }
 
 void GProListView::refreshValues()
@@ -659,16 +663,55 @@ void GProListView::resizeEvent(QResizeEvent *event)
 
 GProperty::GProperty(QWidget *parent, const char *name)
     : QFrame(parent)
+    , caption(new QLabel(this))
     , listView(new GProListView(this, "prolistview"))
 {
     setObjectName(QLatin1String(name ? name : "GProperty"));
     setMinimumSize(200, 150);
+    caption->setObjectName(QStringLiteral("propertycaption"));
+    // Names are shown as they are stored, never as markup; a long one does
+    // not widen the dock.
+    caption->setTextFormat(Qt::PlainText);
+    caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    caption->setMargin(3);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    connect(listView, &GProListView::propertiesShown, this, &GProperty::dealPropertiesShown);
+}
+
+QString GProperty::captionText(const GProObject *object)
+{
+    if (!object || !object->target())
+        return QString();
+    if (object->mode() == GProObject::DiagramMode)
+        return gGlobal ? tr("Project: %1").arg(isolated(gGlobal->projectName)) : QString();
+    auto *target = qobject_cast<GMeta *>(object->target());
+    const QString name = target ? target->getProperty(QStringLiteral("Name")).toString() : QString();
+    if (object->mode() == GProObject::LibraryMode)
+        return name.isEmpty() ? tr("Library model") : tr("Library model: %1").arg(isolated(name));
+    return name.isEmpty() ? tr("Device of the project") : tr("Device of the project: %1").arg(isolated(name));
+}
+
+void GProperty::languageChange()
+{
+    listView->languageChange();
+    refreshCaption();
+}
+
+void GProperty::refreshCaption()
+{
+    const QString text = captionText(m_object);
+    caption->setText(text);
+    caption->setToolTip(text);
 }
 
 void GProperty::resizeEvent(QResizeEvent *event)
 {
     QFrame::resizeEvent(event);
-    listView->setGeometry(0, 0, width(), height());
+    const int top = caption->sizeHint().height();
+    caption->setGeometry(0, 0, width(), top);
+    listView->setGeometry(0, top, width(), qMax(0, height() - top));
 }
 
 void GProperty::dealShowProperty(GProObject *object)
@@ -676,7 +719,19 @@ void GProperty::dealShowProperty(GProObject *object)
     listView->showProperties(object);
 }
 
+// Also when a caller empties the list itself.
+void GProperty::dealPropertiesShown(GProObject *object)
+{
+    if (object && object != m_object) {
+        connect(object, &GProObject::sigRefreshView, this, &GProperty::refreshCaption, Qt::UniqueConnection);
+        connect(object, &GProObject::sigRefreshValue, this, &GProperty::refreshCaption, Qt::UniqueConnection);
+    }
+    m_object = object;
+    refreshCaption();
+}
+
 void GProperty::dealRefreshValue()
 {
     listView->refreshValues();
+    refreshCaption();
 }

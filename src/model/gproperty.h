@@ -3,6 +3,7 @@
 #include "gproitem.h"
 
 #include <QFrame>
+#include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
@@ -128,6 +129,10 @@ public Q_SLOTS:
     void dealColumnWidthChanged(int section, int oldSize, int newSize);
     void dealselectionChanged(QTreeWidgetItem *item);
 
+Q_SIGNALS:
+    // The list shows the object's properties now (none: empty).
+    void propertiesShown(GProObject *object);
+
 protected:
     void scrollContentsBy(int dx, int dy) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -143,7 +148,9 @@ private:
     bool m_adjustingColumns = false;
 };
 
-// The property panel of the "Property Editor" dock.
+// The property panel of the "Property Editor" dock: a caption line that says
+// whose properties are shown (a model of the component library, a device of
+// the open project, or the project's diagram) over the property list.
 class GProperty : public QFrame
 {
     Q_OBJECT
@@ -151,12 +158,27 @@ class GProperty : public QFrame
 public:
     explicit GProperty(QWidget *parent = nullptr, const char *name = nullptr);
 
+    // The caption of a property object: what it is and its name; empty for
+    // none.
+    static QString captionText(const GProObject *object);
+    // Sets the list's and the caption's texts in the current language again.
+    void languageChange();
+
+    QLabel *caption;
     GProListView *listView;
 
 public Q_SLOTS:
     void dealShowProperty(GProObject *object);
     void dealRefreshValue();
+    // Shows the caption of the property object the panel shows (a name
+    // changed in the panel or a dialog shows there too).
+    void refreshCaption();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void dealPropertiesShown(GProObject *object);
+
+    QPointer<GProObject> m_object;
 };

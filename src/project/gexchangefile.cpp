@@ -8,6 +8,7 @@
 #include "csrackrecord.h"
 #include "gdbutil.h"
 #include "gglobal.h"
+#include "gnamerule.h"
 #include "growbatch.h"
 #include "gpmlayout.h"
 #include "gsettingranges.h"
@@ -78,6 +79,16 @@ const TableLayout &layout(Table table)
 using namespace GExchange;
 
 namespace {
+
+// The columns of a table that hold names.
+QStringList nameColumns(Table table)
+{
+    if (table == Device)
+        return {QStringLiteral("Name")};
+    if (table == Project)
+        return {};
+    return {QStringLiteral("ChannelName"), QStringLiteral("PointName")};
+}
 
 // Column positions shared by every table: the row's own id, and in device and
 // point rows the project id; in point rows the device id.
@@ -186,8 +197,10 @@ QStringList GProjectText::fields(const QString &row)
 GProjectText::Result GProjectText::read(const QString &text, QString *reason, const GSettingRanges *ranges)
 {
     const bool nameRule = holdNameToRule;
+    const bool blankRule = refuseBlankName;
     *this = GProjectText();
     holdNameToRule = nameRule;
+    refuseBlankName = blankRule;
     // The lines are taken one after another from the text itself: no list
     // of all lines, and only the rows themselves are kept.
     qsizetype position = 0;
@@ -272,6 +285,21 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
             }
             start = end + 1;
         }
+        // A file brings no device or point name that the user could not
+        // have typed: the rule of every name, with its words, and where.
+        if (holdNameToRule && table != Project) {
+            const QStringList values = splitFields(row.toString());
+            for (const QString &column : nameColumns(table)) {
+                const QString refusal = GNameRule::refusal(values.value(layout(table).columns.indexOf(column)));
+                if (!refusal.isEmpty()) {
+                    setReason(reason, refusal + QLatin1String("\r\n")
+                                      + tr("The name stands in line %1 (%2, column %3).")
+                                                .arg(isolated(lineIndex + 1), isolated(layout(table).table),
+                                                     isolated(column)));
+                    return false;
+                }
+            }
+        }
         if (table == Device && !placeWithinRack(splitFields(row.toString()))) {
             setReason(reason, tr("Line %1 (%2) keeps a slot or position that no rack has.")
                       .arg(isolated(lineIndex + 1), isolated(layout(table).table)));
@@ -303,9 +331,18 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
         return Malformed;
     const QStringList project = splitFields(line.toString());
     // The name is held to the rule of the project dialogs: a file brings no
-    // name that the user could not have typed there.
-    const QString nameRefused = holdNameToRule ? CsProjectRecord::nameRefusal(project.at(kProjectNameField))
-                                               : QString();
+    // name that the user could not have typed there, and no group name that
+    // the rule of every name refuses. A text that keeps what a database
+    // holds keeps its characters, but no project of this program has a
+    // blank name.
+    const QString name = project.at(kProjectNameField);
+    QString nameRefused;
+    if (holdNameToRule)
+        nameRefused = CsProjectRecord::nameRefusal(name);
+    else if (refuseBlankName && name.trimmed().isEmpty())
+        nameRefused = CsProjectRecord::nameRefusal(name);
+    if (nameRefused.isEmpty() && holdNameToRule)
+        nameRefused = GNameRule::refusal(groupName);
     if (!nameRefused.isEmpty()) {
         setReason(reason, nameRefused);
         return Malformed;
@@ -389,6 +426,7 @@ bool GExchange::buildProjectText(GGlobal &global, int projectId, QString &text, 
     // image build to hold them to.
     GProjectText check;
     check.holdNameToRule = false;
+    check.refuseBlankName = false;
     QString why;
     if (check.read(text, &why) != GProjectText::Ok || check.surplusLines != 0) {
         text.clear();
@@ -642,6 +680,10 @@ GroupResult GExchange::readGroupText(const QString &text, GroupText &group, QStr
     const QString header = parts.takeFirst();
     const QStringList fields = header.split(kFieldSeparator, Qt::SkipEmptyParts);
     group.name = fields.value(0);
+    if (const QString refusal = GNameRule::refusal(group.name); !refusal.isEmpty()) {
+        setReason(reason, refusal);
+        return GroupMalformed;
+    }
     int announced = -1;
     if (!readInt(header.split(kFieldSeparator).value(1).trimmed(), announced) || announced != parts.size()) {
         setReason(reason, GProjectText::tr("The group header announces %1 projects; the file holds %2.")

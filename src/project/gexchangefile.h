@@ -134,6 +134,10 @@ public:
     // import of a file must; the export reading its own text back, a copy and
     // an upload carry what the database holds and leave this off.
     bool holdNameToRule = true;
+    // An empty or blank project name is refused also where the name rule is
+    // left off (the upload of an image, a copy): no project of this program
+    // has one. Only the export reading its own text back leaves this off.
+    bool refuseBlankName = true;
 
     QString projectName;
     QString groupName;

@@ -4,6 +4,7 @@
 
 #include "gdbutil.h"
 #include "gglobal.h"
+#include "gnamerule.h"
 #include "gpmlayout.h"
 #include "growbatch.h"
 #include "gsettingranges.h"
@@ -190,12 +191,20 @@ Result GLibraryText::read(const QString &text, QString *reason)
     if (elementRow.at(1) != typeName)
         return refuse(Malformed, tr("The header names the device type \"%1\", its row \"%2\".")
                                          .arg(isolated(typeName), isolated(elementRow.at(1))));
+    // A file brings no name that the user could not have typed: the rule of
+    // every name, with its words.
+    for (const QString &name : {manuRow.at(1), elementRow.at(1)}) {
+        if (const QString refusal = GNameRule::refusal(name); !refusal.isEmpty())
+            return refuse(Malformed, refusal);
+    }
     bool typeIsNumber = false;
     elementRow.at(kElementDeviceTypeField).trimmed().toInt(&typeIsNumber, 10);
     if (!typeIsNumber)
         return refuse(Malformed, tr("The device-type row names no device type."));
     if (!rowAt(4, kModelRequiredColumns, modelRow))
         return refuse(Malformed, tr("The model row is missing or incomplete."));
+    if (const QString refusal = GNameRule::refusal(modelRow.at(2)); !refusal.isEmpty())
+        return refuse(Malformed, refusal);
     // The device type's category and kind say which configuration rows the
     // model's settings must keep to.
     // Values of a layout no build made are not read in today's rows: they
@@ -218,6 +227,12 @@ Result GLibraryText::read(const QString &text, QString *reason)
             QStringList row;
             if (!rowAt(index, fields, row))
                 return refuse(Malformed, tr("A point row of %1 is incomplete.").arg(isolated(pointLayout(PointTable(t)).table)));
+            for (const char *column : {"ChannelName", "PointName"}) {
+                const QString refusal =
+                        GNameRule::refusal(row.value(pointLayout(PointTable(t)).columns.indexOf(QLatin1String(column))));
+                if (!refusal.isEmpty())
+                    return refuse(Malformed, refusal);
+            }
             points[t] << row;
         }
     }

@@ -18,6 +18,7 @@
 #include "glog.h"
 #include "gmanuedit.h"
 #include "gmessagebox.h"
+#include "gnamerule.h"
 #include "gpowerdevices.h"
 #include "grtudevice.h"
 #include "grtutypeedit.h"
@@ -185,8 +186,10 @@ GRtuTypeItem::GRtuTypeItem(GManuItem *manu, QTreeWidgetItem *after, int id)
     , record(std::make_unique<CsElementRecord>())
     , manuItem(manu)
 {
-    if (id != 0 && sharedQuery())
+    if (id != 0 && sharedQuery()) {
         record->load(id, *sharedQuery());
+        storedName = record->Name;
+    }
     refreshFromRecord();
 }
 
@@ -548,6 +551,29 @@ bool GManuDlg::validateAll() const
     return true;
 }
 
+// A name typed for a manufacturer or an element that the rule of every name
+// refuses: why, for the first one. Stored names left as they stand keep
+// working.
+QString GManuDlg::refusedName() const
+{
+    for (GManuItem *manu : listView1->manufacturers()) {
+        if (!manu->deleted && manu->record->Name != manu->storedName) {
+            const QString refusal = GNameRule::refusal(manu->record->Name);
+            if (!refusal.isEmpty())
+                return refusal;
+        }
+        for (QTreeWidgetItem *child : childrenOf(manu)) {
+            auto *element = dynamic_cast<GRtuTypeItem *>(child);
+            if (!element || element->deleted || element->record->Name == element->storedName)
+                continue;
+            const QString refusal = GNameRule::refusal(element->record->Name);
+            if (!refusal.isEmpty())
+                return refusal;
+        }
+    }
+    return QString();
+}
+
 void GManuDlg::commitPage()
 {
     dealSelectChanged(currentItem);
@@ -658,6 +684,10 @@ bool GManuDlg::saveTree()
 bool GManuDlg::commitAndSave()
 {
     commitPage();
+    if (const QString refusal = refusedName(); !refusal.isEmpty()) {
+        GMessageBox::inform(this, tr("Warning"), refusal);
+        return false;
+    }
     if (!validateAll()) {
         GMessageBox::inform(this, tr("Warning"),
                  tr("There is an unnamed entry or the existence of the same name, or no choice of the protocol!"));

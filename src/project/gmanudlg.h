@@ -57,6 +57,8 @@ public:
     void refreshFromRecord();
 
     std::unique_ptr<CsElementRecord> record;
+    // The name the element had when the dialog read it (empty for a new one).
+    QString storedName;
     GManuItem *manuItem;
     bool deleted = false;
     bool isNew = false;
@@ -126,6 +128,7 @@ public:
 
     void loadTree();
     bool validateAll() const;
+    QString refusedName() const;
     // Writes the tree to the database as one change. False, with nothing
     // written and the user told, when the database refused it.
     bool saveTree();

@@ -6,6 +6,7 @@
 #include "gdbutil.h"
 #include "gglobal.h"
 #include "gmessagebox.h"
+#include "gnamerule.h"
 #include "gprojectservices.h"
 #include "gsqllog.h"
 
@@ -138,6 +139,12 @@ bool GProGroupListView::askGroupName(const QString &title, const QString &oldNam
         return false;
     if (typed.isEmpty()) {
         GMessageBox::inform(this, tr("Tips"), tr("Please enter a name for the project group."));
+        return false;
+    }
+    // A stored name left as it stands keeps working.
+    const QString refusal = typed == oldName.trimmed() ? QString() : GNameRule::refusal(typed);
+    if (!refusal.isEmpty()) {
+        GMessageBox::inform(this, tr("Tips"), refusal);
         return false;
     }
     if (oldName.toUpper() != typed.toUpper() && groupNameCount(typed) > 0) {

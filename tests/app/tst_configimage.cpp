@@ -63,6 +63,8 @@ private Q_SLOTS:
     void downloadUploadAndImport();
     void storedSettingOutOfRange();
     void storedNameUploadsAsItStands();
+    void blankNameUploadIsRefused_data();
+    void blankNameUploadIsRefused();
 
 private:
     std::unique_ptr<ProjectSession> m_session;
@@ -318,6 +320,56 @@ void TestConfigImage::storedNameUploadsAsItStands()
     query.bindValue(QStringLiteral(":n"), QLatin1String("UP: ") + stored);
     QVERIFY(query.exec() && query.next());
     QCOMPARE(query.value(0).toInt(), 1);
+}
+
+// An image whose checksum uses the installation's addend, holding a project
+// whose name is empty or blank, which no project of this program can hold:
+// the upload refuses it in words and imports nothing.
+void TestConfigImage::blankNameUploadIsRefused_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blank") << QStringLiteral("   ");
+}
+
+void TestConfigImage::blankNameUploadIsRefused()
+{
+    QFETCH(QString, stored);
+    const int group = Sample::createGroup(QStringLiteral("Blank ") + QLatin1String(QTest::currentDataTag()));
+    const int project = Sample::buildProject(group, QStringLiteral("Bay"), Sample::Layout());
+    QVERIFY(project != 0);
+    QSqlQuery update(*gGlobal->database);
+    QVERIFY(update.prepare(QStringLiteral("update CsProject set Name = :name where Id = :id")));
+    update.bindValue(QStringLiteral(":name"), stored);
+    update.bindValue(QStringLiteral(":id"), project);
+    QVERIFY(update.exec());
+
+    QVERIFY(m_window->openProject(project));
+    DdmSource source;
+    QString why;
+    QVERIFY2(gatherImageSource(m_window->activeView(), &source, &why), qPrintable(why));
+    DDM ddm(source);
+    QVERIFY2(ddm.build(), qPrintable(ddm.errorText()));
+    QByteArray image = ddm.image();
+    ConfigImage::stamp(image, QDateTime::currentDateTime(), quint8(GInstallSettings::imageChecksumAddend()));
+    QFile file(QStringLiteral("tmp/UploadedRtuImage.cfg"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(image), qint64(image.size()));
+    file.close();
+
+    const auto projects = [] {
+        QSqlQuery count(*gGlobal->database);
+        return count.exec(QStringLiteral("select count(*) from CsProject")) && count.next() ? count.value(0).toInt() : -1;
+    };
+    const int before = projects();
+    ModalCloser closer;
+    GDeviceSolidifyDlg dialog(m_window);
+    dialog.setParam(2);
+    QCOMPARE(dialog.importUploaded(file.fileName()), 0);
+    const QString pane = dialog.findChild<QTextEdit *>("textEdit_msg")->toPlainText();
+    QVERIFY2(pane.contains(QLatin1String("A project needs a name; a blank name is not taken.")), qPrintable(pane));
+    QVERIFY(closer.captions.isEmpty());
+    QCOMPARE(projects(), before);
 }
 
 QTEST_MAIN(TestConfigImage)

@@ -13,6 +13,7 @@
 #include "giocardsetdlg.h"
 #include "giocardtable.h"
 #include "gmodelviewitem.h"
+#include "gnamerule.h"
 #include "gprotocoldlg.h"
 #include "gpointaccess.h"
 #include "gprolineedit.h"
@@ -132,6 +133,8 @@ private Q_SLOTS:
     void rowActions();
     void joinedNamesRefuseAt_data();
     void joinedNamesRefuseAt();
+    void pointNamesRefuseDirectionControls_data();
+    void pointNamesRefuseDirectionControls();
     void protocolRanges_data();
     void protocolRanges();
     void setupRowChecks_data();
@@ -998,6 +1001,75 @@ void TestConfigDialogs::joinedNamesRefuseAt()
     QCOMPARE(t->cellText(0, 1), before);
     typeInto(t, 0, 1, QStringLiteral("Ratio CT"));
     QCOMPARE(t->cellText(0, 1), QStringLiteral("Ratio CT"));
+}
+
+// Point and channel names with a direction control are refused as they are
+// typed, with the words of every name's rule; a name stored so (by an earlier
+// build) is taken as it stands.
+void TestConfigDialogs::pointNamesRefuseDirectionControls_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("CPU card point name") << "cpu" << "PointName";
+    QTest::newRow("card channel name") << "card" << "ChannelName";
+    QTest::newRow("card model channel name") << "model" << "Name";
+    QTest::newRow("IED point name") << "ied" << "ChannelName";
+}
+
+void TestConfigDialogs::pointNamesRefuseDirectionControls()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, key);
+    GGraph graph;
+    std::unique_ptr<GMeta> owner;
+    std::unique_ptr<GModelViewItem> tile;
+    std::unique_ptr<GConfigSetDlg> window;
+    GPointTable *t = nullptr;
+    if (where == QLatin1String("cpu")) {
+        owner.reset(Make::cpu(&graph));
+        auto *d = new GCpuCardSetDlg(nullptr, "rtusetdlg", true);
+        d->setDevice(static_cast<GCpuDevice *>(owner.get()));
+        t = d->pointTable(0);
+        window.reset(d);
+    } else if (where == QLatin1String("ied")) {
+        owner.reset(Make::fullIed());
+        auto *d = new GIedDeviceSetDlg(nullptr, "IedDeviceSetDlg", true);
+        d->setDevice(static_cast<GIedDevice *>(owner.get()));
+        t = d->registerTable(0);
+        window.reset(d);
+    } else {
+        auto *d = new GIoCardSetDlg(nullptr, "IOCardSetDlg", true);
+        if (where == QLatin1String("card")) {
+            owner.reset(Make::card(QStringLiteral("DI8"), 0));
+            d->setDevice(static_cast<GCardDevice *>(owner.get()));
+        } else {
+            tile = std::make_unique<GModelViewItem>(21, 21);
+            d->setModel(tile.get());
+        }
+        t = d->channelTable();
+        window.reset(d);
+    }
+    const int col = columnOfKey(t, key);
+    QVERIFY(col >= 0);
+    GConfigMessage::takeRecorded();
+    const QString before = t->cellText(0, col);
+    const QString typed = QStringLiteral("Sub\u202Estation");
+    t->OnClick(0, col);
+    QVERIFY(!t->lineEditor()->isHidden());
+    t->lineEditor()->selectAll();
+    t->lineEditor()->insert(typed);
+    QTest::keyClick(t->lineEditor(), Qt::Key_Return);
+    QCOMPARE(GConfigMessage::takeRecorded(), QStringList{GNameRule::refusal(typed)});
+    QCOMPARE(t->cellText(0, col), before);
+
+    // Stored so, it is taken as it stands.
+    t->setCellText(0, col, typed);
+    t->hideEditors();
+    t->OnClick(0, col);
+    QCOMPARE(t->lineEditor()->text(), typed);
+    QTest::keyClick(t->lineEditor(), Qt::Key_Return);
+    QVERIFY(GConfigMessage::takeRecorded().isEmpty());
+    QCOMPARE(t->cellText(0, col), typed);
 }
 
 // A number is held to the range its row's message states, also where the

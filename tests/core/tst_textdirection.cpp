@@ -90,6 +90,30 @@ private Q_SLOTS:
         QCOMPARE(withoutDirectionMarks(sentence.arg(shown) + ::leftToRight(text)), sentence.arg(text) + text);
     }
 
+    // A name stored with a direction control shows set apart in either
+    // direction: the sentence after it is not turned around.
+    void isolatedDirectionControl_data()
+    {
+        QTest::addColumn<int>("direction");
+        QTest::newRow("left to right") << int(Qt::LeftToRight);
+        QTest::newRow("right to left") << int(Qt::RightToLeft);
+    }
+
+    void isolatedDirectionControl()
+    {
+        QFETCH(int, direction);
+        QGuiApplication::setLayoutDirection(Qt::LayoutDirection(direction));
+        const QString name = QStringLiteral("Sub\u202Estation");
+        const QString sentence = QStringLiteral("The group %1 holds 3 projects.");
+        const QString tail = QStringLiteral(" holds 3 projects");
+        QVERIFY(!readsInOrder(sentence.arg(name), tail, Qt::LayoutDirection(direction)));
+        const QString shown = ::isolated(name);
+        QCOMPARE(shown, QStringLiteral("\u2068%1\u2069").arg(name));
+        QVERIFY(readsInOrder(sentence.arg(shown), tail, Qt::LayoutDirection(direction)));
+        QCOMPARE(::isolated(QStringLiteral("Substation")), direction == Qt::LeftToRight
+                         ? QStringLiteral("Substation") : QStringLiteral("\u2068Substation\u2069"));
+    }
+
     void isolatedNumber()
     {
         QCOMPARE(::isolated(-12), QStringLiteral("-12"));

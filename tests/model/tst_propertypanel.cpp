@@ -3,6 +3,7 @@
 #include "modalcloser.h"
 #include "modelfixture.h"
 
+#include "gnamerule.h"
 #include "gnotice.h"
 #include "gprolineedit.h"
 #include "gproperty.h"
@@ -242,6 +243,62 @@ private Q_SLOTS:
         m_panel->listView->setCurrentItem(row(QStringLiteral("Name")));   // hides and leaves the editor
         QCOMPARE(m_rack->getRecord()->Description, QStringLiteral("Main"));
         QCOMPARE(m_session->services.modifiedCalls, 1);
+    }
+
+    // A device's name with a direction control, typed into the panel, is
+    // refused with the words of every name's rule; the name stays. A name
+    // stored so (by an earlier build) keeps working: confirmed as it stands,
+    // it is taken without a word.
+    void typedNameWithDirectionControlRefused_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::newRow("rack") << "rack";
+        QTest::newRow("IED") << "ied";
+        QTest::newRow("power meter") << "meter";
+        QTest::newRow("card") << "card";
+        QTest::newRow("modem") << "modem";
+    }
+
+    void typedNameWithDirectionControlRefused()
+    {
+        QFETCH(QString, device);
+        std::unique_ptr<GMeta> item;
+        if (device == QLatin1String("rack"))
+            item.reset(Make::rack(QStringLiteral("RKB8")));
+        else if (device == QLatin1String("ied"))
+            item.reset(Make::ied());
+        else if (device == QLatin1String("meter"))
+            item.reset(Make::meter());
+        else if (device == QLatin1String("card"))
+            item.reset(Make::card(QStringLiteral("DI8")));
+        else
+            item.reset(Make::modem(3));
+        show(item.get());
+        const QString before = item->getProperty(QStringLiteral("Name")).toString();
+        const QString typed = QStringLiteral("Sub\u202Estation");
+        auto *edit = select<GProLineEdit>(QStringLiteral("Name"));
+        QVERIFY(edit);
+        edit->setFocus();
+        edit->selectAll();
+        edit->insert(typed);
+        {
+            ModalCloser closer;
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(closer.texts, QStringList{GNameRule::refusal(typed)});
+            QVERIFY(closer.texts.first().contains(QLatin1String("holds U+202E at character 4")));
+        }
+        QCOMPARE(item->getProperty(QStringLiteral("Name")).toString(), before);
+        QCOMPARE(edit->text(), before);
+        QCOMPARE(m_session->services.modifiedCalls, 0);
+
+        QVERIFY(item->setProperty(QStringLiteral("Name"), typed));
+        show(item.get());
+        edit = select<GProLineEdit>(QStringLiteral("Name"));
+        edit->setFocus();
+        ModalCloser closer;
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(closer.texts.isEmpty());
+        QCOMPARE(item->getProperty(QStringLiteral("Name")).toString(), typed);
     }
 
     void rejectedTextIsRestored()

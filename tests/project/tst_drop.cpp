@@ -10,11 +10,14 @@
 #include "gieddevice.h"
 #include "gpowerdevices.h"
 #include "gprogressdlg.h"
+#include "gproperty.h"
+#include "gtextdirection.h"
 #include "grtudevice.h"
 #include "modalcloser.h"
 #include "tst_library_fixture.h"
 
 #include <QMimeData>
+#include <QSpinBox>
 #include <QtTest>
 
 #include <memory>
@@ -147,6 +150,8 @@ private Q_SLOTS:
     void unknownKindChangesNothing_data();
     void unknownKindChangesNothing();
     void noCurrentModelDoesNothing();
+    void editAfterDropChangesTheDevice_data();
+    void editAfterDropChangesTheDevice();
     void wholeProjectOnEverySubrack_data();
     void wholeProjectOnEverySubrack();
 
@@ -164,6 +169,15 @@ void TestDrop::init()
 void TestDrop::cleanup()
 {
     m_session.reset();
+}
+
+// The row of a key in the property panel.
+static GProListViewItem *panelRow(GProperty &panel, const QString &key)
+{
+    for (int i = 0; i < panel.listView->topLevelItemCount(); ++i)
+        if (panel.listView->row(i)->item()->key() == key)
+            return panel.listView->row(i);
+    return nullptr;
 }
 
 void TestDrop::rules_data()
@@ -441,6 +455,79 @@ void TestDrop::noCurrentModelDoesNothing()
     scene.view->dropComponent(&event);
     QVERIFY(scene.view->graph->items.isEmpty());
     QVERIFY(!scene.view->isModified());
+}
+
+// A newcomer drags a meter from the library, whose properties the panel
+// shows, and types the meter's address: the placed meter is the selection,
+// the panel says so, and the address is the meter's, not the model's, so the
+// next drop of the model still gets the model's address.
+void TestDrop::editAfterDropChangesTheDevice_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("modelCaption");
+    QTest::addColumn<QString>("deviceCaption");
+    QTest::newRow("English") << "English" << "Library model: Kolbrin PM1" << "Device of the project: Kolbrin PM1";
+    QTest::newRow("Persian") << "Persian" << QStringLiteral("مدل کتابخانه: Kolbrin PM1")
+                             << QStringLiteral("دستگاه پروژه: Kolbrin PM1");
+}
+
+void TestDrop::editAfterDropChangesTheDevice()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, modelCaption);
+    QFETCH(QString, deviceCaption);
+    m_session.reset();
+    m_session = std::make_unique<LibrarySession>(language);
+    QVERIFY(m_session->openNewProject() > 0);
+    Scene scene;
+    GProperty panel(nullptr, "property");
+    panel.resize(360, 600);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    QObject::connect(scene.view.get(), &GGraphView::sigShowProperty, &panel, &GProperty::dealShowProperty);
+    scene.dropEvent(QStringLiteral("RKB8"), QStringLiteral("far"));
+    scene.dropEvent(QStringLiteral("DNP3 CPU Card"), QStringLiteral("cpu"));
+
+    // The press on the tile that starts the drag shows the model.
+    GModelViewItem *model = scene.tile(QStringLiteral("Kolbrin PM1"));
+    GProObject *hub = gGlobal->propertyHub;
+    hub->clear();
+    model->setupProperties(hub);
+    panel.dealShowProperty(hub);
+    QCOMPARE(withoutDirectionMarks(panel.caption->text()), modelCaption);
+    const int modelAddress = model->getProperty(QStringLiteral("Address")).toInt();
+
+    scene.services.tile = model;
+    QMimeData data;
+    data.setImageData(QImage(8, 8, QImage::Format_RGB32));
+    QDropEvent event(target(scene.rack(), QStringLiteral("ied 3")), Qt::CopyAction, &data, Qt::LeftButton,
+                     Qt::ControlModifier);
+    scene.view->dropComponent(&event);
+    GMeta *meter = scene.view->graph->items.last();
+    QCOMPARE(meter->typeId(), int(GMeta::PowerMeterType));
+    QCOMPARE(scene.view->currentItem(), meter);
+    QCOMPARE(hub->target(), meter);
+    QCOMPARE(hub->mode(), int(GProObject::ItemMode));
+    QCOMPARE(withoutDirectionMarks(panel.caption->text()), deviceCaption);
+
+    // The first edit: the meter's address, typed into the panel.
+    GProListViewItem *address = panelRow(panel, QStringLiteral("Address"));
+    QVERIFY(address);
+    panel.listView->setCurrentItem(address);
+    auto *spin = qobject_cast<QSpinBox *>(address->provider()->editor());
+    QVERIFY(spin);
+    spin->setFocus();
+    spin->selectAll();
+    QTest::keyClicks(spin, QStringLiteral("17"));
+    QTest::keyClick(spin, Qt::Key_Return);
+    QCOMPARE(meter->getProperty(QStringLiteral("Address")).toInt(), 17);
+    QVERIFY(scene.view->isModified());
+    QCOMPARE(model->getProperty(QStringLiteral("Address")).toInt(), modelAddress);
+    QCOMPARE(scene.tile(QStringLiteral("Kolbrin PM1"))->getProperty(QStringLiteral("Address")).toInt(), modelAddress);
+
+    scene.dropEvent(QStringLiteral("Kolbrin PM1"), QStringLiteral("ied 4"));
+    QCOMPARE(scene.view->graph->items.last()->getProperty(QStringLiteral("Address")).toInt(), modelAddress);
+    QCOMPARE(hub->target(), scene.view->graph->items.last());
 }
 
 // Every subrack model of the shipped library filled with the library's

@@ -2,6 +2,7 @@
 // trip through file and exchange text, the name clash, and the refusal of
 // damaged files and failed writes without a trace in the database.
 #include "csieddevicerecord.h"
+#include "csprojectrecord.h"
 #include "gexchangefile.h"
 #include "gpmlayout.h"
 #include "gsettingranges.h"
@@ -9,6 +10,7 @@
 #include "projectfixture.h"
 #include "testsql.h"
 
+#include <QSqlError>
 #include <QtTest>
 
 #include <memory>
@@ -150,6 +152,8 @@ private slots:
     void exportFailures_data();
     void exportFailures();
     void storedNameExportsAsItStands();
+    void storedDirectionControlsDoNotImport_data();
+    void storedDirectionControlsDoNotImport();
     void earlierMetersComeInTodaysLayout();
     void lineBreaksInValues_data();
     void lineBreaksInValues();
@@ -267,6 +271,56 @@ void TestExchange::storedNameExportsAsItStands()
              QLatin1String("UP: ") + stored);
     QCOMPARE(gGlobal->selectIntValue(QStringLiteral("CsProject"), QStringLiteral("ProjectGroupId"),
                                      QStringLiteral("Id"), newId), m_group);
+}
+
+// A right-to-left override stored (by an earlier build) in a project's name,
+// in an IED's name, in a point's name or in a group's name: the project is
+// exported as the database holds it, and its file is refused as one holding
+// it in the project's name is, with the same words; nothing is written.
+void TestExchange::storedDirectionControlsDoNotImport_data()
+{
+    QTest::addColumn<QString>("update");   // the statement that stores the name; :id the project
+    QTest::addColumn<QString>("where");    // what the reason also names; empty: nothing more
+    QTest::newRow("project name") << "update CsProject set Name = :name where Id = :id" << QString();
+    QTest::newRow("IED name") << "update CsDevice set Name = :name where ProjectId = :id and Category = '1'"
+                              << "(CsDevice, column Name)";
+    QTest::newRow("power-meter name") << "update CsDevice set Name = :name where ProjectId = :id and Category = '6'"
+                                      << "(CsDevice, column Name)";
+    QTest::newRow("IED point name")
+            << "update CsPointAi set PointName = :name where ProjectId = :id and DeviceId <> 0"
+            << "(CsPointAi, column PointName)";
+    QTest::newRow("card channel name")
+            << "update CsPointDi set ChannelName = :name where ProjectId = :id and DeviceId = 0 and SeqId = 3"
+            << "(CsPointDi, column ChannelName)";
+    QTest::newRow("group name")
+            << "update CsProjectGroup set Name = :name where Id = (select ProjectGroupId from CsProject where Id = :id)"
+            << QString();
+}
+
+void TestExchange::storedDirectionControlsDoNotImport()
+{
+    QFETCH(QString, update);
+    QFETCH(QString, where);
+    const int id = Sample::buildProject(m_group, QStringLiteral("Bay"), Sample::Layout());
+    QVERIFY(id > 0);
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.prepare(update));
+    query.bindValue(QStringLiteral(":name"), QStringLiteral("Sub\u202Estation"));
+    query.bindValue(QStringLiteral(":id"), id);
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    QVERIFY(query.numRowsAffected() > 0);
+
+    QVERIFY2(gGlobal->exportProject(QStringLiteral("./tmp/out.db"), id) == 0, qPrintable(gGlobal->exchangeError));
+    QVERIFY(QString::fromUtf8(readFile(QStringLiteral("tmp/out.db"))).contains(QStringLiteral("Sub\u202Estation")));
+    const QList<int> before = allCounts();
+    int newId = -42;
+    QCOMPARE(gGlobal->importProject(QStringLiteral("./tmp/out.db"), &newId, m_otherGroup), 7);
+    QCOMPARE(newId, -42);
+    QCOMPARE(allCounts(), before);
+    const QString reason = gGlobal->exchangeError;
+    QVERIFY2(reason.startsWith(CsProjectRecord::nameRefusal(QStringLiteral("Sub\u202Estation"))), qPrintable(reason));
+    QVERIFY2(reason.contains(QLatin1String("holds U+202E at character 4")), qPrintable(reason));
+    QVERIFY2(reason.contains(where), qPrintable(reason));
 }
 
 // Kind line, eleven header fields, each row after CR LF, values joined by
@@ -814,6 +868,9 @@ void TestExchange::groupRefusals_data()
     const QString outOfRange = projectText(header(QStringLiteral("1,0,0,0,0,0")), {fields(17), device.join(QChar(0x07))});
     QTest::newRow("second project with a setting out of its range")
             << (head + QStringLiteral("2\x07") + separator + good + separator + outOfRange).toUtf8() << 8;
+    QTest::newRow("group name with a right-to-left override")
+            << (GExchange::kGroupKind + QStringLiteral("\r\nSub\u202Estation\x07" "1\x07") + separator + good).toUtf8()
+            << 6;
     QByteArray notUtf8 = (head + QStringLiteral("1\x07") + separator + good).toUtf8();
     notUtf8.append('\xC0');
     QTest::newRow("not UTF-8") << notUtf8 << 6;

@@ -297,6 +297,20 @@ void TestLibraryFile::refusedFileWritesNothing_data()
             << withLine(2, QString(goodText().split(kBreak).at(2)).replace(QStringLiteral("Tessaly"), QStringLiteral("Kolbrin")))
                        .toUtf8()
             << int(GLibraryFile::Malformed);
+    // Every name the file brings is held to the rule of every name.
+    const auto overridden = [](const QString &name) {
+        return goodText().replace(name, name.left(2) + QChar(0x202E) + name.mid(2)).toUtf8();
+    };
+    QTest::newRow("manufacturer name with a right-to-left override") << overridden(QStringLiteral("Tessaly"))
+                                                                     << int(GLibraryFile::Malformed);
+    QTest::newRow("device-type name with a right-to-left override") << overridden(QStringLiteral("TX-9"))
+                                                                    << int(GLibraryFile::Malformed);
+    QTest::newRow("model name with a right-to-left override") << overridden(QStringLiteral("TX-9 default"))
+                                                              << int(GLibraryFile::Malformed);
+    QTest::newRow("point name with a right-to-left override") << overridden(QStringLiteral("Phase A current"))
+                                                              << int(GLibraryFile::Malformed);
+    QTest::newRow("channel name with a right-to-left override") << overridden(QStringLiteral("TRIP"))
+                                                                << int(GLibraryFile::Malformed);
     QTest::newRow("no UTF-8") << goodText().toUtf8().replace("Relay", "Rel\xff\xfey") << int(GLibraryFile::Malformed);
     QTest::newRow("binary") << QByteArray("\x00\x07\r\n\x07\x07\xff", 7) << int(GLibraryFile::UnknownKind);
 }
@@ -316,6 +330,9 @@ void TestLibraryFile::refusedFileWritesNothing()
     QCOMPARE(Db::libraryCounts(), before);
     if (result == GLibraryFile::Malformed)
         QVERIFY(!gGlobal->exchangeError.isEmpty());   // the message says why
+    if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("override")))
+        QVERIFY2(gGlobal->exchangeError.contains(QLatin1String("holds U+202E at character 3")),
+                 qPrintable(gGlobal->exchangeError));
     QCOMPARE(manuId, -1);
     QCOMPARE(modelId, -1);
 }
@@ -384,6 +401,9 @@ void TestLibraryFile::failedRowRollsBackEverything()
     QCOMPARE(Db::libraryCounts(), before);
     if (result == GLibraryFile::Malformed)
         QVERIFY(!gGlobal->exchangeError.isEmpty());   // the message says why
+    if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("override")))
+        QVERIFY2(gGlobal->exchangeError.contains(QLatin1String("holds U+202E at character 3")),
+                 qPrintable(gGlobal->exchangeError));
 }
 
 // A power-meter model made in one database, with its settings, setpoints,

@@ -10,12 +10,14 @@
 #include "gmanucombobox.h"
 #include "gmodelframe.h"
 #include "gmodelview.h"
+#include "gnamerule.h"
 #include "gproperty.h"
 #include "modalcloser.h"
 #include "tst_library_fixture.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
@@ -78,6 +80,8 @@ private Q_SLOTS:
     void popupMenuEntries();
     void modelOfAMissingElement();
     void editWritesModelAtOnce();
+    void typedModelNameWithDirectionControlRefused_data();
+    void typedModelNameWithDirectionControlRefused();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
     void addButton_data();
@@ -410,6 +414,52 @@ void TestLibraryView::editWritesModelAtOnce()
     std::unique_ptr<GModelViewItem> again(tileOf(view->items().first()->modelId));
     QCOMPARE(again->getProperty(QStringLiteral("ScanTime2")).toInt(), 7);
     QVERIFY(!again->getProperty(QStringLiteral("StationName")).isValid());
+}
+
+// The panel says that it shows a library model; a model name with a
+// direction control typed there is refused with the words of every name's
+// rule, and the model's row keeps its name.
+void TestLibraryView::typedModelNameWithDirectionControlRefused_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("subrack") << "RTU RKB8";
+    QTest::newRow("IED") << "HR-300";
+    QTest::newRow("power meter") << "Kolbrin PM1";
+}
+
+void TestLibraryView::typedModelNameWithDirectionControlRefused()
+{
+    QFETCH(QString, entry);
+    GProperty panel(nullptr, "property");
+    panel.resize(300, 500);
+    panel.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&panel));
+    showEntry(entry);
+    GModelView *view = frame()->modelView;
+    connect(view, &GModelView::sigShowProperty, &panel, &GProperty::dealShowProperty);
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, tilePoint(view, 0));
+    const int id = view->items().first()->modelId;
+    const QString before = Db::value(QStringLiteral("select Name from CsModel where Id = %1").arg(id));
+    QCOMPARE(panel.caption->text(), QStringLiteral("Library model: ") + before);
+
+    GProListView *list = panel.listView;
+    GProListViewItem *name = nullptr;
+    for (int i = 0; i < list->topLevelItemCount() && !name; ++i)
+        if (list->row(i)->item()->key() == QLatin1String("Name"))
+            name = list->row(i);
+    QVERIFY(name);
+    list->setCurrentItem(name);
+    auto *edit = qobject_cast<QLineEdit *>(name->provider()->editor());
+    QVERIFY(edit);
+    edit->setFocus();
+    edit->selectAll();
+    const QString typed = QStringLiteral("AI\u202Etsew");
+    edit->insert(typed);
+    ModalCloser closer;
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(closer.texts, QStringList{GNameRule::refusal(typed)});
+    QCOMPARE(Db::value(QStringLiteral("select Name from CsModel where Id = %1").arg(id)), before);
+    QCOMPARE(view->items().first()->getProperty(QStringLiteral("Name")).toString(), before);
 }
 
 void TestLibraryView::deleteAsksFirst_data()

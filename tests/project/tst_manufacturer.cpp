@@ -7,6 +7,7 @@
 #include "gcarddevice.h"
 #include "gmanudlg.h"
 #include "gmanuedit.h"
+#include "gnamerule.h"
 #include "gpicturechooser.h"
 #include "grtudevice.h"
 #include "grtutypeedit.h"
@@ -105,6 +106,8 @@ private Q_SLOTS:
     void liveRenameAndExit();
     void saveValidation_data();
     void saveValidation();
+    void namesWithDirectionControls_data();
+    void namesWithDirectionControls();
     void saveWritesTheTree();
     void refusedSaveKeepsTheDialogOpen();
     void deleteWhileInUse_data();
@@ -347,6 +350,57 @@ void TestManufacturer::saveValidation()
         QVERIFY(closer.texts.isEmpty());
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
+}
+
+// A manufacturer's or a device type's name with a direction control, new or
+// renamed, is refused with the words of every name's rule and nothing is
+// written; a name stored so (by an earlier build) keeps working.
+void TestManufacturer::namesWithDirectionControls_data()
+{
+    QTest::addColumn<QString>("scenario");
+    QTest::newRow("new manufacturer") << "new maker";
+    QTest::newRow("renamed manufacturer") << "renamed maker";
+    QTest::newRow("new device type") << "new type";
+    QTest::newRow("renamed device type") << "renamed type";
+    QTest::newRow("stored manufacturer name") << "stored maker";
+}
+
+void TestManufacturer::namesWithDirectionControls()
+{
+    QFETCH(QString, scenario);
+    const QString name = QStringLiteral("Har\u202Ewick");
+    if (scenario == QLatin1String("stored maker")) {
+        QSqlQuery query(*gGlobal->database);
+        QVERIFY(query.prepare(QStringLiteral("update CsManu set Name = :name where Id = 3")));
+        query.bindValue(QStringLiteral(":name"), name);
+        QVERIFY(query.exec());
+    }
+    GManuDlg dialog;
+    auto *element = static_cast<GRtuTypeItem *>(manufacturer(dialog, QStringLiteral("Ambrose Controls"))->child(0));
+    const int elementId = element->record->Id;
+    const QString elementName = element->record->Name;
+    if (scenario == QLatin1String("new maker"))
+        addManufacturer(dialog, name);
+    else if (scenario == QLatin1String("renamed maker"))
+        rename(dialog, manufacturer(dialog, QStringLiteral("Harwick Protection")), name);
+    else if (scenario == QLatin1String("new type"))
+        addElement(dialog, manufacturer(dialog, QStringLiteral("Harwick Protection")), name);
+    else if (scenario == QLatin1String("renamed type"))
+        rename(dialog, element, name);
+    const QList<int> before = Db::libraryCounts();
+    ModalCloser closer;
+    dialog.dealBtnSave();
+    if (scenario == QLatin1String("stored maker")) {
+        QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1Char('\n'))));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(Db::value(QStringLiteral("select Name from CsManu where Id = 3")), name);
+        return;
+    }
+    QCOMPARE(closer.texts, QStringList{GNameRule::refusal(name)});
+    QVERIFY(dialog.result() != QDialog::Accepted);
+    QCOMPARE(Db::libraryCounts(), before);
+    QCOMPARE(Db::value(QStringLiteral("select Name from CsManu where Id = 3")), QStringLiteral("Harwick Protection"));
+    QCOMPARE(Db::value(QStringLiteral("select Name from CsElement where Id = %1").arg(elementId)), elementName);
 }
 
 // New, changed and deleted entries are written in one pass; a second save in

@@ -2,6 +2,7 @@
 // menus, cut, copy and paste, the tile and its property dialog, opening a
 // project, and the export and import buttons with their messages.
 #include "gexchangefile.h"
+#include "gnamerule.h"
 #include "gprogrouplistview.h"
 #include "gprojectframe.h"
 #include "gprojectpropertydlg.h"
@@ -128,6 +129,7 @@ private slots:
     void addGroup();
     void renameGroup_data();
     void renameGroup();
+    void storedGroupNameKeepsWorking();
     void deleteGroupWithItsProjects();
     void groupMenuAndSelection();
     void tilesLayoutAndMenus();
@@ -250,6 +252,14 @@ void TestProjectManager::addGroup_data()
     QTest::newRow("blanks only") << QStringLiteral("   ")
                                  << QStringList{QStringLiteral("South"), QStringLiteral("North")} << noName;
     QTest::newRow("empty") << QString() << QStringList{QStringLiteral("South"), QStringLiteral("North")} << noName;
+    // A direction control would show the name reversed ("Subssnoitat").
+    QTest::newRow("right-to-left override") << QStringLiteral("Sub\u202Estation")
+                                            << QStringList{QStringLiteral("South"), QStringLiteral("North")}
+                                            << QStringList{GNameRule::refusal(QStringLiteral("Sub\u202Estation"))};
+    QTest::newRow("escape sequence") << QStringLiteral("Bay\x1b[2J")
+                                     << QStringList{QStringLiteral("South"), QStringLiteral("North")}
+                                     << QStringList{QStringLiteral("A name cannot hold control characters or line "
+                                                                   "breaks; this one holds U+001B at character 4.")};
 }
 
 void TestProjectManager::addGroup()
@@ -275,6 +285,7 @@ void TestProjectManager::renameGroup_data()
     QTest::newRow("name of another group") << QStringLiteral("south") << QStringLiteral("North");
     QTest::newRow("blanks only") << QStringLiteral("  ") << QStringLiteral("North");
     QTest::newRow("empty") << QString() << QStringLiteral("North");
+    QTest::newRow("right-to-left override") << QStringLiteral("Sub\u202Estation") << QStringLiteral("North");
 }
 
 void TestProjectManager::renameGroup()
@@ -286,7 +297,32 @@ void TestProjectManager::renameGroup()
     ModalCloser closer;
     closer.dialogHandler = ModalCloser::answering(typed);
     list.dealRename();
+    if (stored != typed && typed.contains(QChar(0x202E)))
+        QCOMPARE(closer.texts, QStringList{GNameRule::refusal(typed)});
     QCOMPARE(list.topLevelItem(1)->text(1), stored);
+    QCOMPARE(gGlobal->selectValue(QStringLiteral("CsProjectGroup"), QStringLiteral("Name"), QStringLiteral("Id"),
+                                  m_group), stored);
+}
+
+// A group name stored with a direction control (by an earlier build) keeps
+// working: renaming the group without changing its name takes it as it is.
+void TestProjectManager::storedGroupNameKeepsWorking()
+{
+    const QString stored = QStringLiteral("Sub\u202Estation");
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.prepare(QStringLiteral("update CsProjectGroup set Name = :name where Id = :id")));
+    query.bindValue(QStringLiteral(":name"), stored);
+    query.bindValue(QStringLiteral(":id"), m_group);
+    QVERIFY(query.exec());
+    GProGroupListView list;
+    const QList<QTreeWidgetItem *> found = list.findItems(QString::number(m_group), Qt::MatchExactly, 0);
+    QCOMPARE(found.size(), 1);
+    QCOMPARE(found.first()->text(1), stored);
+    list.setCurrentItem(found.first());
+    ModalCloser closer;
+    closer.dialogHandler = ModalCloser::answering(stored);
+    list.dealRename();
+    QVERIFY(closer.texts.isEmpty());
     QCOMPARE(gGlobal->selectValue(QStringLiteral("CsProjectGroup"), QStringLiteral("Name"), QStringLiteral("Id"),
                                   m_group), stored);
 }
