@@ -6,7 +6,11 @@
 
 #include <QFileInfo>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
 
 GDBManager::~GDBManager()
 {
@@ -66,10 +70,25 @@ QString GDBManager::connectOptionsFor(const QString &qtDriver, bool statementLim
     QString options = QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;"
                                      "keepalives_count=%4;tcp_user_timeout=%5")
             .arg(kConnectTimeout).arg(idle).arg(interval).arg(count).arg(kAnswerTimeout * 1000);
+    // The same bounds on the server's side of the link, which a team's
+    // server may not set: its session of a program that went away (a link
+    // gone dead, a program ended or stopped in the middle of a change) ends
+    // within them and lets go of the rows it held. A session that waits in a
+    // change for the program's next statement waits on work that the
+    // program does without pause (no change waits on the user), so even the
+    // largest save through a slow link stays far below its limit.
+    QStringList settings = {
+        QStringLiteral("tcp_keepalives_idle=%1").arg(idle),
+        QStringLiteral("tcp_keepalives_interval=%1").arg(interval),
+        QStringLiteral("tcp_keepalives_count=%1").arg(count),
+        QStringLiteral("tcp_user_timeout=%1s").arg(kAnswerTimeout),
+        QStringLiteral("client_connection_check_interval=%1s").arg(qMax(1, kAnswerTimeout / 3)),
+        QStringLiteral("idle_in_transaction_session_timeout=%1s").arg(kIdleInChangeTimeout),
+    };
     if (statementLimits)
-        options += QStringLiteral(";options='-c lock_timeout=%1s -c statement_timeout=%2s'")
-                .arg(kLockTimeout).arg(kStatementTimeout);
-    return options;
+        settings << QStringLiteral("lock_timeout=%1s").arg(kLockTimeout)
+                 << QStringLiteral("statement_timeout=%1s").arg(kStatementTimeout);
+    return options + QLatin1String(";options='-c ") + settings.join(QLatin1String(" -c ")) + QLatin1Char('\'');
 }
 
 QString GDBManager::withoutSecret(QString text, const QString &secret)
@@ -138,6 +157,7 @@ bool GDBManager::connect()
         return false;
     }
     GServerWatch::watch(*db, kAnswerTimeout * 1000);
+    noteSession();
     return true;
 }
 
@@ -146,15 +166,113 @@ bool GDBManager::reconnect()
     if (!database)
         return false;
     GServerWatch::unwatch();
+    if (m_session.pid != 0)
+        m_givenUp.append(m_session);
+    m_session = ServerSession();
     database->close();
     if (database->open()) {
         GServerWatch::watch(*database, kAnswerTimeout * 1000);
         writeLog(QStringLiteral("GDBManager  line: %1\r\nThe connection to the database was lost and has been made again.")
                          .arg(__LINE__));
+        noteSession();
+        endGivenUpSessions();
         return true;
     }
     const QString error = withoutSecret(database->lastError().text(), database->password());
     writeLog(QStringLiteral("GDBManager  line: %1\r\nConnect to Database failed: Error=%2").arg(__LINE__).arg(error));
     noteDatabaseFailure(error);
     return false;
+}
+
+namespace {
+
+// The server's clock of a session's start, in whole microseconds: with the
+// process id it names one session for good.
+const char kSessionStart[] = "(extract(epoch from backend_start) * 1000000)::bigint";
+
+// The condition on pg_stat_activity that picks the sessions.
+QString sessionsCondition(const QList<GDBManager::ServerSession> &sessions)
+{
+    QStringList each;
+    for (const GDBManager::ServerSession &session : sessions)
+        each << QStringLiteral("(pid = %1 and %2 = %3)").arg(session.pid).arg(QLatin1String(kSessionStart))
+                        .arg(session.startUs);
+    return each.join(QLatin1String(" or "));
+}
+
+// The sessions of the list that the statement (which returns their process
+// ids) finds; the list itself when it fails (ran false).
+QList<GDBManager::ServerSession> sessionsFound(const QSqlDatabase &db, const QString &statement,
+                                               const QList<GDBManager::ServerSession> &sessions,
+                                               bool *ran = nullptr)
+{
+    QSqlQuery query(db);
+    const bool ok = query.exec(statement);
+    if (ran)
+        *ran = ok;
+    if (!ok) {
+        writeLog(QStringLiteral("GDBManager  line: %1\r\nquery database : Exec sql failed!\r\n%2\r\n%3")
+                         .arg(__LINE__).arg(statement, query.lastError().text()));
+        return sessions;
+    }
+    QList<GDBManager::ServerSession> found;
+    while (query.next()) {
+        for (const GDBManager::ServerSession &session : sessions) {
+            if (session.pid == query.value(0).toLongLong())
+                found << session;
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+void GDBManager::noteSession()
+{
+    m_session = ServerSession();
+    if (!database || !database->driver() || database->driver()->dbmsType() != QSqlDriver::PostgreSQL)
+        return;
+    QSqlQuery query(*database);
+    if (query.exec(QLatin1String("select pid, ") + QLatin1String(kSessionStart)
+                   + QLatin1String(" from pg_stat_activity where pid = pg_backend_pid()"))
+        && query.next())
+        m_session = {query.value(0).toLongLong(), query.value(1).toLongLong()};
+}
+
+void GDBManager::endGivenUpSessions()
+{
+    if (m_givenUp.isEmpty() || !database || !database->isOpen())
+        return;
+    // The server lets a session end another of the same user. A session
+    // still found afterwards has not ended yet (a stopped process ends once
+    // it runs again).
+    m_givenUp = sessionsFound(*database,
+                              QLatin1String("select pid, pg_terminate_backend(pid) from pg_stat_activity where ")
+                                      + sessionsCondition(m_givenUp),
+                              m_givenUp);
+    if (!m_givenUp.isEmpty())
+        writeLog(QStringLiteral("GDBManager  line: %1\r\nThe server was asked to end %2 session(s) of this "
+                                "program given up with their connection.")
+                         .arg(__LINE__).arg(m_givenUp.size()));
+}
+
+int GDBManager::givenUpSessionsLeft(const QString &table)
+{
+    if (m_givenUp.isEmpty() || !database || !database->isOpen())
+        return 0;
+    bool ran = false;
+    m_givenUp = sessionsFound(*database,
+                              QLatin1String("select pid from pg_stat_activity where ") + sessionsCondition(m_givenUp),
+                              m_givenUp, &ran);
+    if (!ran || m_givenUp.isEmpty())
+        return 0;
+    // A session that changed or locked rows of the table holds a lock on it.
+    QSqlQuery query(*database);
+    QStringList pids;
+    for (const ServerSession &session : std::as_const(m_givenUp))
+        pids << QString::number(session.pid);
+    query.prepare(QLatin1String("select count(distinct pid) from pg_locks where relation = to_regclass(:table) "
+                                "and pid in (") + pids.join(QLatin1Char(',')) + QLatin1Char(')'));
+    query.bindValue(QStringLiteral(":table"), table.toLower());
+    return query.exec() && query.next() ? query.value(0).toInt() : 0;
 }
