@@ -4,6 +4,7 @@
 #include "gserverwatch.h"
 #include "gsqllog.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -11,6 +12,13 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+
+#include <cerrno>
+
+#include <netdb.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 GDBManager::~GDBManager()
 {
@@ -170,6 +178,18 @@ bool GDBManager::reconnect()
         m_givenUp.append(m_session);
     m_session = ServerSession();
     database->close();
+    // Right after the watch gave the connection up the window has waited
+    // the answer time-out already; a server that does not take a new
+    // connection at once is left until the next statement.
+    const qint64 sinceGiveUp = GServerWatch::sinceGiveUpMs();
+    if (sinceGiveUp >= 0 && sinceGiveUp < kAnswerTimeout * 1000 && !database->hostName().isEmpty()
+        && database->driverName() == QLatin1String("QPSQL")
+        && !serverAnswers(database->hostName(), database->port(), kProbeTimeoutMs)) {
+        writeLog(QStringLiteral("GDBManager  line: %1\r\nThe database server takes no new connection; it is "
+                                "not made again now.").arg(__LINE__));
+        noteDatabaseFailure(waitLimitText(GDbWaitLimit::ServerSilent));
+        return false;
+    }
     if (database->open()) {
         GServerWatch::watch(*database, kAnswerTimeout * 1000);
         writeLog(QStringLiteral("GDBManager  line: %1\r\nThe connection to the database was lost and has been made again.")
@@ -226,6 +246,44 @@ QList<GDBManager::ServerSession> sessionsFound(const QSqlDatabase &db, const QSt
 }
 
 } // namespace
+
+bool GDBManager::serverAnswers(const QString &host, int port, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo *found = nullptr;
+    const QByteArray name = host.toUtf8();
+    const QByteArray service = QByteArray::number(port > 0 ? port : 5432);
+    if (getaddrinfo(name.constData(), service.constData(), &hints, &found) != 0)
+        return false;
+    // The SSLRequest of PostgreSQL's protocol: length 8, code 80877103.
+    static const unsigned char kRequest[8] = {0, 0, 0, 8, 0x04, 0xd2, 0x16, 0x2f};
+    const auto left = [&clock, timeoutMs] { return int(qMax<qint64>(0, timeoutMs - clock.elapsed())); };
+    bool answered = false;
+    for (addrinfo *address = found; address && !answered && left() > 0; address = address->ai_next) {
+        const int fd = socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC,
+                              address->ai_protocol);
+        if (fd < 0)
+            continue;
+        pollfd wait{fd, POLLOUT, 0};
+        int error = 0;
+        socklen_t size = sizeof error;
+        if ((::connect(fd, address->ai_addr, address->ai_addrlen) == 0 || errno == EINPROGRESS)
+            && poll(&wait, 1, left()) == 1 && getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0
+            && error == 0 && send(fd, kRequest, sizeof kRequest, MSG_NOSIGNAL) == ssize_t(sizeof kRequest)) {
+            wait = {fd, POLLIN, 0};
+            char answer = 0;
+            answered = poll(&wait, 1, left()) == 1 && recv(fd, &answer, 1, 0) == 1
+                       && (answer == 'S' || answer == 'N');
+        }
+        ::close(fd);
+    }
+    freeaddrinfo(found);
+    return answered;
+}
 
 void GDBManager::noteSession()
 {

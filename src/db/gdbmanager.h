@@ -67,6 +67,17 @@ public:
     // program gone from a running statement every kAnswerTimeout / 3.
     // The README says why they never end a change of the program. Seconds.
     static constexpr int kIdleInChangeTimeout = 15;
+    // A connection given up on a silent server is made again in the same
+    // wait only when the server takes a new one at once (serverAnswers within
+    // kProbeTimeoutMs): a server whose every process hangs would otherwise
+    // add the connection time-out to the answer time-out. Milliseconds.
+    static constexpr int kProbeTimeoutMs = 1000;
+    // Whether a PostgreSQL server at host:port answers within timeoutMs: a
+    // new connection is asked whether it speaks SSL, which the server answers
+    // before any session begins, and is closed then. Blocks for at most
+    // timeoutMs (and the name's lookup); safe in any thread, so that a
+    // caller that must not block the window can run it in another.
+    static bool serverAnswers(const QString &host, int port, int timeoutMs);
     // The driver's connect options: the connection's time-out, the TCP
     // keep-alives and user time-out that find a server that went away, the
     // server's keep-alives and limits that end a session of a program that

@@ -369,12 +369,15 @@ void TestSharedDatabase::deadLinkMidSave()
 void TestSharedDatabase::saveDuringAHang_data()
 {
     QTest::addColumn<bool>("hungBefore");
+    QTest::addColumn<bool>("wholeServer");
     // The server's process of the connection stops while the program is
     // idle: the save's first statement finds it, the connection is given
     // up and made again, and the save goes through.
-    QTest::newRow("hung before the save") << true;
+    QTest::newRow("hung before the save") << true << false;
     // It stops in the middle of a save, with the project's row claimed.
-    QTest::newRow("hung after the claim") << false;
+    QTest::newRow("hung after the claim") << false << false;
+    // Every process of the server hangs: no connection can be made again.
+    QTest::newRow("whole server hung") << true << true;
 }
 
 // A server whose process of the program's connection hangs (stopped): the
@@ -384,15 +387,34 @@ void TestSharedDatabase::saveDuringAHang_data()
 void TestSharedDatabase::saveDuringAHang()
 {
     QFETCH(bool, hungBefore);
+    QFETCH(bool, wholeServer);
     if (!m_session->installation().database().onServer())
         QSKIP("needs the PostgreSQL server of the test run (ZANDREL_TEST_PGSQL); SQLite has no server to hang");
+    if (wholeServer && qEnvironmentVariable("ZANDREL_TEST_PGSQL_RESTART").isEmpty())
+        QSKIP("needs a server of its own to stop (the test pgsql-restart/project/tst_shareddatabase)");
     const qint64 pid = backendPid();
     QVERIFY(pid > 0);
-    const auto goOn = qScopeGuard([pid] { ::kill(pid_t(pid), SIGCONT); });
+    // The server's main process, which makes the processes of new sessions.
+    qint64 server = 0;
+    if (wholeServer) {
+        QFile state(QFileInfo(TestInstallation::serverConnectionFile()).absolutePath() + QStringLiteral("/datadir"));
+        QVERIFY(state.open(QIODevice::ReadOnly));
+        QFile lock(QString::fromUtf8(state.readAll().trimmed()) + QStringLiteral("/cluster/postmaster.pid"));
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        server = lock.readLine().trimmed().toLongLong();
+        QVERIFY(server > 0);
+    }
+    const auto goOn = qScopeGuard([pid, server] {
+        ::kill(pid_t(pid), SIGCONT);
+        if (server > 0)
+            ::kill(pid_t(server), SIGCONT);
+    });
     firstCard(m_view.get())->changed = true;
     m_view->setModified(true);
     if (hungBefore) {
         QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
+        if (server > 0)
+            QCOMPARE(::kill(pid_t(server), SIGSTOP), 0);
     } else {
         connect(m_view.get(), &GGraphView::sigCurPort, this, [pid](int counter) {
             if (counter == 2)
@@ -408,8 +430,22 @@ void TestSharedDatabase::saveDuringAHang()
     QVERIFY2(waited < 8000, qPrintable(QString::number(waited)));
     QVERIFY(!boxInChange);
     m_view->disconnect(this);
+    if (wholeServer) {
+        QCOMPARE(closer.texts.size(), 1);
+        QVERIFY2(closer.texts.first().contains(QStringLiteral("did not answer within %1 seconds")
+                                                       .arg(GDBManager::kAnswerTimeout))
+                         && closer.texts.first().contains(QLatin1String("nothing was saved")),
+                 qPrintable(closer.texts.first()));
+        QVERIFY(m_view->isModified());
+        // Once it runs again, the next save goes through.
+        QCOMPARE(::kill(pid_t(server), SIGCONT), 0);
+        QCOMPARE(::kill(pid_t(pid), SIGCONT), 0);
+        saveNewVersion(m_view.get());
+        QCOMPARE(closer.texts.size(), 1);
+    }
     if (hungBefore) {
-        QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1String(" | "))));
+        if (!wholeServer)
+            QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1String(" | "))));
         QVERIFY(!m_view->isModified());
         return;
     }
