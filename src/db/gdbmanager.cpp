@@ -174,8 +174,13 @@ bool GDBManager::reconnect()
     if (!database)
         return false;
     GServerWatch::unwatch();
+    // A few are kept: a session not found ended after as many new ones
+    // has long been ended by the server's own limits.
+    constexpr qsizetype kKeptSessions = 8;
     if (m_session.pid != 0)
         m_givenUp.append(m_session);
+    if (m_givenUp.size() > kKeptSessions)
+        m_givenUp.removeFirst();
     m_session = ServerSession();
     database->close();
     // Right after the watch gave the connection up the window has waited
