@@ -33,6 +33,12 @@ public:
 
     void silenceAt(const QByteArray &text) { m_silenceText = text; }
 
+    void blackHoleAt(const QByteArray &text, bool passOn)
+    {
+        m_blackHoleText = text;
+        m_blackHolePassOn = passOn;
+    }
+
     void refuseLinks(bool refuse) { m_refuse = refuse; }
 
     // In the proxy's thread: listens on the loopback; the port, 0 on failure.
@@ -74,6 +80,7 @@ private:
         bool cutOnAnswer = false;   // the server's next answer cuts the link
         bool cut = false;           // being dropped: nothing more passes
         bool silent = false;        // the server's answers are held back
+        bool dead = false;          // nothing passes either way; both ends stay up
         quint64 serial = 0;
     };
 
@@ -104,8 +111,8 @@ private:
             QObject::connect(server, &QTcpSocket::readyRead, this, [this, l] { take(*l, l->toClient); });
             QObject::connect(client, &QTcpSocket::bytesWritten, this, [this] { release(); });
             QObject::connect(server, &QTcpSocket::bytesWritten, this, [this] { release(); });
-            QObject::connect(client, &QTcpSocket::disconnected, this, [this, l] { drop(l); });
-            QObject::connect(server, &QTcpSocket::disconnected, this, [this, l] { drop(l); });
+            QObject::connect(client, &QTcpSocket::disconnected, this, [this, l] { ended(l); });
+            QObject::connect(server, &QTcpSocket::disconnected, this, [this, l] { ended(l); });
             server->connectToHost(m_target, m_targetPort);
         }
     }
@@ -117,7 +124,7 @@ private:
             const QByteArray bytes = side.from->read(kMaxPending - side.heldBytes);
             if (bytes.isEmpty())
                 break;
-            if (link.cut || (!side.fromClient && link.silent))
+            if (link.cut || link.dead || (!side.fromClient && link.silent))
                 continue;
             if (!side.fromClient && link.cutOnAnswer) {
                 cut(link);
@@ -126,6 +133,18 @@ private:
             if (side.fromClient && !m_silenceText.isEmpty() && bytes.contains(m_silenceText)) {
                 m_silenceText.clear();
                 link.silent = true;
+            }
+            if (side.fromClient && !m_blackHoleText.isEmpty() && bytes.contains(m_blackHoleText)) {
+                m_blackHoleText.clear();
+                link.dead = true;
+                // What is held for the link is lost with it, except the
+                // piece passed on.
+                link.toServer.held.clear();
+                link.toClient.held.clear();
+                link.toServer.heldBytes = 0;
+                link.toClient.heldBytes = 0;
+                if (!m_blackHolePassOn)
+                    continue;
             }
             if (side.fromClient && !m_cutText.isEmpty() && bytes.contains(m_cutText)) {
                 m_cutText.clear();
@@ -142,6 +161,17 @@ private:
             side.heldBytes += bytes.size();
         }
         schedule();
+    }
+
+    // One end closed the link: the other end hears of it, unless the link
+    // is dead, which lets that through neither; the link goes once both
+    // ends are gone.
+    void ended(Link *link)
+    {
+        if (link->dead && (link->toServer.from->state() == QAbstractSocket::ConnectedState
+                           || link->toServer.to->state() == QAbstractSocket::ConnectedState))
+            return;
+        drop(link);
     }
 
     // Nothing more passes the link; it goes once the current event is done
@@ -230,6 +260,8 @@ private:
     QByteArray m_cutText;
     bool m_cutPassOn = false;
     QByteArray m_silenceText;
+    QByteArray m_blackHoleText;
+    bool m_blackHolePassOn = false;
     bool m_refuse = false;
 };
 
@@ -257,6 +289,13 @@ void DelayProxy::silenceAt(const QByteArray &text)
 {
     DelayProxyWorker *worker = m_worker;
     QMetaObject::invokeMethod(worker, [worker, text] { worker->silenceAt(text); }, Qt::BlockingQueuedConnection);
+}
+
+void DelayProxy::blackHoleAt(const QByteArray &text, bool passOn)
+{
+    DelayProxyWorker *worker = m_worker;
+    QMetaObject::invokeMethod(worker, [worker, text, passOn] { worker->blackHoleAt(text, passOn); },
+                              Qt::BlockingQueuedConnection);
 }
 
 void DelayProxy::refuseLinks(bool refuse)

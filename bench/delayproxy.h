@@ -38,6 +38,11 @@ public:
     // then on nothing the server says on that link reaches the client, while
     // the link stays up: a server that stops answering.
     void silenceAt(const QByteArray &text);
+    // The next piece the client sends that holds text is passed on to the
+    // server (passOn) or dropped, and from then on nothing passes that link
+    // in either direction, while both ends of it stay connected: a link
+    // gone dead, whose packets are lost both ways. Later links pass.
+    void blackHoleAt(const QByteArray &text, bool passOn);
     // While refusing, new connections are closed at once, as by a server
     // that cannot be reached.
     void refuseLinks(bool refuse);

@@ -19,6 +19,7 @@ set(costs
   pgsql/project/tst_projectmanager 62
   pgsql/db/tst_pointmodel 61
   pgsql/db/tst_points 60
+  pgsql/project/tst_shareddatabase 60
   pgsql/project/tst_library_view 53
   pgsql/project/tst_manufacturer 50
   pgsql/db/tst_sqlhelpers 50
@@ -46,7 +47,6 @@ set(costs
   pgsql/db/tst_reachprobe 17
   project/tst_exchange 16
   project/tst_drop 16
-  pgsql/project/tst_shareddatabase 16
   project/tst_projectmanager 15
   pgsql/db/tst_pmlayout 15
   model/tst_propertydefs 15
@@ -63,6 +63,7 @@ set(costs
   project/tst_library_view 12
   config/tst_definitions 12
   app/tst_systemparam 12
+  pgsql-restart/project/tst_shareddatabase 11
   pgsql/db/tst_manuelement 11
   pgsql/db/tst_cardrecord 11
   model/tst_propertypanel 11

@@ -1664,6 +1664,10 @@ Save this window&apos;s project over it?</source>
         <source>The connection to the database server is lost and could not be made again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A session of this program given up earlier, when the database server did not answer, still holds this project: the server was asked to end it and has not done so yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GIedDevice</name>

@@ -1691,6 +1691,10 @@ Save this window's project over it?</source>
         <source>The connection to the database server is lost and could not be made again.</source>
         <translation>ارتباط با سرور پایگاه داده قطع شده و دوباره برقرار نشد.</translation>
     </message>
+    <message>
+        <source>A session of this program given up earlier, when the database server did not answer, still holds this project: the server was asked to end it and has not done so yet.</source>
+        <translation>نشستی از همین برنامه که پیش‌تر، هنگامی که سرور پایگاه داده پاسخ نداد، رها شد، هنوز این پروژه را در اختیار دارد: از سرور خواسته شد آن را پایان دهد و هنوز چنین نکرده است.</translation>
+    </message>
 </context>
 <context>
     <name>GIedDevice</name>

@@ -120,6 +120,9 @@ public:
     // returns false.
     static bool beginTransaction(QSqlQuery &query);
     static bool endTransaction(QSqlQuery &query, bool success);
+    // Whether a change is open on the query's connection: no change waits on
+    // the user, so nothing asks or tells the user while one is.
+    static bool changeOpen(const QSqlQuery &query);
     // Runs work once the change open on the query's connection has been
     // committed (dropped when it is rolled back); at once when none is open.
     static void afterCommit(QSqlQuery &query, std::function<void()> work);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 
 class QSqlDatabase;
@@ -32,8 +33,17 @@ public:
     bool connect();
     // Closes the connection and opens it again (bounded by the connection
     // time-out): the way back after a server went away. A failure is logged
-    // and noted as the last database failure (gsqllog.h).
+    // and noted as the last database failure (gsqllog.h). The server's
+    // session of the connection given up may live on (a link gone dead, a
+    // hung session) and hold the rows of the change it was in: once a
+    // connection is made again, the server is asked to end it.
     bool reconnect();
+    // How many of the program's own sessions that it gave up with their
+    // connection the server still keeps (it has not ended them yet, asked
+    // or not), holding rows of the table (a name of the schema): a change of
+    // the program that waits for rows of it may wait for one of them. Asks
+    // the server; 0 on a database without sessions, or when it cannot tell.
+    int givenUpSessionsLeft(const QString &table);
 
     static QString qtDriverName(const QString &shortName);
     // The limits of every wait on a server, each below the next, so that no
@@ -48,9 +58,31 @@ public:
     static constexpr int kLockTimeout = 4;
     static constexpr int kStatementTimeout = 5;
     static constexpr int kAnswerTimeout = 6;
+    // The server's own limits on a session of the program, for a link that
+    // goes dead or a program that goes away while the session is in a
+    // change, holding its rows: the server ends a session that waits in a
+    // change for the program's next statement longer than
+    // kIdleInChangeTimeout, one whose link lets nothing through for
+    // kAnswerTimeout (its TCP keep-alives and user time-out), and notices a
+    // program gone from a running statement every kAnswerTimeout / 3.
+    // The README says why they never end a change of the program. Seconds.
+    static constexpr int kIdleInChangeTimeout = 15;
+    // A connection given up on a silent server is made again in the same
+    // wait only when the server takes a new one at once (serverAnswers within
+    // kProbeTimeoutMs): a server whose every process hangs would otherwise
+    // add the connection time-out to the answer time-out. Milliseconds.
+    static constexpr int kProbeTimeoutMs = 1000;
+    // Whether a PostgreSQL server at host:port answers within timeoutMs: a
+    // new connection is asked whether it speaks SSL, which the server answers
+    // before any session begins, and is closed then. Blocks for at most
+    // timeoutMs (and the name's lookup); safe in any thread, so that a
+    // caller that must not block the window can run it in another.
+    static bool serverAnswers(const QString &host, int port, int timeoutMs);
     // The driver's connect options: the connection's time-out, the TCP
-    // keep-alives and user time-out that find a server that went away, and
-    // (with statementLimits) the server's lock and statement time-outs.
+    // keep-alives and user time-out that find a server that went away, the
+    // server's keep-alives and limits that end a session of a program that
+    // went away, and (with statementLimits) the server's lock and statement
+    // time-outs.
     static QString connectOptionsFor(const QString &qtDriver, bool statementLimits = true);
     // The text with every occurrence of the secret (the database password)
     // masked, for the log and for messages.
@@ -59,6 +91,14 @@ public:
     // SQLite, an ODBC connection string for ODBC.
     static QString databaseNameFor(const QString &qtDriver, const QString &odbcDriver,
                                    const QString &databaseName);
+
+    // A session on the server, named by its process and the moment it
+    // began (a process id alone may name a later session).
+    struct ServerSession
+    {
+        qint64 pid = 0;
+        qint64 startUs = 0;   // microseconds since the epoch, as the server counts
+    };
 
     GDBConnectionParam *param = nullptr;
     QSqlDatabase *database = nullptr;
@@ -72,4 +112,12 @@ public:
     QString userName;
     QString password;
     int port = 0;
+
+private:
+    // The open connection's session; the sessions given up not yet seen
+    // ended.
+    void noteSession();
+    void endGivenUpSessions();
+    ServerSession m_session;
+    QList<ServerSession> m_givenUp;
 };

@@ -58,10 +58,13 @@ bool failedOnLostConnection(QSqlQuery &query, bool openBefore, const QString &st
 bool closeEndedSession(const QSqlDriver *driver, const QSqlError &error)
 {
     // SQLSTATE class 57P: the server ended the session (an administrator's
-    // shutdown or restart, a crash); class 08: the connection failed.
+    // shutdown or restart, a crash, or the program's own request); class 08:
+    // the connection failed; 25P03: the server's limit on a session waiting
+    // in a change ended it.
     const QString code = error.nativeErrorCode();
     if (!driver || !driver->isOpen() || driver->dbmsType() != QSqlDriver::PostgreSQL
-        || !(code.startsWith(QLatin1String("57P")) || code.startsWith(QLatin1String("08"))))
+        || !(code.startsWith(QLatin1String("57P")) || code.startsWith(QLatin1String("08"))
+             || code == QLatin1String("25P03")))
         return false;
     const_cast<QSqlDriver *>(driver)->close();
     return true;

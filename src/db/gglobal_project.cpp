@@ -140,6 +140,10 @@ bool GGlobal::endTransaction(QSqlQuery &query, bool success)
             } else {
                 lastOutcome() = ChangeOutcome::Unknown;
                 noteCommitOutcomeUnknown(true);
+                // The silence is what the user hears of, not a connection
+                // that could not be made again after it.
+                if (givenUpOnSilence)
+                    noteDatabaseFailure(waitLimitText(GDbWaitLimit::ServerSilent));
             }
         }
     }
@@ -171,6 +175,12 @@ GGlobal::ChangeOutcome GGlobal::commitChange(QSqlQuery &query, const std::functi
     if (!outermost)
         return ended ? ChangeOutcome::Done : ChangeOutcome::NotDone;
     return lastOutcome();
+}
+
+bool GGlobal::changeOpen(const QSqlQuery &query)
+{
+    const auto it = transactions().constFind(query.driver());
+    return it != transactions().constEnd() && it->depth > 0;
 }
 
 GGlobal::ChangeOutcome GGlobal::lastChangeOutcome()

@@ -89,6 +89,7 @@ public:
     void beat() { m_beat = nowMs(); }
 
     std::atomic<bool> silenced{false};
+    std::atomic<qint64> givenUpAt{-1};   // nowMs() of the last give-up
 
 private:
     void run()
@@ -127,6 +128,7 @@ private:
         if (received < sent || int(qMin(sent, received)) < m_watched.timeoutMs)
             return false;
         silenced = true;
+        givenUpAt = nowMs();
         shutdown(m_watched.fd, SHUT_RDWR);
         return true;
     }
@@ -184,6 +186,12 @@ void unwatch()
 bool takeSilence()
 {
     return watcher().silenced.exchange(false);
+}
+
+qint64 sinceGiveUpMs()
+{
+    const qint64 at = watcher().givenUpAt;
+    return at < 0 ? -1 : nowMs() - at;
 }
 
 } // namespace GServerWatch

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 class QSqlDatabase;
 
 // A server that stops answering while the connection stays up (a hung
@@ -26,5 +28,9 @@ void unwatch();
 
 // True, once, after the watch has ended a wait since it was last asked.
 bool takeSilence();
+
+// Milliseconds since the watch last gave a connection up; -1 when it never
+// did.
+qint64 sinceGiveUpMs();
 
 } // namespace GServerWatch

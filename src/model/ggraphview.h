@@ -85,6 +85,10 @@ public:
     // Writes the diagram to the database; clears the modified flag when it
     // saved. False when it refused to save.
     virtual bool saveProject();
+    // The check a save makes before it writes anything: the IEDs of the
+    // rack each need an address of their own other than 0. False, the user
+    // told and "Save" enabled again, when it refuses the save.
+    bool checkIedAddresses();
     // A save that claimed the project's row itself, in the transaction that
     // also runs saveProject, says so here: the row is then not claimed twice.
     void setProjectRowClaimed(bool claimed) { m_projectRowClaimed = claimed; }

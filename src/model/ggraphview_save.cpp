@@ -304,7 +304,13 @@ void GGraphView::tellSaveFailed(QWidget *parent)
     }
     // A limit that ended a wait names what happened in its own words.
     const GDbWaitLimit limit = lastWaitLimit();
-    if (limit == GDbWaitLimit::RowsHeld)
+    if (limit == GDbWaitLimit::RowsHeld && gGlobal && gGlobal->dbManager
+        && gGlobal->dbManager->givenUpSessionsLeft(QStringLiteral("CsProject")) > 0)
+        // The holder may be this program's own session of a connection it
+        // gave up, which the server has not ended yet (a hung process).
+        why = tr("A session of this program given up earlier, when the database server did not answer, still "
+                 "holds this project: the server was asked to end it and has not done so yet.");
+    else if (limit == GDbWaitLimit::RowsHeld)
         why = tr("Another session of the database holds this project and did not release it within %1 seconds.")
                       .arg(GDBManager::kLockTimeout);
     else if (limit == GDbWaitLimit::None && gGlobal && gGlobal->database && !gGlobal->database->isOpen())
@@ -346,16 +352,23 @@ bool GGraphView::askSaveOverOlder(QWidget *parent, const QString &storedVersion)
     return box.clickedButton() == yes;
 }
 
-bool GGraphView::saveProject()
+bool GGraphView::checkIedAddresses()
 {
-    if (!gGlobal || !gGlobal->query || !graph)
-        return false;
     if (GRtuDevice *rack = rtu(); rack && !iedAddressesValid(rack)) {
         GDiagramServices::instance()->setSaveEnabled(true);
         tellSavingProblem(this, tr("There is IED devices with zero address or same address.\n"
                                    " please verify them and then save project"), true);
         return false;
     }
+    return true;
+}
+
+bool GGraphView::saveProject()
+{
+    if (!gGlobal || !gGlobal->query || !graph)
+        return false;
+    if (!checkIedAddresses())
+        return false;
 
     QSqlQuery &query = *gGlobal->query;
     const int projectId = gGlobal->currentProjectId;
@@ -419,6 +432,10 @@ bool GGraphView::saveProject()
     }
     if (!GGlobal::endTransaction(query, ok)) {
         GDiagramServices::instance()->setSaveEnabled(true);
+        // Part of a caller's change, which is still open: the caller tells
+        // once it has ended it.
+        if (GGlobal::changeOpen(query))
+            return false;
         // Saved over, every device written afresh: the window's own earlier
         // save at once, an older version when the user says so.
         if ((landed || (older && askSaveOverOlder(this, newerVersion)))

@@ -367,11 +367,15 @@ void GProgressDlg::saveData()
         QSqlQuery &query = *gGlobal->query;
         CsProjectRecord *project = gGlobal->currentProject;
         bool ok = false;
-        bool told = false;   // the window's save tells of its own refusals and failures
+        bool told = false;   // the user has heard of the failure already
         bool older = false;  // the database went back to an older save
         bool landed = false; // it holds this window's save whose outcome was unknown
         QString newer;
-        for (bool again = true; again;) {
+        // Refused before the change begins: the user reads why while no row
+        // is held.
+        if (!view->checkIedAddresses())
+            told = true;
+        for (bool again = !told; again;) {
             again = false;
             const QString version = gGlobal->projectVersion;
             const QString recordVersion = project ? project->ProjectVersion : QString();
@@ -401,10 +405,10 @@ void GProgressDlg::saveData()
                     ok = gGlobal->saveProjectNewVersion();
                 }
                 view->setProjectRowClaimed(project != nullptr);
-                if (ok) {
+                // The window's save, part of this change, leaves the
+                // telling of a failure to its end here.
+                if (ok)
                     ok = view->saveProject();
-                    told = !ok;
-                }
                 view->setProjectRowClaimed(false);
                 ok = GGlobal::endTransaction(query, ok);
             }

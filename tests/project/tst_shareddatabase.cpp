@@ -1,18 +1,25 @@
 // Two copies of the program on one database, and a server that goes away in
 // the middle of a save. The second copy is a second connection to the same
 // database: a save refused because the other copy saved in between writes
-// nothing, and the other copy's save stays whole.
+// nothing, and the other copy's save stays whole. A link that goes dead and
+// a server that hangs in the middle of a save leave no session of the
+// program holding the project.
+#include "delayproxy.h"
 #include "gdbmanager.h"
 #include "gdiagramservices.h"
+#include "gprogressdlg.h"
 #include "gprojectsaveguard.h"
 #include "modalcloser.h"
 #include "projectfixture.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QSqlError>
 #include <QtTest>
 
 #include <memory>
+
+#include <signal.h>
 
 namespace {
 
@@ -30,6 +37,25 @@ QString cell(const QSqlDatabase &db, const QString &statement)
     if (!q.exec(statement) || !q.next())
         return QStringLiteral("(no row)");
     return q.value(0).toString();
+}
+
+// The process on the server of the program's connection.
+qint64 backendPid()
+{
+    QSqlQuery q(*gGlobal->database);
+    return q.exec(QStringLiteral("select pg_backend_pid()")) && q.next() ? q.value(0).toLongLong() : 0;
+}
+
+// The "Save" command's saver (the version raised with the save, as one
+// change); its time in ms.
+qint64 saveNewVersion(GGraphView *view)
+{
+    QElapsedTimer timer;
+    timer.start();
+    GProgressDlg saver(nullptr, "progressdlg", false, Qt::FramelessWindowHint);
+    saver.setMode(GProgressDlg::SaveNewVersion, view);
+    saver.exec();
+    return timer.elapsed();
 }
 
 GCardDevice *firstCard(GGraphView *view)
@@ -53,8 +79,24 @@ private:
     std::unique_ptr<GGraphView> m_view;
     const QString kOther = QStringLiteral("other copy");
 
-    // The other copy: a connection of its own to the same database.
+    // The other copy: a connection of its own to the same database (on a
+    // server, straight to it, also while the program goes through a proxy).
     QSqlDatabase other() { return QSqlDatabase::database(kOther, false); }
+
+    // Whether the server still keeps the session of that process.
+    bool sessionAlive(qint64 pid)
+    {
+        return cell(other(), QStringLiteral("select count(*) from pg_stat_activity where pid = %1").arg(pid))
+                == QLatin1String("1");
+    }
+
+    // Opens the project again with the program going through the proxy.
+    void goThrough(const DelayProxy &proxy)
+    {
+        cleanup();
+        TestInstallation::reachServerThrough(proxy.port());
+        init();
+    }
 
     // What the other copy's save does: claim the row, write, raise the version.
     bool otherCopySaves(const QString &cardName, const QString &version)
@@ -80,6 +122,10 @@ private slots:
     void eachCopySavesInTurnAfterReopening();
     void serverLostMidSaveChangesNothing();
     void projectHeldByAnotherSession();
+    void deadLinkMidSave_data();
+    void deadLinkMidSave();
+    void saveDuringAHang_data();
+    void saveDuringAHang();
     void passwordNeverInLogOrMessage();
 };
 
@@ -97,6 +143,8 @@ void TestSharedDatabase::init()
     QVERIFY(m_view->saveProject());
 
     QSqlDatabase db = QSqlDatabase::cloneDatabase(*gGlobal->database, kOther);
+    if (m_session->installation().database().onServer())
+        db.setPort(m_session->installation().database().port);
     QVERIFY2(db.open(), qPrintable(db.lastError().text()));
 }
 
@@ -231,6 +279,195 @@ void TestSharedDatabase::projectHeldByAnotherSession()
 
     QVERIFY(m_view->saveProject());
     QCOMPARE(closer.texts.size(), 1);
+    QVERIFY(!m_view->isModified());
+}
+
+void TestSharedDatabase::deadLinkMidSave_data()
+{
+    QTest::addColumn<QByteArray>("deadAt");
+    QTest::addColumn<bool>("passOn");
+    QTest::addColumn<bool>("reconnects");
+    QTest::addColumn<QString>("told");
+    // The project's row claimed, the link went dead with the next statement:
+    // the server's session holds the row until the program, connected
+    // again, has the server end it.
+    QTest::newRow("dead after the claim") << QByteArray("update CsDevice") << true << true
+                                          << QStringLiteral("nothing was saved");
+    // The link went dead as the COMMIT was sent, and the program cannot
+    // connect again: the server ends the session waiting in the change by
+    // itself.
+    QTest::newRow("COMMIT on a dead link, no way back") << QByteArray("COMMIT") << false << false
+                                                        << QStringLiteral("it is not known whether the project was saved");
+}
+
+// A link that goes dead in the middle of a save (its packets lost both
+// ways, neither end told): the save is given up within the bound and told,
+// and the server's session of the connection given up does not keep the
+// project's row from the next save.
+void TestSharedDatabase::deadLinkMidSave()
+{
+    QFETCH(QByteArray, deadAt);
+    QFETCH(bool, passOn);
+    QFETCH(bool, reconnects);
+    QFETCH(QString, told);
+    if (!m_session->installation().database().onServer())
+        QSKIP("needs the PostgreSQL server of the test run (ZANDREL_TEST_PGSQL); SQLite has no link to lose");
+    DelayProxy proxy(QHostAddress(m_session->installation().database().host),
+                     quint16(m_session->installation().database().port), 0);
+    QVERIFY(proxy.isListening());
+    const auto straight = qScopeGuard([] { TestInstallation::reachServerThrough(0); });
+    goThrough(proxy);
+    const qint64 pid = backendPid();
+    QVERIFY(pid > 0);
+    const QString before = gGlobal->projectVersion;
+    firstCard(m_view.get())->changed = true;
+    m_view->setModified(true);
+
+    ModalCloser closer;
+    closer.dialogHandler = [](QDialog *) {};   // the saver ends by itself
+    bool boxInChange = false;
+    closer.beforeAnswer = [&boxInChange](const QString &) { boxInChange |= GGlobal::changeOpen(*gGlobal->query); };
+    proxy.blackHoleAt(deadAt, passOn);
+    proxy.refuseLinks(!reconnects);
+    QElapsedTimer sinceCut;
+    sinceCut.start();
+    QVERIFY2(saveNewVersion(m_view.get()) < 10000, "the bound of every wait on the server");
+    QCOMPARE(closer.captions, QStringList{QStringLiteral("Saving Problem")});
+    QVERIFY2(closer.texts.first().contains(QStringLiteral("did not answer within %1 seconds")
+                                                   .arg(GDBManager::kAnswerTimeout))
+                     && closer.texts.first().contains(told),
+             qPrintable(closer.texts.first()));
+    QVERIFY(!boxInChange);
+    QVERIFY(m_view->isModified());
+    // Nothing told the server that the program gave up: its session waits
+    // in the change, holding the project's row.
+    QCOMPARE(cell(other(), QStringLiteral("select state from pg_stat_activity where pid = %1").arg(pid)),
+             QStringLiteral("idle in transaction"));
+    QCOMPARE(cell(other(), QStringLiteral("select count(*) from pg_locks where pid = %1 "
+                                          "and relation = 'csproject'::regclass").arg(pid)),
+             QStringLiteral("1"));
+
+    if (!reconnects) {
+        // The server ends the session by itself once it has waited in the
+        // change for its limit.
+        QTRY_VERIFY_WITH_TIMEOUT(!sessionAlive(pid), (GDBManager::kIdleInChangeTimeout + 3) * 1000);
+        proxy.refuseLinks(false);
+    }
+    // The next save goes through at once, well within 20 s of the link's end.
+    m_view->setModified(true);
+    QVERIFY2(saveNewVersion(m_view.get()) < GDBManager::kLockTimeout * 1000,
+             qPrintable(closer.texts.join(QLatin1String(" | "))));
+    QVERIFY(sinceCut.elapsed() < 20000);
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY(!m_view->isModified());
+    QVERIFY(gGlobal->projectVersion != before);
+    QCOMPARE(cell(other(), QStringLiteral("select ProjectVersion from CsProject where Id = %1").arg(m_project)),
+             gGlobal->projectVersion);
+    QVERIFY(!sessionAlive(pid));
+}
+
+void TestSharedDatabase::saveDuringAHang_data()
+{
+    QTest::addColumn<bool>("hungBefore");
+    QTest::addColumn<bool>("wholeServer");
+    // The server's process of the connection stops while the program is
+    // idle: the save's first statement finds it, the connection is given
+    // up and made again, and the save goes through.
+    QTest::newRow("hung before the save") << true << false;
+    // It stops in the middle of a save, with the project's row claimed.
+    QTest::newRow("hung after the claim") << false << false;
+    // Every process of the server hangs: no connection can be made again.
+    QTest::newRow("whole server hung") << true << true;
+}
+
+// A server whose process of the program's connection hangs (stopped): the
+// save's whole wait, the connection given up and made again, stays within
+// 8 s; a session that the server cannot end while it hangs is named as the
+// program's own, not as another user's.
+void TestSharedDatabase::saveDuringAHang()
+{
+    QFETCH(bool, hungBefore);
+    QFETCH(bool, wholeServer);
+    if (!m_session->installation().database().onServer())
+        QSKIP("needs the PostgreSQL server of the test run (ZANDREL_TEST_PGSQL); SQLite has no server to hang");
+    if (wholeServer && qEnvironmentVariable("ZANDREL_TEST_PGSQL_RESTART").isEmpty())
+        QSKIP("needs a server of its own to stop (the test pgsql-restart/project/tst_shareddatabase)");
+    const qint64 pid = backendPid();
+    QVERIFY(pid > 0);
+    // The server's main process, which makes the processes of new sessions.
+    qint64 server = 0;
+    if (wholeServer) {
+        QFile state(QFileInfo(TestInstallation::serverConnectionFile()).absolutePath() + QStringLiteral("/datadir"));
+        QVERIFY(state.open(QIODevice::ReadOnly));
+        QFile lock(QString::fromUtf8(state.readAll().trimmed()) + QStringLiteral("/cluster/postmaster.pid"));
+        QVERIFY(lock.open(QIODevice::ReadOnly));
+        server = lock.readLine().trimmed().toLongLong();
+        QVERIFY(server > 0);
+    }
+    const auto goOn = qScopeGuard([pid, server] {
+        ::kill(pid_t(pid), SIGCONT);
+        if (server > 0)
+            ::kill(pid_t(server), SIGCONT);
+    });
+    firstCard(m_view.get())->changed = true;
+    m_view->setModified(true);
+    if (hungBefore) {
+        QCOMPARE(::kill(pid_t(pid), SIGSTOP), 0);
+        if (server > 0)
+            QCOMPARE(::kill(pid_t(server), SIGSTOP), 0);
+    } else {
+        connect(m_view.get(), &GGraphView::sigCurPort, this, [pid](int counter) {
+            if (counter == 2)
+                ::kill(pid_t(pid), SIGSTOP);
+        });
+    }
+
+    ModalCloser closer;
+    closer.dialogHandler = [](QDialog *) {};   // the saver ends by itself
+    bool boxInChange = false;
+    closer.beforeAnswer = [&boxInChange](const QString &) { boxInChange |= GGlobal::changeOpen(*gGlobal->query); };
+    const qint64 waited = saveNewVersion(m_view.get());
+    QVERIFY2(waited < 8000, qPrintable(QString::number(waited)));
+    QVERIFY(!boxInChange);
+    m_view->disconnect(this);
+    if (wholeServer) {
+        QCOMPARE(closer.texts.size(), 1);
+        QVERIFY2(closer.texts.first().contains(QStringLiteral("did not answer within %1 seconds")
+                                                       .arg(GDBManager::kAnswerTimeout))
+                         && closer.texts.first().contains(QLatin1String("nothing was saved")),
+                 qPrintable(closer.texts.first()));
+        QVERIFY(m_view->isModified());
+        // Once it runs again, the next save goes through.
+        QCOMPARE(::kill(pid_t(server), SIGCONT), 0);
+        QCOMPARE(::kill(pid_t(pid), SIGCONT), 0);
+        saveNewVersion(m_view.get());
+        QCOMPARE(closer.texts.size(), 1);
+    }
+    if (hungBefore) {
+        if (!wholeServer)
+            QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1String(" | "))));
+        QVERIFY(!m_view->isModified());
+        return;
+    }
+    QCOMPARE(closer.texts.size(), 1);
+    QVERIFY2(closer.texts.first().contains(QLatin1String("nothing was saved")), qPrintable(closer.texts.first()));
+
+    // While the process hangs, the server cannot end its session, which
+    // holds the project's row: the save says whose session that is.
+    m_view->setModified(true);
+    saveNewVersion(m_view.get());
+    QCOMPARE(closer.texts.size(), 2);
+    QVERIFY2(closer.texts.last().contains(QLatin1String("A session of this program given up earlier"))
+                     && !closer.texts.last().contains(QLatin1String("Another session")),
+             qPrintable(closer.texts.last()));
+    QVERIFY(m_view->isModified());
+
+    // Once it runs again, the server ends it at once, and the save goes
+    // through.
+    QCOMPARE(::kill(pid_t(pid), SIGCONT), 0);
+    QTRY_VERIFY(!sessionAlive(pid));
+    saveNewVersion(m_view.get());
+    QCOMPARE(closer.texts.size(), 2);
     QVERIFY(!m_view->isModified());
 }
 
