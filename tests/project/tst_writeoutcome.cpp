@@ -2,6 +2,7 @@
 // loses a COMMIT or its answer: each is told as done, not done or not known
 // as the database holds it, and the screen shows what the database holds.
 #include "delayproxy.h"
+#include "gdbmanager.h"
 #include "gdbutil.h"
 #include "gmanudlg.h"
 #include "gmanuedit.h"
@@ -19,6 +20,7 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -94,6 +96,8 @@ private slots:
     void changeNotFoundAfterSilence();
     void modelProperty_data();
     void modelProperty();
+    void causeTold_data();
+    void causeTold();
 };
 
 void TestWriteOutcome::init()
@@ -179,8 +183,11 @@ void TestWriteOutcome::deleteProject()
     QCOMPARE(stored, loss == CommitLost ? 1 : 0);
     QCOMPARE(view.tiles.size(), loss == AnswerLost ? 0 : 1);
     QCOMPARE(closer.texts.size(), loss == AnswerLost ? 1 : 2);   // the question first
+    // Not made: the COMMIT was lost with the connection, which is said.
     if (loss == CommitLost)
-        QCOMPARE(closer.texts.last(), QStringLiteral("The project could not be deleted from the database."));
+        QVERIFY2(closer.texts.last().startsWith(QLatin1String("The project could not be deleted from the database.\n"
+                                                              "The connection to the database server was lost")),
+                 qPrintable(closer.texts.last()));
     if (loss == NoServerAfter)
         QVERIFY2(closer.texts.last().contains(kUnknown), qPrintable(closer.texts.last()));
 }
@@ -336,6 +343,129 @@ void TestWriteOutcome::modelProperty()
     QCOMPARE(closer.texts.size(), 1);
     QVERIFY2(closer.texts.first().contains(notMade ? QStringLiteral("could not be saved") : kUnknown),
              qPrintable(closer.texts.first()));
+}
+
+void TestWriteOutcome::causeTold_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("cause");
+    const QString lost = QStringLiteral("lost");       // the link cut as the rows were being written
+    const QString silent = QStringLiteral("silent");   // the server stops answering there
+    const QString held = QStringLiteral("held");       // another session holds the project's row
+    for (const char *path : {"import project", "import group", "paste", "import library"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(path), lost))) << path << lost;
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(path), silent))) << path << silent;
+    }
+    QTest::newRow("rename project, held") << "rename project" << held;
+    QTest::newRow("delete project, held") << "delete project" << held;
+    QTest::newRow("open project, silent") << "open project" << silent;
+    // The move's outcome is not known and the server cannot be reached
+    // again: the group read after it says so too.
+    QTest::newRow("move, then the group read") << "move" << "no server after";
+}
+
+// A write or a read that did not go through names what kept it: the
+// connection lost, the server silent, the project's row held by another
+// session; never a refusal by the database or a damaged file, never an
+// empty reason or empty brackets.
+void TestWriteOutcome::causeTold()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, cause);
+    const QByteArray rows = path == QLatin1String("import library") ? QByteArray("insert into CsModel")
+                          : path == QLatin1String("open project")   ? QByteArray("from CsPointAi")
+                                                                    : QByteArray("insert into CsPointAi");
+    const auto loseThere = [&] {
+        if (cause == QLatin1String("lost"))
+            m_proxy->cutAt(rows, false);
+        else if (cause == QLatin1String("silent"))
+            m_proxy->silenceAt(rows);
+        else if (cause == QLatin1String("no server after"))
+            lose(NoServerAfter);
+    };
+    // Another session, straight to the server, holds the project's row.
+    const QString holderName = QStringLiteral("holder");
+    const auto dropHolder = qScopeGuard([&holderName] { QSqlDatabase::removeDatabase(holderName); });
+    if (cause == QLatin1String("held")) {
+        TestDatabase server;
+        QVERIFY(TestInstallation::serverTemplate(server));
+        QSqlDatabase holder = QSqlDatabase::cloneDatabase(*gGlobal->database, holderName);
+        holder.setPort(server.port);
+        QVERIFY(holder.open() && holder.transaction());
+        QSqlQuery hold(holder);
+        QVERIFY(hold.exec(QStringLiteral("select Id from CsProject where Id = %1 for update").arg(m_project)));
+    }
+
+    ModalCloser closer({QStringLiteral("Ok")});
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("tmp"));
+    GProjectFrame frame;
+    frame.slotDoubleClicked(m_group);
+    GProjectView &view = *frame.projectView;
+    if (path == QLatin1String("import project")) {
+        QCOMPARE(gGlobal->exportProject(QStringLiteral("./tmp/bay.db"), m_project), 0);
+        closer.dialogHandler = ModalCloser::answering(folder + QStringLiteral("/bay.db"));
+        loseThere();
+        frame.onBtnImport();
+    } else if (path == QLatin1String("import group")) {
+        QCOMPARE(gGlobal->exportProjectGroup(QStringLiteral("./tmp/grid.db"), m_group), 0);
+        closer.dialogHandler = ModalCloser::answering(folder + QStringLiteral("/grid.db"));
+        loseThere();
+        frame.onBtnProjectGroupImport();
+    } else if (path == QLatin1String("paste")) {
+        view.selectedTile = view.tiles.first();
+        view.copyProject();
+        loseThere();
+        view.pasteProject();
+    } else if (path == QLatin1String("import library")) {
+        GModelView library;
+        library.loadModels(1, 0);
+        QVERIFY(!library.modelIds.isEmpty());
+        QCOMPARE(gGlobal->exportLibrary(QStringLiteral("./tmp/model.db"), library.modelIds.first()), 0);
+        loseThere();
+        QVERIFY(library.importLibraryFile(QStringLiteral("./tmp/model.db")) != 0);
+    } else if (path == QLatin1String("rename project")) {
+        view.tiles.first()->dealReName(QStringLiteral("Renamed"));
+    } else if (path == QLatin1String("delete project")) {
+        view.tiles.first()->deleteProject();
+    } else if (path == QLatin1String("open project")) {
+        view.selectedTile = view.tiles.first();
+        loseThere();
+        frame.onBtnConfirm();
+    } else {
+        const int other = Sample::createGroup(QStringLiteral("North"));
+        view.selectedTile = view.tiles.first();
+        view.cutProject();
+        frame.slotDoubleClicked(other);
+        loseThere();
+        view.pasteProject();
+    }
+    reachAgain();
+
+    QVERIFY(!closer.texts.isEmpty());
+    const QString told = closer.texts.last();
+    if (cause == QLatin1String("lost"))
+        QVERIFY2(told.contains(QLatin1String("The connection to the database server was lost")), qPrintable(told));
+    else if (cause == QLatin1String("silent"))
+        QVERIFY2(told.contains(QStringLiteral("The database server did not answer within %1 seconds.")
+                                       .arg(GDBManager::kAnswerTimeout)),
+                 qPrintable(told));
+    else if (cause == QLatin1String("held"))
+        QVERIFY2(told.contains(QStringLiteral("Another session of the database holds this project and did not "
+                                              "release it within %1 seconds.").arg(GDBManager::kLockTimeout)),
+                 qPrintable(told));
+    else
+        QVERIFY2(closer.texts.size() == 2 && closer.texts.first().contains(kUnknown)
+                         && told.contains(QLatin1String("is lost and could not be made again")),
+                 qPrintable(closer.texts.join(QLatin1String(" | "))));
+    for (const QString &text : std::as_const(closer.texts)) {
+        QVERIFY2(!text.contains(QLatin1String("refused")) && !text.contains(QLatin1String("corrupted"))
+                         && !text.contains(QLatin1String("()")) && !text.trimmed().endsWith(QLatin1Char(':')),
+                 qPrintable(text));
+    }
+    // Nothing was written: no copy, no import, the row as it was.
+    QCOMPARE(count(QStringLiteral("CsProject")), 1);
+    QCOMPARE(count(QStringLiteral("CsProject where Name = 'Bay' and ProjectGroupId = %1").arg(m_group)),
+             cause == QLatin1String("no server after") ? 0 : 1);
 }
 
 QTEST_MAIN(TestWriteOutcome)
