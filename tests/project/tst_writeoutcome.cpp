@@ -5,7 +5,9 @@
 #include "gdbmanager.h"
 #include "gdbutil.h"
 #include "gmanudlg.h"
+#include "gieddevice.h"
 #include "gmanuedit.h"
+#include "gmodelframe.h"
 #include "gmodelview.h"
 #include "gmodelviewitem.h"
 #include "gprolineedit.h"
@@ -17,6 +19,7 @@
 #include "gprojectviewitem.h"
 #include "modalcloser.h"
 #include "projectfixture.h"
+#include "testsql.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
@@ -98,12 +101,21 @@ private slots:
     void modelProperty();
     void causeTold_data();
     void causeTold();
+    void saveAsModel_data();
+    void saveAsModel();
 };
 
 void TestWriteOutcome::init()
 {
-    if (TestInstallation::serverConnectionFile().isEmpty())
-        QSKIP("a file database has no connection to lose");
+    // Save As Model is one change on a file database too; every other case
+    // loses a connection.
+    if (TestInstallation::serverConnectionFile().isEmpty()) {
+        if (qstrcmp(QTest::currentTestFunction(), "saveAsModel") != 0)
+            QSKIP("a file database has no connection to lose");
+        m_session = std::make_unique<ProjectSession>();
+        QVERIFY(m_session->isOpen());
+        return;
+    }
     // The program's connection goes through a proxy that can lose it.
     {
         TestDatabase server;
@@ -466,6 +478,91 @@ void TestWriteOutcome::causeTold()
     QCOMPARE(count(QStringLiteral("CsProject")), 1);
     QCOMPARE(count(QStringLiteral("CsProject where Name = 'Bay' and ProjectGroupId = %1").arg(m_group)),
              cause == QLatin1String("no server after") ? 0 : 1);
+}
+
+void TestWriteOutcome::saveAsModel_data()
+{
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<bool>("done");
+    QTest::newRow("points refused") << "points refused" << false;
+    QTest::newRow("model refused") << "model refused" << false;
+    QTest::newRow("points' link lost") << "points' link lost" << false;
+    QTest::newRow("commit lost") << "commit lost" << false;
+    QTest::newRow("answer lost") << "answer lost" << true;
+}
+
+// "Save As Model" of an IED writes the model and its points as one change:
+// all of it stands, and the device takes the model, or nothing does, the
+// device keeps its model and the user hears why; the text of a device type
+// that cannot be found is never told for it.
+void TestWriteOutcome::saveAsModel()
+{
+    QFETCH(QString, trouble);
+    QFETCH(bool, done);
+    if (trouble.contains(QLatin1String("lost")) && !m_proxy)
+        QSKIP("a file database has no connection to lose");
+    GModelFrame frame(nullptr, "rtuframe");
+    frame.installServices();
+    const int source = gGlobal->selectIntValueByText(QStringLiteral("CsModel"), QStringLiteral("Id"),
+                                                     QStringLiteral("Name"), QStringLiteral("HR-300"));
+    const GModelViewItem tile(gGlobal->selectIntValue(QStringLiteral("CsModel"), QStringLiteral("DeviceId"),
+                                                      QStringLiteral("Id"), source),
+                              source);
+    QVERIFY(tile.iedRecord);
+    GIedDevice device(*tile.iedRecord);
+    device.getRecord()->Name = QStringLiteral("Feeder 7 relay");
+    static const char *const kPointTables[] = {"CsPointAiModel", "CsPointDiModel", "CsPointDoModel", "CsPointAccModel"};
+    const auto points = [](const QString &condition) {
+        int all = 0;
+        for (const char *table : kPointTables)
+            all += count(QLatin1String(table) + QLatin1String(" where ") + condition);
+        return all;
+    };
+    const int sourcePoints = points(QStringLiteral("ModelId = %1").arg(source));
+    QVERIFY(sourcePoints > 0);
+    const int models = count(QStringLiteral("CsModel"));
+
+    QSqlQuery refuse(*gGlobal->database);
+    if (trouble == QLatin1String("points refused"))
+        QVERIFY(refuse.exec(testSql(QStringLiteral("create trigger refuse before insert on CsPointDoModel "
+                                                   "begin select raise(abort, 'refused'); end"),
+                                    *gGlobal->database)));
+    else if (trouble == QLatin1String("model refused"))
+        QVERIFY(refuse.exec(testSql(QStringLiteral("create trigger refuse before insert on CsModel "
+                                                   "begin select raise(abort, 'refused'); end"),
+                                    *gGlobal->database)));
+    else if (trouble == QLatin1String("points' link lost"))
+        m_proxy->cutAt(QByteArray("insert into CsPointDoModel"), false);
+    else
+        lose(trouble == QLatin1String("commit lost") ? CommitLost : AnswerLost);
+    ModalCloser closer;
+    device.menuActivated(3);
+    if (m_proxy)
+        reachAgain();
+
+    const int made = gGlobal->selectIntValueByText(QStringLiteral("CsModel"), QStringLiteral("Id"),
+                                                   QStringLiteral("Name"), QStringLiteral("Feeder 7 relay"));
+    QCOMPARE(count(QStringLiteral("CsModel")), models + (done ? 1 : 0));
+    QCOMPARE(made != 0, done);
+    // The points stand with their model, or none does.
+    QCOMPARE(points(QStringLiteral("ModelId not in (select Id from CsModel)")), 0);
+    if (done)
+        QCOMPARE(points(QStringLiteral("ModelId = %1").arg(made)), sourcePoints);
+    QCOMPARE(device.getRecord()->ModelId, done ? made : source);
+    QCOMPARE(device.changed, done);
+    if (done) {
+        QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1String(" | "))));
+        QTRY_VERIFY(frame.modelView->currentItem() && frame.modelView->currentItem()->modelId == made);
+    } else {
+        QCOMPARE(closer.texts.size(), 1);
+        const QString &told = closer.texts.first();
+        QVERIFY2(told.startsWith(QLatin1String("The model could not be created in the database.")), qPrintable(told));
+        QVERIFY2(!trouble.contains(QLatin1String("lost"))
+                         || told.contains(QLatin1String("The connection to the database server was lost")),
+                 qPrintable(told));
+        QCoreApplication::processEvents();
+        QVERIFY(!frame.modelView->currentItem());
+    }
 }
 
 QTEST_MAIN(TestWriteOutcome)
