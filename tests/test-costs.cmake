@@ -3,6 +3,7 @@
 # not end waiting on a long test it started last; once a build directory has
 # run its tests, CTest orders them by its own times instead.
 set(costs
+  pgsql/project/tst_writeoutcome 130
   comm/monitor/engine/tst_realtask 124
   comm/download/tst_devicesolidifydlg 115
   pgsql/project/tst_projectsave 120
@@ -12,7 +13,6 @@ set(costs
   pgsql/project/tst_exchange 74
   pgsql/project/tst_drop 73
   pgsql/model/tst_devices 70
-  pgsql/project/tst_writeoutcome 69
   doc/installed-fonts/tst_reportsheets 68
   pgsql/model/tst_propertydefs 67
   pgsql/project/tst_recordroundtrip 65
@@ -25,6 +25,7 @@ set(costs
   pgsql/db/tst_sqlhelpers 50
   app/tst_modbusfromlibrary 50
   app/tst_configimage 49
+  app/tst_startup 25
   pgsql/project/tst_library_file 46
   pgsql/model/tst_propertypanel 44
   comm/monitor/window/tst_realtimewindow 33

@@ -678,11 +678,7 @@ Look at the database again once the server can be reached, before making the cha
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The connection to the database server is lost and could not be made again (%1).</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The connection to the database server is lost and could not be made again.</source>
+        <source>Another session of the database holds this project and did not release it within %1 seconds.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1007,6 +1003,22 @@ Look at the database again once the server can be reached, before making the cha
     </message>
     <message>
         <source>The database server did not finish the statement within %1 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the database server is lost and could not be made again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The connection to the database server is lost and could not be made again (%1).</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1464,10 +1476,6 @@ Please select if you want to Overwrite to existing database or not.<byte value="
     </message>
     <message>
         <source>The file is not UTF-8 text.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The database refused a row; nothing was imported.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2559,6 +2567,10 @@ The library is shown again as soon as it can be.</source>
         <source>The model could not be created in the database.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The model could not be written to the database; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GModelViewItem</name>
@@ -2680,10 +2692,6 @@ Selected: </source>
     </message>
     <message>
         <source>Its rows could not be read from the database.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The connection to the database server is lost and could not be made again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3137,6 +3145,16 @@ A device setting in the file is out of its range; nothing was imported.<byte val
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Import Project Failure!<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import Project Group Failure!<byte value="xd"/>
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GProjectPropertyDlg</name>
@@ -3232,6 +3250,11 @@ Change it on %5 in the project this file was exported from, save the project and
         <source>The name stands in line %1 (%2, column %3).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The rows could not be written to the database; nothing was imported.
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GProjectView</name>
@@ -3299,6 +3322,10 @@ Change it on %5 in the project this file was exported from, save the project and
     </message>
     <message>
         <source>The project could not be moved to this group.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The projects of this group could not be read from the database.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4097,6 +4124,15 @@ Make the project database as the README says, or name the right one in csDbConn.
         <source>The program goes on with the database as it is, and whatever needs these tables or columns fails. Start the program again once the cause is mended (the database file made writable, for instance), or start over with a fresh database as the README says.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (%2 in the database, %3 in this version)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program is using the database %1 and keeps it locked, so this program cannot read it now; it waited %2 seconds for it.
+Close the other program or let it finish, then press Retry; Cancel ends this program.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GSettingRanges</name>
@@ -4303,6 +4339,10 @@ Take the lock over?</source>
     </message>
     <message>
         <source>A number from %1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retry</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

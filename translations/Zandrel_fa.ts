@@ -684,12 +684,8 @@ Look at the database again once the server can be reached, before making the cha
 پیش از انجام دوبارهٔ تغییر، هنگامی که سرور در دسترس است، پایگاه داده را دوباره بررسی کنید.</translation>
     </message>
     <message>
-        <source>The connection to the database server is lost and could not be made again (%1).</source>
-        <translation>ارتباط با سرور پایگاه داده قطع شده و دوباره برقرار نشد (%1).</translation>
-    </message>
-    <message>
-        <source>The connection to the database server is lost and could not be made again.</source>
-        <translation>ارتباط با سرور پایگاه داده قطع شده و دوباره برقرار نشد.</translation>
+        <source>Another session of the database holds this project and did not release it within %1 seconds.</source>
+        <translation>نشست دیگری از پایگاه داده این پروژه را در دست دارد و در %1 ثانیه آن را رها نکرد.</translation>
     </message>
 </context>
 <context>
@@ -1014,6 +1010,22 @@ Look at the database again once the server can be reached, before making the cha
     <message>
         <source>The database server did not finish the statement within %1 seconds.</source>
         <translation>سرور پایگاه داده دستور را در %1 ثانیه به پایان نرساند.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost.</source>
+        <translation>ارتباط با سرور پایگاه داده قطع شد.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server was lost (%1).</source>
+        <translation>ارتباط با سرور پایگاه داده قطع شد (%1).</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is lost and could not be made again.</source>
+        <translation>ارتباط با سرور پایگاه داده قطع شده و دوباره برقرار نشد.</translation>
+    </message>
+    <message>
+        <source>The connection to the database server is lost and could not be made again (%1).</source>
+        <translation>ارتباط با سرور پایگاه داده قطع شده و دوباره برقرار نشد (%1).</translation>
     </message>
 </context>
 <context>
@@ -1485,10 +1497,6 @@ Please select if you want to Overwrite to existing database or not.<byte value="
     <message>
         <source>The file is not UTF-8 text.</source>
         <translation>فایل، متن UTF-8 نیست.</translation>
-    </message>
-    <message>
-        <source>The database refused a row; nothing was imported.</source>
-        <translation>پایگاه داده یک سطر را نپذیرفت؛ هیچ چیزی وارد نشد.</translation>
     </message>
     <message>
         <source>Importing...</source>
@@ -2597,6 +2605,10 @@ The library is shown again as soon as it can be.</source>
         <source>The model could not be created in the database.</source>
         <translation>مدل در پایگاه داده ساخته نشد.</translation>
     </message>
+    <message>
+        <source>The model could not be written to the database; nothing was imported.</source>
+        <translation>مدل در پایگاه داده نوشته نشد؛ هیچ چیزی وارد نشد.</translation>
+    </message>
 </context>
 <context>
     <name>GModelViewItem</name>
@@ -2722,10 +2734,6 @@ Selected: </source>
     <message>
         <source>Its rows could not be read from the database.</source>
         <translation>ردیف‌های آن از پایگاه داده خوانده نشد.</translation>
-    </message>
-    <message>
-        <source>The connection to the database server is lost and could not be made again.</source>
-        <translation>ارتباط با سرور پایگاه داده قطع شده و دوباره برقرار نشد.</translation>
     </message>
 </context>
 <context>
@@ -3207,6 +3215,18 @@ A device setting in the file is out of its range; nothing was imported.<byte val
 یکی از تنظیمات دستگاه‌ها در این فایل بیرون از بازهٔ خود است؛ چیزی وارد نشد.<byte value="xd" />
 %1</translation>
     </message>
+    <message>
+        <source>Import Project Failure!<byte value="xd" />
+%1</source>
+        <translation>وارد کردن پروژه ناموفق بود!<byte value="xd" />
+%1</translation>
+    </message>
+    <message>
+        <source>Import Project Group Failure!<byte value="xd" />
+%1</source>
+        <translation>وارد کردن گروه پروژه ناموفق بود!<byte value="xd" />
+%1</translation>
+    </message>
 </context>
 <context>
     <name>GProjectPropertyDlg</name>
@@ -3303,6 +3323,12 @@ Change it on %5 in the project this file was exported from, save the project and
         <source>The name stands in line %1 (%2, column %3).</source>
         <translation>این نام در سطر %1 (%2، ستون %3) است.</translation>
     </message>
+    <message>
+        <source>The rows could not be written to the database; nothing was imported.
+%1</source>
+        <translation>سطرها در پایگاه داده نوشته نشدند؛ هیچ چیزی وارد نشد.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>GProjectView</name>
@@ -3373,6 +3399,10 @@ Change it on %5 in the project this file was exported from, save the project and
     <message>
         <source>The project could not be moved to this group.</source>
         <translation>پروژه به این گروه منتقل نشد.</translation>
+    </message>
+    <message>
+        <source>The projects of this group could not be read from the database.</source>
+        <translation>پروژه‌های این گروه از پایگاه داده خوانده نشدند.</translation>
     </message>
 </context>
 <context>
@@ -4171,6 +4201,16 @@ Make the project database as the README says, or name the right one in csDbConn.
         <source>The program goes on with the database as it is, and whatever needs these tables or columns fails. Start the program again once the cause is mended (the database file made writable, for instance), or start over with a fresh database as the README says.</source>
         <translation>برنامه با پایگاه داده همان‌گونه که هست ادامه می‌دهد، و هر کاری که به این جدول‌ها یا ستون‌ها نیاز دارد انجام نمی‌شود. پس از برطرف شدن علت (برای نمونه، نوشتنی شدن پروندهٔ پایگاه داده) برنامه را دوباره اجرا کنید، یا همان‌گونه که README می‌گوید با یک پایگاه دادهٔ تازه از نو آغاز کنید.</translation>
     </message>
+    <message>
+        <source>%1 (%2 in the database, %3 in this version)</source>
+        <translation>%1 (%2 در پایگاه داده، %3 در این نسخه)</translation>
+    </message>
+    <message>
+        <source>Another program is using the database %1 and keeps it locked, so this program cannot read it now; it waited %2 seconds for it.
+Close the other program or let it finish, then press Retry; Cancel ends this program.</source>
+        <translation>برنامهٔ دیگری از پایگاه دادهٔ %1 استفاده می‌کند و آن را قفل نگه داشته است، از این رو این برنامه اکنون نمی‌تواند آن را بخواند؛ %2 ثانیه برای آن صبر کرد.
+برنامهٔ دیگر را ببندید یا بگذارید کارش تمام شود، سپس «تلاش دوباره» را بزنید؛ «انصراف» این برنامه را می‌بندد.</translation>
+    </message>
 </context>
 <context>
     <name>GSettingRanges</name>
@@ -4383,6 +4423,10 @@ Take the lock over?</source>
     <message>
         <source>A number from %1 to %2</source>
         <translation>عددی از %1 تا %2</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>تلاش دوباره</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,19 @@ void showNotice(NoticeKind kind, const QString &text, const QString &details)
             Qt::QueuedConnection);
 }
 
+// A step that another program keeps from going on (the database held
+// locked): an error, which the user may have tried again.
+bool askRetry(const QString &text, const QString &details)
+{
+    GMessageBox box(GMessageBox::Critical, QObject::tr("Error"), text, GMessageBox::NoButton, nullptr);
+    QAbstractButton *retry = box.addButton(QObject::tr("Retry"), GMessageBox::AcceptRole);
+    box.addButton(QObject::tr("Cancel"), GMessageBox::RejectRole);
+    if (!details.isEmpty())
+        box.setDetailedText(details);
+    box.exec();
+    return box.clickedButton() == retry;
+}
+
 void showSplashMessage(QSplashScreen &splash, const QString &message)
 {
     splash.showMessage(message, Qt::AlignCenter, Qt::black);
@@ -202,6 +215,7 @@ bool startZandrel(int &exitCode)
     if (!takeInstanceGuard(exitCode))
         return false;
     setNoticeHandler(showNotice);
+    setRetryHandler(askRetry);
 
     // Fusion, laying out numbers, paths and protocol cells left to right in
     // right-to-left screens too.

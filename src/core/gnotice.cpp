@@ -46,3 +46,26 @@ void noticeError(const QString &text, const QString &details)
 {
     tell(NoticeKind::Error, text, details);
 }
+
+namespace {
+
+RetryHandler &retryHandler()
+{
+    static RetryHandler h;
+    return h;
+}
+
+} // namespace
+
+void setRetryHandler(RetryHandler handler)
+{
+    retryHandler() = std::move(handler);
+}
+
+bool noticeRetry(const QString &text, const QString &details)
+{
+    if (retryHandler())
+        return retryHandler()(text, details);
+    qWarning().noquote() << text << details;
+    return false;
+}

@@ -33,3 +33,11 @@ bool noticeInstallationProblem(const QString &key, const QString &text, const QS
 // Tells the text of a failed step (and its details, such as the database's
 // own words).
 void noticeError(const QString &text, const QString &details = QString());
+
+// A step that something outside the program keeps from going on for now
+// (another program holding the database locked): the handler shows the
+// text (and its details) as an error and answers whether the user wants it
+// tried again (true) or given up (false). Without a handler it is given up.
+using RetryHandler = std::function<bool(const QString &text, const QString &details)>;
+void setRetryHandler(RetryHandler handler);
+bool noticeRetry(const QString &text, const QString &details = QString());

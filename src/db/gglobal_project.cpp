@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -65,11 +66,14 @@ bool GGlobal::beginTransaction(QSqlQuery &query)
         }
         if (!begun) {
             logSqlFailure(__FILE__, __LINE__, QStringLiteral("BEGIN TRANSACTION"), driver->lastError().text());
+            if (!driver->isOpen())
+                noteConnectionLost();
             return false;
         }
         transactions()[key].failed = false;
         noteCommitOutcomeUnknown(false);
         noteWaitLimit(GDbWaitLimit::None);
+        noteChangeBegun();
     }
     TransactionState &state = transactions()[key];
     ++state.depth;
@@ -95,6 +99,9 @@ bool GGlobal::endTransaction(QSqlQuery &query, bool success)
     // A result set still open on the query would keep SQLite from ending it.
     query.finish();
     auto *driver = const_cast<QSqlDriver *>(key);
+    // The change's first failure names its cause, whatever fails after it
+    // here (a rollback, the looks of a lost COMMIT).
+    const auto ended = qScopeGuard([] { noteChangeEnded(); });
     const auto committed = [&afterCommit] {
         lastOutcome() = ChangeOutcome::Done;
         for (const std::function<void()> &work : afterCommit)
@@ -118,6 +125,7 @@ bool GGlobal::endTransaction(QSqlQuery &query, bool success)
         GDb::closeEndedSession(driver, driver->lastError());
         lost = !driver->isOpen();
         if (lost) {
+            noteConnectionLost();
             Presence found = confirmations.isEmpty() || !reviveConnection(driver) ? Presence::Unknown
                                                                                  : Presence::There;
             for (const std::function<Presence(QSqlQuery &)> &confirm : confirmations) {

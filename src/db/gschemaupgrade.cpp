@@ -10,14 +10,18 @@
 #include "gtextdirection.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlError>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTimer>
 #include <QVariant>
 
 // The resources of a static library are registered by hand, outside any
@@ -167,6 +171,46 @@ void tellNotUpToDate(const QString &database, const Plan &plan, const QString &c
     tell(lines.join(QLatin1Char('\n')), cause);
 }
 
+// SQLite's answer to a database that another connection holds locked
+// (SQLITE_BUSY, SQLITE_LOCKED), by its code or, through ODBC, its words.
+bool lockedByAnother(const QSqlError &error)
+{
+    const QString code = error.nativeErrorCode();
+    return code == QLatin1String("5") || code == QLatin1String("6")
+            || error.text().contains(QLatin1String("database is locked"), Qt::CaseInsensitive)
+            || error.text().contains(QLatin1String("database table is locked"), Qt::CaseInsensitive);
+}
+
+// Looks whether another program's lock on a file database is gone, again
+// every few hundred milliseconds for at most waitMs: each look waits for
+// the lock only briefly, and the window paints in between. The looks are
+// not failures of the program's and are not logged; error takes the
+// database's words of the last one. True when the database can be read.
+bool lockGone(const QSqlDatabase &db, int waitMs, QString *error)
+{
+    QSqlQuery probe(db);
+    int busyTimeout = 5000;   // QSQLITE's own, unless the connection set another
+    if (probe.exec(QStringLiteral("PRAGMA busy_timeout")) && probe.next())
+        busyTimeout = probe.value(0).toInt();
+    probe.exec(QStringLiteral("PRAGMA busy_timeout = 100"));
+    QElapsedTimer waited;
+    waited.start();
+    bool gone = false;
+    for (;;) {
+        gone = probe.exec(QStringLiteral("select count(*) from sqlite_master"));
+        probe.finish();
+        if (gone || waited.elapsed() >= waitMs)
+            break;
+        QEventLoop pause;
+        QTimer::singleShot(250, &pause, &QEventLoop::quit);
+        pause.exec();
+    }
+    if (!gone && error)
+        *error = probe.lastError().text();
+    probe.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeout));
+    return gone;
+}
+
 } // namespace
 
 QString builtInSchema()
@@ -226,6 +270,7 @@ Plan plan(const QSqlDatabase &db, QSqlQuery &query, const QString &schema)
     if (!readCatalogue(db, query, catalogue)) {
         result.readable = false;
         result.readError = lastDatabaseFailure();
+        result.locked = lockedByAnother(query.lastError());
         return result;
     }
     const QString driver = db.driverName();
@@ -253,9 +298,10 @@ Plan plan(const QSqlDatabase &db, QSqlQuery &query, const QString &schema)
             const Kind want = kindOf(column.type);
             const Kind got = kindOf(*have);
             if (want != Kind::Unknown && got != Kind::Unknown && want != got)
-                result.conflicts << QStringLiteral("%1.%2 (%3; %4)")
-                                            .arg(table.name, column.name, have->isEmpty() ? QStringLiteral("-") : *have,
-                                                 column.type);
+                result.conflicts << QCoreApplication::translate("GSchemaUpgrade",
+                                                                "%1 (%2 in the database, %3 in this version)")
+                                            .arg(isolated(table.name + QLatin1Char('.') + column.name),
+                                                 isolated(*have), isolated(column.type));
         }
     }
     result.foreign = !wanted.isEmpty() && !anyThere;
@@ -266,7 +312,34 @@ bool upgrade(const QSqlDatabase &db, QSqlQuery &query, const QString &schema)
 {
     const QString database = shownDatabase(db);
     noteDatabaseFailure(QString());
-    const Plan wanted = plan(db, query, schema);
+    // A file database is first looked at without waiting long for a lock,
+    // so that a lock is waited for with the window painting.
+    const bool file = db.driverName() == QLatin1String("QSQLITE");
+    Plan wanted;
+    QString lockError;
+    for (;;) {
+        if (!file || lockGone(db, 0, &lockError)) {
+            wanted = plan(db, query, schema);
+            if (!wanted.locked)
+                break;
+            lockError = wanted.readError;
+        }
+        writeLog(QStringLiteral("The database %1 is locked by another program; the program waits for it.")
+                         .arg(database));
+        // Only SQLite answers that it is locked: its own look serves.
+        if (lockGone(db, kLockWaitMs, &lockError))
+            continue;
+        if (!noticeRetry(QCoreApplication::translate(
+                                 "GSchemaUpgrade",
+                                 "Another program is using the database %1 and keeps it locked, so this program "
+                                 "cannot read it now; it waited %2 seconds for it.\nClose the other program or let "
+                                 "it finish, then press Retry; Cancel ends this program.")
+                                 .arg(database, isolated(kLockWaitMs / 1000)),
+                         lockError)) {
+            writeLog(QStringLiteral("The database %1 stayed locked; the program ends.").arg(database));
+            return false;
+        }
+    }
     if (!wanted.readable) {
         tell(QCoreApplication::translate("GSchemaUpgrade", "The tables of the database %1 could not be read, so the "
                                                            "program cannot work on it.")

@@ -45,10 +45,11 @@ struct Plan
 {
     QStringList statements;   // in the words of the database's driver
     QStringList additions;    // "CsExtra", "CsProject.Region"
-    QStringList conflicts;    // "CsDevice.Category (text; INTEGER in the program)"
+    QStringList conflicts;    // "CsDevice.Category (text in the database, INTEGER in this version)"
     bool foreign = false;     // none of the schema's tables is there
     bool readable = true;     // false: the database's tables could not be read,
     QString readError;        // for this reason
+    bool locked = false;      // because another program holds the database locked
 };
 
 Plan plan(const QSqlDatabase &db, QSqlQuery &query, const QString &schema);
@@ -58,6 +59,10 @@ Plan plan(const QSqlDatabase &db, QSqlQuery &query, const QString &schema);
 // program cannot work on the database at all: it holds none of the schema's
 // tables, or its tables cannot be read. A database that could not be
 // brought up to date is left as it was, and the program goes on with it.
+// A database file that another program holds locked is not damaged: its
+// lock is waited for (at most kLockWaitMs at a time, the window painting),
+// then the user may have it waited for again or give up (noticeRetry).
 bool upgrade(const QSqlDatabase &db, QSqlQuery &query, const QString &schema = builtInSchema());
+constexpr int kLockWaitMs = 10000;
 
 } // namespace GSchemaUpgrade

@@ -4,9 +4,12 @@
 #include "gdbmanager.h"
 #include "glog.h"
 #include "gserverwatch.h"
+#include "gtextdirection.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -21,9 +24,18 @@ QString &lastFailure()
 
 } // namespace
 
+QString driverWords(const QString &text)
+{
+    // "()" standing alone, never the brackets of a name ("now()").
+    static const QRegularExpression emptyCode(QStringLiteral("(^|\\s)\\(\\)(?=\\s|$)"));
+    QString words = text;
+    words.replace(emptyCode, QStringLiteral("\\1"));
+    return words.simplified().isEmpty() ? QString() : words.trimmed();
+}
+
 void noteDatabaseFailure(const QString &text)
 {
-    lastFailure() = text.trimmed();
+    lastFailure() = driverWords(text);
 }
 
 QString lastDatabaseFailure()
@@ -124,22 +136,60 @@ quint64 &failureCount()
     return count;
 }
 
+struct CauseState
+{
+    GDbCause cause = GDbCause::Refused;
+    bool inChange = false;
+};
+
+CauseState &causeState()
+{
+    static CauseState state;
+    return state;
+}
+
+// A failure's cause; inside a change only until one other than a refusal
+// is known.
+void noteCause(GDbCause cause)
+{
+    CauseState &state = causeState();
+    if (!state.inChange || state.cause == GDbCause::Refused)
+        state.cause = cause;
+}
+
+GDbCause causeOf(GDbWaitLimit limit)
+{
+    switch (limit) {
+    case GDbWaitLimit::ServerSilent:
+        return GDbCause::ServerSilent;
+    case GDbWaitLimit::RowsHeld:
+        return GDbCause::RowsHeld;
+    case GDbWaitLimit::StatementTooLong:
+        return GDbCause::StatementTooLong;
+    case GDbWaitLimit::None:
+        break;
+    }
+    return GDbCause::Refused;
+}
+
 void logFailure(const char *sourceFile, int line, const QString &statement, const QString &error,
-                const QString &errorCode)
+                const QString &errorCode, bool connectionLost)
 {
     const QString file = QFileInfo(QString::fromLatin1(sourceFile)).completeBaseName();
+    const QString words = driverWords(error);
     writeLog(file + QLatin1String("  line: ") + QString::number(line) + QLatin1String("\r\n")
              + QLatin1String("query database : Exec sql failed!\r\n") + statement
-             + QLatin1String("\r\n") + error);
+             + QLatin1String("\r\n") + words);
     ++failureCount();
     const GDbWaitLimit limit = limitOf(errorCode);
     failureLimit() = limit;
     if (limit != GDbWaitLimit::None) {
         noteWaitLimit(limit);
         noteDatabaseFailure(waitLimitText(limit));
-    } else if (!error.trimmed().isEmpty()) {
-        noteDatabaseFailure(error);
+    } else if (!words.isEmpty()) {
+        noteDatabaseFailure(words);
     }
+    noteCause(limit == GDbWaitLimit::None && connectionLost ? GDbCause::ConnectionLost : causeOf(limit));
 }
 
 } // namespace
@@ -149,14 +199,74 @@ quint64 sqlFailureCount()
     return failureCount();
 }
 
+GDbCause failureCause()
+{
+    return causeState().cause;
+}
+
+void noteConnectionLost()
+{
+    CauseState &state = causeState();
+    if (state.cause == GDbCause::Refused)
+        state.cause = GDbCause::ConnectionLost;
+}
+
+void noteChangeBegun()
+{
+    causeState() = CauseState{GDbCause::Refused, true};
+}
+
+void noteChangeEnded()
+{
+    causeState().inChange = false;
+}
+
+QString failureCauseText(const QString &rowsHeld)
+{
+    const GDbCause cause = failureCause();
+    // A connection lost inside a change is made again by the next statement
+    // at the latest: made here, the words say whether it could be.
+    const bool closed = gGlobal && gGlobal->database && !gGlobal->database->isOpen();
+    if (closed)
+        GGlobal::reviveConnection(gGlobal->database->driver(), true);
+    const bool open = gGlobal && gGlobal->database && gGlobal->database->isOpen();
+    switch (cause) {
+    case GDbCause::ServerSilent:
+        return waitLimitText(GDbWaitLimit::ServerSilent);
+    case GDbCause::RowsHeld:
+        return rowsHeld.isEmpty() ? waitLimitText(GDbWaitLimit::RowsHeld) : rowsHeld;
+    case GDbCause::StatementTooLong:
+        return waitLimitText(GDbWaitLimit::StatementTooLong);
+    case GDbCause::ConnectionLost:
+    case GDbCause::Refused:
+        if (cause == GDbCause::Refused && !closed)
+            return QString();
+        break;
+    }
+    // The driver's words keep their order inside a Persian sentence; without
+    // any, the sentence ends without brackets.
+    const QString why = isolated(lastDatabaseFailure().simplified());
+    if (open)
+        return why.isEmpty() ? QCoreApplication::translate("GDb", "The connection to the database server was lost.")
+                             : QCoreApplication::translate("GDb", "The connection to the database server was lost "
+                                                                  "(%1).").arg(why);
+    return why.isEmpty() ? QCoreApplication::translate("GDb", "The connection to the database server is lost and "
+                                                              "could not be made again.")
+                         : QCoreApplication::translate("GDb", "The connection to the database server is lost and "
+                                                              "could not be made again (%1).").arg(why);
+}
+
 void logSqlFailure(const char *sourceFile, int line, const QString &statement, const QString &error)
 {
-    logFailure(sourceFile, line, statement, error, QString());
+    logFailure(sourceFile, line, statement, error, QString(), false);
 }
 
 void logSqlFailure(const char *sourceFile, int line, const QSqlQuery &query)
 {
-    logFailure(sourceFile, line, query.lastQuery(), query.lastError().text(), query.lastError().nativeErrorCode());
-    if (const QSqlDriver *driver = query.driver(); driver && !driver->isOpen())
+    const QSqlDriver *driver = query.driver();
+    const bool lost = driver && !driver->isOpen();
+    logFailure(sourceFile, line, query.lastQuery(), query.lastError().text(), query.lastError().nativeErrorCode(),
+               lost);
+    if (lost)
         GGlobal::reviveConnection(driver, true);
 }

@@ -45,3 +45,24 @@ GDbWaitLimit lastWaitLimit();
 GDbWaitLimit failureWaitLimit();
 // The words for a limit, naming its seconds.
 QString waitLimitText(GDbWaitLimit limit);
+
+// What ended the latest failed change (or, outside a change, the latest
+// failed statement), as the program tells it apart from a refusal by the
+// database itself: a limit that ended a wait, or a connection lost (whether
+// it was made again or not). Inside a change the first failure of another
+// cause than a refusal names it: what fails after it follows from it.
+enum class GDbCause { Refused, ServerSilent, RowsHeld, StatementTooLong, ConnectionLost };
+GDbCause failureCause();
+// The connection of the latest failure was lost (a COMMIT, a BEGIN).
+void noteConnectionLost();
+// A change begins (its failures name its cause from then on) and ends.
+void noteChangeBegun();
+void noteChangeEnded();
+// The sentence that names the cause for the user; empty for a refusal, whose
+// words are the database's (lastDatabaseFailure). rowsHeld names what
+// another session held, in place of the rows of the work.
+QString failureCauseText(const QString &rowsHeld = QString());
+
+// A driver's text as the log and the user read it: QPSQL gives an error
+// without a code as "()", which says nothing and is left out.
+QString driverWords(const QString &text);

@@ -233,10 +233,14 @@ bool GDevice::namesFitModel(const QStringList &names)
 
 bool GDevice::finishSaveAsModel(int modelId, int *recordModelId)
 {
-    if (modelId <= 0) {
+    if (modelId == 0) {
         GMessageBox::critical(nullptr, tr("Error"), tr("Please select a model for this device"));
         return false;
     }
+    // A model the database did not take (told by the library) leaves the
+    // device with the model it had.
+    if (modelId < 0)
+        return false;
     *recordModelId = modelId;
     changed = true;
     GDiagramServices::instance()->setProjectModified();

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QSqlQuery;
 class GCardDevice;
 class GCpuDevice;
 class GGraphView;
@@ -26,6 +27,10 @@ struct GModelContent
     const CsCardModelRecord *card = nullptr;
     const CsIedModelRecord *ied = nullptr;
     const CsAccessoryModelRecord *accessory = nullptr;
+    // The rows the device gives the model besides its record (an IED's
+    // points), written on the query under the new model's id as part of the
+    // model's own change; false when one was not written.
+    std::function<bool(QSqlQuery &, int modelId)> rows;
 };
 
 // What the diagram and the property panel need of the program around them:
@@ -62,9 +67,11 @@ public:
     // never selected together.
     virtual void clearLibrarySelection() {}
     virtual void findModel(int modelId, int elementId, int manuId) {}
-    // Makes a new model of the element from the content, shows it as the
-    // library's current tile and saves it; the new model's id, 0 when no model
-    // could be made for the element (the device then tells the user).
+    // Makes a new model of the element from the content and writes it with
+    // its rows as one change; once that is done, shows it as the library's
+    // current tile. The new model's id; 0 when no model could be made for the
+    // element (the device then tells the user); -1 when the change was not
+    // done or its outcome is not known, which the library has told.
     virtual int saveAsModel(const GModelContent &content) { return 0; }
 
     // --- configuration and download dialogs ---

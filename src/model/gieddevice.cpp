@@ -217,19 +217,18 @@ void GIedDevice::saveAsModel()
     GModelContent content;
     content.elementId = record->DeviceId;
     content.ied = &model;
-    const int modelId = GDiagramServices::instance()->saveAsModel(content);
-    if (modelId > 0 && gGlobal && gGlobal->query) {
-        QSqlQuery &query = *gGlobal->query;
-        GGlobal::beginTransaction(query);
+    // The points go with the model's row, in its change: the model stands
+    // with all of them or not at all.
+    const CsIedDeviceRecord &device = *record;
+    content.rows = [&device](QSqlQuery &query, int modelId) {
         CsPointRows::Writer writer(query);
-        const bool ok = insertModelPoints<CsPointAiModelRecord>(record->aiPoints, 64, modelId, query, writer)
-                && insertModelPoints<CsPointDiModelRecord>(record->diPoints, 128, modelId, query, writer)
-                && insertModelPoints<CsPointDoModelRecord>(record->doPoints, 128, modelId, query, writer)
-                && insertModelPoints<CsPointAccModelRecord>(record->accPoints, 64, modelId, query, writer)
+        return insertModelPoints<CsPointAiModelRecord>(device.aiPoints, 64, modelId, query, writer)
+                && insertModelPoints<CsPointDiModelRecord>(device.diPoints, 128, modelId, query, writer)
+                && insertModelPoints<CsPointDoModelRecord>(device.doPoints, 128, modelId, query, writer)
+                && insertModelPoints<CsPointAccModelRecord>(device.accPoints, 64, modelId, query, writer)
                 && writer.send();
-        GGlobal::endTransaction(query, ok);
-    }
-    finishSaveAsModel(modelId, &record->ModelId);
+    };
+    finishSaveAsModel(GDiagramServices::instance()->saveAsModel(content), &record->ModelId);
 }
 
 // --- power meter ---------------------------------------------------------------

@@ -194,6 +194,13 @@ QStringList GProjectText::fields(const QString &row)
     return splitFields(row);
 }
 
+QString GProjectText::notWrittenReason()
+{
+    const QString cause = failureCauseText();
+    return cause.isEmpty() ? tr("The database refused a row; nothing was imported.")
+                           : tr("The rows could not be written to the database; nothing was imported.\n%1").arg(cause);
+}
+
 GProjectText::Result GProjectText::read(const QString &text, QString *reason, const GSettingRanges *ranges)
 {
     const bool nameRule = holdNameToRule;
@@ -756,7 +763,7 @@ GroupResult GExchange::importGroupText(GGlobal &global, const QString &text, int
         return GroupOutcomeUnknown;
     }
     if (outcome != GGlobal::ChangeOutcome::Done) {
-        setReason(reason, GProjectText::tr("The database refused a row; nothing was imported."));
+        setReason(reason, GProjectText::notWrittenReason());
         return GroupWriteFailed;
     }
     if (newGroupId)

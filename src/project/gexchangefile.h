@@ -149,6 +149,11 @@ public:
     // splits one. rows[Project] stays empty.
     QList<QString> rows[GExchange::TableCount];
     static QStringList fields(const QString &row);
+
+    // Why an import was not written (WriteFailed): the database refused a
+    // row, or what kept the rows from it (the connection lost, the server
+    // silent, rows held by another session), named as the user hears it.
+    static QString notWrittenReason();
 };
 
 // Writes a project text into the database with new ids for the project, its

@@ -194,7 +194,7 @@ int GGlobal::importProject(const QString &fileName, int *newProjectId, int group
     const GProjectText::Result result = importer.import(text, groupId, newProjectId, &exchangeError,
                                                         fileName.isEmpty() ? nullptr : &ranges);
     if (result == GProjectText::WriteFailed)
-        exchangeError = tr("The database refused a row; nothing was imported.");
+        exchangeError = GProjectText::notWrittenReason();
     if (result == GProjectText::OutcomeUnknown)
         exchangeError = GProjectText::tr("The connection to the database server was lost while the import was "
                                          "being committed; it is not known whether it was made.");

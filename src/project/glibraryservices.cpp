@@ -1,11 +1,14 @@
 #include "glibraryservices.h"
 
+#include "gchangenotice.h"
 #include "gglobal.h"
 #include "gmodelframe.h"
 #include "gmodelview.h"
 #include "gprojectservices.h"
 
+#include <QCoreApplication>
 #include <QPointer>
+#include <QSqlQuery>
 #include <QTimer>
 
 #include <memory>
@@ -39,25 +42,41 @@ void GLibraryServices::findModel(int modelId, int elementId, int manuId)
     m_frame->findModel(modelId, elementId, manuId);
 }
 
-// The device adds its points to the new model right after this returns (an
-// IED's), so the library shows the model only once the device is done.
+// The model's row and the rows the device gives it (an IED's points) are one
+// change, told as every write that commits; the library shows the model only
+// once that is done, after the device has taken it as its model.
 int GLibraryServices::saveAsModel(const GModelContent &content)
 {
     auto tile = std::make_unique<GModelViewItem>(content.elementId, 0);
-    if (!tile->valid || !tile->copyContent(content))
-        return 0;
-    tile->reloadNameAndImage();
-    tile->saveModel();
-    const int modelId = tile->modelId;
-    if (modelId > 0) {
-        const int manuId = gGlobal->selectIntValue(QStringLiteral("CsModel"), QStringLiteral("ManuId"),
-                                                   QStringLiteral("Id"), modelId);
-        QPointer<GModelFrame> frame(m_frame);
-        QTimer::singleShot(0, m_frame, [frame, modelId, manuId] {
-            if (frame)
-                frame->showSavedModel(modelId, manuId);
-        });
+    // A device type that could not be read is the database's failure, told
+    // as such; one that is not there leaves the tile without a model.
+    GGlobal::ChangeOutcome outcome = GGlobal::ChangeOutcome::NotDone;
+    if (!tile->unreadable) {
+        if (!tile->valid || !tile->copyContent(content))
+            return 0;
+        tile->reloadNameAndImage();
+        QSqlQuery &query = *gGlobal->query;
+        outcome = GGlobal::commitChange(
+                query,
+                [&] {
+                    return tile->saveModel() == GGlobal::ChangeOutcome::Done
+                            && (!content.rows || content.rows(query, tile->modelId));
+                },
+                nullptr);
     }
+    if (outcome != GGlobal::ChangeOutcome::Done) {
+        GChangeNotice::tell(m_frame, QCoreApplication::translate("GModelView", "Warning"), outcome,
+                            QCoreApplication::translate("GModelView", "The model could not be created in the database."));
+        return -1;
+    }
+    const int modelId = tile->modelId;
+    const int manuId = gGlobal->selectIntValue(QStringLiteral("CsModel"), QStringLiteral("ManuId"),
+                                               QStringLiteral("Id"), modelId);
+    QPointer<GModelFrame> frame(m_frame);
+    QTimer::singleShot(0, m_frame, [frame, modelId, manuId] {
+        if (frame)
+            frame->showSavedModel(modelId, manuId);
+    });
     return modelId;
 }
 

@@ -17,6 +17,7 @@
 #include "greachprobe.h"
 #include "gsqllog.h"
 #include "gfiledialog.h"
+#include "gsqllog.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -398,12 +399,22 @@ void GModelView::showImportResult(int result, int manuId, int modelId)
         break;
     case GLibraryFile::ManuFailed:
     case GLibraryFile::ElementFailed:
-    case GLibraryFile::ModelFailed:
+    case GLibraryFile::ModelFailed: {
+        // The database refused the file's rows, which the file's own text
+        // blames on the file; what else kept them from it names itself.
+        const QString cause = failureCauseText();
+        if (!cause.isEmpty()) {
+            GMessageBox::inform(this, caption,
+                                failure + tr("The model could not be written to the database; nothing was imported.")
+                                        + QLatin1String("\r\n") + cause);
+            break;
+        }
         GMessageBox::inform(this, caption,
                  tr("Import Model Library failure during importing data! please check if your file do not "
                     "corrupted!")
                          + QStringLiteral(" (ret=%1)").arg(result));
         break;
+    }
     default:
         GMessageBox::inform(this, tr("Tips"), tr("Import Model Library Failure!"));
         break;

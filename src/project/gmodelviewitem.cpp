@@ -173,8 +173,10 @@ GModelViewItem::GModelViewItem(int elementId, int id)
         return;
     }
     bool found = false;
-    if (!readKind(elementId, &found))
+    if (!readKind(elementId, &found)) {
+        unreadable = true;
         return;
+    }
     if (!found) {
         // The element or its device type is gone: the user picks another
         // element, to which the dialog also moves the open project's devices.
@@ -195,7 +197,8 @@ GModelViewItem::GModelViewItem(int elementId, int id)
             view->redraw();
             services->setProjectModified();
         }
-        if (!readKind(elementId, &found) || !found)
+        unreadable = !readKind(elementId, &found);
+        if (unreadable || !found)
             return;
     }
     valid = true;

@@ -40,7 +40,8 @@ public:
     // The stored model modelId of the element; with modelId 0 a new, unsaved
     // model of the element with the record's defaults. A new model whose
     // element cannot be found asks the user to choose another one; valid
-    // tells whether the tile got a category.
+    // tells whether the tile got a category, unreadable that the element
+    // could not be read from the database.
     GModelViewItem(int elementId, int modelId);
     ~GModelViewItem() override;
 
@@ -110,6 +111,7 @@ public:
     QPixmap image;
     int selectionWidth = 0;
     bool valid = false;
+    bool unreadable = false;
     QRect screenRect;
     double x = 10.0;
     double y = 5.0;

@@ -10,6 +10,7 @@
 #include "gprojectview.h"
 #include "gprojectviewitem.h"
 #include "gfiledialog.h"
+#include "gsqllog.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -327,7 +328,10 @@ void GProjectFrame::onBtnImport()
                              "imported.\r\n%1").arg(gGlobal->exchangeError));
         break;
     case GProjectText::WriteFailed:
-        tellResult(title, tr("Import Project Failure!\r\nThe database refused the project; nothing was imported."));
+        // The file's rows refused, or what kept them from the database.
+        tellResult(title, failureCauseText().isEmpty()
+                                  ? tr("Import Project Failure!\r\nThe database refused the project; nothing was imported.")
+                                  : tr("Import Project Failure!\r\n%1").arg(gGlobal->exchangeError));
         break;
     default:
         break;
@@ -375,7 +379,10 @@ void GProjectFrame::onBtnProjectGroupImport()
                              "nothing was imported.\r\n%1").arg(gGlobal->exchangeError));
         break;
     case GExchange::GroupWriteFailed:
-        tellResult(title, tr("Import Project Group Failure!\r\nThe database refused the project group; nothing was imported."));
+        tellResult(title, failureCauseText().isEmpty()
+                                  ? tr("Import Project Group Failure!\r\nThe database refused the project group; "
+                                       "nothing was imported.")
+                                  : tr("Import Project Group Failure!\r\n%1").arg(gGlobal->exchangeError));
         break;
     case GExchange::GroupOutcomeUnknown:
         GChangeNotice::tell(this, title, GGlobal::ChangeOutcome::Unknown, QString());

@@ -3,6 +3,8 @@
 #include "csprojectrecord.h"
 #include "csprojectrows.h"
 #include "gglobal.h"
+#include "gsqllog.h"
+#include "gtextdirection.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
@@ -52,15 +54,17 @@ bool open(int projectId, QString *reason)
     }
     if (!read || record->Id != projectId) {
         if (reason) {
-            // Only rows that were read can tell that the project is gone.
-            const QString error = gGlobal->query->lastError().text().trimmed();
+            // Only rows that were read can tell that the project is gone. What
+            // kept the rows from being read (the server silent, the
+            // connection lost) names itself; else the database's words.
+            const QString cause = read ? QString() : failureCauseText();
+            const QString error = driverWords(gGlobal->query->lastError().text());
             if (read)
                 *reason = QCoreApplication::translate("GOpenProject", "The project no longer exists.");
+            else if (!cause.isEmpty())
+                *reason = cause;
             else if (!error.isEmpty())
-                *reason = error;
-            else if (!gGlobal->database || !gGlobal->database->isOpen())
-                *reason = QCoreApplication::translate("GOpenProject", "The connection to the database server is "
-                                                                      "lost and could not be made again.");
+                *reason = isolated(error);
             else
                 *reason = QCoreApplication::translate("GOpenProject", "Its rows could not be read from the database.");
         }

@@ -278,10 +278,15 @@ void GProjectView::loadGroup(int id)
     QSqlQuery query(*gGlobal->database);
     if (!GDB_EXEC(query, QLatin1String("select ") + kProjectColumns
                                  + QLatin1String(" from CsProject where projectgroupid = ") + QString::number(id))) {
-        // An empty view would read as a group without projects.
+        // An empty view would read as a group without projects. What kept
+        // the rows from being read names itself; else the database's words.
+        QString why = failureCauseText();
+        if (why.isEmpty())
+            why = isolated(driverWords(query.lastError().text()));
         GMessageBox::inform(this, tr("Project Group"),
-                       tr("The projects of this group could not be read from the database:\n%1")
-                               .arg(isolated(query.lastError().text())));
+                            why.isEmpty() ? tr("The projects of this group could not be read from the database.")
+                                          : tr("The projects of this group could not be read from the database:\n%1")
+                                                    .arg(why));
     } else {
         while (query.next()) {
             tiles.append(makeTile(query.value(0).toInt(), query.value(kNameColumn).toString(),
@@ -480,7 +485,8 @@ void GProjectView::pasteProject()
                 GDb::countCheck(QLatin1String("select count(*) from CsProject") + where
                                         + QLatin1String(" and ProjectGroupId = ") + group,
                                 1));
-        GChangeNotice::tell(this, tr("Warning"), moved, tr("The project could not be moved to this group."));
+        GChangeNotice::tell(this, tr("Warning"), moved, tr("The project could not be moved to this group."),
+                            GChangeNotice::projectHeld());
         loadGroup(groupId);
         return;
     }

@@ -191,7 +191,8 @@ void GProjectViewItem::deleteProject()
     // edits and its tile in place.
     const GGlobal::ChangeOutcome removed = gGlobal->removeProject(*gGlobal->query, projectId);
     if (removed != GGlobal::ChangeOutcome::Done) {
-        GChangeNotice::tell(nullptr, tr("Warning"), removed, tr("The project could not be deleted from the database."));
+        GChangeNotice::tell(nullptr, tr("Warning"), removed, tr("The project could not be deleted from the database."),
+                            GChangeNotice::projectHeld());
         return;
     }
     if (isOpenProject())
@@ -221,7 +222,8 @@ void GProjectViewItem::dealReName(const QString &text)
     const GGlobal::ChangeOutcome renamed = text == name ? GGlobal::ChangeOutcome::Done
                                                         : gGlobal->renameProject(*gGlobal->query, projectId, text);
     if (renamed != GGlobal::ChangeOutcome::Done) {
-        GChangeNotice::tell(m_view, tr("Warning"), renamed, tr("The project could not be renamed in the database."));
+        GChangeNotice::tell(m_view, tr("Warning"), renamed, tr("The project could not be renamed in the database."),
+                            GChangeNotice::projectHeld());
         return;
     }
     name = text;

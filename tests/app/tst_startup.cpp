@@ -9,11 +9,15 @@
 #include "testinstallation.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QScreen>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QtTest>
 
 class TstStartup : public QObject
@@ -256,6 +260,94 @@ private Q_SLOTS:
         QCOMPARE(closer.captions, QStringList{"Error"});
         QVERIFY(!QFile::exists("database/zandrel.db"));   // no empty database made
         QVERIFY(inst.readFile("log/Zandrel.log").contains("Connect to Database failed: Error="));
+    }
+
+    // Another program holds the database file locked when the program
+    // starts (BEGIN EXCLUSIVE in a process of its own). A passing lock is
+    // waited for, the window painting; one that outlasts the wait is told as
+    // an error that names the other program, and the user tries again or
+    // gives up. Never a damaged database.
+    void databaseLockedByAnotherProgram_data()
+    {
+        QTest::addColumn<int>("lockMs");
+        QTest::addColumn<QString>("answer");   // to the box, when it comes
+        QTest::addColumn<bool>("started");
+        QTest::newRow("lock shorter than the wait") << 4000 << QString() << true;
+        QTest::newRow("15 s lock, Retry") << 15000 << QStringLiteral("Retry") << true;
+        QTest::newRow("lock kept, Cancel") << 60000 << QStringLiteral("Cancel") << false;
+    }
+
+    void databaseLockedByAnotherProgram()
+    {
+        QFETCH(int, lockMs);
+        QFETCH(QString, answer);
+        QFETCH(bool, started);
+        TestInstallation inst;
+        QProcess other;
+        other.start(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("import sqlite3, sys, time\n"
+                                    "c = sqlite3.connect('database/zandrel.db', isolation_level=None)\n"
+                                    "c.execute('BEGIN EXCLUSIVE')\n"
+                                    "print('locked', flush=True)\n"
+                                    "time.sleep(%1)\n"
+                                    "c.execute('ROLLBACK')\n").arg(lockMs / 1000.0)});
+        QVERIFY(other.waitForReadyRead(10000));
+        QCOMPARE(other.readAll().trimmed(), QByteArray("locked"));
+        QElapsedTimer clock;
+        clock.start();
+        const auto stopOther = qScopeGuard([&other] {
+            other.kill();
+            other.waitForFinished();
+        });
+
+        // The longest time the window could not paint while the program
+        // waited on the lock: from the database's opening to the lock's end.
+        qint64 longestGap = 0;
+        qint64 lastTick = clock.elapsed();
+        QTimer ticks;
+        ticks.setInterval(20);
+        connect(&ticks, &QTimer::timeout, this, [&] {
+            const qint64 now = clock.elapsed();
+            if (gGlobal && gGlobal->query && now < lockMs)
+                longestGap = qMax(longestGap, now - lastTick);
+            lastTick = now;
+        });
+        ticks.start();
+
+        ModalCloser closer(answer.isEmpty() ? QStringList() : QStringList{answer});
+        closer.dialogHandler = acceptLogin;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        QStringList buttons;
+        closer.beforeAnswer = [&](const QString &) {
+            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                icon = box->icon();
+                for (QAbstractButton *button : box->buttons())
+                    if (box->buttonRole(button) != QMessageBox::ActionRole)   // not "Show Details..."
+                        buttons << button->text();
+            }
+        };
+        int code = -5;
+        QCOMPARE(startZandrel(code), started);
+        QCOMPARE(code, started ? 0 : -1);
+        QVERIFY2(longestGap < 500, qPrintable(QString::number(longestGap)));
+        if (answer.isEmpty()) {
+            QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1String(" | "))));
+        } else {
+            // Told once the wait is over, as an error the user answers.
+            QCOMPARE(closer.texts.size(), 1);
+            QVERIFY2(closer.texts.first().contains(QLatin1String("Another program is using the database"))
+                             && closer.texts.first().contains(QStringLiteral("zandrel.db")),
+                     qPrintable(closer.texts.first()));
+            QCOMPARE(closer.captions, QStringList{QStringLiteral("Error")});
+            QCOMPARE(icon, QMessageBox::Critical);
+            QCOMPARE(buttons, (QStringList{QStringLiteral("Retry"), QStringLiteral("Cancel")}));
+        }
+        if (started) {
+            QVERIFY(clock.elapsed() >= lockMs);
+            QVERIFY(gMainWindow && gMainWindow->isVisible());
+            gMainWindow->close();
+        }
     }
 
     // A definition file damaged in every line is told in a box that stays

@@ -190,11 +190,14 @@ void TestSchemaUpgrade::cannotBeBroughtUpToDate_data()
     QTest::newRow("column refused")
             << QStringLiteral("CREATE TABLE CsManu (\n    Id INTEGER PRIMARY KEY,")
             << QStringLiteral("CREATE TABLE CsManu (\n    Id INTEGER PRIMARY KEY,\n    Rank INTEGER NOT NULL,")
-            << QStringLiteral("It lacks: CsProject.Region, CsManu.Rank, CsSite.");
+            << QRegularExpression::escape(QStringLiteral("It lacks: CsProject.Region, CsManu.Rank, CsSite."));
+    // The type the database has (in the driver's words) and the one this
+    // version gives the column.
     QTest::newRow("column of another type")
             << QStringLiteral("CREATE TABLE CsDevice (\n    Id INTEGER PRIMARY KEY,\n    ProjectId INTEGER,")
             << QStringLiteral("CREATE TABLE CsDevice (\n    Id INTEGER PRIMARY KEY,\n    ProjectId TEXT,")
-            << QStringLiteral("have another type than this version of the program gives them: CsDevice.ProjectId (");
+            << QStringLiteral("have another type than this version of the program gives them: CsDevice\\.ProjectId "
+                              "\\((INTEGER|integer|int4) in the database, TEXT in this version\\)\\.");
 }
 
 void TestSchemaUpgrade::cannotBeBroughtUpToDate()
@@ -214,8 +217,8 @@ void TestSchemaUpgrade::cannotBeBroughtUpToDate()
     const QString text = closer.texts().first();
     QVERIFY2(text.contains(QLatin1String("could not be brought up to date for this version of the program; it was "
                                          "left as it was.")), qPrintable(text));
-    QVERIFY2(text.contains(named), qPrintable(text));
-    QVERIFY(QString::fromUtf8(m_db->log()).contains(named));
+    QVERIFY2(text.contains(QRegularExpression(named)), qPrintable(text));
+    QVERIFY(QString::fromUtf8(m_db->log()).contains(QRegularExpression(named)));
     QCOMPARE(catalogue(), before);
     if (!onServer())
         QCOMPARE(fileHash(databaseFile()), file);

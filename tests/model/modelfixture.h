@@ -97,6 +97,8 @@ public:
             lastKind = QStringLiteral("accessory");
             lastName = content.accessory->Name;
         }
+        if (nextModelId > 0 && content.rows && !content.rows(*gGlobal->query, nextModelId))
+            return -1;
         return nextModelId;
     }
     void openCardDialog(GCardDevice *) override { dialogs << QStringLiteral("card"); }

@@ -182,6 +182,7 @@ private:
     std::unique_ptr<ProjectSession> m_session;
     Services m_services;
     int m_project = 0;
+    QString m_language = QStringLiteral("English");
 
     GGraphView *diagram(const Sample::Layout &layout)
     {
@@ -228,7 +229,7 @@ private slots:
 
 void TestProjectSave::init()
 {
-    m_session = std::make_unique<ProjectSession>();
+    m_session = std::make_unique<ProjectSession>(m_language);
     QVERIFY(m_session->isOpen());
     GDiagramServices::install(&m_services);
     const int group = Sample::createGroup(QStringLiteral("Grid"));
@@ -239,6 +240,7 @@ void TestProjectSave::init()
 
 void TestProjectSave::cleanup()
 {
+    m_language = QStringLiteral("English");
     GDiagramServices::install(nullptr);
     m_services = Services();
     m_session.reset();
@@ -724,15 +726,18 @@ void TestProjectSave::lostCommitAnswer_data()
 {
     QTest::addColumn<bool>("reachesServer");
     QTest::addColumn<bool>("reconnects");
+    QTest::addColumn<QString>("language");
+    const QString english = QStringLiteral("English");
     // The COMMIT reached the server, which committed; only its answer was
     // lost: the version row read again shows the save, which stands.
-    QTest::newRow("answer lost") << true << true;
+    QTest::newRow("answer lost") << true << true << english;
     // The server cannot be reached again at once: nothing tells whether the
     // save stands. It did, and the next save of the window goes on from it.
-    QTest::newRow("answer lost, no connection") << true << false;
+    QTest::newRow("answer lost, no connection") << true << false << english;
     // The COMMIT itself was lost: the row does not show the save, and the
     // window cannot know more.
-    QTest::newRow("commit lost") << false << true;
+    QTest::newRow("commit lost") << false << true << english;
+    QTest::newRow("commit lost, Persian") << false << true << QStringLiteral("Persian");
 }
 
 // A save whose COMMIT answer is lost with the connection.
@@ -740,8 +745,10 @@ void TestProjectSave::lostCommitAnswer()
 {
     QFETCH(bool, reachesServer);
     QFETCH(bool, reconnects);
+    QFETCH(QString, language);
     if (TestInstallation::serverConnectionFile().isEmpty())
         QSKIP("a file database has no connection to lose");
+    m_language = language;
     // The program's connection goes through a proxy that can lose it.
     DelayProxy proxy(QHostAddress(gGlobal->dbHost), quint16(gGlobal->dbPort), 0);
     QVERIFY(proxy.isListening());
@@ -768,8 +775,16 @@ void TestProjectSave::lostCommitAnswer()
         QCOMPARE(storedVersion(m_project), gGlobal->projectVersion);
     } else {
         QCOMPARE(closer.texts.size(), 1);
-        QVERIFY2(closer.texts.first().contains(QLatin1String("it is not known whether the project was saved")),
+        QVERIFY2(language != QLatin1String("English")
+                         || closer.texts.first().contains(QLatin1String("it is not known whether the project was saved")),
                  qPrintable(closer.texts.first()));
+        // The driver's words carry no empty brackets, in the box nor in
+        // the log.
+        static const QRegularExpression emptyBrackets(QStringLiteral("(^|\\s)\\(\\)(\\s|$)"));
+        QVERIFY2(!closer.texts.first().contains(emptyBrackets), qPrintable(closer.texts.first()));
+        const QString log = QString::fromUtf8(m_session->installation().readFile(QStringLiteral("log/Zandrel.log")));
+        QVERIFY(log.contains(QLatin1String("COMMIT")));
+        QVERIFY2(!log.contains(emptyBrackets), qPrintable(log.right(600)));
         QVERIFY(view->isModified());
         QCOMPARE(gGlobal->projectVersion, before);
     }
@@ -944,12 +959,14 @@ void TestProjectSave::lostConnectionTold_data()
     QTest::newRow("no words") << false << false << QString() << QStringLiteral("could not be made again.\n");
     QTest::newRow("commit's outcome unknown, no words") << false << true << QString()
                                                         << QStringLiteral("whether the project was saved.\nYour changes");
+    // A change's message makes the connection again first (as its next
+    // statement would) and says whether it could be.
     QTest::newRow("a change, the driver's words")
             << true << false << QStringLiteral("server closed the connection unexpectedly")
-            << QStringLiteral("database.\nThe connection to the database server is lost and could not be made again "
+            << QStringLiteral("database.\nThe connection to the database server was lost "
                               "(server closed the connection unexpectedly).");
     QTest::newRow("a change, no words") << true << false << QString()
-                                        << QStringLiteral("could not be made again.");
+                                        << QStringLiteral("database.\nThe connection to the database server was lost.");
     QTest::newRow("a change not known, no words") << true << true << QString()
                                                   << QStringLiteral("whether it was made.\nLook at");
 }

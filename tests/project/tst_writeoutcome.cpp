@@ -2,9 +2,12 @@
 // loses a COMMIT or its answer: each is told as done, not done or not known
 // as the database holds it, and the screen shows what the database holds.
 #include "delayproxy.h"
+#include "gdbmanager.h"
 #include "gdbutil.h"
 #include "gmanudlg.h"
+#include "gieddevice.h"
 #include "gmanuedit.h"
+#include "gmodelframe.h"
 #include "gmodelview.h"
 #include "gmodelviewitem.h"
 #include "gprolineedit.h"
@@ -16,9 +19,11 @@
 #include "gprojectviewitem.h"
 #include "modalcloser.h"
 #include "projectfixture.h"
+#include "testsql.h"
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -94,12 +99,23 @@ private slots:
     void changeNotFoundAfterSilence();
     void modelProperty_data();
     void modelProperty();
+    void causeTold_data();
+    void causeTold();
+    void saveAsModel_data();
+    void saveAsModel();
 };
 
 void TestWriteOutcome::init()
 {
-    if (TestInstallation::serverConnectionFile().isEmpty())
-        QSKIP("a file database has no connection to lose");
+    // Save As Model is one change on a file database too; every other case
+    // loses a connection.
+    if (TestInstallation::serverConnectionFile().isEmpty()) {
+        if (qstrcmp(QTest::currentTestFunction(), "saveAsModel") != 0)
+            QSKIP("a file database has no connection to lose");
+        m_session = std::make_unique<ProjectSession>();
+        QVERIFY(m_session->isOpen());
+        return;
+    }
     // The program's connection goes through a proxy that can lose it.
     {
         TestDatabase server;
@@ -179,8 +195,11 @@ void TestWriteOutcome::deleteProject()
     QCOMPARE(stored, loss == CommitLost ? 1 : 0);
     QCOMPARE(view.tiles.size(), loss == AnswerLost ? 0 : 1);
     QCOMPARE(closer.texts.size(), loss == AnswerLost ? 1 : 2);   // the question first
+    // Not made: the COMMIT was lost with the connection, which is said.
     if (loss == CommitLost)
-        QCOMPARE(closer.texts.last(), QStringLiteral("The project could not be deleted from the database."));
+        QVERIFY2(closer.texts.last().startsWith(QLatin1String("The project could not be deleted from the database.\n"
+                                                              "The connection to the database server was lost")),
+                 qPrintable(closer.texts.last()));
     if (loss == NoServerAfter)
         QVERIFY2(closer.texts.last().contains(kUnknown), qPrintable(closer.texts.last()));
 }
@@ -336,6 +355,214 @@ void TestWriteOutcome::modelProperty()
     QCOMPARE(closer.texts.size(), 1);
     QVERIFY2(closer.texts.first().contains(notMade ? QStringLiteral("could not be saved") : kUnknown),
              qPrintable(closer.texts.first()));
+}
+
+void TestWriteOutcome::causeTold_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("cause");
+    const QString lost = QStringLiteral("lost");       // the link cut as the rows were being written
+    const QString silent = QStringLiteral("silent");   // the server stops answering there
+    const QString held = QStringLiteral("held");       // another session holds the project's row
+    for (const char *path : {"import project", "import group", "paste", "import library"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(path), lost))) << path << lost;
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(path), silent))) << path << silent;
+    }
+    QTest::newRow("rename project, held") << "rename project" << held;
+    QTest::newRow("delete project, held") << "delete project" << held;
+    QTest::newRow("open project, silent") << "open project" << silent;
+    // The move's outcome is not known and the server cannot be reached
+    // again: the group read after it says so too.
+    QTest::newRow("move, then the group read") << "move" << "no server after";
+}
+
+// A write or a read that did not go through names what kept it: the
+// connection lost, the server silent, the project's row held by another
+// session; never a refusal by the database or a damaged file, never an
+// empty reason or empty brackets.
+void TestWriteOutcome::causeTold()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, cause);
+    const QByteArray rows = path == QLatin1String("import library") ? QByteArray("insert into CsModel")
+                          : path == QLatin1String("open project")   ? QByteArray("from CsPointAi")
+                                                                    : QByteArray("insert into CsPointAi");
+    const auto loseThere = [&] {
+        if (cause == QLatin1String("lost"))
+            m_proxy->cutAt(rows, false);
+        else if (cause == QLatin1String("silent"))
+            m_proxy->silenceAt(rows);
+        else if (cause == QLatin1String("no server after"))
+            lose(NoServerAfter);
+    };
+    // Another session, straight to the server, holds the project's row.
+    const QString holderName = QStringLiteral("holder");
+    const auto dropHolder = qScopeGuard([&holderName] { QSqlDatabase::removeDatabase(holderName); });
+    if (cause == QLatin1String("held")) {
+        TestDatabase server;
+        QVERIFY(TestInstallation::serverTemplate(server));
+        QSqlDatabase holder = QSqlDatabase::cloneDatabase(*gGlobal->database, holderName);
+        holder.setPort(server.port);
+        QVERIFY(holder.open() && holder.transaction());
+        QSqlQuery hold(holder);
+        QVERIFY(hold.exec(QStringLiteral("select Id from CsProject where Id = %1 for update").arg(m_project)));
+    }
+
+    ModalCloser closer({QStringLiteral("Ok")});
+    const QString folder = QDir::current().absoluteFilePath(QStringLiteral("tmp"));
+    GProjectFrame frame;
+    frame.slotDoubleClicked(m_group);
+    GProjectView &view = *frame.projectView;
+    if (path == QLatin1String("import project")) {
+        QCOMPARE(gGlobal->exportProject(QStringLiteral("./tmp/bay.db"), m_project), 0);
+        closer.dialogHandler = ModalCloser::answering(folder + QStringLiteral("/bay.db"));
+        loseThere();
+        frame.onBtnImport();
+    } else if (path == QLatin1String("import group")) {
+        QCOMPARE(gGlobal->exportProjectGroup(QStringLiteral("./tmp/grid.db"), m_group), 0);
+        closer.dialogHandler = ModalCloser::answering(folder + QStringLiteral("/grid.db"));
+        loseThere();
+        frame.onBtnProjectGroupImport();
+    } else if (path == QLatin1String("paste")) {
+        view.selectedTile = view.tiles.first();
+        view.copyProject();
+        loseThere();
+        view.pasteProject();
+    } else if (path == QLatin1String("import library")) {
+        GModelView library;
+        library.loadModels(1, 0);
+        QVERIFY(!library.modelIds.isEmpty());
+        QCOMPARE(gGlobal->exportLibrary(QStringLiteral("./tmp/model.db"), library.modelIds.first()), 0);
+        loseThere();
+        QVERIFY(library.importLibraryFile(QStringLiteral("./tmp/model.db")) != 0);
+    } else if (path == QLatin1String("rename project")) {
+        view.tiles.first()->dealReName(QStringLiteral("Renamed"));
+    } else if (path == QLatin1String("delete project")) {
+        view.tiles.first()->deleteProject();
+    } else if (path == QLatin1String("open project")) {
+        view.selectedTile = view.tiles.first();
+        loseThere();
+        frame.onBtnConfirm();
+    } else {
+        const int other = Sample::createGroup(QStringLiteral("North"));
+        view.selectedTile = view.tiles.first();
+        view.cutProject();
+        frame.slotDoubleClicked(other);
+        loseThere();
+        view.pasteProject();
+    }
+    reachAgain();
+
+    QVERIFY(!closer.texts.isEmpty());
+    const QString told = closer.texts.last();
+    if (cause == QLatin1String("lost"))
+        QVERIFY2(told.contains(QLatin1String("The connection to the database server was lost")), qPrintable(told));
+    else if (cause == QLatin1String("silent"))
+        QVERIFY2(told.contains(QStringLiteral("The database server did not answer within %1 seconds.")
+                                       .arg(GDBManager::kAnswerTimeout)),
+                 qPrintable(told));
+    else if (cause == QLatin1String("held"))
+        QVERIFY2(told.contains(QStringLiteral("Another session of the database holds this project and did not "
+                                              "release it within %1 seconds.").arg(GDBManager::kLockTimeout)),
+                 qPrintable(told));
+    else
+        QVERIFY2(closer.texts.size() == 2 && closer.texts.first().contains(kUnknown)
+                         && told.contains(QLatin1String("is lost and could not be made again")),
+                 qPrintable(closer.texts.join(QLatin1String(" | "))));
+    for (const QString &text : std::as_const(closer.texts)) {
+        QVERIFY2(!text.contains(QLatin1String("refused")) && !text.contains(QLatin1String("corrupted"))
+                         && !text.contains(QLatin1String("()")) && !text.trimmed().endsWith(QLatin1Char(':')),
+                 qPrintable(text));
+    }
+    // Nothing was written: no copy, no import, the row as it was.
+    QCOMPARE(count(QStringLiteral("CsProject")), 1);
+    QCOMPARE(count(QStringLiteral("CsProject where Name = 'Bay' and ProjectGroupId = %1").arg(m_group)),
+             cause == QLatin1String("no server after") ? 0 : 1);
+}
+
+void TestWriteOutcome::saveAsModel_data()
+{
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<bool>("done");
+    QTest::newRow("points refused") << "points refused" << false;
+    QTest::newRow("model refused") << "model refused" << false;
+    QTest::newRow("points' link lost") << "points' link lost" << false;
+    QTest::newRow("commit lost") << "commit lost" << false;
+    QTest::newRow("answer lost") << "answer lost" << true;
+}
+
+// "Save As Model" of an IED writes the model and its points as one change:
+// all of it stands, and the device takes the model, or nothing does, the
+// device keeps its model and the user hears why; the text of a device type
+// that cannot be found is never told for it.
+void TestWriteOutcome::saveAsModel()
+{
+    QFETCH(QString, trouble);
+    QFETCH(bool, done);
+    if (trouble.contains(QLatin1String("lost")) && !m_proxy)
+        QSKIP("a file database has no connection to lose");
+    GModelFrame frame(nullptr, "rtuframe");
+    frame.installServices();
+    const int source = gGlobal->selectIntValueByText(QStringLiteral("CsModel"), QStringLiteral("Id"),
+                                                     QStringLiteral("Name"), QStringLiteral("HR-300"));
+    const GModelViewItem tile(gGlobal->selectIntValue(QStringLiteral("CsModel"), QStringLiteral("DeviceId"),
+                                                      QStringLiteral("Id"), source),
+                              source);
+    QVERIFY(tile.iedRecord);
+    GIedDevice device(*tile.iedRecord);
+    device.getRecord()->Name = QStringLiteral("Feeder 7 relay");
+    static const char *const kPointTables[] = {"CsPointAiModel", "CsPointDiModel", "CsPointDoModel", "CsPointAccModel"};
+    const auto points = [](const QString &condition) {
+        int all = 0;
+        for (const char *table : kPointTables)
+            all += count(QLatin1String(table) + QLatin1String(" where ") + condition);
+        return all;
+    };
+    const int sourcePoints = points(QStringLiteral("ModelId = %1").arg(source));
+    QVERIFY(sourcePoints > 0);
+    const int models = count(QStringLiteral("CsModel"));
+
+    QSqlQuery refuse(*gGlobal->database);
+    if (trouble == QLatin1String("points refused"))
+        QVERIFY(refuse.exec(testSql(QStringLiteral("create trigger refuse before insert on CsPointDoModel "
+                                                   "begin select raise(abort, 'refused'); end"),
+                                    *gGlobal->database)));
+    else if (trouble == QLatin1String("model refused"))
+        QVERIFY(refuse.exec(testSql(QStringLiteral("create trigger refuse before insert on CsModel "
+                                                   "begin select raise(abort, 'refused'); end"),
+                                    *gGlobal->database)));
+    else if (trouble == QLatin1String("points' link lost"))
+        m_proxy->cutAt(QByteArray("insert into CsPointDoModel"), false);
+    else
+        lose(trouble == QLatin1String("commit lost") ? CommitLost : AnswerLost);
+    ModalCloser closer;
+    device.menuActivated(3);
+    if (m_proxy)
+        reachAgain();
+
+    const int made = gGlobal->selectIntValueByText(QStringLiteral("CsModel"), QStringLiteral("Id"),
+                                                   QStringLiteral("Name"), QStringLiteral("Feeder 7 relay"));
+    QCOMPARE(count(QStringLiteral("CsModel")), models + (done ? 1 : 0));
+    QCOMPARE(made != 0, done);
+    // The points stand with their model, or none does.
+    QCOMPARE(points(QStringLiteral("ModelId not in (select Id from CsModel)")), 0);
+    if (done)
+        QCOMPARE(points(QStringLiteral("ModelId = %1").arg(made)), sourcePoints);
+    QCOMPARE(device.getRecord()->ModelId, done ? made : source);
+    QCOMPARE(device.changed, done);
+    if (done) {
+        QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1String(" | "))));
+        QTRY_VERIFY(frame.modelView->currentItem() && frame.modelView->currentItem()->modelId == made);
+    } else {
+        QCOMPARE(closer.texts.size(), 1);
+        const QString &told = closer.texts.first();
+        QVERIFY2(told.startsWith(QLatin1String("The model could not be created in the database.")), qPrintable(told));
+        QVERIFY2(!trouble.contains(QLatin1String("lost"))
+                         || told.contains(QLatin1String("The connection to the database server was lost")),
+                 qPrintable(told));
+        QCoreApplication::processEvents();
+        QVERIFY(!frame.modelView->currentItem());
+    }
 }
 
 QTEST_MAIN(TestWriteOutcome)
