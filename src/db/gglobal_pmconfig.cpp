@@ -57,6 +57,8 @@ QStringList lineItems(const QList<QStringList> &lines, int line)
     return items;
 }
 
+using GRegisterPlan::fitsPair;
+using GRegisterPlan::fitsRegister;
 using GRegisterPlan::readInt;
 using GRegisterPlan::readTenths;
 using GRegisterPlan::readTenthsInt;
@@ -123,7 +125,7 @@ int pm1(const QStringList &l1, const QStringList &a, QMap<int, int> &map)
         const QString setting = GDb::paramAt(a, i);
         const bool ok = (i == 4 || i == 5 || i == 8) ? readTenthsInt(setting, value)
                                                      : readInt(setting, value);
-        if (!ok)
+        if (!ok || !fitsRegister(value))
             return kPm1Setting + i;
         map.insert(regs.at(i), value);
     }
@@ -144,7 +146,7 @@ int pm2(const QStringList &l1, const QStringList &a, QMap<int, int> &map)
         int value = 0;
         const QString setting = GDb::paramAt(a, i);
         const bool ok = (i == 3 || i == 4) ? readTenthsInt(setting, value) : readInt(setting, value);
-        if (!ok)
+        if (!ok || !fitsRegister(value))
             return kPm2Setting + i;
         map.insert(regs.at(i), value);
     }
@@ -167,7 +169,7 @@ int pm3Registers(const QStringList &items, const QStringList &settings, bool ten
         qint64 value = 0;
         const QString setting = GDb::paramAt(settings, j);
         const bool ok = pair && tenthsForPairs ? readTenths(setting, value) : readDecimal(setting, value);
-        if (!ok)
+        if (!ok || !(pair ? fitsPair(value) : fitsRegister(value)))
             return settingFailure + first;
         map.insert(regs.at(first), low16(value));
         if (pair)
@@ -245,9 +247,9 @@ int GGlobal::pmConfigPlan(const QString &kind, const QString &settings1, const Q
         int value = 0;
         if (!readInt(l3.at(i), reg))
             return kDispRegister + i;
-        if (!readInt(GDb::paramAt(b, i), value))
+        if (!readInt(GDb::paramAt(b, i), value) || !fitsRegister(value))
             return kDispSetting + i;
-        map.insert(low16(reg), low16(value));
+        map.insert(low16(reg), value);
     }
 
     if (l4.size() % 2 != 0)
