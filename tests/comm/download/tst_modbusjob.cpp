@@ -356,6 +356,20 @@ void TestModbusJob::shippedCardMaps()
         if (ratioRegister >= it.key() && ratioRegister < it.key() + it.value().size())
             sent = it.value().at(ratioRegister - it.key());
     QCOMPARE(sent, int(ratio * 10));
+
+    // The ratio's register holds tenths up to 6553.5, the range its row
+    // states: the largest is sent whole, the next is refused by the row.
+    const GProtocolRowDef rule = protocolSection(rows).rows.at(ratioRow);
+    QVERIFY(rule.accepts(QStringLiteral("6553.5")));
+    QVERIFY(!rule.accepts(QStringLiteral("6553.6")));
+    defaults[ratioRow] = QStringLiteral("6553.5");
+    QVERIFY(GModbusJob::buildCardPlan(map, kind + QStringLiteral("12"), 1,
+                                      defaults.join(QLatin1Char('@')) + QLatin1Char('@'), blocks)
+                    .isEmpty());
+    for (auto it = blocks.cbegin(); it != blocks.cend(); ++it)
+        if (ratioRegister >= it.key() && ratioRegister < it.key() + it.value().size())
+            sent = it.value().at(ratioRegister - it.key());
+    QCOMPARE(sent, 65535);
 }
 
 void TestModbusJob::broadcastAddressRefused_data()
