@@ -123,6 +123,8 @@ private Q_SLOTS:
     void cleanup();
     void acCard_data();
     void acCard();
+    void cardRatioHeldToItsRegister_data();
+    void cardRatioHeldToItsRegister();
     void powerMeter_data();
     void powerMeter();
     void meterWithoutConfigurationIsToldWhatToDo();
@@ -170,6 +172,8 @@ void TestModbusFromLibrary::acCard_data()
                                                 << QVector<int>{3, 4, 16, 16};
     QTest::newRow("ACV12 slot 5, new version, PT 110") << "ACV12" << 5 << 113 << "110.0" << "100 V" << 78 << 1100 << 1
                                                        << QVector<int>{17, 18, 19, 16};
+    QTest::newRow("ACV8 slot 1, PT 6553.5, the register's largest") << "ACV8" << 1 << 0 << "6553.5" << "400 V" << 78
+                                                                    << 65535 << 0 << QVector<int>{1, 2, 16, 16};
     QTest::newRow("ACI4 slot 2, as placed") << "ACI4" << 2 << 0 << QString() << QString() << 77 << 10 << 0
                                             << QVector<int>{2, 16, 16, 16};
     // The first slot: the card's address is 0, and its requests go there.
@@ -224,6 +228,42 @@ void TestModbusFromLibrary::acCard()
     QCOMPARE(slave.holdingRegister(97), quint16(1));
     // The slave answers its own address only: every request carried it.
     QCOMPARE(slave.requestsServed(), 4);
+}
+
+void TestModbusFromLibrary::cardRatioHeldToItsRegister_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("row");
+    QTest::newRow("ACI8 CT ratio") << "ACI8" << 13;
+    QTest::newRow("ACV12 PT ratio") << "ACV12" << 14;
+}
+
+// An AC card's transformer ratio is sent in tenths in one 16-bit register:
+// its dialog takes 6553.5 and refuses 6553.6 and 6600.0 with the range its
+// row states, keeping the value it had.
+void TestModbusFromLibrary::cardRatioHeldToItsRegister()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, row);
+    std::unique_ptr<GCardDevice> card = cardFromLibrary(kind, 2);
+    QVERIFY(card);
+    GConfigMessage::setRecording(true);
+    GIoCardSetDlg dialog(nullptr, GIoCardSetDlg::dialogName(kind).toLatin1().constData(), true);
+    dialog.setDevice(card.get());
+    GProtocolTable *table = dialog.protocolTable();
+    const QString rule = table->rowDefs().at(row)->errorText;
+    QCOMPARE(rule, QStringLiteral("A number from 0 to 6553.5 with at most one decimal"));
+    const QString before = table->cellValue(row, 1);
+    for (const QString &value : {QStringLiteral("6553.6"), QStringLiteral("6600.0")}) {
+        typeValue(table, row, value);
+        QCOMPARE(GConfigMessage::takeRecorded(), QStringList{rule});
+        QCOMPARE(table->cellValue(row, 1), before);
+    }
+    typeValue(table, row, QStringLiteral("6553.5"));
+    QCOMPARE(GConfigMessage::takeRecorded(), QStringList());
+    dialog.dealOnBtnSave();
+    GConfigMessage::setRecording(false);
+    QCOMPARE(card->getRecord()->ConfigParam2.split(QLatin1Char('@')).at(row), QStringLiteral("6553.5"));
 }
 
 void TestModbusFromLibrary::powerMeter_data()
