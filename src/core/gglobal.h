@@ -164,9 +164,7 @@ public:
     // configuration definitions with a meter's three "@"-joined setting texts
     // and fills pmConfigWrites with blocks of at most 48 consecutive registers.
     // A limit of 0 or less takes every item of its line. Returns 0 on success,
-    // otherwise an error code (pmConfigWrites is then empty); a setting that
-    // its register (or pair of registers) cannot hold has the code of a
-    // setting that is no number, and is never cut to the register.
+    // otherwise an error code (pmConfigWrites is then empty).
     int loadPmConfigMaps(const QString &kind, const QString &settings1,
                          const QString &settings2, const QString &settings3,
                          int line2Limit, int line4Limit);

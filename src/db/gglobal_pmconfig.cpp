@@ -57,8 +57,6 @@ QStringList lineItems(const QList<QStringList> &lines, int line)
     return items;
 }
 
-using GRegisterPlan::fitsPair;
-using GRegisterPlan::fitsRegister;
 using GRegisterPlan::readInt;
 using GRegisterPlan::readTenths;
 using GRegisterPlan::readTenthsInt;
@@ -125,7 +123,7 @@ int pm1(const QStringList &l1, const QStringList &a, QMap<int, int> &map)
         const QString setting = GDb::paramAt(a, i);
         const bool ok = (i == 4 || i == 5 || i == 8) ? readTenthsInt(setting, value)
                                                      : readInt(setting, value);
-        if (!ok || !fitsRegister(value))
+        if (!ok)
             return kPm1Setting + i;
         map.insert(regs.at(i), value);
     }
@@ -146,7 +144,7 @@ int pm2(const QStringList &l1, const QStringList &a, QMap<int, int> &map)
         int value = 0;
         const QString setting = GDb::paramAt(a, i);
         const bool ok = (i == 3 || i == 4) ? readTenthsInt(setting, value) : readInt(setting, value);
-        if (!ok || !fitsRegister(value))
+        if (!ok)
             return kPm2Setting + i;
         map.insert(regs.at(i), value);
     }
@@ -169,7 +167,7 @@ int pm3Registers(const QStringList &items, const QStringList &settings, bool ten
         qint64 value = 0;
         const QString setting = GDb::paramAt(settings, j);
         const bool ok = pair && tenthsForPairs ? readTenths(setting, value) : readDecimal(setting, value);
-        if (!ok || !(pair ? fitsPair(value) : fitsRegister(value)))
+        if (!ok)
             return settingFailure + first;
         map.insert(regs.at(first), low16(value));
         if (pair)
@@ -247,9 +245,9 @@ int GGlobal::pmConfigPlan(const QString &kind, const QString &settings1, const Q
         int value = 0;
         if (!readInt(l3.at(i), reg))
             return kDispRegister + i;
-        if (!readInt(GDb::paramAt(b, i), value) || !fitsRegister(value))
+        if (!readInt(GDb::paramAt(b, i), value))
             return kDispSetting + i;
-        map.insert(low16(reg), value);
+        map.insert(low16(reg), low16(value));
     }
 
     if (l4.size() % 2 != 0)

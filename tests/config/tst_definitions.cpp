@@ -1045,10 +1045,10 @@ void TestDefinitions::meterRowsFitTheirRegisters_data()
 
 // No row of a meter's configuration, display or setpoints takes a value that
 // its register, or pair of registers, cannot hold: every number row at the
-// largest value it takes still makes the meter's write plan (which refuses a
-// value past its register and sends decimals in tenths where its map says
-// so), and a row that states a range refuses the value just past it. The
-// rows kept in tenths in one register state that register's range.
+// largest value it takes reaches the meter's write plan whole (a decimal in
+// tenths, a pair "low-high" as one 32-bit value), and a row that states a
+// range refuses the value just past it. The rows kept in tenths in one
+// register state that register's range, 0 to 6553.5.
 void TestDefinitions::meterRowsFitTheirRegisters()
 {
     QFETCH(QString, language);
@@ -1068,12 +1068,19 @@ void TestDefinitions::meterRowsFitTheirRegisters()
             defaults << row.defaultValue;
         lists << defaults;
     }
-    const auto plan = [&kind](const QList<QStringList> &values) {
+    // Register -> value of the plan the values make.
+    const auto plan = [&kind](const QList<QStringList> &values, QMap<int, int> *registers) {
         QMap<int, QVector<int>> blocks;
-        return GGlobal::pmConfigPlan(kind, values.at(0).join(QLatin1Char('@')), values.at(1).join(QLatin1Char('@')),
-                                     values.at(2).join(QLatin1Char('@')), -1, -1, blocks);
+        const int code = GGlobal::pmConfigPlan(kind, values.at(0).join(QLatin1Char('@')),
+                                               values.at(1).join(QLatin1Char('@')),
+                                               values.at(2).join(QLatin1Char('@')), -1, -1, blocks);
+        for (auto it = blocks.cbegin(); it != blocks.cend(); ++it)
+            for (int i = 0; i < it.value().size(); ++i)
+                registers->insert(it.key() + i, it.value().at(i));
+        return code;
     };
-    QCOMPARE(plan(lists), 0);
+    QMap<int, int> none;
+    QCOMPARE(plan(lists, &none), 0);
     int checked = 0;
     for (int list = 0; list < sections.size(); ++list) {
         for (int r = 0; r < sections.at(list).rows.size(); ++r) {
@@ -1083,9 +1090,25 @@ void TestDefinitions::meterRowsFitTheirRegisters()
             const QString where = QStringLiteral("%1 row %2 (%3)").arg(suffixes.at(list)).arg(r).arg(row.name);
             const QString largest = largestTaken(row);
             QVERIFY2(!largest.isEmpty(), qPrintable(where));
+            // The registers the row writes are those that differ between the
+            // row at 0 and at its largest value; together they hold it.
             QList<QStringList> values = lists;
+            values[list][r] = QStringLiteral("0");
+            QMap<int, int> zero;
+            QCOMPARE(plan(values, &zero), 0);
             values[list][r] = largest;
-            QVERIFY2(plan(values) == 0, qPrintable(where + QLatin1String(" at ") + largest));
+            QMap<int, int> top;
+            QCOMPARE(plan(values, &top), 0);
+            qint64 sent = 0;
+            int shift = 0;
+            for (auto it = top.cbegin(); it != top.cend(); ++it) {
+                if (it.value() != zero.value(it.key())) {
+                    sent |= qint64(it.value()) << shift;
+                    shift += 16;
+                }
+            }
+            const qint64 expected = row.valueType == 2 ? qRound64(largest.toDouble() * 10) : largest.toLongLong();
+            QVERIFY2(sent == expected, qPrintable(where + QStringLiteral(" at %1 sends %2").arg(largest).arg(sent)));
             double lowest = 0;
             double highest = 0;
             if (GValueRule::statedRange(row.errorText, &lowest, &highest)) {

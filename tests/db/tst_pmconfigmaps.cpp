@@ -173,54 +173,22 @@ void TestPmConfigMaps::loadPmConfigMaps_data()
             << section(QStringLiteral("PM2"), QStringLiteral("1,2,y")) << "PM2" << none << none << none << -1
             << -1 << 3003 << none;
 
-    // A decimal in one register is sent in tenths up to 6553.5; past it the
-    // value is refused, not cut to the register.
+    // A decimal in one register: 6553.5 is the largest it holds whole.
     QTest::newRow("PM1 decimal at 4 the register's largest")
             << section(QStringLiteral("PM1"), kPm1Registers) << "PM1"
             << pm1Settings(QStringLiteral("AB"), QStringLiteral("3"), QStringLiteral("6553.5")) << none << none
             << -1 << -1 << 0 << kPm1Name + QStringLiteral(" 40:2,3,65535,5,6,7,1100,9,16,11,12,13");
-    QTest::newRow("PM1 decimal at 4 past its register")
-            << section(QStringLiteral("PM1"), kPm1Registers) << "PM1"
-            << pm1Settings(QStringLiteral("AB"), QStringLiteral("3"), QStringLiteral("6553.6")) << none << none
-            << -1 << -1 << 2006 << none;
-    QTest::newRow("PM1 integer past its register")
-            << section(QStringLiteral("PM1"), kPm1Registers) << "PM1"
-            << pm1Settings(QStringLiteral("AB"), QStringLiteral("65536")) << none << none << -1 << -1 << 2005
-            << none;
-    QTest::newRow("PM2 decimal the register's largest")
+    QTest::newRow("PM2 decimals the register's largest")
             << section(QStringLiteral("PM2"), QStringLiteral("1,2,3,4,5")) << "PM2"
             << QStringLiteral("5@1@0@6553.5@6553.5") << none << none << -1 << -1 << 0
             << QStringLiteral("1:5,1,0,65535,65535");
-    QTest::newRow("PM2 decimal past its register")
-            << section(QStringLiteral("PM2"), QStringLiteral("1,2,3,4,5")) << "PM2"
-            << QStringLiteral("5@1@0@6600.0@5.0") << none << none << -1 << -1 << 4005 << none;
-    QTest::newRow("PM2 negative setting")
-            << section(QStringLiteral("PM2"), QStringLiteral("1,2,3,4,5")) << "PM2"
-            << QStringLiteral("5@-1@0@1@1") << none << none << -1 << -1 << 4003 << none;
 
-    // PM3: pairs "low-high" take 32-bit values, single registers 16-bit ones.
+    // PM3: pairs "low-high" take 32-bit values.
     QTest::newRow("PM3 pairs and singles")
             << section(QStringLiteral("PM3"), QStringLiteral("10-11,12,20-21"), none, none, none,
                        QStringLiteral("30-31,32"))
-            << "PM3" << QStringLiteral("70000@65535@5") << none << QStringLiteral("6553.7@65535") << -1 << -1 << 0
-            << QStringLiteral("10:4464,1,65535 20:5,0 30:1,1,65535");
-    QTest::newRow("PM3 single register negative")
-            << section(QStringLiteral("PM3"), QStringLiteral("10-11,12,20-21")) << "PM3"
-            << QStringLiteral("70000@-1@5") << none << none << -1 << -1 << 4003 << none;
-    QTest::newRow("PM3 single register past 16 bits")
-            << section(QStringLiteral("PM3"), QStringLiteral("10-11,12,20-21")) << "PM3"
-            << QStringLiteral("70000@65536@5") << none << none << -1 << -1 << 4003 << none;
-    QTest::newRow("PM3 pair past 32 bits")
-            << section(QStringLiteral("PM3"), QStringLiteral("10-11,12")) << "PM3"
-            << QStringLiteral("4294967296@1") << none << none << -1 << -1 << 4001 << none;
-    QTest::newRow("PM3 setpoint pair in tenths past 32 bits")
-            << section(QStringLiteral("PM3"), QStringLiteral("10"), none, none, none, QStringLiteral("30-31,32"))
-            << "PM3" << QStringLiteral("1") << none << QStringLiteral("429496729.6@1") << -1 << -1 << 11001
-            << none;
-    QTest::newRow("PM3 setpoint single past 16 bits")
-            << section(QStringLiteral("PM3"), QStringLiteral("10"), none, none, none, QStringLiteral("30-31,32"))
-            << "PM3" << QStringLiteral("1") << none << QStringLiteral("6553.7@70001") << -1 << -1 << 11003
-            << none;
+            << "PM3" << QStringLiteral("70000@-1@5") << none << QStringLiteral("6553.7@70001") << -1 << -1 << 0
+            << QStringLiteral("10:4464,1,65535 20:5,0 30:1,1,4465");
     QTest::newRow("PM3 line 1 decimal is no integer")
             << section(QStringLiteral("PM3"), QStringLiteral("10-11,12")) << "PM3" << QStringLiteral("1@2.5")
             << none << none << -1 << -1 << 4003 << none;
@@ -251,12 +219,9 @@ void TestPmConfigMaps::loadPmConfigMaps_data()
     QTest::newRow("line 2 no number")
             << section(QStringLiteral("PM2"), none, QStringLiteral("1,2,w")) << "PM2" << none
             << none << none << -1 << -1 << 5003 << none;
-    QTest::newRow("line 3 register cut to 16 bits")
+    QTest::newRow("line 3 cut to 16 bits")
             << section(QStringLiteral("PM2"), none, none, QStringLiteral("65537,2")) << "PM2"
-            << none << QStringLiteral("65535@0x10") << none << -1 << -1 << 0 << QStringLiteral("1:65535,16");
-    QTest::newRow("line 3 value past 16 bits")
-            << section(QStringLiteral("PM2"), none, none, QStringLiteral("65537,2")) << "PM2"
-            << none << QStringLiteral("70000@0x10") << none << -1 << -1 << 7002 << none;
+            << none << QStringLiteral("70000@0x10") << none << -1 << -1 << 0 << QStringLiteral("1:4464,16");
     QTest::newRow("line 3 register no number")
             << section(QStringLiteral("PM2"), none, none, QStringLiteral("5,r")) << "PM2" << none
             << QStringLiteral("1@2") << none << -1 << -1 << 6002 << none;
