@@ -631,6 +631,21 @@ Change it in the card&apos;s &quot;Configuration&quot; dialog (right-click the C
 Open the meter&apos;s Configuration dialog, set its values and press Save, save the project and build the configuration again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The power meter &quot;%1&quot; has the Modbus Address %2, outside the range 1 to 247 of a meter&apos;s address: the RTU would poll it and write its setup registers at another address, another device&apos;s or every meter&apos;s.<byte value="xd"/>
+Set the meter&apos;s Modbus Address in the Property Editor to a value from 1 to 247, save the project and build the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The IED &quot;%1&quot; has the Modbus Address %2, outside the range 0 to 247 of a device&apos;s address: the RTU would poll it at another address.<byte value="xd"/>
+Set the IED&apos;s Modbus Address in the Property Editor to a value from 0 to 247, save the project and build the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; of the power meter &quot;%2&quot; holds %3, which is out of its range (%4).<byte value="xd"/>
+Change it on %5, save the project and build the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GACIVDownloadDlg</name>
@@ -2401,10 +2416,6 @@ If you cancel this job your device may not work properly.<byte value="xd"/>
 Do you want to quit and cancel job?</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Nothing was sent: the meter has no MODBUS address.</source>
-        <translation type="unfinished"></translation>
-    </message>
 </context>
 <context>
     <name>GModbusJob</name>
@@ -2458,13 +2469,42 @@ Open the meter&apos;s Configuration dialog, check the values and press Save, the
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This power meter has no MODBUS address yet: its Modbus Address is 0, the broadcast address, and a write to it would reach every meter on the line. Nothing was sent.
-Set the meter&apos;s Modbus Address in the Property Editor to a value from 1 to 247, save the project and try again.</source>
+        <source>Set the meter&apos;s Modbus Address in the Property Editor to a value from 1 to 247, save the project and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>This power meter&apos;s Modbus Address is %1, outside the range 1 to 247 of a meter&apos;s address: its low 8 bits, the address a request carries, are 0, the broadcast address, and a write to it would reach every meter on the line. Nothing was sent.
-Set the meter&apos;s Modbus Address in the Property Editor to a value from 1 to 247, save the project and try again.</source>
+        <source>This power meter has no MODBUS address yet: its Modbus Address is 0, the broadcast address, and a write to it would reach every meter on the line. Nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This power meter&apos;s Modbus Address is %1, outside the range 1 to 247 of a meter&apos;s address: a request would carry another address and reach another device on the line, or every meter. Nothing was sent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This AC card&apos;s slot number is %1, outside the slots 1 to 16 of a rack: its MODBUS address, the slot, would be another device&apos;s on the line. Nothing was sent.
+Place the card in a slot of the rack, save the project and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the card&apos;s slot number %1 is outside 1 to 16.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the meter&apos;s Modbus Address %1 is outside the range 1 to 247.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; of the AC card &quot;%2&quot; holds %3, which is out of its range (%4). Nothing was sent.
+Change it on %5, save the project and download the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; of the power meter &quot;%2&quot; holds %3, which is out of its range (%4). Nothing was sent.
+Change it on %5, save the project and download the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

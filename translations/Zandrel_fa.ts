@@ -635,6 +635,24 @@ Open the meter's Configuration dialog, set its values and press Save, save the p
         <translation>کنتور «%1» مقدارهای پیکربندی با چینشی دارد که این برنامه نمی‌شناسد، و رجیسترهای تنظیمی که از آن‌ها ساخته شده است.<byte value="xd" />
 پنجرهٔ پیکربندی کنتور را باز کنید، مقدارهای آن را تعیین کنید و «ذخیره» را بزنید، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
     </message>
+    <message>
+        <source>The power meter "%1" has the Modbus Address %2, outside the range 1 to 247 of a meter's address: the RTU would poll it and write its setup registers at another address, another device's or every meter's.<byte value="xd" />
+Set the meter's Modbus Address in the Property Editor to a value from 1 to 247, save the project and build the configuration again.</source>
+        <translation>«نشانی مدباس» کنتور «%1» %2 است، بیرون از بازهٔ 1 تا 247 نشانی کنتور: RTU آن را در نشانی دیگری، نشانی دستگاهی دیگر یا همهٔ کنتورها، می‌پرسد و رجیسترهای تنظیمش را در آن می‌نویسد.<byte value="xd" />
+نشانی مدباس کنتور را در ویرایشگر ویژگی‌ها روی مقداری از 1 تا 247 بگذارید، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
+    </message>
+    <message>
+        <source>The IED "%1" has the Modbus Address %2, outside the range 0 to 247 of a device's address: the RTU would poll it at another address.<byte value="xd" />
+Set the IED's Modbus Address in the Property Editor to a value from 0 to 247, save the project and build the configuration again.</source>
+        <translation>«نشانی مدباس» تجهیز هوشمند «%1» %2 است، بیرون از بازهٔ 0 تا 247 نشانی دستگاه: RTU آن را در نشانی دیگری می‌پرسد.<byte value="xd" />
+نشانی مدباس تجهیز هوشمند را در ویرایشگر ویژگی‌ها روی مقداری از 0 تا 247 بگذارید، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
+    </message>
+    <message>
+        <source>The setting "%1" of the power meter "%2" holds %3, which is out of its range (%4).<byte value="xd" />
+Change it on %5, save the project and build the configuration again.</source>
+        <translation>تنظیم «%1» در کنتور «%2» مقدار %3 را دارد که بیرون از بازهٔ آن است (%4).<byte value="xd" />
+آن را در %5 تغییر دهید، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
+    </message>
 </context>
 <context>
     <name>GACIVDownloadDlg</name>
@@ -2434,10 +2452,6 @@ Do you want to quit and cancel job?</source>
 اگر این کار را لغو کنید، ممکن است دستگاه درست کار نکند.<byte value="xd" />
 آیا می‌خواهید کار را رها و لغو کنید؟</translation>
     </message>
-    <message>
-        <source>Nothing was sent: the meter has no MODBUS address.</source>
-        <translation>چیزی فرستاده نشد: کنتور نشانی مدباس ندارد.</translation>
-    </message>
 </context>
 <context>
     <name>GModbusJob</name>
@@ -2492,16 +2506,46 @@ Open the meter's Configuration dialog, check the values and press Save, then dow
         <translation>نخستین بلوک پیکربندی فرستاده شد، اما کنتور آن را تأیید نکرد: ممکن است کنتور بخشی از پیکربندی تازه را داشته باشد. پیکربندی را دوباره بارگذاری کنید.</translation>
     </message>
     <message>
-        <source>This power meter has no MODBUS address yet: its Modbus Address is 0, the broadcast address, and a write to it would reach every meter on the line. Nothing was sent.
-Set the meter's Modbus Address in the Property Editor to a value from 1 to 247, save the project and try again.</source>
-        <translation>این کنتور هنوز نشانی مدباس ندارد: «نشانی مدباس» آن 0 است، یعنی نشانی همگانی، و نوشتن در آن به همهٔ کنتورهای روی خط می‌رسد. چیزی فرستاده نشد.
-نشانی مدباس کنتور را در ویرایشگر ویژگی‌ها روی مقداری از 1 تا 247 بگذارید، پروژه را ذخیره کنید و دوباره تلاش کنید.</translation>
+        <source>Set the meter's Modbus Address in the Property Editor to a value from 1 to 247, save the project and try again.</source>
+        <translation>نشانی مدباس کنتور را در ویرایشگر ویژگی‌ها روی مقداری از 1 تا 247 بگذارید، پروژه را ذخیره کنید و دوباره تلاش کنید.</translation>
     </message>
     <message>
-        <source>This power meter's Modbus Address is %1, outside the range 1 to 247 of a meter's address: its low 8 bits, the address a request carries, are 0, the broadcast address, and a write to it would reach every meter on the line. Nothing was sent.
-Set the meter's Modbus Address in the Property Editor to a value from 1 to 247, save the project and try again.</source>
-        <translation>«نشانی مدباس» این کنتور %1 است، بیرون از بازهٔ 1 تا 247 نشانی کنتور: 8 بیت پایین آن، که نشانیِ درخواست است، 0 است، یعنی نشانی همگانی، و نوشتن در آن به همهٔ کنتورهای روی خط می‌رسد. چیزی فرستاده نشد.
-نشانی مدباس کنتور را در ویرایشگر ویژگی‌ها روی مقداری از 1 تا 247 بگذارید، پروژه را ذخیره کنید و دوباره تلاش کنید.</translation>
+        <source>This power meter has no MODBUS address yet: its Modbus Address is 0, the broadcast address, and a write to it would reach every meter on the line. Nothing was sent.</source>
+        <translation>این کنتور هنوز نشانی مدباس ندارد: «نشانی مدباس» آن 0 است، یعنی نشانی همگانی، و نوشتن در آن به همهٔ کنتورهای روی خط می‌رسد. چیزی فرستاده نشد.</translation>
+    </message>
+    <message>
+        <source>This power meter's Modbus Address is %1, outside the range 1 to 247 of a meter's address: a request would carry another address and reach another device on the line, or every meter. Nothing was sent.</source>
+        <translation>«نشانی مدباس» این کنتور %1 است، بیرون از بازهٔ 1 تا 247 نشانی کنتور: درخواست نشانی دیگری می‌برد و به دستگاه دیگری روی خط، یا به همهٔ کنتورها، می‌رسد. چیزی فرستاده نشد.</translation>
+    </message>
+    <message>
+        <source>This AC card's slot number is %1, outside the slots 1 to 16 of a rack: its MODBUS address, the slot, would be another device's on the line. Nothing was sent.
+Place the card in a slot of the rack, save the project and try again.</source>
+        <translation>شمارهٔ شکاف این کارت AC %1 است، بیرون از شکاف‌های 1 تا 16 رک: نشانی MODBUS آن، که همان شکاف است، نشانی دستگاه دیگری روی خط می‌شد. چیزی فرستاده نشد.
+کارت را در یکی از شکاف‌های رک بگذارید، پروژه را ذخیره کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the card's slot number %1 is outside 1 to 16.</source>
+        <translation>چیزی فرستاده نشد: شمارهٔ شکاف کارت، %1، بیرون از 1 تا 16 است.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: the meter's Modbus Address %1 is outside the range 1 to 247.</source>
+        <translation>چیزی فرستاده نشد: «نشانی مدباس» کنتور، %1، بیرون از بازهٔ 1 تا 247 است.</translation>
+    </message>
+    <message>
+        <source>The setting "%1" of the AC card "%2" holds %3, which is out of its range (%4). Nothing was sent.
+Change it on %5, save the project and download the configuration again.</source>
+        <translation>تنظیم «%1» در کارت AC با نام «%2» مقدار %3 را دارد که بیرون از بازهٔ آن است (%4). چیزی فرستاده نشد.
+آن را در %5 تغییر دهید، پروژه را ذخیره کنید و پیکربندی را دوباره بارگذاری کنید.</translation>
+    </message>
+    <message>
+        <source>The setting "%1" of the power meter "%2" holds %3, which is out of its range (%4). Nothing was sent.
+Change it on %5, save the project and download the configuration again.</source>
+        <translation>تنظیم «%1» در کنتور «%2» مقدار %3 را دارد که بیرون از بازهٔ آن است (%4). چیزی فرستاده نشد.
+آن را در %5 تغییر دهید، پروژه را ذخیره کنید و پیکربندی را دوباره بارگذاری کنید.</translation>
+    </message>
+    <message>
+        <source>Nothing was sent: %1.</source>
+        <translation>چیزی فرستاده نشد: %1.</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,16 @@ bool readTenthsInt(const QString &text, int &value)
     return true;
 }
 
+bool fitsRegister(qint64 value)
+{
+    return value >= 0 && value <= 0xFFFF;
+}
+
+bool fitsPair(qint64 value)
+{
+    return value >= 0 && value <= 0xFFFFFFFFLL;
+}
+
 QMap<int, QVector<int>> cutBlocks(const QMap<int, int> &map, int maxRegisters)
 {
     QMap<int, QVector<int>> plan;

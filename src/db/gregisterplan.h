@@ -17,6 +17,13 @@ bool readInt(const QString &text, int &value);
 bool readTenths(const QString &text, qint64 &value);
 bool readTenthsInt(const QString &text, int &value);
 
+// What one holding register holds (0 to 65535) and what a pair of them,
+// "low-high", holds as one 32-bit value. A value that does not fit is
+// refused by the plans, never cut to the register: cut, it would reach the
+// device as another value.
+bool fitsRegister(qint64 value);
+bool fitsPair(qint64 value);
+
 // Register -> value, walked in ascending register order: a register that
 // follows the previous one by 1 joins the current block while that holds
 // fewer than maxRegisters; any other starts a new block keyed by itself.

@@ -5,7 +5,10 @@
 
 #include "../model/modelfixture.h"
 
+#include "cssetuprow.h"
+#include "ddm.h"
 #include "gacivdownloaddlg.h"
+#include "gconfigmessage.h"
 #include "gdownloaddialog.h"
 #include "gieddevicesetdlg.h"
 #include "giocardsetdlg.h"
@@ -14,6 +17,7 @@
 
 #include "modbusslave.h"
 
+#include <QLineEdit>
 #include <QtTest>
 
 #include <memory>
@@ -47,6 +51,58 @@ std::unique_ptr<GPMDevice> meterFromLibrary(const QString &name, const QString &
     return std::make_unique<GPMDevice>(model);
 }
 
+// Types a value into a protocol row as the user does: a click opens the
+// editor, Return takes the text.
+void typeValue(GProtocolTable *table, int row, const QString &text)
+{
+    table->OnClick(row, 1);
+    QVERIFY(!table->lineEditor()->isHidden());
+    table->lineEditor()->setText(text);
+    QTest::keyClick(table->lineEditor(), Qt::Key_Return);
+}
+
+// The value the write table of a meter gives a register; -1 for none.
+int writtenValue(const IedWriteTable &table, int reg)
+{
+    int value = -1;
+    for (int i = 0; i + 3 < int(table.size()) && table[size_t(i)] != 0;) {
+        const int first = table[size_t(i + 1)] | (table[size_t(i + 2)] << 8);
+        const int n = table[size_t(i + 3)];
+        for (int v = 0; v < n; ++v)
+            if (first + v == reg)
+                value = table[size_t(i + 4 + 2 * v)] | (table[size_t(i + 5 + 2 * v)] << 8);
+        i += 4 + 2 * n;
+    }
+    return value;
+}
+
+// The image of a rack with a CPU card and the meter at IED position 1.
+struct MeterImage
+{
+    CsRtuDeviceRecord rack;
+    CsCpuDeviceRecord cpu;
+    DdmSource source;
+    std::unique_ptr<DDM> ddm;
+
+    explicit MeterImage(CsIedDeviceRecord *meter)
+    {
+        source.project = gGlobal->currentProject;
+        source.rack = &rack;
+        DdmDiagramItem rackItem;
+        rackItem.typeId = 7;
+        DdmDiagramItem cpuItem;
+        cpuItem.typeId = 8;
+        cpuItem.cpu = &cpu;
+        source.items = {rackItem, cpuItem};
+        source.cardKinds = QStringList(16, QString());
+        source.ieds = QVector<CsIedDeviceRecord *>(DDM::kIedBlocks, nullptr);
+        source.ieds[0] = meter;
+        source.projectText = QStringLiteral("Zandrel Database File\r\nmeter");
+        ddm = std::make_unique<DDM>(source);
+    }
+    DDM *operator->() const { return ddm.get(); }
+};
+
 void useLine(const ModbusSlave &slave)
 {
     gGlobal->pmComPort = slave.masterPort();
@@ -67,11 +123,17 @@ private Q_SLOTS:
     void cleanup();
     void acCard_data();
     void acCard();
+    void cardRatioHeldToItsRegister_data();
+    void cardRatioHeldToItsRegister();
     void powerMeter_data();
     void powerMeter();
     void meterWithoutConfigurationIsToldWhatToDo();
-    void meterWithoutAddressIsRefused_data();
-    void meterWithoutAddressIsRefused();
+    void meterAddressOutsideItsRangeIsRefused_data();
+    void meterAddressOutsideItsRangeIsRefused();
+    void tenthsHeldToTheirRegister_data();
+    void tenthsHeldToTheirRegister();
+    void storedValueHeldToItsStatedRange_data();
+    void storedValueHeldToItsStatedRange();
 
 private:
     std::unique_ptr<ModelSession> m_session;
@@ -110,6 +172,8 @@ void TestModbusFromLibrary::acCard_data()
                                                 << QVector<int>{3, 4, 16, 16};
     QTest::newRow("ACV12 slot 5, new version, PT 110") << "ACV12" << 5 << 113 << "110.0" << "100 V" << 78 << 1100 << 1
                                                        << QVector<int>{17, 18, 19, 16};
+    QTest::newRow("ACV8 slot 1, PT 6553.5, the register's largest") << "ACV8" << 1 << 0 << "6553.5" << "400 V" << 78
+                                                                    << 65535 << 0 << QVector<int>{1, 2, 16, 16};
     QTest::newRow("ACI4 slot 2, as placed") << "ACI4" << 2 << 0 << QString() << QString() << 77 << 10 << 0
                                             << QVector<int>{2, 16, 16, 16};
     // The first slot: the card's address is 0, and its requests go there.
@@ -164,6 +228,42 @@ void TestModbusFromLibrary::acCard()
     QCOMPARE(slave.holdingRegister(97), quint16(1));
     // The slave answers its own address only: every request carried it.
     QCOMPARE(slave.requestsServed(), 4);
+}
+
+void TestModbusFromLibrary::cardRatioHeldToItsRegister_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("row");
+    QTest::newRow("ACI8 CT ratio") << "ACI8" << 13;
+    QTest::newRow("ACV12 PT ratio") << "ACV12" << 14;
+}
+
+// An AC card's transformer ratio is sent in tenths in one 16-bit register:
+// its dialog takes 6553.5 and refuses 6553.6 and 6600.0 with the range its
+// row states, keeping the value it had.
+void TestModbusFromLibrary::cardRatioHeldToItsRegister()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, row);
+    std::unique_ptr<GCardDevice> card = cardFromLibrary(kind, 2);
+    QVERIFY(card);
+    GConfigMessage::setRecording(true);
+    GIoCardSetDlg dialog(nullptr, GIoCardSetDlg::dialogName(kind).toLatin1().constData(), true);
+    dialog.setDevice(card.get());
+    GProtocolTable *table = dialog.protocolTable();
+    const QString rule = table->rowDefs().at(row)->errorText;
+    QCOMPARE(rule, QStringLiteral("A number from 0 to 6553.5 with at most one decimal"));
+    const QString before = table->cellValue(row, 1);
+    for (const QString &value : {QStringLiteral("6553.6"), QStringLiteral("6600.0")}) {
+        typeValue(table, row, value);
+        QCOMPARE(GConfigMessage::takeRecorded(), QStringList{rule});
+        QCOMPARE(table->cellValue(row, 1), before);
+    }
+    typeValue(table, row, QStringLiteral("6553.5"));
+    QCOMPARE(GConfigMessage::takeRecorded(), QStringList());
+    dialog.dealOnBtnSave();
+    GConfigMessage::setRecording(false);
+    QCOMPARE(card->getRecord()->ConfigParam2.split(QLatin1Char('@')).at(row), QStringLiteral("6553.5"));
 }
 
 void TestModbusFromLibrary::powerMeter_data()
@@ -248,37 +348,238 @@ void TestModbusFromLibrary::meterWithoutConfigurationIsToldWhatToDo()
     QCOMPARE(slave.requestsServed(), 0);
 }
 
-void TestModbusFromLibrary::meterWithoutAddressIsRefused_data()
+void TestModbusFromLibrary::meterAddressOutsideItsRangeIsRefused_data()
 {
     QTest::addColumn<QString>("dialogName");
-    QTest::newRow("configuration") << "PMdownloadDlg";
-    QTest::newRow("time") << "PMSyncTime";
+    QTest::addColumn<int>("address");
+    for (const char *dialog : {"PMdownloadDlg", "PMSyncTime"}) {
+        for (int address : {0, 256, 257, 300, 503})
+            QTest::addRow("%s, %d", dialog, address) << QString::fromLatin1(dialog) << address;
+    }
 }
 
-// A meter whose Modbus Address is still 0: a write to address 0 would reach
-// every meter on the line, so nothing goes out, even with a device answering
-// there, and the box says why and what to do instead of asking to try again.
-void TestModbusFromLibrary::meterWithoutAddressIsRefused()
+// A meter's Modbus Address outside 1 to 247: 0 is no address yet and a write
+// to it would reach every meter on the line; any other would go out as its
+// low 8 bits, another device's address (257 and 503 as 1 and 247, 300 as 44)
+// or 0. Nothing goes out, even with a device answering at that address, the
+// dialog and its box name the stored value, and the box says what to do
+// instead of asking to try again; the image build refuses it too.
+void TestModbusFromLibrary::meterAddressOutsideItsRangeIsRefused()
 {
     QFETCH(QString, dialogName);
+    QFETCH(int, address);
     std::unique_ptr<GPMDevice> meter = meterFromLibrary(QStringLiteral("Kolbrin PM2"), QStringLiteral("PM2"));
     QVERIFY(meter);
     CsIedDeviceRecord *record = meter->getRecord();
-    record->Address = 0;
-    ModbusSlave slave(0, 12500);
+    record->Address = address;
+    ModbusSlave slave(address & 0xFF, 12500);
     QVERIFY2(slave.start(19200), qPrintable(slave.errorString()));
     useLine(slave);
     GPMDownloadDlg dialog(nullptr, dialogName.toLatin1().constData(), true);
     dialog.setParam(record);
+    QCOMPARE(dialog.pTxt3->text(), QStringLiteral("MODBUS Address : %1").arg(address));
     dialog.pBtnOk->click();
     QTRY_COMPARE_WITH_TIMEOUT(m_asked.size(), 1, 10000);
-    QVERIFY2(m_asked.first().contains(QLatin1String("Modbus Address is 0"))
+    QVERIFY2(m_asked.first().contains(QStringLiteral("Modbus Address is %1").arg(address))
                      && m_asked.first().contains(QLatin1String("Set the meter's Modbus Address")),
              qPrintable(m_asked.first()));
+    QVERIFY2(address == 0 || m_asked.first().contains(QLatin1String("outside the range 1 to 247")),
+             qPrintable(m_asked.first()));
     QVERIFY2(!m_asked.first().contains(QLatin1String("need to re-")), qPrintable(m_asked.first()));
-    QVERIFY(!dialog.pTxt1->text().contains(QLatin1String("re-")));
+    QCOMPARE(dialog.pTxt1->text(),
+             QStringLiteral("Nothing was sent: the meter's Modbus Address %1 is outside the range 1 to 247.")
+                     .arg(address));
     QVERIFY(!dialog.textEdit_msg->toPlainText().contains(QLatin1String("Opening ...")));
     QCOMPARE(slave.requestsServed(), 0);
+
+    MeterImage image(record);
+    QVERIFY(!image->build());
+    QVERIFY2(image->errorText().contains(QStringLiteral("has the Modbus Address %1, outside the range 1 to 247")
+                                                 .arg(address)),
+             qPrintable(image->errorText()));
+}
+
+void TestModbusFromLibrary::tenthsHeldToTheirRegister_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("row");   // of the meter's configuration table
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("taken");
+    struct Setting
+    {
+        const char *model;
+        const char *kind;
+        int row;
+        int reg;
+        const char *name;
+    };
+    const Setting settings[] = {
+        {"Kolbrin PM1", "PM1", 5, 4109, "CT Ratio"},
+        {"Kolbrin PM1", "PM1", 4, 4110, "PT Ratio"},
+        {"Kolbrin PM1", "PM1", 8, 4113, "PT Secondary Voltage"},
+        {"Kolbrin PM2", "PM2", 4, 8195, "CT Primary Current"},
+        {"Kolbrin PM2", "PM2", 3, 8196, "PT Primary Voltage"},
+    };
+    for (const Setting &s : settings) {
+        for (const char *value : {"6553.5", "6553.6", "6600.0"})
+            QTest::addRow("%s %s %s", s.kind, s.name, value)
+                    << "English" << s.model << s.kind << s.row << s.reg << value << (qstrcmp(value, "6553.5") == 0);
+    }
+    QTest::addRow("Persian, PM2 PT Primary Voltage 6553.5")
+            << "Persian" << "Kolbrin PM2" << "PM2" << 3 << 8196 << "6553.5" << true;
+    QTest::addRow("Persian, PM2 PT Primary Voltage 6600.0")
+            << "Persian" << "Kolbrin PM2" << "PM2" << 3 << 8196 << "6600.0" << false;
+}
+
+// A setting a meter keeps in tenths in one 16-bit register holds 0 to
+// 6553.5, and its row says so. The dialog takes 6553.5, which the meter and
+// the image's write table receive as 65535; it refuses 6553.6 and 6600.0
+// with the row's range. Stored past it (by an earlier build, or a file), the
+// value is refused by the download, before the port is opened, and by the
+// image build, in the same words: nothing reaches the register, cut or whole.
+void TestModbusFromLibrary::tenthsHeldToTheirRegister()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, model);
+    QFETCH(QString, kind);
+    QFETCH(int, row);
+    QFETCH(int, reg);
+    QFETCH(QString, value);
+    QFETCH(bool, taken);
+    if (language != QLatin1String("English")) {
+        m_session.reset();
+        m_session = std::make_unique<ModelSession>(language);
+        QVERIFY(m_session->isOpen());
+    }
+    GConfigMessage::setRecording(true);
+    std::unique_ptr<GPMDevice> meter = meterFromLibrary(model, kind);
+    QVERIFY(meter);
+    CsIedDeviceRecord *record = meter->getRecord();
+    record->Address = 5;
+    record->Name = QStringLiteral("Feeder 5");
+
+    QString setting;
+    QString rule;
+    {
+        GIedDeviceSetDlg dialog(nullptr, "PowerMeterSetDlg", true);
+        dialog.setDevice(meter.get());
+        GProtocolTable *table = dialog.protocolTable(0);
+        setting = table->rowDefs().at(row)->name;
+        rule = table->rowDefs().at(row)->errorText;
+        const QString before = table->cellValue(row, 1);
+        typeValue(table, row, value);
+        QCOMPARE(GConfigMessage::takeRecorded(), taken ? QStringList() : QStringList{rule});
+        QCOMPARE(table->cellValue(row, 1), taken ? value : before);
+        dialog.dealOnBtnSave();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    GConfigMessage::setRecording(false);
+    QVERIFY2(rule.contains(QLatin1String(" 0 ")) && rule.contains(QLatin1String(" 6553.5 ")), qPrintable(rule));
+    // The setup registers as the project's save writes them.
+    CsSetupRows::write(record->setupRows, record->ConfigParam4, record->ConfigChsParam4);
+    QStringList values = record->ConfigParam2.split(QLatin1Char('@'));
+    if (!taken) {
+        // Stored as an earlier build stored it, beside the setup registers
+        // made before.
+        QVERIFY(values.at(row) != value);
+        values[row] = value;
+        record->ConfigParam2 = values.join(QLatin1Char('@'));
+    }
+    QCOMPARE(values.at(row), value);
+
+    ModbusSlave slave(5, 12500);
+    QVERIFY2(slave.start(19200), qPrintable(slave.errorString()));
+    slave.setHoldingRegister(reg, 0x7777);
+    useLine(slave);
+    GPMDownloadDlg dialog(nullptr, "PMdownloadDlg", true);
+    dialog.setParam(record);
+    dialog.pBtnOk->click();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.state() != GDownloadDriver::Running, 30000);
+    MeterImage image(record);
+    const bool built = image->build();
+    const QStringList named{setting, value, rule};
+    if (taken) {
+        QVERIFY2(dialog.state() == GDownloadDriver::Finished, qPrintable(dialog.textEdit_msg->toPlainText()));
+        QVERIFY(m_asked.isEmpty());
+        QCOMPARE(int(slave.holdingRegister(reg)), 65535);
+        QVERIFY2(built, qPrintable(image->errorText()));
+        QCOMPARE(writtenValue(record->writeTable, reg), 65535);
+        // The image carries the meter's write table in its first IED block.
+        const QByteArray table(reinterpret_cast<const char *>(record->writeTable.data()), 8);
+        const int at = int(image->image().indexOf(table, DDM::kIedBlockBase));
+        QVERIFY(at >= DDM::kIedBlockBase && at < DDM::kIedBlockBase + DDM::kIedBlockSize);
+        return;
+    }
+    QCOMPARE(m_asked.size(), 1);
+    for (const QString &name : named) {
+        QVERIFY2(m_asked.first().contains(name), qPrintable(name + QLatin1String(" | ") + m_asked.first()));
+        QVERIFY2(image->errorText().contains(name), qPrintable(name + QLatin1String(" | ") + image->errorText()));
+        QVERIFY2(dialog.pTxt1->text().contains(name), qPrintable(name + QLatin1String(" | ") + dialog.pTxt1->text()));
+    }
+    QVERIFY(!m_asked.first().contains(QLatin1String("need to re-")));
+    if (language == QLatin1String("English")) {
+        QVERIFY2(m_asked.first().contains(QLatin1String("the \"Configuration\" page of the power meter's dialog")),
+                 qPrintable(m_asked.first()));
+        QVERIFY2(image->errorText().contains(QLatin1String("the \"Configuration\" page of the power meter's dialog")),
+                 qPrintable(image->errorText()));
+    }
+    QVERIFY(!dialog.textEdit_msg->toPlainText().contains(QLatin1String("Opening ...")));
+    QCOMPARE(slave.requestsServed(), 0);
+    QCOMPARE(slave.holdingRegister(reg), quint16(0x7777));
+    QVERIFY(!built);
+}
+
+void TestModbusFromLibrary::storedValueHeldToItsStatedRange_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("list");   // 2 configuration, 3 display, 5 setpoints
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("PM1 Pulse Width 10") << "Kolbrin PM1" << "PM1" << 2 << 11 << "10";
+    QTest::newRow("PM1 Backlight Timeout 999") << "Kolbrin PM1" << "PM1" << 2 << 12 << "999";
+    QTest::newRow("PM2 Demand Interval 0") << "Kolbrin PM2" << "PM2" << 2 << 8 << "0";
+    QTest::newRow("PM2 Default Page 17") << "Kolbrin PM2" << "PM2" << 3 << 2 << "17";
+    QTest::newRow("PM3 Pulse Width 1000") << "Quillet" << "PM3" << 2 << 13 << "1000";
+    QTest::newRow("PM3 Contrast 0") << "Quillet" << "PM3" << 3 << 0 << "0";
+}
+
+// A stored value that matches its row's pattern but lies outside the range
+// the row states is refused by the download and the image build as the
+// dialog and the import refuse it, though its register could hold it.
+void TestModbusFromLibrary::storedValueHeldToItsStatedRange()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, kind);
+    QFETCH(int, list);
+    QFETCH(int, row);
+    QFETCH(QString, value);
+    std::unique_ptr<GPMDevice> meter = meterFromLibrary(model, kind);
+    QVERIFY(meter);
+    CsIedDeviceRecord *record = meter->getRecord();
+    record->Address = 6;
+    QString &text = list == 2 ? record->ConfigParam2 : list == 3 ? record->ConfigParam3 : record->ConfigParam5;
+    QStringList values = text.split(QLatin1Char('@'));
+    QVERIFY(row < values.size());
+    values[row] = value;
+    text = values.join(QLatin1Char('@'));
+
+    ModbusSlave slave(6, 12500);
+    QVERIFY2(slave.start(19200), qPrintable(slave.errorString()));
+    useLine(slave);
+    GPMDownloadDlg dialog(nullptr, "PMdownloadDlg", true);
+    dialog.setParam(record);
+    dialog.pBtnOk->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_asked.size(), 1, 10000);
+    const QString named = QStringLiteral(" holds %1, which is out of its range (A ").arg(value);
+    QVERIFY2(m_asked.first().contains(named), qPrintable(m_asked.first()));
+    QCOMPARE(slave.requestsServed(), 0);
+    MeterImage image(record);
+    QVERIFY(!image->build());
+    QVERIFY2(image->errorText().contains(named), qPrintable(image->errorText()));
 }
 
 QTEST_MAIN(TestModbusFromLibrary)

@@ -11,7 +11,9 @@
 #include "gcolumnroles.h"
 #include "gconfigmessage.h"
 #include "gconfreader.h"
+#include "gglobal.h"
 #include "gieddevicesetdlg.h"
+#include "globalsession.h"
 #include "gpmscale.h"
 #include "gpointaccess.h"
 #include "gpointtable.h"
@@ -60,6 +62,8 @@ private Q_SLOTS:
     void cpuSettings();
     void meterScaleRows_data();
     void meterScaleRows();
+    void meterRowsFitTheirRegisters_data();
+    void meterRowsFitTheirRegisters();
 };
 
 void TestDefinitions::columnLine_data()
@@ -1000,6 +1004,127 @@ void TestDefinitions::meterScaleRows()
             ++ratedCurrentRows;
     }
     QCOMPARE(ratedCurrentRows, 1);
+}
+
+namespace {
+
+// The largest value a number row takes: the top of the range its message
+// states, or else the longest run of nines (with a decimal nine in a row of
+// decimals) that its pattern takes. Empty when it takes none of them.
+QString largestTaken(const GProtocolRowDef &row)
+{
+    const bool decimals = row.valueType == 2;
+    double lowest = 0;
+    double highest = 0;
+    if (GValueRule::statedRange(row.errorText, &lowest, &highest)) {
+        const QString text = decimals ? QString::number(highest, 'f', 1) : QString::number(qint64(highest));
+        return row.accepts(text) ? text : QString();
+    }
+    for (int digits = 12; digits > 0; --digits) {
+        const QString nines(digits, QLatin1Char('9'));
+        for (const QString &text : {nines + QStringLiteral(".9"), nines})
+            if ((decimals || !text.contains(QLatin1Char('.'))) && row.accepts(text))
+                return text;
+    }
+    return QString();
+}
+
+} // namespace
+
+void TestDefinitions::meterRowsFitTheirRegisters_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QList<int>>("tenths");   // configuration rows kept in tenths in one register
+    for (const QString &language : kLanguages) {
+        QTest::addRow("%s PM1", qPrintable(language)) << language << "PM1" << QList<int>{4, 5, 8};
+        QTest::addRow("%s PM2", qPrintable(language)) << language << "PM2" << QList<int>{3, 4};
+        QTest::addRow("%s PM3", qPrintable(language)) << language << "PM3" << QList<int>();
+    }
+}
+
+// No row of a meter's configuration, display or setpoints takes a value that
+// its register, or pair of registers, cannot hold: every number row at the
+// largest value it takes reaches the meter's write plan whole (a decimal in
+// tenths, a pair "low-high" as one 32-bit value), and a row that states a
+// range refuses the value just past it. The rows kept in tenths in one
+// register state that register's range, 0 to 6553.5.
+void TestDefinitions::meterRowsFitTheirRegisters()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, kind);
+    QFETCH(QList<int>, tenths);
+    GlobalSession session;
+    QVERIFY(session.isValid());
+    gLanguageManager->setLanguage(language == QLatin1String("fa") ? QStringLiteral("Persian") : QStringLiteral("English"));
+    const QString file = configurationFile(language);
+    const QStringList suffixes = {QString(), QStringLiteral("_Display"), QStringLiteral("_Setpoints")};
+    QList<GProtocolSection> sections;
+    QList<QStringList> lists;
+    for (const QString &suffix : suffixes) {
+        sections << readProtocolSection(file, QStringLiteral("cs%1DeviceConfig%2").arg(kind, suffix));
+        QStringList defaults;
+        for (const GProtocolRowDef &row : std::as_const(sections.last().rows))
+            defaults << row.defaultValue;
+        lists << defaults;
+    }
+    // Register -> value of the plan the values make.
+    const auto plan = [&kind](const QList<QStringList> &values, QMap<int, int> *registers) {
+        QMap<int, QVector<int>> blocks;
+        const int code = GGlobal::pmConfigPlan(kind, values.at(0).join(QLatin1Char('@')),
+                                               values.at(1).join(QLatin1Char('@')),
+                                               values.at(2).join(QLatin1Char('@')), -1, -1, blocks);
+        for (auto it = blocks.cbegin(); it != blocks.cend(); ++it)
+            for (int i = 0; i < it.value().size(); ++i)
+                registers->insert(it.key() + i, it.value().at(i));
+        return code;
+    };
+    QMap<int, int> none;
+    QCOMPARE(plan(lists, &none), 0);
+    int checked = 0;
+    for (int list = 0; list < sections.size(); ++list) {
+        for (int r = 0; r < sections.at(list).rows.size(); ++r) {
+            const GProtocolRowDef &row = sections.at(list).rows.at(r);
+            if (row.kind != 0 || (row.valueType != 1 && row.valueType != 2))
+                continue;
+            const QString where = QStringLiteral("%1 row %2 (%3)").arg(suffixes.at(list)).arg(r).arg(row.name);
+            const QString largest = largestTaken(row);
+            QVERIFY2(!largest.isEmpty(), qPrintable(where));
+            // The registers the row writes are those that differ between the
+            // row at 0 and at its largest value; together they hold it.
+            QList<QStringList> values = lists;
+            values[list][r] = QStringLiteral("0");
+            QMap<int, int> zero;
+            QCOMPARE(plan(values, &zero), 0);
+            values[list][r] = largest;
+            QMap<int, int> top;
+            QCOMPARE(plan(values, &top), 0);
+            qint64 sent = 0;
+            int shift = 0;
+            for (auto it = top.cbegin(); it != top.cend(); ++it) {
+                if (it.value() != zero.value(it.key())) {
+                    sent |= qint64(it.value()) << shift;
+                    shift += 16;
+                }
+            }
+            const qint64 expected = row.valueType == 2 ? qRound64(largest.toDouble() * 10) : largest.toLongLong();
+            QVERIFY2(sent == expected, qPrintable(where + QStringLiteral(" at %1 sends %2").arg(largest).arg(sent)));
+            double lowest = 0;
+            double highest = 0;
+            if (GValueRule::statedRange(row.errorText, &lowest, &highest)) {
+                QVERIFY2(lowest >= 0, qPrintable(where));
+                const QString past = row.valueType == 2 ? QString::number(highest + 0.1, 'f', 1)
+                                                        : QString::number(qint64(highest) + 1);
+                QVERIFY2(!row.accepts(past), qPrintable(where + QLatin1String(" takes ") + past));
+            }
+            if (list == 0 && tenths.contains(r)) {
+                QCOMPARE(largest, QStringLiteral("6553.5"));
+                QCOMPARE(lowest, 0.0);
+            }
+            ++checked;
+        }
+    }
+    QVERIFY(checked > 0);
 }
 
 QTEST_MAIN(TestDefinitions)

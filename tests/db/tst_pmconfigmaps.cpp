@@ -173,6 +173,16 @@ void TestPmConfigMaps::loadPmConfigMaps_data()
             << section(QStringLiteral("PM2"), QStringLiteral("1,2,y")) << "PM2" << none << none << none << -1
             << -1 << 3003 << none;
 
+    // A decimal in one register: 6553.5 is the largest it holds whole.
+    QTest::newRow("PM1 decimal at 4 the register's largest")
+            << section(QStringLiteral("PM1"), kPm1Registers) << "PM1"
+            << pm1Settings(QStringLiteral("AB"), QStringLiteral("3"), QStringLiteral("6553.5")) << none << none
+            << -1 << -1 << 0 << kPm1Name + QStringLiteral(" 40:2,3,65535,5,6,7,1100,9,16,11,12,13");
+    QTest::newRow("PM2 decimals the register's largest")
+            << section(QStringLiteral("PM2"), QStringLiteral("1,2,3,4,5")) << "PM2"
+            << QStringLiteral("5@1@0@6553.5@6553.5") << none << none << -1 << -1 << 0
+            << QStringLiteral("1:5,1,0,65535,65535");
+
     // PM3: pairs "low-high" take 32-bit values.
     QTest::newRow("PM3 pairs and singles")
             << section(QStringLiteral("PM3"), QStringLiteral("10-11,12,20-21"), none, none, none,

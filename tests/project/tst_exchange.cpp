@@ -532,11 +532,35 @@ void TestExchange::importRefusals_data()
     QTest::newRow("select timeout 999") << configured(QStringLiteral("4"), QStringLiteral("1LAN-2Com"), 10,
                                                      QStringLiteral("1@999@0"))
                                         << 9 << QStringLiteral("holds 999, which");
+    const QString tenths = QStringLiteral("A number from 0 to 6553.5 with at most one decimal).");
     QTest::newRow("meter PT ratio 300000")
             << configured(QStringLiteral("6"), QStringLiteral("PM1"), 10, QStringLiteral("Meter@1@2@0@300000")) << 9
-            << QStringLiteral("\"PT Ratio\" of the device \"v3\" holds 300000, which is out of its range (")
-    + QStringLiteral("A number with at most one decimal).")
+            << QStringLiteral("\"PT Ratio\" of the device \"v3\" holds 300000, which is out of its range (") + tenths
     + QStringLiteral("\r\nChange it on the \"Configuration\" page of the power meter's dialog");
+    // A setting kept in tenths in one 16-bit register: 6553.5 at most.
+    QTest::newRow("meter PT primary 6553.6")
+            << configured(QStringLiteral("6"), QStringLiteral("PM2"), 10, QStringLiteral("5@2@0@6553.6@5.0")) << 9
+            << QStringLiteral("The setting \"PT Primary Voltage (V)\" of the device \"v3\" holds 6553.6, which is "
+                              "out of its range (") + tenths
+    + QStringLiteral("\r\nChange it on the \"Configuration\" page of the power meter's dialog (right-click the "
+                     "meter in the project's diagram, \"Configuration\") in the project this file was exported from")
+    + again;
+    QTest::newRow("meter PT primary 6600.0")
+            << configured(QStringLiteral("6"), QStringLiteral("PM2"), 10, QStringLiteral("5@2@0@6600.0@5.0")) << 9
+            << QStringLiteral("\"PT Primary Voltage (V)\" of the device \"v3\" holds 6600.0, which is out of its "
+                              "range (") + tenths;
+    QTest::newRow("meter CT primary 6600.0")
+            << configured(QStringLiteral("6"), QStringLiteral("PM2"), 10, QStringLiteral("5@2@0@400.0@6600.0")) << 9
+            << QStringLiteral("\"CT Primary Current (A)\" of the device \"v3\" holds 6600.0, which is out of its "
+                              "range (") + tenths;
+    QTest::newRow("meter CT ratio 6553.6")
+            << configured(QStringLiteral("6"), QStringLiteral("PM1"), 10, QStringLiteral("Meter@1@2@0@1.0@6553.6")) << 9
+            << QStringLiteral("\"CT Ratio\" of the device \"v3\" holds 6553.6, which is out of its range (") + tenths;
+    QTest::newRow("meter PT secondary 6600.0")
+            << configured(QStringLiteral("6"), QStringLiteral("PM1"), 10,
+                          QStringLiteral("Meter@1@2@0@1.0@1.0@0@1@6600.0"))
+            << 9 << QStringLiteral("\"PT Secondary Voltage (V)\" of the device \"v3\" holds 6600.0, which is out of "
+                                   "its range (") + tenths;
     QTest::newRow("meter contrast 12")
             << configured(QStringLiteral("6"), QStringLiteral("PM2"), 12, QStringLiteral("12")) << 9
             << QStringLiteral("\"Contrast\" of the device \"v3\" holds 12, which is out of its range (A number from 1 to 9).")

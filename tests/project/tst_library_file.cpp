@@ -180,6 +180,10 @@ void TestLibraryFile::readRefuses_data()
     model[7] = QStringLiteral("2");   // in today's rows
     meterLines[4] = row(model);
     QTest::newRow("meter setting out of its range") << meterLines.join(kBreak) << malformed;
+    // A PT ratio past the 16-bit register that holds it in tenths.
+    model[6] = QStringLiteral("Meter@1@2@0@6600.0");
+    meterLines[4] = row(model);
+    QTest::newRow("meter setting past its register") << meterLines.join(kBreak) << malformed;
     QTest::newRow("huge count") << withLine(1, row({QStringLiteral("V5.0.0"), QStringLiteral("a"), QStringLiteral("b"),
                                                     QStringLiteral("2147483647"), QStringLiteral("2147483647"),
                                                     QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("0")}))
@@ -197,6 +201,10 @@ void TestLibraryFile::readRefuses()
     QVERIFY(!reason.isEmpty());
     if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("range")))
         QVERIFY2(reason.contains(QLatin1String("\"PT Ratio\" cannot take 300000")), qPrintable(reason));
+    if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("register")))
+        QVERIFY2(reason.contains(QLatin1String("\"PT Ratio\" cannot take 6600.0 (A number from 0 to 6553.5 with at "
+                                               "most one decimal)")),
+                 qPrintable(reason));
 }
 
 void TestLibraryFile::readAccepts_data()

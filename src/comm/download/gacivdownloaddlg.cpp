@@ -18,6 +18,6 @@ void GACIVDownloadDlg::setParam(const CsCardDeviceRecord *card)
         section = QStringLiteral("csACICardConfig_Map");
     else if (mode == QLatin1String("csACVDownloadDlg"))
         section = QStringLiteral("csACVCardConfig_Map");
-    job().setCard(card->ConnectionType, card->ConfigParam1, card->ConfigParam2, section);
+    job().setCard(card->ConnectionType, card->ConfigParam1, card->ConfigParam2, section, card->Name);
     pTxt3->setText(tr("Slot Number: %1").arg(isolated(card->ConfigParam1 + 1)));
 }

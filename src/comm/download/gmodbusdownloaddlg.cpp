@@ -26,7 +26,7 @@ GModbusDownloadDlg::GModbusDownloadDlg(GModbusJob::Mode mode, QWidget *parent, c
     m_driver->failed = [this] {
         const QString refusal = m_job.refusal();
         if (!refusal.isEmpty()) {
-            pTxt1->setText(tr("Nothing was sent: the meter has no MODBUS address."));
+            pTxt1->setText(m_job.refusalStatus());
             GDownloadDialog::ask(this, tr("Tips"), refusal, {tr("Ok")});
         } else if (syncTime()) {
             pTxt1->setText(tr("Synchronizing Time is failed. Need to re-doing!"));

@@ -4,6 +4,7 @@
 #include "gglobal.h"
 #include "glanguagemanager.h"
 #include "gregisterplan.h"
+#include "gsettingranges.h"
 #include "gtextdirection.h"
 
 #include <QSet>
@@ -83,24 +84,30 @@ GModbusJob::GModbusJob(Mode mode, GJobFlags flags, GJobSink sink)
 }
 
 void GModbusJob::setMeter(int address, const QString &kind, const QString &config,
-                          const QString &display, const QString &setpoints)
+                          const QString &display, const QString &setpoints, const QString &name)
 {
-    m_slave = quint8(address & 0xFF);
+    // An address outside 1 to 247 is refused before anything is sent; it
+    // is never cut to the 8 bits a request carries.
+    const bool valid = address >= kLowestMeterAddress && address <= kHighestMeterAddress;
+    m_slave = valid ? quint8(address) : 0;
     m_address = address;
     m_kind = kind;
     m_config = config;
     m_display = display;
     m_setpoints = setpoints;
+    m_name = name;
 }
 
-void GModbusJob::setCard(const QString &kind, int slot, const QString &config, const QString &mapSection)
+void GModbusJob::setCard(const QString &kind, int slot, const QString &config, const QString &mapSection,
+                         const QString &name)
 {
-    m_slave = quint8(slot & 0xFF);
+    m_slave = slot >= 0 && slot < kCardSlots ? quint8(slot) : 0;
     m_address = slot;
     m_slot = slot;
     m_kind = kind;
     m_config = config;
     m_mapSection = mapSection;
+    m_name = name;
 }
 
 void GModbusJob::setSettings(const GSettingsSnapshot &settings)
@@ -130,6 +137,7 @@ void GModbusJob::start()
     m_nextRegister = 0;
     m_hint.clear();
     m_refusal.clear();
+    m_refusalStatus.clear();
 }
 
 bool GModbusJob::fail()
@@ -149,32 +157,13 @@ bool GModbusJob::runStep()
     return ok || fail();
 }
 
-// A meter's address 0 means that it has none yet; a request to address 0 would
-// reach every meter on the line, so nothing is sent. The same holds for a
-// stored address whose low 8 bits, the address sent, are 0 (256, 512...). An
-// AC card in the first slot takes address 0 as its own: its requests go there.
+// Nothing goes out unless the device's address and its stored settings are
+// what their rules take: a write elsewhere, or of a value cut to its
+// register, would be told as done while the device holds something else.
 bool GModbusJob::prepare()
 {
-    if (m_mode != AcCard && m_slave == 0) {
-        m_sink(m_address == 0
-                       ? QStringLiteral("MODBUS address 0 is the broadcast address: a write to it reaches every meter "
-                                        "on the line. Nothing was sent.")
-                       : QStringLiteral("MODBUS address %1 is sent as 0, the broadcast address: a write to it reaches "
-                                        "every meter on the line. Nothing was sent.")
-                                 .arg(m_address));
-        m_refusal = m_address == 0
-                ? tr("This power meter has no MODBUS address yet: its Modbus Address is 0, the broadcast address, "
-                     "and a write to it would reach every meter on the line. Nothing was sent.\n"
-                     "Set the meter's Modbus Address in the Property Editor to a value from 1 to 247, save the "
-                     "project and try again.")
-                : tr("This power meter's Modbus Address is %1, outside the range 1 to 247 of a meter's address: "
-                     "its low 8 bits, the address a request carries, are 0, the broadcast address, and a write "
-                     "to it would reach every meter on the line. Nothing was sent.\n"
-                     "Set the meter's Modbus Address in the Property Editor to a value from 1 to 247, save the "
-                     "project and try again.")
-                          .arg(isolated(m_address));
+    if (!addressTaken() || !settingsTaken())
         return false;
-    }
     if (m_mode == PmSyncTime) {
         m_blocks->clear();
         m_blocks->insert(kTimeRegister, QVector<int>(3, 0));
@@ -189,6 +178,77 @@ bool GModbusJob::prepare()
     m_sink(QStringLiteral("Configuration prepared OK."));
     m_flags.step = 1;
     return true;
+}
+
+// A meter's address is 1 to 247. Address 0 means that it has none yet, and a
+// request to 0 would reach every meter on the line; any other stored value
+// would go out as its low 8 bits, another device's address or 0. An AC card
+// takes its slot, 0 to 15, as its address, the first slot's 0 included.
+bool GModbusJob::addressTaken()
+{
+    const QString retry = tr("Set the meter's Modbus Address in the Property Editor to a value from 1 to 247, save the "
+                             "project and try again.");
+    if (m_mode != AcCard && m_address == 0) {
+        m_sink(QStringLiteral("MODBUS address 0 is the broadcast address: a write to it reaches every meter "
+                              "on the line. Nothing was sent."));
+        m_refusal = tr("This power meter has no MODBUS address yet: its Modbus Address is 0, the broadcast address, "
+                       "and a write to it would reach every meter on the line. Nothing was sent.")
+                + QLatin1Char('\n') + retry;
+    } else if (m_mode != AcCard && (m_address < kLowestMeterAddress || m_address > kHighestMeterAddress)) {
+        m_sink(QStringLiteral("MODBUS address %1 is outside the range 1 to 247 of a meter's address: a request "
+                              "would carry another address, another device's or every meter's. Nothing was sent.")
+                       .arg(m_address));
+        m_refusal = tr("This power meter's Modbus Address is %1, outside the range 1 to 247 of a meter's address: "
+                       "a request would carry another address and reach another device on the line, or every "
+                       "meter. Nothing was sent.")
+                            .arg(isolated(m_address))
+                + QLatin1Char('\n') + retry;
+    } else if (m_mode == AcCard && (m_slot < 0 || m_slot >= kCardSlots)) {
+        m_sink(QStringLiteral("Slot number %1 is outside the slots 1 to 16 of a rack: the card's MODBUS address, "
+                              "its slot, would be another device's. Nothing was sent.")
+                       .arg(qint64(m_slot) + 1));
+        m_refusal = tr("This AC card's slot number is %1, outside the slots 1 to 16 of a rack: its MODBUS address, "
+                       "the slot, would be another device's on the line. Nothing was sent.\n"
+                       "Place the card in a slot of the rack, save the project and try again.")
+                            .arg(isolated(qint64(m_slot) + 1));
+        m_refusalStatus = tr("Nothing was sent: the card's slot number %1 is outside 1 to 16.")
+                                  .arg(isolated(qint64(m_slot) + 1));
+        return false;
+    } else {
+        return true;
+    }
+    m_refusalStatus = tr("Nothing was sent: the meter's Modbus Address %1 is outside the range 1 to 247.")
+                              .arg(isolated(m_address));
+    return false;
+}
+
+// The stored settings are held to the ranges of their rows, as the
+// configuration dialog and the import hold them: a value stored past its
+// range by an earlier build or brought in by a file is named, with where to
+// change it. Plain time synchronisation sends no setting.
+bool GModbusJob::settingsTaken()
+{
+    if (m_mode == PmSyncTime)
+        return true;
+    const bool card = m_mode == AcCard;
+    const GSettingRanges ranges;
+    const GSettingRanges::Refusal refused =
+            card ? ranges.refused(QStringLiteral("2"), m_kind, m_config, QString(), QString())
+                 : ranges.refused(QStringLiteral("6"), m_kind, m_config, m_display, m_setpoints);
+    if (!refused.isRefused())
+        return true;
+    m_sink(QStringLiteral("The setting \"%1\" holds %2, which is out of its range (%3). Nothing was sent.")
+                   .arg(refused.setting, refused.value, refused.rule));
+    m_refusal = (card ? tr("The setting \"%1\" of the AC card \"%2\" holds %3, which is out of its range (%4). "
+                           "Nothing was sent.\n"
+                           "Change it on %5, save the project and download the configuration again.")
+                      : tr("The setting \"%1\" of the power meter \"%2\" holds %3, which is out of its range (%4). "
+                           "Nothing was sent.\n"
+                           "Change it on %5, save the project and download the configuration again."))
+                        .arg(isolated(refused.setting), isolated(m_name), isolated(refused.value),
+                             isolated(refused.rule), refused.where());
+    m_refusalStatus = tr("Nothing was sent: %1.").arg(refused.text());
+    return false;
 }
 
 bool GModbusJob::preparePm()
@@ -306,10 +366,11 @@ QString GModbusJob::buildCardPlan(const QList<QStringList> &lines, const QString
         int value = 0;
         if (!readInt(regMap.at(i), reg))
             return QStringLiteral("Configuration RegMap has an error on item %1").arg(i + 1);
+        // A value that its register cannot hold is refused, never cut.
         if (decimals.contains(i)) {
-            if (!GRegisterPlan::readTenthsInt(values.at(i), value))
+            if (!GRegisterPlan::readTenthsInt(values.at(i), value) || !GRegisterPlan::fitsRegister(value))
                 return QStringLiteral("Configuration float value has an error on item %1").arg(i + 1);
-        } else if (!readInt(values.at(i), value)) {
+        } else if (!readInt(values.at(i), value) || !GRegisterPlan::fitsRegister(value)) {
             return QStringLiteral("Configuration value has an error on item %1").arg(i + 1);
         }
         map.insert(reg & 0xFFFF, value);

@@ -30,17 +30,23 @@ public:
     static constexpr int kVersionRegister = 3;
     static constexpr int kNewVersion = 113;
     static constexpr int kNewVersionBase = 17;
+    // A meter's MODBUS address; a card's is its slot, 0 to 15.
+    static constexpr int kLowestMeterAddress = 1;
+    static constexpr int kHighestMeterAddress = 247;
+    static constexpr int kCardSlots = 16;
 
     GModbusJob(Mode mode, GJobFlags flags, GJobSink sink);
 
-    // The power meter: its "Address" (the low 8 bits are the slave), its
-    // kind ("PM1", "PM2", "PM3") and its ConfigParam2, 3 and 5.
+    // The power meter: its "Address" (sent as the slave address when it lies
+    // in 1 to 247; any other stores no address a request can carry), its
+    // kind ("PM1", "PM2", "PM3"), its ConfigParam2, 3 and 5 and its name.
     void setMeter(int address, const QString &kind, const QString &config,
-                  const QString &display, const QString &setpoints);
+                  const QString &display, const QString &setpoints, const QString &name = QString());
     // The AC card: its kind, its slot (counted from 0; also its slave
-    // address, 0 in the first slot), its ConfigParam2 and its map section ("csACICardConfig_Map"
-    // or "csACVCardConfig_Map"; an empty one fails the preparation).
-    void setCard(const QString &kind, int slot, const QString &config, const QString &mapSection);
+    // address, 0 in the first slot), its ConfigParam2, its map section ("csACICardConfig_Map"
+    // or "csACVCardConfig_Map"; an empty one fails the preparation) and its name.
+    void setCard(const QString &kind, int slot, const QString &config, const QString &mapSection,
+                 const QString &name = QString());
 
     // The serial settings (by default GGlobal's at the start of each job).
     void setSettings(const GSettingsSnapshot &settings);
@@ -57,6 +63,8 @@ public:
     std::function<void(int)> progressTotalChanged;
 
     quint8 slaveAddress() const { return m_slave; }
+    // The address as the record stores it.
+    int storedAddress() const { return m_address; }
     QString portName() const { return m_settings.pmComPort; }
     const QMap<int, QVector<int>> &blocks() const { return *m_blocks; }
     bool newVersion() const { return m_newVersion; }
@@ -73,8 +81,12 @@ public:
     // (an incomplete meter configuration); else empty.
     QString failureHint() const { return m_hint; }
     // Why the job refused to send anything at all, where trying again as it
-    // stands cannot help (a meter without an address); else empty.
+    // stands cannot help (a meter's address outside 1 to 247, a card's slot
+    // outside the rack, a stored setting out of its range), and what to do;
+    // else empty.
     QString refusal() const { return m_refusal; }
+    // The same in one short sentence, for the dialog's status line.
+    QString refusalStatus() const { return m_refusalStatus; }
 
     // The three values of registers 48, 49 and 50 for a local date and time.
     static QVector<int> timeBlock(const QDateTime &when);
@@ -87,6 +99,8 @@ public:
 
 private:
     bool prepare();
+    bool addressTaken();
+    bool settingsTaken();
     bool preparePm();
     bool prepareCard();
     bool openPort();
@@ -107,6 +121,7 @@ private:
     QString m_config;
     QString m_display;
     QString m_setpoints;
+    QString m_name;
     int m_slot = 0;
     QString m_mapSection;
     bool m_newVersion = false;
@@ -118,4 +133,5 @@ private:
     bool m_unconfirmed = false;   // the last block went out without a confirming reply
     QString m_hint;
     QString m_refusal;
+    QString m_refusalStatus;
 };

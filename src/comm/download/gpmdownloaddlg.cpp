@@ -27,6 +27,7 @@ void GPMDownloadDlg::setParam(const CsIedDeviceRecord *meter)
     // says where to set it.
     const bool readable = GPmLayout::inTodaysRows(meter->ConnectionType, meter->ConfigLayout, meter->ConfigParam2);
     job().setMeter(meter->Address, meter->ConnectionType, readable ? meter->ConfigParam2 : QString(),
-                   meter->ConfigParam3, meter->ConfigParam5);
-    pTxt3->setText(tr("MODBUS Address : %1").arg(isolated(job().slaveAddress())));
+                   meter->ConfigParam3, meter->ConfigParam5, meter->Name);
+    // The address as stored: one outside 1 to 247 is refused as it stands.
+    pTxt3->setText(tr("MODBUS Address : %1").arg(isolated(job().storedAddress())));
 }

@@ -187,11 +187,54 @@ bool DDM::build()
 }
 
 // A CPU card's setting beyond the range its configuration row states would be
-// cut to the 8 or 16 bits of its place in the image: the build stops and
-// says where the value is to be changed. The definitions are read once.
+// cut to the 8 or 16 bits of its place in the image, and a power meter's to
+// its register in the meter's write table; a meter's Modbus Address outside
+// 1 to 247 (an IED's past 247) would be cut to the byte the RTU polls and
+// writes: the build stops and says where the value is to be changed. The
+// definitions are read once.
 bool DDM::settingsWithinRange()
 {
     const GSettingRanges ranges;
+    for (int k = 0; k < m_source.ieds.size() && k < kIedBlocks; ++k) {
+        const CsIedDeviceRecord *record = m_source.ieds.at(k);
+        if (!record)
+            continue;
+        const bool meter = GPmLayout::isMeter(record->ConnectionType);
+        const int lowest = meter ? 1 : 0;
+        if (record->Address < lowest || record->Address > 247) {
+            m_error = (meter ? tr("The power meter \"%1\" has the Modbus Address %2, outside the range 1 to 247 of a "
+                                  "meter's address: the RTU would poll it and write its setup registers at another "
+                                  "address, another device's or every meter's.\r\n"
+                                  "Set the meter's Modbus Address in the Property Editor to a value from 1 to 247, "
+                                  "save the project and build the configuration again.")
+                             : tr("The IED \"%1\" has the Modbus Address %2, outside the range 0 to 247 of a "
+                                  "device's address: the RTU would poll it at another address.\r\n"
+                                  "Set the IED's Modbus Address in the Property Editor to a value from 0 to 247, "
+                                  "save the project and build the configuration again."))
+                              .arg(isolated(record->Name), isolated(record->Address));
+            m_logText = QStringLiteral("%1 \"%2\": Modbus Address %3 outside %4 to 247.")
+                                .arg(meter ? QStringLiteral("Power meter") : QStringLiteral("IED"), record->Name)
+                                .arg(record->Address)
+                                .arg(lowest);
+            return false;
+        }
+        if (!meter)
+            continue;
+        // Values of a layout the program does not know are not read in
+        // today's rows: the meter is refused for that below.
+        const GSettingRanges::Refusal refused = ranges.refused(
+                QStringLiteral("6"), record->ConnectionType,
+                GPmLayout::todaysValues(record->ConnectionType, record->ConfigParam2, record->ConfigLayout),
+                record->ConfigParam3, record->ConfigParam5);
+        if (refused.isRefused()) {
+            m_error = tr("The setting \"%1\" of the power meter \"%2\" holds %3, which is out of its range (%4).\r\n"
+                         "Change it on %5, save the project and build the configuration again.")
+                              .arg(isolated(refused.setting), isolated(record->Name), isolated(refused.value),
+                                   isolated(refused.rule), refused.where());
+            m_logText = QStringLiteral("Power meter \"%1\": %2").arg(record->Name, refused.text());
+            return false;
+        }
+    }
     for (const DdmDiagramItem &item : m_source.items) {
         if (item.typeId != 8 || !item.cpu)
             continue;

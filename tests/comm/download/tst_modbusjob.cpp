@@ -6,6 +6,7 @@
 #include "gglobal.h"
 #include "glanguagemanager.h"
 #include "gmodbusjob.h"
+#include "gprotocolrows.h"
 #include "maintenanceclock.h"
 #include "maintenanceio.h"
 #include "modbusrtu.h"
@@ -66,6 +67,8 @@ private slots:
     void shippedCardMaps();
     void broadcastAddressRefused_data();
     void broadcastAddressRefused();
+    void cardHeldToItsRanges_data();
+    void cardHeldToItsRanges();
     void unsupportedMeter();
     void emptyPlanSendsNothing();
     void malformedReplies_data();
@@ -150,7 +153,7 @@ void TestModbusJob::syncTimeWithSlave()
     ModbusSlave slave(7, 100);
     QVERIFY2(slave.start(19200), qPrintable(slave.errorString()));
     makeJob(GModbusJob::PmSyncTime, slave.masterPort());
-    m_job->setMeter(0x107, QStringLiteral("PM2"), QString(), QString(), QString());
+    m_job->setMeter(7, QStringLiteral("PM2"), QString(), QString(), QString());
     QCOMPARE(int(m_job->slaveAddress()), 7);
     run();
     QVERIFY2(m_done && !m_failed, qPrintable(m_lines.join('\n')));
@@ -170,8 +173,14 @@ void TestModbusJob::pmUpdateWithSlave()
     ModbusSlave slave(12, 12500);
     QVERIFY2(slave.start(19200), qPrintable(slave.errorString()));
     makeJob(GModbusJob::PmUpdate, slave.masterPort());
-    m_job->setMeter(12, QStringLiteral("PM3"), repeated(QStringLiteral("70000"), 22),
-                    repeated(QStringLiteral("3"), 6), repeated(QStringLiteral("25"), 12));
+    // The definitions' values, with a CT primary current past 16 bits.
+    QStringList config;
+    for (const GProtocolRowDef &row :
+         readProtocolSection(QStringLiteral("init/csConfiguration_en.conf"), QStringLiteral("csPM3DeviceConfig")).rows)
+        config << row.defaultValue;
+    config[0] = QStringLiteral("70000");
+    m_job->setMeter(12, QStringLiteral("PM3"), config.join(QLatin1Char('@')), repeated(QStringLiteral("3"), 6),
+                    repeated(QStringLiteral("25"), 12));
     int total = 0;
     m_job->progressTotalChanged = [&total](int t) { total = t; };
     run();
@@ -347,6 +356,20 @@ void TestModbusJob::shippedCardMaps()
         if (ratioRegister >= it.key() && ratioRegister < it.key() + it.value().size())
             sent = it.value().at(ratioRegister - it.key());
     QCOMPARE(sent, int(ratio * 10));
+
+    // The ratio's register holds tenths up to 6553.5, the range its row
+    // states: the largest is sent whole, the next is refused by the row.
+    const GProtocolRowDef rule = protocolSection(rows).rows.at(ratioRow);
+    QVERIFY(rule.accepts(QStringLiteral("6553.5")));
+    QVERIFY(!rule.accepts(QStringLiteral("6553.6")));
+    defaults[ratioRow] = QStringLiteral("6553.5");
+    QVERIFY(GModbusJob::buildCardPlan(map, kind + QStringLiteral("12"), 1,
+                                      defaults.join(QLatin1Char('@')) + QLatin1Char('@'), blocks)
+                    .isEmpty());
+    for (auto it = blocks.cbegin(); it != blocks.cend(); ++it)
+        if (ratioRegister >= it.key() && ratioRegister < it.key() + it.value().size())
+            sent = it.value().at(ratioRegister - it.key());
+    QCOMPARE(sent, 65535);
 }
 
 void TestModbusJob::broadcastAddressRefused_data()
@@ -360,22 +383,23 @@ void TestModbusJob::broadcastAddressRefused_data()
             << "MODBUS address 0 is the broadcast address: a write to it reaches every meter on the line. "
                "Nothing was sent."
             << "its Modbus Address is 0, the broadcast address";
-    QTest::newRow("meter time, address 256")
-            << int(GModbusJob::PmSyncTime) << 256
-            << "MODBUS address 256 is sent as 0, the broadcast address: a write to it reaches every meter on the "
-               "line. Nothing was sent."
-            << "Modbus Address is 256, outside the range 1 to 247";
-    QTest::newRow("meter update, address 512")
-            << int(GModbusJob::PmUpdate) << 512
-            << "MODBUS address 512 is sent as 0, the broadcast address: a write to it reaches every meter on the "
-               "line. Nothing was sent."
-            << "Modbus Address is 512, outside the range 1 to 247";
+    for (int address : {256, 512, 257, 300, 503, 248, -1}) {
+        for (int mode : {int(GModbusJob::PmSyncTime), int(GModbusJob::PmUpdate)})
+            QTest::addRow("%s, address %d", mode == GModbusJob::PmUpdate ? "meter update" : "meter time", address)
+                    << mode << address
+                    << QStringLiteral("MODBUS address %1 is outside the range 1 to 247 of a meter's address: a "
+                                      "request would carry another address, another device's or every meter's. "
+                                      "Nothing was sent.")
+                               .arg(address)
+                    << QStringLiteral("Modbus Address is %1, outside the range 1 to 247").arg(address);
+    }
 }
 
 // A meter's address 0 is no address yet, and a write to it would reach every
-// meter on the line, as would one whose low 8 bits are 0: the job says so,
-// naming the stored address and the range of a meter's address, before
-// anything is sent, and why trying again as it stands cannot help.
+// meter on the line; any other address outside 1 to 247 would go out as its
+// low 8 bits, another device's address or 0: the job says so, naming the
+// stored address and the range of a meter's address, before anything is
+// sent, and why trying again as it stands cannot help.
 void TestModbusJob::broadcastAddressRefused()
 {
     QFETCH(int, mode);
@@ -395,6 +419,59 @@ void TestModbusJob::broadcastAddressRefused()
              qPrintable(m_job->refusal()));
     QVERIFY(!m_job->link().isOpen());
     QCOMPARE(m_fake->writeCount(), 0);
+}
+
+void TestModbusJob::cardHeldToItsRanges_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<QString>("refusal");   // empty: the card is configured
+    const QString range = QStringLiteral(", which is out of its range (A number from 0 to 6553.5 with at most one decimal)");
+    QTest::newRow("ACI8 CT ratio 6553.5") << "ACI8" << 3 << "6553.5" << QString();
+    QTest::newRow("ACV12 PT ratio 6553.5") << "ACV12" << 5 << "6553.5" << QString();
+    QTest::newRow("ACI8 CT ratio 6553.6") << "ACI8" << 3 << "6553.6"
+                                          << "The setting \"CT Ratio\" of the AC card \"Bay 3\" holds 6553.6" + range;
+    QTest::newRow("ACV4 PT ratio 6600.0") << "ACV4" << 2 << "6600.0"
+                                          << "The setting \"PT Ratio\" of the AC card \"Bay 3\" holds 6600.0" + range;
+    QTest::newRow("slot 16") << "ACI4" << 16 << "1.0" << "This AC card's slot number is 17, outside the slots 1 to 16";
+    QTest::newRow("slot 300") << "ACI4" << 300 << "1.0" << "This AC card's slot number is 301, outside the slots 1 to 16";
+}
+
+// An AC card's transformer ratio is sent in tenths in one register: 6553.5
+// reaches it as 65535, a larger stored ratio is refused with the range its
+// row states. A slot that no rack has is no address: nothing goes out, also
+// not to the address its low 8 bits would make.
+void TestModbusJob::cardHeldToItsRanges()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, slot);
+    QFETCH(QString, ratio);
+    QFETCH(QString, refusal);
+    const bool voltage = kind.startsWith(QLatin1String("ACV"));
+    const int rows = voltage ? 16 : 15;
+    QStringList values = cardValues(rows).split(QLatin1Char('@'));
+    values[rows - 2] = ratio;
+
+    ModbusSlave slave(slot & 0xFF, 200);
+    QVERIFY2(slave.start(19200), qPrintable(slave.errorString()));
+    slave.setHoldingRegister(64 + rows - 2, 0x7777);
+    makeJob(GModbusJob::AcCard, slave.masterPort());
+    m_job->setCard(kind, slot, values.join(QLatin1Char('@')),
+                   voltage ? QStringLiteral("csACVCardConfig_Map") : QStringLiteral("csACICardConfig_Map"),
+                   QStringLiteral("Bay 3"));
+    run();
+    if (refusal.isEmpty()) {
+        QVERIFY2(m_done && !m_failed, qPrintable(m_lines.join('\n')));
+        QCOMPARE(int(slave.holdingRegister(64 + rows - 2)), 65535);
+        return;
+    }
+    QVERIFY(m_failed);
+    QCOMPARE(m_step, 0);
+    QVERIFY2(m_job->refusal().startsWith(refusal), qPrintable(m_job->refusal()));
+    QVERIFY(!m_job->link().isOpen());
+    QCOMPARE(slave.requestsServed(), 0);
+    QCOMPARE(slave.holdingRegister(64 + rows - 2), quint16(0x7777));
 }
 
 void TestModbusJob::unsupportedMeter()

@@ -531,6 +531,7 @@ void TestDdm::meterOfUnknownLayoutIsNotBuilt()
     CsIedDeviceRecord *meter = f.addIed(0);
     meter->ConnectionType = QStringLiteral("PM2");
     meter->Name = QStringLiteral("Feeder 9");
+    meter->Address = 9;
     meter->ConfigParam2 = QStringLiteral("1@2@3");
     meter->ConfigChsParam4 = QStringLiteral("8193@1@1@1@1");
     DDM ddm(f.source);
