@@ -1,6 +1,7 @@
 #include "greachprobe.h"
 
 #include "gdbmanager.h"
+#include "gserverwatch.h"
 
 #include <QElapsedTimer>
 #include <QSqlDatabase>
@@ -13,32 +14,9 @@
 #include <atomic>
 #include <mutex>
 
-#include <dlfcn.h>
 #include <sys/socket.h>
 
 namespace {
-
-// The socket of an open PostgreSQL connection, -1 for any other. libpq is
-// loaded with the driver; the program needs no build-time link to it.
-int socketOf(const QSqlDatabase &db)
-{
-    const QSqlDriver *driver = db.driver();
-    if (!driver || driver->dbmsType() != QSqlDriver::PostgreSQL || !db.isOpen())
-        return -1;
-    const QVariant handle = driver->handle();
-    if (!handle.isValid()
-        || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
-        return -1;
-    using SocketFn = int (*)(const void *);
-    static std::atomic<SocketFn> pqSocket{nullptr};
-    if (!pqSocket.load()) {
-        if (void *libpq = dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD))
-            pqSocket = reinterpret_cast<SocketFn>(dlsym(libpq, "PQsocket"));
-    }
-    const void *connection = *static_cast<void *const *>(handle.constData());
-    const SocketFn socketFn = pqSocket.load();
-    return socketFn && connection ? socketFn(connection) : -1;
-}
 
 constexpr int kGuardTickMs = 250;
 
@@ -77,7 +55,7 @@ struct GReachProbe::Try
             if (db.open()) {
                 {
                     std::lock_guard<std::mutex> lock(mutex);
-                    fd = socketOf(db);
+                    fd = GServerWatch::socketOf(db);
                     asked.start();
                 }
                 {

@@ -25,27 +25,6 @@ namespace {
 
 constexpr auto kTick = std::chrono::milliseconds(100);
 
-// The socket of a PostgreSQL connection, -1 for any other. The driver hands
-// out libpq's connection object; libpq itself is already loaded with the
-// driver, so the program needs no build-time link to it.
-int socketOf(const QSqlDatabase &db)
-{
-    const QSqlDriver *driver = db.driver();
-    if (!driver || driver->dbmsType() != QSqlDriver::PostgreSQL || !db.isOpen())
-        return -1;
-    const QVariant handle = driver->handle();
-    if (!handle.isValid()
-        || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
-        return -1;
-    using SocketFn = int (*)(const void *);
-    static SocketFn pqSocket = nullptr;
-    if (!pqSocket) {
-        if (void *libpq = dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD))
-            pqSocket = reinterpret_cast<SocketFn>(dlsym(libpq, "PQsocket"));
-    }
-    const void *connection = *static_cast<void *const *>(handle.constData());
-    return pqSocket && connection ? pqSocket(connection) : -1;
-}
 
 // The watched socket, named by its descriptor and its inode: the driver may
 // close a lost connection on its own, and the descriptor then name another
@@ -162,6 +141,28 @@ void startHeartbeat()
 }
 
 } // namespace
+
+// The driver hands out libpq's connection object; libpq itself is already
+// loaded with the driver, so the program needs no build-time link to it.
+int socketOf(const QSqlDatabase &db)
+{
+    const QSqlDriver *driver = db.driver();
+    if (!driver || driver->dbmsType() != QSqlDriver::PostgreSQL || !db.isOpen())
+        return -1;
+    const QVariant handle = driver->handle();
+    if (!handle.isValid()
+        || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
+        return -1;
+    using SocketFn = int (*)(const void *);
+    static std::atomic<SocketFn> pqSocket{nullptr};
+    if (!pqSocket.load()) {
+        if (void *libpq = dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD))
+            pqSocket = reinterpret_cast<SocketFn>(dlsym(libpq, "PQsocket"));
+    }
+    const void *connection = *static_cast<void *const *>(handle.constData());
+    const SocketFn socketFn = pqSocket.load();
+    return socketFn && connection ? socketFn(connection) : -1;
+}
 
 void watch(const QSqlDatabase &db, int timeoutMs)
 {

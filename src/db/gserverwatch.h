@@ -29,6 +29,10 @@ void unwatch();
 // True, once, after the watch has ended a wait since it was last asked.
 bool takeSilence();
 
+// The socket of an open PostgreSQL connection, -1 for any other (safe on
+// any thread).
+int socketOf(const QSqlDatabase &db);
+
 // Milliseconds since the watch last gave a connection up; -1 when it never
 // did.
 qint64 sinceGiveUpMs();

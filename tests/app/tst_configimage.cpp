@@ -67,6 +67,7 @@ private Q_SLOTS:
     void blankNameUploadIsRefused();
 
 private:
+    void writeImageOfStoredName(int group, const QString &stored, const QString &fileName);
     std::unique_ptr<ProjectSession> m_session;
     std::unique_ptr<SimRtu> m_rtu;
     std::unique_ptr<SimRtuServer> m_server;
@@ -277,16 +278,13 @@ void TestConfigImage::storedSettingOutOfRange()
     }
 }
 
-// An earlier import stored a name with an escape sequence, which the project
-// dialogs now refuse. The image built from that project comes back by Upload
-// DB under the name the database holds, and the upload still finds the
-// project of that name in its group and asks.
-void TestConfigImage::storedNameUploadsAsItStands()
+// Builds a project of the group, stores its name as the database would hold
+// it after an earlier import, and writes the image built from it, stamped
+// with the installation's addend, to fileName as an upload leaves it.
+void TestConfigImage::writeImageOfStoredName(int group, const QString &stored, const QString &fileName)
 {
-    const int group = Sample::createGroup(QStringLiteral("Stored names"));
     const int project = Sample::buildProject(group, QStringLiteral("Bay"), Sample::Layout());
     QVERIFY(project != 0);
-    const QString stored = QStringLiteral("Bay \x1b[2J1");
     QSqlQuery update(*gGlobal->database);
     QVERIFY(update.prepare(QStringLiteral("update CsProject set Name = :name where Id = :id")));
     update.bindValue(QStringLiteral(":name"), stored);
@@ -301,10 +299,24 @@ void TestConfigImage::storedNameUploadsAsItStands()
     QVERIFY2(ddm.build(), qPrintable(ddm.errorText()));
     QByteArray image = ddm.image();
     ConfigImage::stamp(image, QDateTime::currentDateTime(), quint8(GInstallSettings::imageChecksumAddend()));
-    QFile file(QStringLiteral("tmp/UploadedRtuImage.cfg"));
+    QFile file(fileName);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(file.write(image), qint64(image.size()));
     file.close();
+}
+
+// An earlier import stored a name with an escape sequence, which the project
+// dialogs now refuse. The image built from that project comes back by Upload
+// DB under the name the database holds, and the upload still finds the
+// project of that name in its group and asks.
+void TestConfigImage::storedNameUploadsAsItStands()
+{
+    const int group = Sample::createGroup(QStringLiteral("Stored names"));
+    const QString stored = QStringLiteral("Bay \x1b[2J1");
+    QFile file(QStringLiteral("tmp/UploadedRtuImage.cfg"));
+    writeImageOfStoredName(group, stored, file.fileName());
+    if (QTest::currentTestFailed())
+        return;
 
     ModalCloser closer({QStringLiteral("Create New"), QStringLiteral("Cancel")});
     GDeviceSolidifyDlg dialog(m_window);
@@ -336,26 +348,10 @@ void TestConfigImage::blankNameUploadIsRefused()
 {
     QFETCH(QString, stored);
     const int group = Sample::createGroup(QStringLiteral("Blank ") + QLatin1String(QTest::currentDataTag()));
-    const int project = Sample::buildProject(group, QStringLiteral("Bay"), Sample::Layout());
-    QVERIFY(project != 0);
-    QSqlQuery update(*gGlobal->database);
-    QVERIFY(update.prepare(QStringLiteral("update CsProject set Name = :name where Id = :id")));
-    update.bindValue(QStringLiteral(":name"), stored);
-    update.bindValue(QStringLiteral(":id"), project);
-    QVERIFY(update.exec());
-
-    QVERIFY(m_window->openProject(project));
-    DdmSource source;
-    QString why;
-    QVERIFY2(gatherImageSource(m_window->activeView(), &source, &why), qPrintable(why));
-    DDM ddm(source);
-    QVERIFY2(ddm.build(), qPrintable(ddm.errorText()));
-    QByteArray image = ddm.image();
-    ConfigImage::stamp(image, QDateTime::currentDateTime(), quint8(GInstallSettings::imageChecksumAddend()));
     QFile file(QStringLiteral("tmp/UploadedRtuImage.cfg"));
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(image), qint64(image.size()));
-    file.close();
+    writeImageOfStoredName(group, stored, file.fileName());
+    if (QTest::currentTestFailed())
+        return;
 
     const auto projects = [] {
         QSqlQuery count(*gGlobal->database);
