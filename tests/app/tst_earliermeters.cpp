@@ -22,6 +22,7 @@
 #include "gmainwindow.h"
 #include "gpmlayout.h"
 #include "iedwritetable.h"
+#include "writtenregisters.h"
 
 #include <QtTest>
 
@@ -37,28 +38,6 @@ const QList<int> kAddressAndClock{4107, 8193, 8208, 8209, 8210, 8211, 8212, 8213
 
 // Where a linked-IED block of the image keeps its setup write table.
 constexpr int kWriteTableAt = 275;
-
-// The registers of a write table, in its order.
-QList<int> written(const quint8 *table, int size)
-{
-    QList<int> registers;
-    for (int i = 0; i + 3 < size && table[i] != 0;) {
-        const int first = table[i + 1] | (table[i + 2] << 8);
-        const int count = table[i + 3];
-        for (int k = 0; k < count; ++k)
-            registers << first + k;
-        i += 4 + 2 * count;
-    }
-    return registers;
-}
-
-QList<int> written(const QString &setupNumbers)
-{
-    IedWriteTable table;
-    table.fill(0);
-    IedWrite::build(setupNumbers, table);
-    return written(table.data(), int(table.size()));
-}
 
 QString value(const QString &statement)
 {
@@ -84,7 +63,7 @@ void checkSetupIsThePlan(const R &record, const QString &what)
              0);
     QVERIFY2(record.ConfigParam4 == names && record.ConfigChsParam4 == numbers, qPrintable(what));
     QCOMPARE(record.ConfigLayout, GPmLayout::current(record.ConnectionType));
-    for (int reg : written(numbers))
+    for (int reg : writtenRegisters(numbers))
         QVERIFY2(!kAddressAndClock.contains(reg), qPrintable(QStringLiteral("%1: %2").arg(what).arg(reg)));
 }
 
@@ -160,7 +139,7 @@ QList<QList<int>> TestEarlierMeters::imageWrites(GGraphView *view, int ieds)
     QList<QList<int>> writes;
     for (int k = 0; k < ieds; ++k) {
         const int at = DDM::kIedBlockBase + DDM::kIedBlockSize * k + kWriteTableAt;
-        writes << written(reinterpret_cast<const quint8 *>(ddm.image().constData()) + at, 255);
+        writes << writtenRegisters(reinterpret_cast<const quint8 *>(ddm.image().constData()) + at, 255);
     }
     return writes;
 }
@@ -214,8 +193,10 @@ void TestEarlierMeters::databaseAtStart()
     // As that build left them: PM1 and PM3 under today's mark, with the
     // setup registers that write the meter's address.
     QCOMPARE(value(QStringLiteral("select ConfigChsParam2 from CsDevice where Id = 3")), QStringLiteral("2"));
-    QVERIFY(written(value(QStringLiteral("select ConfigChsParam4 from CsDevice where Id = 3"))).contains(4107));
-    QVERIFY(written(value(QStringLiteral("select ConfigChsParam4 from CsDevice where Id = 5"))).contains(12308));
+    QVERIFY(writtenRegisters(value(QStringLiteral("select ConfigChsParam4 from CsDevice where Id = 3")))
+                .contains(4107));
+    QVERIFY(writtenRegisters(value(QStringLiteral("select ConfigChsParam4 from CsDevice where Id = 5")))
+                .contains(12308));
     const double earlierCurrent = deviceFactor(7, QStringLiteral("Ia"));
     const double earlierPower = deviceFactor(7, QStringLiteral("P"));
 
@@ -290,10 +271,10 @@ void TestEarlierMeters::exchangeFileImported()
 {
     int project = 0;
     QCOMPARE(gGlobal->importProject(kData + QStringLiteral("project.db"), &project, m_group), 0);
-    QVERIFY(written(value(QStringLiteral("select ConfigChsParam4 from CsDevice where ProjectId = %1 and Name = "
-                                         "'Feeder 3 PM3'")
-                                  .arg(project)))
-                    .contains(12288));
+    const QString stored = value(QStringLiteral("select ConfigChsParam4 from CsDevice where ProjectId = %1 and "
+                                                "Name = 'Feeder 3 PM3'")
+                                     .arg(project));
+    QVERIFY(writtenRegisters(stored).contains(12288));
     QVERIFY(m_window->openProject(project));
     GRtuDevice *rack = m_window->activeView()->rtu();
     QList<QList<int>> planned;
@@ -302,7 +283,7 @@ void TestEarlierMeters::exchangeFileImported()
             break;
         const CsIedDeviceRecord &record = *meter->getRecord();
         checkSetupIsThePlan(record, record.Name);
-        planned << written(record.ConfigChsParam4);
+        planned << writtenRegisters(record.ConfigChsParam4);
     }
     QCOMPARE(planned.size(), 5);
     QCOMPARE(imageWrites(m_window->activeView(), 5), planned);

@@ -12,6 +12,8 @@
 #include "gpmlayout.h"
 #include "gpointaccess.h"
 
+#include "writtenregisters.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -19,28 +21,6 @@
 namespace {
 
 const int kModels[] = {30, 31, 32};
-
-// The registers the write table writes, in its order.
-QList<int> writtenRegisters(const IedWriteTable &table)
-{
-    QList<int> registers;
-    for (int i = 0; i + 3 < int(table.size()) && table[size_t(i)] != 0;) {
-        const int first = table[size_t(i + 1)] | (table[size_t(i + 2)] << 8);
-        const int count = table[size_t(i + 3)];
-        for (int k = 0; k < count; ++k)
-            registers << first + k;
-        i += 4 + 2 * count;
-    }
-    return registers;
-}
-
-QList<int> writtenRegisters(const QString &setupNumbers)
-{
-    IedWriteTable table;
-    table.fill(0);
-    IedWrite::build(setupNumbers, table);
-    return writtenRegisters(table);
-}
 
 // A model row's configuration, setup names, setup numbers and order mark.
 QStringList modelTexts(int id)
