@@ -14,6 +14,7 @@
 #include "sqlstatementcounter.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <memory>
@@ -53,31 +54,46 @@ void disconnect()
         QSqlDatabase::removeDatabase(name);
 }
 
-// The program's start after the login: connect, check the meters, make the
-// main window. False when a step failed; statements counts those of the
-// meters' check and the window.
-bool start(const QString &database, long long *statements)
+// What one start took: its statements once connected (those of the meters'
+// check and the window) and the milliseconds of each step.
+struct Steps
 {
+    long long statements = 0;
+    double connect = 0;
+    double meters = 0;
+    double window = 0;
+};
+
+// The program's start after the login: connect, check the meters, make the
+// main window. False when a step failed.
+bool start(const QString &database, Steps *steps)
+{
+    QElapsedTimer clock;
+    clock.start();
     if (!connectTo(database))
         return false;
+    const qint64 connected = clock.nsecsElapsed();
     SqlStatementCounter counter(*gGlobal->database);
     QString why;
     if (!GPmLayout::convertDatabase(*gGlobal->query, &why))
         return false;
+    const qint64 checked = clock.nsecsElapsed();
     gMainWindow = new GMainWindow;
-    if (statements)
-        *statements = counter.count();
+    if (steps) {
+        steps->statements += counter.count();
+        steps->connect += connected / 1e6;
+        steps->meters += (checked - connected) / 1e6;
+        steps->window += (clock.nsecsElapsed() - checked) / 1e6;
+    }
     return true;
 }
 
 void BM_StartUp(benchmark::State &state, const QString &database)
 {
-    long long statements = 0;
+    Steps steps;
     for (auto _ : state) {
-        long long counted = 0;
-        const bool started = start(database, &counted);
+        const bool started = start(database, &steps);
         state.PauseTiming();
-        statements += counted;
         disconnect();
         state.ResumeTiming();
         if (!started) {
@@ -85,8 +101,11 @@ void BM_StartUp(benchmark::State &state, const QString &database)
             return;
         }
     }
-    state.counters["statements"] =
-            benchmark::Counter(double(statements), benchmark::Counter::kAvgIterations);
+    const auto perRun = [](double total) { return benchmark::Counter(total, benchmark::Counter::kAvgIterations); };
+    state.counters["statements"] = perRun(double(steps.statements));
+    state.counters["connect_ms"] = perRun(steps.connect);
+    state.counters["meters_ms"] = perRun(steps.meters);
+    state.counters["window_ms"] = perRun(steps.window);
 }
 
 // The largest project and its copies, through the program's export and
