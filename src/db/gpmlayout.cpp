@@ -12,6 +12,8 @@
 #include "gtextdirection.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -137,7 +139,34 @@ int GPmLayout::setupTexts(const QString &kind, const QString &configuration, con
     const int code = GGlobal::pmConfigPlan(kind, configuration, display, setpoints, kLine2Limit, kLine4Limit, plan);
     if (code != 0)
         return code;
+    // The texts of the plans laid out already, by the settings: the check of
+    // every meter at start and when it is read asks for the same few again
+    // and again. A plan made again (the map was read again) is laid out again.
+    struct Laid
+    {
+        QMap<int, QVector<int>> plan;
+        QString names;
+        QString numbers;
+    };
+    constexpr int kKept = 1024;
+    static QMutex mutex;
+    static QHash<QString, Laid> laid;
+    const QString key = kind + QLatin1Char('|') + configuration + QLatin1Char('|') + display + QLatin1Char('|')
+            + setpoints;
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = laid.constFind(key);
+        if (it != laid.cend() && it->plan == plan) {   // the same plan shares its data: no comparison
+            names = it->names;
+            numbers = it->numbers;
+            return 0;
+        }
+    }
     setupTexts(plan, names, numbers);
+    QMutexLocker lock(&mutex);
+    if (laid.size() >= kKept)
+        laid.clear();
+    laid.insert(key, {plan, names, numbers});
     return 0;
 }
 
