@@ -523,6 +523,26 @@ void TestEarlierMeters::metersMadeTodayKeepThePlan()
     QString reason;
     QVERIFY2(GPmLayout::convertDatabase(*gGlobal->query, &reason), qPrintable(reason));
     QCOMPARE(log(), before);
+
+    // A meter of today's layout stored without setup registers, as the
+    // benchmarks' projects were before, is given them and told so, never as
+    // one of an earlier layout.
+    const int id = value(QStringLiteral("select min(Id) from CsDevice where ProjectId = %1 and ConnectionType = 'PM1'")
+                                 .arg(copy))
+                           .toInt();
+    QVERIFY(exec(QStringLiteral("update CsDevice set ConfigParam4 = '', ConfigChsParam4 = '' where Id = %1").arg(id)));
+    QVERIFY2(GPmLayout::convertDatabase(*gGlobal->query, &reason), qPrintable(reason));
+    const QString told = log().mid(before.size());
+    QVERIFY2(told.contains(QStringLiteral("(id %1) of the project \"Largest\" (id %2) had no setup registers: its setup "
+                                          "registers, which it did not have, made from its configuration values")
+                                   .arg(id)
+                                   .arg(copy)),
+             qPrintable(told));
+    QVERIFY(told.contains(QLatin1String("1 power meters without setup registers were given those of their "
+                                        "configuration values.")));
+    QVERIFY(!told.contains(QLatin1String("earlier layout")));
+    QVERIFY(GPmLayout::convertDatabase(*gGlobal->query, &reason));
+    QCOMPARE(log().size(), before.size() + told.size());
 }
 
 QTEST_MAIN(TestEarlierMeters)
