@@ -646,6 +646,21 @@ Set the IED&apos;s Modbus Address in the Property Editor to a value from 0 to 24
 Change it on %5, save the project and build the configuration again.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The setup registers of the power meter &quot;%1&quot; cannot be made from its configuration: its register map does not take it (code %2).<byte value="xd"/>
+Open the meter&apos;s Configuration dialog, check the values and press Save, save the project and build the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration of the power meter &quot;%1&quot; is incomplete: its setting &quot;%2&quot; has no value, so its setup registers cannot be made.<byte value="xd"/>
+Set it on %3, press Save, save the project and build the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The configuration of the power meter &quot;%1&quot; is incomplete: its setting &quot;%2&quot; holds %3, which is no number, so its setup registers cannot be made.<byte value="xd"/>
+Set it on %4, press Save, save the project and build the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GACIVDownloadDlg</name>

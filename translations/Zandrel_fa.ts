@@ -653,6 +653,24 @@ Change it on %5, save the project and build the configuration again.</source>
         <translation>تنظیم «%1» در کنتور «%2» مقدار %3 را دارد که بیرون از بازهٔ آن است (%4).<byte value="xd" />
 آن را در %5 تغییر دهید، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
     </message>
+    <message>
+        <source>The setup registers of the power meter "%1" cannot be made from its configuration: its register map does not take it (code %2).<byte value="xd" />
+Open the meter's Configuration dialog, check the values and press Save, save the project and build the configuration again.</source>
+        <translation>رجیسترهای تنظیم کنتور «%1» از پیکربندی آن ساخته نمی‌شوند: نقشهٔ رجیسترهای آن، آن را نمی‌پذیرد (کد %2).<byte value="xd" />
+پنجرهٔ پیکربندی کنتور را باز کنید، مقدارها را بررسی کنید و «ذخیره» را بزنید، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
+    </message>
+    <message>
+        <source>The configuration of the power meter "%1" is incomplete: its setting "%2" has no value, so its setup registers cannot be made.<byte value="xd" />
+Set it on %3, press Save, save the project and build the configuration again.</source>
+        <translation>پیکربندی کنتور «%1» کامل نیست: تنظیم «%2» آن مقداری ندارد، پس رجیسترهای تنظیم آن ساخته نمی‌شوند.<byte value="xd" />
+آن را در %3 تعیین کنید، «ذخیره» را بزنید، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
+    </message>
+    <message>
+        <source>The configuration of the power meter "%1" is incomplete: its setting "%2" holds %3, which is no number, so its setup registers cannot be made.<byte value="xd" />
+Set it on %4, press Save, save the project and build the configuration again.</source>
+        <translation>پیکربندی کنتور «%1» کامل نیست: تنظیم «%2» آن مقدار %3 را دارد که عدد نیست، پس رجیسترهای تنظیم آن ساخته نمی‌شوند.<byte value="xd" />
+آن را در %4 تعیین کنید، «ذخیره» را بزنید، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
+    </message>
 </context>
 <context>
     <name>GACIVDownloadDlg</name>

@@ -6,9 +6,11 @@
 #include "gtextdirection.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextStream>
@@ -165,6 +167,58 @@ bool readConfSections(const QString &path, const QStringList &sections, QHash<QS
         for (const QString &line : std::as_const(wanted.at(i).kept))
             section.append(splitDefineFields(line));
     }
+    return true;
+}
+
+namespace {
+
+// A section read, and the file as it was when it was read.
+struct KeptSection
+{
+    QDateTime modified;
+    QDateTime changed;
+    qint64 size = 0;
+    bool read = false;
+    QList<QStringList> lines;
+    QString problem;
+    quint64 stamp = 0;
+};
+
+} // namespace
+
+bool keptConfSection(const QString &path, const QString &section, QList<QStringList> &lines, QString *problem,
+                     quint64 *stamp)
+{
+    static QMutex mutex;
+    static QHash<QString, KeptSection> kept;
+    static quint64 readings = 0;
+
+    const QFileInfo file(path);
+    if (!file.exists())
+        return readConfSection(path, section, lines, problem);
+    const QString key = file.absoluteFilePath() + QLatin1Char('\n') + section;
+    const QDateTime modified = file.lastModified();
+    const QDateTime changed = file.metadataChangeTime();
+    const qint64 size = file.size();
+    QMutexLocker lock(&mutex);
+    auto it = kept.find(key);
+    if (it == kept.end() || it->modified != modified || it->changed != changed || it->size != size) {
+        KeptSection entry;
+        entry.modified = modified;
+        entry.changed = changed;
+        entry.size = size;
+        entry.stamp = ++readings;
+        entry.read = readConfSection(path, section, entry.lines, &entry.problem);
+        it = kept.insert(key, entry);
+    }
+    if (stamp)
+        *stamp = it->stamp;
+    if (!it->read) {
+        if (problem)
+            *problem = it->problem;
+        return false;
+    }
+    lines.append(it->lines);
     return true;
 }
 

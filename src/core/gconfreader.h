@@ -25,6 +25,15 @@ bool readConfSection(const QString &path, const QString &section, QList<QStringL
 bool readConfSections(const QString &path, const QStringList &sections, QHash<QString, QList<QStringList>> &lines,
                       QString *problem = nullptr);
 
+// The section as readConfSection gives it, from a reading of the file that
+// is kept while the file stays as it was (its size and the times of its last
+// change): for the readers that ask for the same section for every record
+// they meet (a power meter's register map), so that the file is read once a
+// run, or once a language. stamp (when given) receives a number that is new
+// whenever the file was read again. A missing file is not kept.
+bool keptConfSection(const QString &path, const QString &section, QList<QStringList> &lines,
+                     QString *problem = nullptr, quint64 *stamp = nullptr);
+
 // Tells the user (once a run for each file, see gnotice.h) and the log that a
 // definition file the program needs is wrong; an empty problem tells nothing.
 void noticeDefinitionFileProblem(const QString &path, const QString &problem);

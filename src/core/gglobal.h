@@ -171,10 +171,20 @@ public:
     int loadPmConfigMaps(const QString &kind, const QString &settings1,
                          const QString &settings2, const QString &settings3,
                          int line2Limit, int line4Limit);
-    // The same plan into plan, leaving pmConfigWrites as it is.
+    // Where a plan met a setting of the meter that is no number (an empty or
+    // missing value among them): the list (0 the configuration, 1 the
+    // display, 2 the setpoints) and the value's position in it.
+    struct PmSettingGap
+    {
+        int list = -1;
+        int position = -1;
+    };
+    // The same plan into plan, leaving pmConfigWrites as it is. The map is
+    // read once while its definition file stays as it is, and a plan once
+    // for the same settings. gap (when given) says which setting stopped it.
     static int pmConfigPlan(const QString &kind, const QString &settings1, const QString &settings2,
                             const QString &settings3, int line2Limit, int line4Limit,
-                            QMap<int, QVector<int>> &plan);
+                            QMap<int, QVector<int>> &plan, PmSettingGap *gap = nullptr);
     QMap<int, QVector<int>> pmConfigWrites;
 
     // ===== model: the property hub of the property panel =====

@@ -132,6 +132,9 @@ bool CsIedModelRecord::createDefaultPoints(QSqlQuery &query)
         row->SeqId = seq;
         setupRows.append(row);
     }
+    // The rows hold the setup registers the model keeps (a power meter's, made
+    // from its values): written back from the rows, they stay.
+    CsSetupRows::read(setupRows, ConfigParam4, ConfigChsParam4);
     return true;
 }
 

@@ -39,8 +39,9 @@ struct CsIedModelRecord
     void decodeConfigParam1(const QString &text);
 
     // Gives a just inserted model its default points (64 AI, 128 DI, 128 DO,
-    // 64 ACC, SeqId from 1) and 120 free setup rows, as one change. False,
-    // with no point written, when a point could not be written.
+    // 64 ACC, SeqId from 1), as one change, and its 120 setup rows, which
+    // hold the setup registers of its setup texts (none for a new model).
+    // False, with no point written, when a point could not be written.
     bool createDefaultPoints(QSqlQuery &query);
     // Loads the model's points in SeqId order and builds its 120 setup rows
     // from the setup texts. The lists are expected to be empty.

@@ -8,7 +8,9 @@
 #include "glanguagemanager.h"
 #include "gregisterplan.h"
 
+#include <QHash>
 #include <QMap>
+#include <QMutex>
 
 
 namespace {
@@ -97,7 +99,17 @@ bool isPair(const QVector<int> &starts, int item, int registerCount)
     return end - starts.at(item) == 2;
 }
 
-int pm1(const QStringList &l1, const QStringList &a, QMap<int, int> &map)
+using Gap = GGlobal::PmSettingGap;
+
+// Notes where the plan met a setting that is no number, and gives its code.
+int settingGap(Gap &gap, int list, int position, int code)
+{
+    gap.list = list;
+    gap.position = position;
+    return code;
+}
+
+int pm1(const QStringList &l1, const QStringList &a, QMap<int, int> &map, Gap &gap)
 {
     QVector<int> regs;
     for (int i = 0; i < l1.size(); ++i) {
@@ -124,13 +136,13 @@ int pm1(const QStringList &l1, const QStringList &a, QMap<int, int> &map)
         const bool ok = (i == 4 || i == 5 || i == 8) ? readTenthsInt(setting, value)
                                                      : readInt(setting, value);
         if (!ok)
-            return kPm1Setting + i;
+            return settingGap(gap, 0, i, kPm1Setting + i);
         map.insert(regs.at(i), value);
     }
     return kOk;
 }
 
-int pm2(const QStringList &l1, const QStringList &a, QMap<int, int> &map)
+int pm2(const QStringList &l1, const QStringList &a, QMap<int, int> &map, Gap &gap)
 {
     QVector<int> regs;
     for (int i = 0; i < l1.size(); ++i) {
@@ -145,7 +157,7 @@ int pm2(const QStringList &l1, const QStringList &a, QMap<int, int> &map)
         const QString setting = GDb::paramAt(a, i);
         const bool ok = (i == 3 || i == 4) ? readTenthsInt(setting, value) : readInt(setting, value);
         if (!ok)
-            return kPm2Setting + i;
+            return settingGap(gap, 0, i, kPm2Setting + i);
         map.insert(regs.at(i), value);
     }
     return kOk;
@@ -154,7 +166,7 @@ int pm2(const QStringList &l1, const QStringList &a, QMap<int, int> &map)
 // PM3 lines 1 and 5: each item takes the setting at its position; a pair of
 // registers takes the low and the high 16 bits of a 32-bit value.
 int pm3Registers(const QStringList &items, const QStringList &settings, bool tenthsForPairs,
-                 int registerFailure, int settingFailure, QMap<int, int> &map)
+                 int registerFailure, int settingFailure, QMap<int, int> &map, int list, Gap &gap)
 {
     QVector<int> regs;
     QVector<int> starts;
@@ -168,7 +180,7 @@ int pm3Registers(const QStringList &items, const QStringList &settings, bool ten
         const QString setting = GDb::paramAt(settings, j);
         const bool ok = pair && tenthsForPairs ? readTenths(setting, value) : readDecimal(setting, value);
         if (!ok)
-            return settingFailure + first;
+            return settingGap(gap, list, j, settingFailure + first);
         map.insert(regs.at(first), low16(value));
         if (pair)
             map.insert(regs.at(first + 1), high16(value));
@@ -185,29 +197,24 @@ int GGlobal::loadPmConfigMaps(const QString &kind, const QString &settings1,
     return pmConfigPlan(kind, settings1, settings2, settings3, line2Limit, line4Limit, pmConfigWrites);
 }
 
-int GGlobal::pmConfigPlan(const QString &kind, const QString &settings1, const QString &settings2,
-                          const QString &settings3, int line2Limit, int line4Limit,
-                          QMap<int, QVector<int>> &plan)
+namespace {
+
+// Plans already made, by their inputs, while the map they were made from
+// stays as it was read: the check of every meter at start and when it is
+// read asks for the same few plans again and again.
+struct KeptPlan
 {
-    plan.clear();
+    int code = 0;
+    QMap<int, QVector<int>> plan;
+    Gap gap;
+};
+constexpr int kKeptPlans = 1024;
 
-    int missingSection = 0;
-    if (kind == QLatin1String("PM1"))
-        missingSection = kNoPm1Section;
-    else if (kind == QLatin1String("PM2"))
-        missingSection = kNoPm2Section;
-    else if (kind == QLatin1String("PM3"))
-        missingSection = kNoPm3Section;
-    else
-        return kUnknownKind;
-
-    if (!gLanguageManager)
-        return missingSection;
-    QList<QStringList> lines;
-    const QString section = QStringLiteral("cs%1DeviceConfig_Map").arg(kind);
-    if (!readConfSection(gLanguageManager->getConfFile(GLanguageManager::ConfigurationConf), section, lines))
-        return missingSection;
-
+// The plan of the map's lines and the meter's settings; kind is the code of
+// its missing section.
+int makePlan(int kind, const QList<QStringList> &lines, const QString &settings1, const QString &settings2,
+             const QString &settings3, int line2Limit, int line4Limit, QMap<int, QVector<int>> &plan, Gap &gap)
+{
     const QStringList a = GDb::splitParams(settings1);
     const QStringList b = GDb::splitParams(settings2);
     const QStringList c = GDb::splitParams(settings3);
@@ -220,14 +227,14 @@ int GGlobal::pmConfigPlan(const QString &kind, const QString &settings1, const Q
     // Register -> value; a later write to a register replaces an earlier one.
     QMap<int, int> map;
     int code = kOk;
-    if (missingSection == kNoPm1Section) {
-        code = pm1(l1, a, map);
-    } else if (missingSection == kNoPm2Section) {
-        code = pm2(l1, a, map);
+    if (kind == kNoPm1Section) {
+        code = pm1(l1, a, map, gap);
+    } else if (kind == kNoPm2Section) {
+        code = pm2(l1, a, map, gap);
     } else {
-        code = pm3Registers(l1, a, false, kRegister, kPm3Setting, map);
+        code = pm3Registers(l1, a, false, kRegister, kPm3Setting, map, 0, gap);
         if (code == kOk)
-            code = pm3Registers(l5, c, true, kSetpointRegister, kSetpointSetting, map);
+            code = pm3Registers(l5, c, true, kSetpointRegister, kSetpointSetting, map, 2, gap);
     }
     if (code != kOk)
         return code;
@@ -246,7 +253,7 @@ int GGlobal::pmConfigPlan(const QString &kind, const QString &settings1, const Q
         if (!readInt(l3.at(i), reg))
             return kDispRegister + i;
         if (!readInt(GDb::paramAt(b, i), value))
-            return kDispSetting + i;
+            return settingGap(gap, 1, i, kDispSetting + i);
         map.insert(low16(reg), low16(value));
     }
 
@@ -267,4 +274,63 @@ int GGlobal::pmConfigPlan(const QString &kind, const QString &settings1, const Q
 
     plan = GRegisterPlan::cutBlocks(map, kMaxBlockRegisters);
     return kOk;
+}
+
+} // namespace
+
+int GGlobal::pmConfigPlan(const QString &kind, const QString &settings1, const QString &settings2,
+                          const QString &settings3, int line2Limit, int line4Limit,
+                          QMap<int, QVector<int>> &plan, PmSettingGap *gapFound)
+{
+    plan.clear();
+    if (gapFound)
+        *gapFound = {};
+
+    int missingSection = 0;
+    if (kind == QLatin1String("PM1"))
+        missingSection = kNoPm1Section;
+    else if (kind == QLatin1String("PM2"))
+        missingSection = kNoPm2Section;
+    else if (kind == QLatin1String("PM3"))
+        missingSection = kNoPm3Section;
+    else
+        return kUnknownKind;
+
+    if (!gLanguageManager)
+        return missingSection;
+    QList<QStringList> lines;
+    quint64 stamp = 0;
+    const QString section = QStringLiteral("cs%1DeviceConfig_Map").arg(kind);
+    if (!keptConfSection(gLanguageManager->getConfFile(GLanguageManager::ConfigurationConf), section, lines, nullptr,
+                         &stamp))
+        return missingSection;
+
+    static QMutex mutex;
+    static QHash<QString, KeptPlan> kept;
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                                .arg(stamp)
+                                .arg(line2Limit)
+                                .arg(line4Limit)
+                                .arg(kind, settings1, settings2, settings3);
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = kept.constFind(key);
+        if (it != kept.cend()) {
+            plan = it->plan;
+            if (gapFound)
+                *gapFound = it->gap;
+            return it->code;
+        }
+    }
+    KeptPlan made;
+    made.code = makePlan(missingSection, lines, settings1, settings2, settings3, line2Limit, line4Limit, made.plan,
+                         made.gap);
+    plan = made.plan;
+    if (gapFound)
+        *gapFound = made.gap;
+    QMutexLocker lock(&mutex);
+    if (kept.size() >= kKeptPlans)
+        kept.clear();
+    kept.insert(key, made);
+    return made.code;
 }

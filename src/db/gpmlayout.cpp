@@ -1,14 +1,19 @@
 #include "gpmlayout.h"
 
 #include "cssetuprow.h"
+#include "gconfreader.h"
 #include "gdbutil.h"
 #include "gglobal.h"
+#include "glanguagemanager.h"
 #include "glog.h"
 #include "gnotice.h"
 #include "gpmscale.h"
+#include "gprotocolrows.h"
 #include "gtextdirection.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <QMutex>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -134,8 +139,58 @@ int GPmLayout::setupTexts(const QString &kind, const QString &configuration, con
     const int code = GGlobal::pmConfigPlan(kind, configuration, display, setpoints, kLine2Limit, kLine4Limit, plan);
     if (code != 0)
         return code;
+    // The texts of the plans laid out already, by the settings: the check of
+    // every meter at start and when it is read asks for the same few again
+    // and again. A plan made again (the map was read again) is laid out again.
+    struct Laid
+    {
+        QMap<int, QVector<int>> plan;
+        QString names;
+        QString numbers;
+    };
+    constexpr int kKept = 1024;
+    static QMutex mutex;
+    static QHash<QString, Laid> laid;
+    const QString key = kind + QLatin1Char('|') + configuration + QLatin1Char('|') + display + QLatin1Char('|')
+            + setpoints;
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = laid.constFind(key);
+        if (it != laid.cend() && it->plan == plan) {   // the same plan shares its data: no comparison
+            names = it->names;
+            numbers = it->numbers;
+            return 0;
+        }
+    }
     setupTexts(plan, names, numbers);
+    QMutexLocker lock(&mutex);
+    if (laid.size() >= kKept)
+        laid.clear();
+    laid.insert(key, {plan, names, numbers});
     return 0;
+}
+
+GPmLayout::PlanGap GPmLayout::planGap(const QString &kind, const QString &configuration, const QString &display,
+                                      const QString &setpoints)
+{
+    PlanGap gap;
+    QMap<int, QVector<int>> plan;
+    GGlobal::PmSettingGap setting;
+    gap.code = GGlobal::pmConfigPlan(kind, configuration, display, setpoints, kLine2Limit, kLine4Limit, plan, &setting);
+    if (gap.code == 0 || setting.list < 0)
+        return gap;
+    static const char *const kSuffixes[] = {"", "_Display", "_Setpoints"};
+    const QString *values[] = {&configuration, &display, &setpoints};
+    gap.section = QStringLiteral("cs%1DeviceConfig%2").arg(kind, QLatin1String(kSuffixes[setting.list]));
+    gap.position = setting.position;
+    gap.value = GDb::paramAt(GDb::splitParams(*values[setting.list]), setting.position);
+    QList<QStringList> lines;
+    if (gLanguageManager)
+        keptConfSection(gLanguageManager->getConfFile(GLanguageManager::ConfigurationConf), gap.section, lines);
+    const QList<GProtocolRowDef> rows = protocolSection(lines).rows;
+    gap.setting = setting.position < rows.size() ? rows.at(setting.position).name
+                                                 : QStringLiteral("%1").arg(setting.position + 1);
+    return gap;
 }
 
 void GPmLayout::setupTexts(const QMap<int, QVector<int>> &plan, QString &names, QString &numbers)
@@ -185,14 +240,14 @@ GPmLayout::Conversion GPmLayout::convert(const QString &kind, const QString &mar
     }
     c.code = setupTexts(kind, c.configuration, display, setpoints, c.setupNames, c.setupNumbers);
     if (c.code != 0) {
-        // Values in today's rows that the map cannot take keep their setup
-        // registers, as the dialog's Save keeps them.
-        if (!c.valuesMoved)
-            return {};
-        c.outcome = Conversion::NoMap;
+        // Values in today's rows that give no plan keep what they have, as
+        // the dialog's Save keeps it; their setup registers are of no values
+        // the record holds, and the image refuses the meter.
+        c.outcome = c.valuesMoved ? Conversion::NoMap : Conversion::Incomplete;
         return c;
     }
     c.setupRemade = c.setupNames != setupNames || c.setupNumbers != setupNumbers;
+    c.setupWasEmpty = setupNames.isEmpty() && setupNumbers.isEmpty();
     if (!c.valuesMoved && !c.setupRemade)
         return {};
     const QList<int> today = writtenRegisters(c.setupNumbers);
@@ -212,7 +267,9 @@ QString GPmLayout::changes(const Conversion &c, int points)
     if (c.valuesMoved)
         parts << QStringLiteral("its configuration values moved to today's rows");
     if (c.setupRemade) {
-        QString setup = QStringLiteral("its setup registers made again from its configuration values");
+        QString setup = c.setupWasEmpty
+                ? QStringLiteral("its setup registers, which it did not have, made from its configuration values")
+                : QStringLiteral("its setup registers made again from its configuration values");
         if (!c.noLongerWritten.isEmpty()) {
             QStringList registers;
             for (int reg : c.noLongerWritten)
@@ -241,10 +298,34 @@ void GPmLayout::tellBrought(const Conversion &conversion, const QString &what, c
     if (logged.contains(key))
         return;
     logged.insert(key);
-    writeLog(QStringLiteral("The power meter %1 \"%2\" (id %3) was brought to today's layout when it was read: %4.")
+    const QString text = conversion.setupWasEmpty && !conversion.valuesMoved
+            ? QStringLiteral("The power meter %1 \"%2\" (id %3) had no setup registers when it was read: %4.")
+            : QStringLiteral("The power meter %1 \"%2\" (id %3) was brought to today's layout when it was read: %4.");
+    writeLog(text.arg(what, name).arg(id).arg(changes(conversion, -1)));
+}
+
+void GPmLayout::tellIncomplete(const QString &kind, const QString &what, const QString &name, int id,
+                               const QString &configuration, const QString &display, const QString &setpoints)
+{
+    // Once for each record as it stands: a record given other values that
+    // still give no plan is told again.
+    static QSet<QString> logged;
+    const QString key = QStringLiteral("%1 %2 %3|%4|%5").arg(what).arg(id).arg(configuration, display, setpoints);
+    if (logged.contains(key))
+        return;
+    logged.insert(key);
+    const PlanGap gap = planGap(kind, configuration, display, setpoints);
+    const QString why = gap.position < 0
+            ? QStringLiteral("its settings do not fit the register map (code %1)").arg(gap.code)
+            : gap.value.isEmpty() ? QStringLiteral("its setting \"%1\" has no value").arg(gap.setting)
+                                  : QStringLiteral("its setting \"%1\" holds \"%2\", which is no number")
+                                            .arg(gap.setting, gap.value);
+    writeLog(QStringLiteral("The power meter %1 \"%2\" (id %3) has an incomplete configuration: %4. Its setup "
+                            "registers are not made from it, and no configuration image is built with the meter "
+                            "until its Configuration dialog gives it its values and is saved.")
                      .arg(what, name)
                      .arg(id)
-                     .arg(changes(conversion, -1)));
+                     .arg(why));
 }
 
 void GPmLayout::tellLeftAsIs(const Conversion &conversion, const QString &what, const QString &name, int id,
@@ -355,6 +436,8 @@ bool GPmLayout::convertDatabase(QSqlQuery &query, QString *reason)
                 convert(m.kind, m.mark, m.values[0], m.values[1], m.values[2], m.setupNames, m.setupNumbers);
         if (c.outcome == Conversion::Converted)
             converted.append({&m, c});
+        else if (c.outcome == Conversion::Incomplete)
+            tellIncomplete(m.kind, QLatin1String(m.what), m.name, m.id, m.values[0], m.values[1], m.values[2]);
         else if (c.outcome != Conversion::Unchanged)
             tellLeftAsIs(c, QLatin1String(m.what), m.name, m.id, m.values[0]);
     }
@@ -364,6 +447,7 @@ bool GPmLayout::convertDatabase(QSqlQuery &query, QString *reason)
     const QStringList updated{QStringLiteral("Id"), QStringLiteral("ConfigParam2"), QStringLiteral("ConfigParam4"),
                               QStringLiteral("ConfigChsParam4"), QStringLiteral("ConfigChsParam2")};
     QStringList told;
+    int earlier = 0;   // of an earlier layout; the others had no setup registers
     bool ok = GGlobal::beginTransaction(query);
     for (int i = 0; ok && i < converted.size(); ++i) {
         const StoredMeter &m = *converted.at(i).first;
@@ -382,7 +466,10 @@ bool GPmLayout::convertDatabase(QSqlQuery &query, QString *reason)
                                                .arg(m.id)
                                                .arg(m.projectName)
                                                .arg(m.projectId);
-        told << QStringLiteral("The power meter %1 was brought to today's layout: %2.")
+        const bool given = c.setupWasEmpty && !c.valuesMoved;
+        earlier += given ? 0 : 1;
+        told << (given ? QStringLiteral("The power meter %1 had no setup registers: %2.")
+                       : QStringLiteral("The power meter %1 was brought to today's layout: %2."))
                         .arg(record, changes(c, points));
     }
     const QString failure = ok ? QString() : query.lastError().text();
@@ -393,7 +480,11 @@ bool GPmLayout::convertDatabase(QSqlQuery &query, QString *reason)
     }
     for (const QString &line : std::as_const(told))
         writeLog(line);
-    writeLog(QStringLiteral("%1 power meters of an earlier layout were brought to today's layout.")
-                     .arg(converted.size()));
+    if (earlier > 0)
+        writeLog(QStringLiteral("%1 power meters of an earlier layout were brought to today's layout.").arg(earlier));
+    if (converted.size() > earlier)
+        writeLog(QStringLiteral("%1 power meters without setup registers were given those of their configuration "
+                                "values.")
+                         .arg(converted.size() - earlier));
     return true;
 }

@@ -30,7 +30,9 @@ class QSqlQuery;
 // wrote the record back with the setup registers they had read. The setup
 // registers are derived data: a meter in today's rows whose setup registers
 // differ from those its values give has them, and its scale factors, made
-// again the same way.
+// again the same way. A meter in today's rows whose values give no plan (a
+// value empty, missing or no number) keeps what it has and is told: its
+// setup registers are of no values it holds, and the image refuses it.
 namespace GPmLayout {
 
 // Whether the kind is a power meter's (PM1, PM2, PM3).
@@ -65,6 +67,21 @@ int setupTexts(const QString &kind, const QString &configuration, const QString 
 // in register order, blocks ascending), laid out as above.
 void setupTexts(const QMap<int, QVector<int>> &plan, QString &names, QString &numbers);
 
+// Why a meter's settings give no plan: the map's code, and the setting that
+// stopped it when a setting did (its list's section of the configuration
+// definitions, its position, row name and value). code 0: they give one.
+struct PlanGap
+{
+    int code = 0;
+    QString section;    // "cs<kind>DeviceConfig", "..._Display" or "..._Setpoints"
+    int position = -1;  // of the value in its list; -1 when no setting stopped the plan
+    QString setting;    // the row's name in the current language
+    QString value;      // as stored; empty for a value missing from the list
+    bool isGap() const { return code != 0; }
+};
+PlanGap planGap(const QString &kind, const QString &configuration, const QString &display,
+                const QString &setpoints);
+
 // A record's values brought to today's order.
 struct Conversion
 {
@@ -73,9 +90,10 @@ struct Conversion
         Converted,   // the fields below hold the record's new texts
         Unknown,     // a count of values no order knows: left as it is
         NoMap,       // the register map could not be built: left as it is
+        Incomplete,  // today's rows whose values give no plan: left as it is
     };
     Outcome outcome = Unchanged;
-    int code = 0;   // the map's code for NoMap
+    int code = 0;   // the map's code for NoMap and Incomplete
     QString configuration;
     QString setupNames;
     QString setupNumbers;
@@ -84,6 +102,9 @@ struct Conversion
     // and the setup registers when they differed from those of the values.
     bool valuesMoved = false;
     bool setupRemade = false;
+    // The record kept no setup registers at all (an earlier fixture or file
+    // could leave it so): they were made, not made again.
+    bool setupWasEmpty = false;
     // The registers the earlier setup registers wrote and today's do not
     // (the meter's address, a stored clock), in register order.
     QList<int> noLongerWritten;
@@ -112,6 +133,12 @@ void tellLeftAsIs(const Conversion &conversion, const QString &what, const QStri
 // layout, and what was made again; what, name and id as for tellLeftAsIs.
 void tellBrought(const Conversion &conversion, const QString &what, const QString &name, int id);
 
+// Logs (once a run for each record, at start or at the first reading) that a
+// meter's values give no plan, naming the setting; what, name and id as for
+// tellLeftAsIs, values its three setting texts.
+void tellIncomplete(const QString &kind, const QString &what, const QString &name, int id,
+                    const QString &configuration, const QString &display, const QString &setpoints);
+
 // Brings a model or device record to today's order (see above); a record of
 // another kind, or in today's order with the setup registers of its values,
 // is left as it is. what is as for tellLeftAsIs.
@@ -130,6 +157,9 @@ Conversion::Outcome upgrade(R &record, const QString &what)
         // The points, loaded after the record, take the scale factors of
         // the values in today's rows.
         record.scalesToRenew = true;
+    } else if (c.outcome == Conversion::Incomplete) {
+        tellIncomplete(record.ConnectionType, what, record.Name, record.Id, record.ConfigParam2, record.ConfigParam3,
+                       record.ConfigParam5);
     } else if (c.outcome != Conversion::Unchanged) {
         tellLeftAsIs(c, what, record.Name, record.Id, record.ConfigParam2);
     }

@@ -125,6 +125,40 @@ private Q_SLOTS:
         QVERIFY2(problem.contains(QFileInfo("init/test.conf").absoluteFilePath()), qPrintable(problem));
     }
 
+    // A kept section reads as readConfSection reads it, once while the file
+    // stays as it is: a file written again, or gone, is read again.
+    void keptSectionFollowsTheFile()
+    {
+        TestInstallation inst(false);
+        const QString path = "./init/test.conf";
+        QVERIFY(inst.writeFile("init/test.conf", "[csA]\ndefine: a @ 1\n"));
+        Lines first;
+        quint64 stamp = 0;
+        QVERIFY(keptConfSection(path, "csA", first, nullptr, &stamp));
+        Lines read;
+        QVERIFY(readConfSection(path, "csA", read));
+        QCOMPARE(first, read);
+        Lines again{{"kept"}};
+        quint64 same = 0;
+        QVERIFY(keptConfSection(path, "csA", again, nullptr, &same));
+        QCOMPARE(same, stamp);
+        QCOMPARE(again.mid(1), first);   // appended, as readConfSection appends
+
+        // Written again at once (within the clock's tick the file times take).
+        QVERIFY(inst.writeFile("init/test.conf", "[csA]\ndefine: b @ 22\n"));
+        Lines changed;
+        quint64 newer = 0;
+        QVERIFY(keptConfSection(path, "csA", changed, nullptr, &newer));
+        QVERIFY(newer != stamp);
+        QCOMPARE(changed.value(0).value(0), QStringLiteral("b"));
+
+        QVERIFY(QFile::remove(path));
+        Lines none;
+        QString problem;
+        QVERIFY(!keptConfSection(path, "csA", none, &problem));
+        QVERIFY2(problem.contains("is missing"), qPrintable(problem));
+    }
+
     // A section that is there but empty may be so on purpose.
     void emptySectionIsNoProblem()
     {

@@ -8,6 +8,7 @@
 #include "gcpudevice.h"
 #include "gdroprules.h"
 #include "gieddevice.h"
+#include "gpmlayout.h"
 #include "gpowerdevices.h"
 #include "gprogressdlg.h"
 #include "gproperty.h"
@@ -130,6 +131,40 @@ QStringList placements(GGraphView *view)
     }
     out.sort();
     return out;
+}
+
+// The power meters the project stores hold the setup registers their values
+// give, and a start finds none to bring to today's layout: it converts and
+// logs nothing. Gives the number of meters.
+int metersHoldTheirPlan(int project, TestInstallation &installation)
+{
+    QSqlQuery query(*gGlobal->database);
+    if (!query.exec(QStringLiteral("select Name, ConnectionType, ConfigParam2, ConfigParam3, ConfigParam5, "
+                                   "ConfigParam4, ConfigChsParam4 from CsDevice where ProjectId = %1 and "
+                                   "ConnectionType in ('PM1', 'PM2', 'PM3')")
+                            .arg(project)))
+        return -1;
+    int meters = 0;
+    while (query.next()) {
+        QString names;
+        QString numbers;
+        if (GPmLayout::setupTexts(query.value(1).toString(), query.value(2).toString(), query.value(3).toString(),
+                                  query.value(4).toString(), names, numbers)
+                    != 0
+            || query.value(5).toString() != names || query.value(6).toString() != numbers) {
+            qWarning().noquote() << "not the plan of its values:" << query.value(0).toString();
+            return -1;
+        }
+        ++meters;
+    }
+    const QByteArray before = installation.readFile(QStringLiteral("log/Zandrel.log"));
+    QString reason;
+    if (!GPmLayout::convertDatabase(*gGlobal->query, &reason)
+        || installation.readFile(QStringLiteral("log/Zandrel.log")) != before) {
+        qWarning().noquote() << "a start converted meters:" << reason;
+        return -1;
+    }
+    return meters;
 }
 
 } // namespace
@@ -528,6 +563,10 @@ void TestDrop::editAfterDropChangesTheDevice()
     scene.dropEvent(QStringLiteral("Kolbrin PM1"), QStringLiteral("ied 4"));
     QCOMPARE(scene.view->graph->items.last()->getProperty(QStringLiteral("Address")).toInt(), modelAddress);
     QCOMPARE(hub->target(), scene.view->graph->items.last());
+
+    // Saved by hand, the meters keep the setup registers of their values.
+    QVERIFY(scene.view->saveProject());
+    QCOMPARE(metersHoldTheirPlan(gGlobal->currentProjectId, m_session->installation()), 2);
 }
 
 // Every subrack model of the shipped library filled with the library's
@@ -590,6 +629,7 @@ void TestDrop::wholeProjectOnEverySubrack()
 
     QVERIFY(scene.view->saveProject());
     QCOMPARE(count(QStringLiteral("CsDevice where ProjectId = %1").arg(project)), 1 + drops.size());
+    QVERIFY(metersHoldTheirPlan(project, m_session->installation()) >= 0);
     QVERIFY(count(QStringLiteral("CsPointAi where ProjectId = %1 and DeviceId <> 0").arg(project)) > 0
             || rack == QLatin1String("RKB0G"));
 

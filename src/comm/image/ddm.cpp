@@ -479,6 +479,8 @@ bool DDM::createLinkedIedDatabases()
                                 .arg(record->Name);
             return false;
         }
+        if (!meterHasItsPlan(*record))
+            return false;
         if (!createLinkedIedDatabase(k, record))
             return false;
         const int block = kIedBlockBase + kIedBlockSize * k;
@@ -497,6 +499,47 @@ bool DDM::createLinkedIedDatabases()
             put8(block + kBlockWriteTableAt + i, record->writeTable[size_t(i)]);
     }
     return true;
+}
+
+// A meter's setup registers are made from its values; values that give no
+// plan (one empty, missing or no number) leave it with setup registers of
+// none it holds, which an earlier build may have stored with the meter's
+// address or a clock: the meter is refused, as its MODBUS download is.
+bool DDM::meterHasItsPlan(const CsIedDeviceRecord &record)
+{
+    if (!GPmLayout::isMeter(record.ConnectionType))
+        return true;
+    const GPmLayout::PlanGap gap =
+            GPmLayout::planGap(record.ConnectionType, record.ConfigParam2, record.ConfigParam3, record.ConfigParam5);
+    if (!gap.isGap())
+        return true;
+    GSettingRanges::Refusal page;
+    page.section = gap.section;
+    if (gap.position < 0) {
+        m_error = tr("The setup registers of the power meter \"%1\" cannot be made from its configuration: its "
+                     "register map does not take it (code %2).\r\n"
+                     "Open the meter's Configuration dialog, check the values and press Save, save the project "
+                     "and build the configuration again.")
+                          .arg(isolated(record.Name), isolated(gap.code));
+        m_logText = QStringLiteral("Power meter \"%1\": its configuration does not fit its register map (code %2).")
+                            .arg(record.Name)
+                            .arg(gap.code);
+    } else if (gap.value.isEmpty()) {
+        m_error = tr("The configuration of the power meter \"%1\" is incomplete: its setting \"%2\" has no value, "
+                     "so its setup registers cannot be made.\r\n"
+                     "Set it on %3, press Save, save the project and build the configuration again.")
+                          .arg(isolated(record.Name), isolated(gap.setting), page.where());
+        m_logText = QStringLiteral("Power meter \"%1\": its configuration is incomplete, \"%2\" has no value.")
+                            .arg(record.Name, gap.setting);
+    } else {
+        m_error = tr("The configuration of the power meter \"%1\" is incomplete: its setting \"%2\" holds %3, which "
+                     "is no number, so its setup registers cannot be made.\r\n"
+                     "Set it on %4, press Save, save the project and build the configuration again.")
+                          .arg(isolated(record.Name), isolated(gap.setting), isolated(gap.value), page.where());
+        m_logText = QStringLiteral("Power meter \"%1\": its configuration is incomplete, \"%2\" holds %3.")
+                            .arg(record.Name, gap.setting, gap.value);
+    }
+    return false;
 }
 
 bool DDM::createLinkedIedDatabase(int index, CsIedDeviceRecord *record)

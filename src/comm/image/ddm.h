@@ -100,6 +100,7 @@ public:
     void clearImage();
     bool createLinkedIedDatabases();
     bool createLinkedIedDatabase(int index, CsIedDeviceRecord *record);
+    bool meterHasItsPlan(const CsIedDeviceRecord &record);
     void markUsedChannels();
     void writeAiSection();
     void writeDiSection();

@@ -524,7 +524,8 @@ void TestDdm::setupRegistersOverflow()
 
 // A meter whose stored values fit no layout keeps the setup registers made
 // for them (here its slave address): the build stops and names the meter and
-// where to set it; marked as today's, the same meter builds.
+// where to set it; marked as today's, its three values still give it no
+// plan, and the build still stops rather than write those registers.
 void TestDdm::meterOfUnknownLayoutIsNotBuilt()
 {
     Fixture f;
@@ -542,7 +543,8 @@ void TestDdm::meterOfUnknownLayoutIsNotBuilt()
     QVERIFY2(ddm.errorText().contains(QLatin1String("Open the meter's Configuration dialog")), qPrintable(ddm.errorText()));
     meter->ConfigLayout = GPmLayout::current(meter->ConnectionType);
     DDM marked(f.source);
-    QVERIFY2(marked.build(), qPrintable(marked.errorText()));
+    QVERIFY(!marked.build());
+    QVERIFY2(marked.errorText().contains(QLatin1String("power meter \"Feeder 9\"")), qPrintable(marked.errorText()));
 }
 
 // A pair output that lands on the output entry a single output took is
