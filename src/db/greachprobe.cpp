@@ -60,8 +60,12 @@ struct GReachProbe::Try
                 }
                 {
                     QSqlQuery query(db);
-                    answered = query.exec(QStringLiteral("select 1")) && query.next()
-                               && query.value(0).toInt() == 1;
+                    // A file database answers once another program's
+                    // lock on it is gone: its catalogue is read.
+                    answered = query.exec(driver == QLatin1String("QSQLITE")
+                                                  ? QStringLiteral("select count(*) >= 0 from sqlite_master")
+                                                  : QStringLiteral("select 1"))
+                               && query.next() && query.value(0).toInt() == 1;
                 }
                 std::lock_guard<std::mutex> lock(mutex);
                 fd = -1;
