@@ -191,10 +191,10 @@ private:
     // silentAt back). The program goes through the proxy for "silent".
     bool troubleCanBeBrought(const QString &trouble)
     {
-        if (TestInstallation::serverConnectionFile().isEmpty())
+        // The server's own cluster is for what stops it; a proxy serves on any.
+        const bool ownServer = !qEnvironmentVariable("ZANDREL_TEST_PGSQL_RESTART").isEmpty();
+        if (TestInstallation::serverConnectionFile().isEmpty() || ownServer == (trouble == QLatin1String("silent")))
             return false;
-        if (trouble != QLatin1String("silent"))
-            return !qEnvironmentVariable("ZANDREL_TEST_PGSQL_RESTART").isEmpty();
         m_proxy = std::make_unique<DelayProxy>(QHostAddress(gGlobal->dbHost), quint16(gGlobal->dbPort), 0);
         m_session.reset();
         TestInstallation::reachServerThrough(m_proxy->port());
@@ -785,7 +785,8 @@ void TestProjectSave::libraryListRefilledDuringTrouble()
     QFETCH(QString, trouble);
     QFETCH(QString, told);
     if (!troubleCanBeBrought(trouble))
-        QSKIP("needs a server of its own to stop (the test pgsql-restart/project/tst_projectsave)");
+        QSKIP("needs a server of its own to stop (the test pgsql-restart/project/tst_projectsave), or runs there "
+              "only");
     GModelFrame frame(nullptr, "rtuframe");
     frame.resize(260, 400);
     const int index = frame.manuCombo->findText(QStringLiteral("Ostrale"), Qt::MatchExactly);
@@ -857,7 +858,8 @@ void TestProjectSave::findModelDuringTrouble()
         init();
     }
     if (!trouble.isEmpty() && !troubleCanBeBrought(trouble))
-        QSKIP("needs a server of its own to stop (the test pgsql-restart/project/tst_projectsave)");
+        QSKIP("needs a server of its own to stop (the test pgsql-restart/project/tst_projectsave), or runs there "
+              "only");
     GModelFrame frame(nullptr, "rtuframe");
     const int model = gGlobal->selectIntValueByText(QStringLiteral("CsModel"), QStringLiteral("Id"),
                                                     QStringLiteral("Name"), QStringLiteral("HR-300"));

@@ -427,7 +427,8 @@ void TestSharedDatabase::saveDuringAHang()
         QVERIFY(admin.exec(QStringLiteral("revoke execute on function pg_terminate_backend(integer, bigint) "
                                           "from public")));
         gGlobal->database->setUserName(m_role);
-        QVERIFY(gGlobal->dbManager->reconnect());
+        gGlobal->database->close();
+        QVERIFY(GGlobal::reviveConnection(gGlobal->database->driver()));
         QCOMPARE(cell(*gGlobal->database, QStringLiteral("select current_user")), m_role);
     }
     const qint64 pid = backendPid();
@@ -506,7 +507,7 @@ void TestSharedDatabase::saveDuringAHang()
     // whether the server refused to end it.
     m_view->setModified(true);
     saveNewVersion(m_view.get());
-    QCOMPARE(closer.texts.size(), 2);
+    QVERIFY2(closer.texts.size() == 2, qPrintable(closer.texts.join(QLatin1String(" | "))));
     QVERIFY2(closer.texts.last().contains(QLatin1String("A session of this program given up earlier"))
                      && !closer.texts.last().contains(QLatin1String("Another session")),
              qPrintable(closer.texts.last()));
