@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -43,8 +44,9 @@ sqlite3 *programHandle(const QSqlQuery &query)
 
 struct WaitState
 {
-    bool waiting = false;    // a wait is under way (a read from inside it does not wait again)
+    bool waiting = false;    // a read waits (a read from inside the wait does not wait again)
     bool givenUp = false;    // the user gave a read up; the rest of that work does not ask again
+    int waits = 0;           // waitOut under way
 };
 
 WaitState &state()
@@ -109,12 +111,19 @@ bool waitOut(const QSqlDatabase &db, const QString &askText, QString *error)
 {
     writeLog(QStringLiteral("The database %1 is locked by another program; the program waits for it.")
                      .arg(shownDatabase(db)));
+    ++state().waits;
+    const auto ended = qScopeGuard([] { --state().waits; });
     for (;;) {
         if (lockGone(db, kWaitMs, error))
             return true;
         if (!noticeRetry(askText, error ? *error : QString()))
             return false;
     }
+}
+
+bool waiting()
+{
+    return state().waits > 0;
 }
 
 bool runRead(QSqlQuery &query, const QString &statement, const std::function<bool()> &run)

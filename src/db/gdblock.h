@@ -41,6 +41,8 @@ bool lockGone(const QSqlDatabase &db, int waitMs, QString *error);
 // words as details. True once the database can be read; false when the user
 // gave up. error holds the words of the latest look.
 bool waitOut(const QSqlDatabase &db, const QString &askText, QString *error);
+// Whether such a wait is under way (the window paints meanwhile).
+bool waiting();
 
 // Runs a statement of the program (run runs it once more each time it is
 // called). A read of the program's own file database outside a change does

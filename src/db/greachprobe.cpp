@@ -35,6 +35,7 @@ struct GReachProbe::Try
     QString options;
     int port = -1;
     std::atomic<bool> answered{false};
+    std::atomic<bool> silent{false};
 
     std::mutex mutex;
     int fd = -1;
@@ -44,6 +45,8 @@ struct GReachProbe::Try
     {
         static std::atomic<int> serial{0};
         const QString name = QStringLiteral("zandrel-reach-%1").arg(++serial);
+        QElapsedTimer took;
+        took.start();
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(driver, name);
             db.setDatabaseName(databaseName);
@@ -73,6 +76,9 @@ struct GReachProbe::Try
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
+        // A server that refuses or cannot be found says so at once; one that
+        // takes the connection and says nothing keeps the try until a time-out.
+        silent = !answered && took.elapsed() >= (GDBManager::kConnectTimeout - 1) * 1000;
     }
 
     // Ends the statement's wait: the try then fails as on a lost connection.
@@ -136,6 +142,7 @@ void GReachProbe::ended()
     if (!m_thread)
         return;
     const bool answered = m_try->answered;
+    m_lastSilent = m_try->silent;
     m_guard->stop();
     m_thread->wait();
     delete m_thread;

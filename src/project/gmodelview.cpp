@@ -256,6 +256,15 @@ void GModelView::retryAnswered(bool answered)
     if (m_trouble == Trouble::None || !gGlobal || !gGlobal->database)
         return;
     if (!answered) {
+        // A server that stays away may have gone from down to hung or back:
+        // the pane says what the last try found (a lock stays a lock).
+        if (m_trouble != Trouble::Locked) {
+            const Trouble now = m_probe->lastTrySilent() ? Trouble::Silent : Trouble::Unreachable;
+            if (now != m_trouble) {
+                m_trouble = now;
+                refresh();
+            }
+        }
         scheduleRetry(true);
         return;
     }

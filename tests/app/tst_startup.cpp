@@ -1,4 +1,5 @@
 #include "gconfreader.h"
+#include "gdblock.h"
 #include "gglobal.h"
 #include "glanguagemanager.h"
 #include "glogindlg.h"
@@ -395,10 +396,12 @@ private Q_SLOTS:
 
         // The lock is taken at the first turn of the event loop after the
         // database was opened and brought up to date: before the main window
-        // is made.
+        // is made. The window paints while a read waits for it.
         QElapsedTimer clock;
         qint64 longestGap = 0;
         qint64 lastTick = 0;
+        bool waitedAtLastTick = false;
+        bool sawWait = false;
         QTimer ticks;
         ticks.setInterval(20);
         connect(&ticks, &QTimer::timeout, this, [&] {
@@ -411,8 +414,11 @@ private Q_SLOTS:
                 return;
             }
             const qint64 now = clock.elapsed();
-            if (now < lockMs)
+            const bool waited = GDbLock::waiting();
+            if (waited && waitedAtLastTick)
                 longestGap = qMax(longestGap, now - lastTick);
+            waitedAtLastTick = waited;
+            sawWait = sawWait || waited;
             lastTick = now;
         });
         ticks.start();
@@ -430,6 +436,7 @@ private Q_SLOTS:
         int code = -5;
         QVERIFY(startZandrel(code));
         QVERIFY(clock.isValid());
+        QVERIFY(sawWait);
         QVERIFY2(longestGap < 500, qPrintable(QString::number(longestGap)));
         auto *library = gMainWindow->findChild<GModelFrame *>(QStringLiteral("rtuframe"));
         QVERIFY(library);

@@ -758,6 +758,12 @@ void TestProjectSave::libraryPaneWhileServerHangs()
     QTest::qWait(kHangMs);
     QVERIFY2(gap.longestMs() < 500, qPrintable(QString::number(gap.longestMs())));
     QVERIFY(library.databaseUnreachable());
+    // A load on the connection given up earlier finds no server to connect
+    // to; the tries that follow find it silent, and the pane says so.
+    library.loadModels(1, 0);
+    QVERIFY(library.databaseUnreachable());
+    QTRY_VERIFY_WITH_TIMEOUT(library.troubleText().startsWith(QLatin1String("The database server does not answer.")),
+                             GModelView::kRetryIntervalMax + GDBManager::kConnectTimeout * 1000 + 2000);
 
     hung = !cluster("wake");
     QVERIFY(!hung);
