@@ -3,13 +3,14 @@
 # not end waiting on a long test it started last; once a build directory has
 # run its tests, CTest orders them by its own times instead.
 set(costs
+  pgsql-restart/project/tst_projectsave 150
   pgsql/project/tst_writeoutcome 130
   comm/monitor/engine/tst_realtask 124
   comm/download/tst_devicesolidifydlg 115
   pgsql/project/tst_projectsave 120
   comm/image/tst_configtransfer 96
-  pgsql-restart/project/tst_projectsave 95
   doc/tst_reportsheets 78
+  app/tst_startup 75
   pgsql/project/tst_exchange 74
   pgsql/project/tst_drop 73
   pgsql/model/tst_devices 70
@@ -25,7 +26,6 @@ set(costs
   pgsql/db/tst_sqlhelpers 50
   app/tst_modbusfromlibrary 50
   app/tst_configimage 49
-  app/tst_startup 25
   pgsql/project/tst_library_file 46
   pgsql/model/tst_propertypanel 44
   comm/monitor/window/tst_realtimewindow 33

@@ -1051,6 +1051,18 @@ Look at the database again once the server can be reached, before making the cha
         <source>The connection to the database server is lost and could not be made again (%1).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Another program is using the database and keeps it locked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GDbLock</name>
+    <message>
+        <source>Another program is using the database %1 and keeps it locked, so this program cannot read it now; it waited %2 seconds for it.
+Close the other program or let it finish, then press Retry; Cancel goes on without what was to be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GDevice</name>
@@ -1704,6 +1716,10 @@ Save this window&apos;s project over it?</source>
     </message>
     <message>
         <source>A session of this program given up earlier, when the database server did not answer, still holds this project: the server was asked to end it and has not done so yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A session of this program given up earlier, when the database server did not answer, still holds this project: the server refused to end it (%1), so it ends only when the server&apos;s own limit on the session runs out. Save again then.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2537,6 +2553,15 @@ Change it on %5, save the project and download the configuration again.</source>
         <source>Model not Found!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The model could not be looked for in the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model could not be looked for in the database:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GModelView</name>
@@ -2624,6 +2649,16 @@ The library is shown again as soon as it can be.</source>
     </message>
     <message>
         <source>The model could not be written to the database; nothing was imported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database server does not answer.
+The library is shown again as soon as it answers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program is using the database and keeps it locked.
+The library is shown again as soon as it can be read.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2938,6 +2973,15 @@ Open the meter&apos;s Configuration dialog, set its values and press Save.</sour
     </message>
     <message>
         <source>The project group could not be renamed in the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project groups could not be read from the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The project groups could not be read from the database:
+%1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1063,6 +1063,19 @@ Look at the database again once the server can be reached, before making the cha
         <source>The connection to the database server is lost and could not be made again (%1).</source>
         <translation>ارتباط با سرور پایگاه داده قطع شده و دوباره برقرار نشد (%1).</translation>
     </message>
+    <message>
+        <source>Another program is using the database and keeps it locked.</source>
+        <translation>برنامهٔ دیگری از پایگاه داده استفاده می‌کند و آن را قفل نگه داشته است.</translation>
+    </message>
+</context>
+<context>
+    <name>GDbLock</name>
+    <message>
+        <source>Another program is using the database %1 and keeps it locked, so this program cannot read it now; it waited %2 seconds for it.
+Close the other program or let it finish, then press Retry; Cancel goes on without what was to be read.</source>
+        <translation>برنامهٔ دیگری از پایگاه دادهٔ %1 استفاده می‌کند و آن را قفل نگه داشته است، از این رو این برنامه اکنون نمی‌تواند آن را بخواند؛ %2 ثانیه برای آن صبر کرد.
+برنامهٔ دیگر را ببندید یا بگذارید کارش تمام شود، سپس «تلاش دوباره» را بزنید؛ با «انصراف» برنامه بدون آنچه باید خوانده می‌شد ادامه می‌دهد.</translation>
+    </message>
 </context>
 <context>
     <name>GDevice</name>
@@ -1738,6 +1751,10 @@ Save this window's project over it?</source>
     <message>
         <source>A session of this program given up earlier, when the database server did not answer, still holds this project: the server was asked to end it and has not done so yet.</source>
         <translation>نشستی از همین برنامه که پیش‌تر، هنگامی که سرور پایگاه داده پاسخ نداد، رها شد، هنوز این پروژه را در اختیار دارد: از سرور خواسته شد آن را پایان دهد و هنوز چنین نکرده است.</translation>
+    </message>
+    <message>
+        <source>A session of this program given up earlier, when the database server did not answer, still holds this project: the server refused to end it (%1), so it ends only when the server's own limit on the session runs out. Save again then.</source>
+        <translation>نشستی از همین برنامه که پیش‌تر، هنگامی که سرور پایگاه داده پاسخ نداد، رها شد، هنوز این پروژه را در اختیار دارد: سرور از پایان دادن آن خودداری کرد (%1)، از این رو تنها هنگامی پایان می‌یابد که مهلت خود سرور برای آن نشست به سر آید. آنگاه دوباره ذخیره کنید.</translation>
     </message>
 </context>
 <context>
@@ -2580,6 +2597,16 @@ Change it on %5, save the project and download the configuration again.</source>
         <source>Model not Found!</source>
         <translation>مدل یافت نشد!</translation>
     </message>
+    <message>
+        <source>The model could not be looked for in the database.</source>
+        <translation>جست‌وجوی مدل در پایگاه داده انجام نشد.</translation>
+    </message>
+    <message>
+        <source>The model could not be looked for in the database:
+%1</source>
+        <translation>جست‌وجوی مدل در پایگاه داده انجام نشد:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>GModelView</name>
@@ -2670,6 +2697,18 @@ The library is shown again as soon as it can be.</source>
     <message>
         <source>The model could not be written to the database; nothing was imported.</source>
         <translation>مدل در پایگاه داده نوشته نشد؛ هیچ چیزی وارد نشد.</translation>
+    </message>
+    <message>
+        <source>The database server does not answer.
+The library is shown again as soon as it answers.</source>
+        <translation>سرور پایگاه داده پاسخ نمی‌دهد.
+کتابخانه به محض پاسخ دادن آن دوباره نمایش داده می‌شود.</translation>
+    </message>
+    <message>
+        <source>Another program is using the database and keeps it locked.
+The library is shown again as soon as it can be read.</source>
+        <translation>برنامهٔ دیگری از پایگاه داده استفاده می‌کند و آن را قفل نگه داشته است.
+کتابخانه به محض خوانده شدن آن دوباره نمایش داده می‌شود.</translation>
     </message>
 </context>
 <context>
@@ -2989,6 +3028,16 @@ Open the meter's Configuration dialog, set its values and press Save.</source>
     <message>
         <source>The project group could not be renamed in the database.</source>
         <translation>نام گروه پروژه در پایگاه داده تغییر نکرد.</translation>
+    </message>
+    <message>
+        <source>The project groups could not be read from the database.</source>
+        <translation>گروه‌های پروژه از پایگاه داده خوانده نشدند.</translation>
+    </message>
+    <message>
+        <source>The project groups could not be read from the database:
+%1</source>
+        <translation>گروه‌های پروژه از پایگاه داده خوانده نشدند:
+%1</translation>
     </message>
 </context>
 <context>

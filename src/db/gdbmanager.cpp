@@ -229,12 +229,14 @@ QString sessionsCondition(const QList<GDBManager::ServerSession> &sessions)
 // ids) finds; the list itself when it fails (ran false).
 QList<GDBManager::ServerSession> sessionsFound(const QSqlDatabase &db, const QString &statement,
                                                const QList<GDBManager::ServerSession> &sessions,
-                                               bool *ran = nullptr)
+                                               bool *ran = nullptr, QString *error = nullptr)
 {
     QSqlQuery query(db);
     const bool ok = query.exec(statement);
     if (ran)
         *ran = ok;
+    if (error)
+        *error = ok ? QString() : query.lastError().text();
     if (!ok) {
         writeLog(QStringLiteral("GDBManager  line: %1\r\nquery database : Exec sql failed!\r\n%2\r\n%3")
                          .arg(__LINE__).arg(statement, query.lastError().text()));
@@ -309,14 +311,28 @@ void GDBManager::endGivenUpSessions()
     // The server lets a session end another of the same user. A session
     // still found afterwards has not ended yet (a stopped process ends once
     // it runs again).
+    bool ran = false;
+    QString error;
     m_givenUp = sessionsFound(*database,
                               QLatin1String("select pid, pg_terminate_backend(pid) from pg_stat_activity where ")
                                       + sessionsCondition(m_givenUp),
-                              m_givenUp);
+                              m_givenUp, &ran, &error);
+    noteEndRefusal(ran, error);
     if (!m_givenUp.isEmpty())
         writeLog(QStringLiteral("GDBManager  line: %1\r\nThe server was asked to end %2 session(s) of this "
                                 "program given up with their connection.")
                          .arg(__LINE__).arg(m_givenUp.size()));
+}
+
+void GDBManager::noteEndRefusal(bool ran, const QString &error)
+{
+    // A statement that failed on a connection that stays open was refused
+    // by the server ("permission denied for function pg_terminate_backend"):
+    // the sessions then end only by the server's own limits.
+    if (ran)
+        m_endRefusal.clear();
+    else if (database && database->isOpen())
+        m_endRefusal = driverWords(error);
 }
 
 int GDBManager::givenUpSessionsLeft(const QString &table)

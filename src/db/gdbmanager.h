@@ -44,6 +44,9 @@ public:
     // the program that waits for rows of it may wait for one of them. Asks
     // the server; 0 on a database without sessions, or when it cannot tell.
     int givenUpSessionsLeft(const QString &table);
+    // The server's words when it refused to end those sessions (a role that
+    // may not end sessions); empty when it ended them or was not asked.
+    QString givenUpSessionsRefusal() const { return m_endRefusal; }
 
     static QString qtDriverName(const QString &shortName);
     // The limits of every wait on a server, each below the next, so that no
@@ -118,6 +121,10 @@ private:
     // ended.
     void noteSession();
     void endGivenUpSessions();
+    // Keeps the server's refusal of the statement that ends the sessions
+    // given up (ran false), or forgets it (ran true).
+    void noteEndRefusal(bool ran, const QString &error);
     ServerSession m_session;
+    QString m_endRefusal;
     QList<ServerSession> m_givenUp;
 };

@@ -1,5 +1,6 @@
 #include "gdbutil.h"
 
+#include "gdblock.h"
 #include "gdbmanager.h"
 #include "growbatch.h"
 #include "gsqllog.h"
@@ -297,7 +298,7 @@ bool exec(QSqlQuery &query, const QString &statement, const char *sourceFile, in
     const bool openBefore = connectionOpen(query);
     QElapsedTimer ran;
     ran.start();
-    if (query.exec(statement))
+    if (GDbLock::runRead(query, statement, [&query, &statement] { return query.exec(statement); }))
         return true;
     if (!failedOnLostConnection(query, openBefore, statement, ran, sourceFile, line))
         return false;
@@ -330,7 +331,7 @@ bool execPrepared(QSqlQuery &query, const char *sourceFile, int line)
     QElapsedTimer ran;
     ran.start();
     const bool preparedOnLost = !openBefore && prepareFailed;
-    if (query.exec())
+    if (GDbLock::runRead(query, query.lastQuery(), [&query] { return query.exec(); }))
         return true;
     // What was prepared is gone with the lost connection (and the shared
     // query is cleared when it is made again): kept here to prepare again.

@@ -65,8 +65,14 @@ bool GGlobal::beginTransaction(QSqlQuery &query)
                 begun = driver->beginTransaction();
         }
         if (!begun) {
-            logSqlFailure(__FILE__, __LINE__, QStringLiteral("BEGIN TRANSACTION"), driver->lastError().text());
-            if (!driver->isOpen())
+            // A connection that could not be made again is told in the words
+            // of that try (a server that still says nothing), not in those the
+            // driver kept of the connection given up.
+            const bool closed = !driver->isOpen();
+            const QString words = closed && !lastDatabaseFailure().isEmpty() ? lastDatabaseFailure()
+                                                                              : driver->lastError().text();
+            logSqlFailure(__FILE__, __LINE__, QStringLiteral("BEGIN TRANSACTION"), words);
+            if (closed)
                 noteConnectionLost();
             return false;
         }

@@ -35,6 +35,7 @@ struct GReachProbe::Try
     QString options;
     int port = -1;
     std::atomic<bool> answered{false};
+    std::atomic<bool> silent{false};
 
     std::mutex mutex;
     int fd = -1;
@@ -44,6 +45,8 @@ struct GReachProbe::Try
     {
         static std::atomic<int> serial{0};
         const QString name = QStringLiteral("zandrel-reach-%1").arg(++serial);
+        QElapsedTimer took;
+        took.start();
         {
             QSqlDatabase db = QSqlDatabase::addDatabase(driver, name);
             db.setDatabaseName(databaseName);
@@ -60,8 +63,12 @@ struct GReachProbe::Try
                 }
                 {
                     QSqlQuery query(db);
-                    answered = query.exec(QStringLiteral("select 1")) && query.next()
-                               && query.value(0).toInt() == 1;
+                    // A file database answers once another program's
+                    // lock on it is gone: its catalogue is read.
+                    answered = query.exec(driver == QLatin1String("QSQLITE")
+                                                  ? QStringLiteral("select count(*) >= 0 from sqlite_master")
+                                                  : QStringLiteral("select 1"))
+                               && query.next() && query.value(0).toInt() == 1;
                 }
                 std::lock_guard<std::mutex> lock(mutex);
                 fd = -1;
@@ -69,6 +76,9 @@ struct GReachProbe::Try
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
+        // A server that refuses or cannot be found says so at once; one that
+        // takes the connection and says nothing keeps the try until a time-out.
+        silent = !answered && took.elapsed() >= (GDBManager::kConnectTimeout - 1) * 1000;
     }
 
     // Ends the statement's wait: the try then fails as on a lost connection.
@@ -132,6 +142,7 @@ void GReachProbe::ended()
     if (!m_thread)
         return;
     const bool answered = m_try->answered;
+    m_lastSilent = m_try->silent;
     m_guard->stop();
     m_thread->wait();
     delete m_thread;

@@ -33,6 +33,11 @@ public:
     // a try is under way or for an invalid db.
     bool start(const QSqlDatabase &db);
     bool busy() const;
+    // Whether the last try that did not get its answer met a server that
+    // says nothing (its connecting or its statement ran out of time: a hung
+    // server, a link that lets nothing back), rather than one that refused
+    // or could not be found.
+    bool lastTrySilent() const { return m_lastSilent; }
 
 Q_SIGNALS:
     // The try ended: answered when the statement came back with its row.
@@ -45,4 +50,5 @@ private:
     std::shared_ptr<Try> m_try;
     QThread *m_thread = nullptr;
     QTimer *m_guard;   // cuts a statement that waits too long
+    bool m_lastSilent = false;
 };

@@ -1,5 +1,6 @@
 #include "gschemaupgrade.h"
 
+#include "gdblock.h"
 #include "gdbutil.h"
 #include "gfilenames.h"
 #include "gglobal.h"
@@ -124,23 +125,6 @@ bool readCatalogue(const QSqlDatabase &db, QSqlQuery &query, Catalogue &out)
     return true;
 }
 
-// The database as a message names it: the file of a file database, the
-// database and its server otherwise; never a password.
-QString shownDatabase(const QSqlDatabase &db)
-{
-    if (db.driverName() == QLatin1String("QSQLITE"))
-        return shownPath(db.databaseName());
-    static const QRegularExpression file(QStringLiteral("(?:^|;)\\s*(?:DATABASE|DBQ)\\s*=\\s*([^;]+)"),
-                                         QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = file.match(db.databaseName());
-    if (db.driverName() == QLatin1String("QODBC") && m.hasMatch())
-        return shownPath(m.captured(1).trimmed());
-    QString name = QLatin1Char('"') + db.databaseName() + QLatin1Char('"');
-    if (!db.hostName().isEmpty())
-        name += QStringLiteral(" (%1)").arg(db.hostName());
-    return isolated(name);
-}
-
 void tell(const QString &text, const QString &cause)
 {
     writeLog(cause.isEmpty() ? text : text + QLatin1String("\r\n") + cause);
@@ -169,46 +153,6 @@ void tellNotUpToDate(const QString &database, const Plan &plan, const QString &c
             "the program again once the cause is mended (the database file made writable, for instance), or start "
             "over with a fresh database as the README says.");
     tell(lines.join(QLatin1Char('\n')), cause);
-}
-
-// SQLite's answer to a database that another connection holds locked
-// (SQLITE_BUSY, SQLITE_LOCKED), by its code or, through ODBC, its words.
-bool lockedByAnother(const QSqlError &error)
-{
-    const QString code = error.nativeErrorCode();
-    return code == QLatin1String("5") || code == QLatin1String("6")
-            || error.text().contains(QLatin1String("database is locked"), Qt::CaseInsensitive)
-            || error.text().contains(QLatin1String("database table is locked"), Qt::CaseInsensitive);
-}
-
-// Looks whether another program's lock on a file database is gone, again
-// every few hundred milliseconds for at most waitMs: each look waits for
-// the lock only briefly, and the window paints in between. The looks are
-// not failures of the program's and are not logged; error takes the
-// database's words of the last one. True when the database can be read.
-bool lockGone(const QSqlDatabase &db, int waitMs, QString *error)
-{
-    QSqlQuery probe(db);
-    int busyTimeout = 5000;   // QSQLITE's own, unless the connection set another
-    if (probe.exec(QStringLiteral("PRAGMA busy_timeout")) && probe.next())
-        busyTimeout = probe.value(0).toInt();
-    probe.exec(QStringLiteral("PRAGMA busy_timeout = 100"));
-    QElapsedTimer waited;
-    waited.start();
-    bool gone = false;
-    for (;;) {
-        gone = probe.exec(QStringLiteral("select count(*) from sqlite_master"));
-        probe.finish();
-        if (gone || waited.elapsed() >= waitMs)
-            break;
-        QEventLoop pause;
-        QTimer::singleShot(250, &pause, &QEventLoop::quit);
-        pause.exec();
-    }
-    if (!gone && error)
-        *error = probe.lastError().text();
-    probe.exec(QStringLiteral("PRAGMA busy_timeout = %1").arg(busyTimeout));
-    return gone;
 }
 
 } // namespace
@@ -270,7 +214,7 @@ Plan plan(const QSqlDatabase &db, QSqlQuery &query, const QString &schema)
     if (!readCatalogue(db, query, catalogue)) {
         result.readable = false;
         result.readError = lastDatabaseFailure();
-        result.locked = lockedByAnother(query.lastError());
+        result.locked = GDbLock::lockedByAnother(query.lastError());
         return result;
     }
     const QString driver = db.driverName();
@@ -310,7 +254,7 @@ Plan plan(const QSqlDatabase &db, QSqlQuery &query, const QString &schema)
 
 bool upgrade(const QSqlDatabase &db, QSqlQuery &query, const QString &schema)
 {
-    const QString database = shownDatabase(db);
+    const QString database = GDbLock::shownDatabase(db);
     noteDatabaseFailure(QString());
     // A file database is first looked at without waiting long for a lock,
     // so that a lock is waited for with the window painting.
@@ -318,24 +262,20 @@ bool upgrade(const QSqlDatabase &db, QSqlQuery &query, const QString &schema)
     Plan wanted;
     QString lockError;
     for (;;) {
-        if (!file || lockGone(db, 0, &lockError)) {
+        if (!file || GDbLock::lockGone(db, 0, &lockError)) {
             wanted = plan(db, query, schema);
             if (!wanted.locked)
                 break;
             lockError = wanted.readError;
         }
-        writeLog(QStringLiteral("The database %1 is locked by another program; the program waits for it.")
-                         .arg(database));
-        // Only SQLite answers that it is locked: its own look serves.
-        if (lockGone(db, kLockWaitMs, &lockError))
-            continue;
-        if (!noticeRetry(QCoreApplication::translate(
-                                 "GSchemaUpgrade",
-                                 "Another program is using the database %1 and keeps it locked, so this program "
-                                 "cannot read it now; it waited %2 seconds for it.\nClose the other program or let "
-                                 "it finish, then press Retry; Cancel ends this program.")
-                                 .arg(database, isolated(kLockWaitMs / 1000)),
-                         lockError)) {
+        if (!GDbLock::waitOut(db,
+                              QCoreApplication::translate(
+                                      "GSchemaUpgrade",
+                                      "Another program is using the database %1 and keeps it locked, so this program "
+                                      "cannot read it now; it waited %2 seconds for it.\nClose the other program or "
+                                      "let it finish, then press Retry; Cancel ends this program.")
+                                      .arg(database, isolated(kLockWaitMs / 1000)),
+                              &lockError)) {
             writeLog(QStringLiteral("The database %1 stayed locked; the program ends.").arg(database));
             return false;
         }

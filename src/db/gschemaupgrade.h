@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gdblock.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -63,6 +65,6 @@ Plan plan(const QSqlDatabase &db, QSqlQuery &query, const QString &schema);
 // lock is waited for (at most kLockWaitMs at a time, the window painting),
 // then the user may have it waited for again or give up (noticeRetry).
 bool upgrade(const QSqlDatabase &db, QSqlQuery &query, const QString &schema = builtInSchema());
-constexpr int kLockWaitMs = 10000;
+constexpr int kLockWaitMs = GDbLock::kWaitMs;
 
 } // namespace GSchemaUpgrade

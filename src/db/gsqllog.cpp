@@ -1,6 +1,7 @@
 #include "gsqllog.h"
 
 #include "gglobal.h"
+#include "gdblock.h"
 #include "gdbmanager.h"
 #include "glog.h"
 #include "gserverwatch.h"
@@ -173,7 +174,7 @@ GDbCause causeOf(GDbWaitLimit limit)
 }
 
 void logFailure(const char *sourceFile, int line, const QString &statement, const QString &error,
-                const QString &errorCode, bool connectionLost)
+                const QString &errorCode, bool connectionLost, bool locked = false)
 {
     const QString file = QFileInfo(QString::fromLatin1(sourceFile)).completeBaseName();
     const QString words = driverWords(error);
@@ -181,7 +182,11 @@ void logFailure(const char *sourceFile, int line, const QString &statement, cons
              + QLatin1String("query database : Exec sql failed!\r\n") + statement
              + QLatin1String("\r\n") + words);
     ++failureCount();
-    const GDbWaitLimit limit = limitOf(errorCode);
+    GDbWaitLimit limit = limitOf(errorCode);
+    // A failure told in the words of a silent server (a connection given up
+    // on it that could not be made again because of it) is that silence.
+    if (limit == GDbWaitLimit::None && !words.isEmpty() && words == waitLimitText(GDbWaitLimit::ServerSilent))
+        limit = GDbWaitLimit::ServerSilent;
     failureLimit() = limit;
     if (limit != GDbWaitLimit::None) {
         noteWaitLimit(limit);
@@ -189,7 +194,10 @@ void logFailure(const char *sourceFile, int line, const QString &statement, cons
     } else if (!words.isEmpty()) {
         noteDatabaseFailure(words);
     }
-    noteCause(limit == GDbWaitLimit::None && connectionLost ? GDbCause::ConnectionLost : causeOf(limit));
+    if (locked)
+        noteCause(GDbCause::LockedByAnotherProgram);
+    else
+        noteCause(limit == GDbWaitLimit::None && connectionLost ? GDbCause::ConnectionLost : causeOf(limit));
 }
 
 } // namespace
@@ -237,6 +245,8 @@ QString failureCauseText(const QString &rowsHeld)
         return rowsHeld.isEmpty() ? waitLimitText(GDbWaitLimit::RowsHeld) : rowsHeld;
     case GDbCause::StatementTooLong:
         return waitLimitText(GDbWaitLimit::StatementTooLong);
+    case GDbCause::LockedByAnotherProgram:
+        return QCoreApplication::translate("GDb", "Another program is using the database and keeps it locked.");
     case GDbCause::ConnectionLost:
     case GDbCause::Refused:
         if (cause == GDbCause::Refused && !closed)
@@ -265,8 +275,10 @@ void logSqlFailure(const char *sourceFile, int line, const QSqlQuery &query)
 {
     const QSqlDriver *driver = query.driver();
     const bool lost = driver && !driver->isOpen();
+    const bool locked = driver && driver->dbmsType() == QSqlDriver::SQLite
+                        && GDbLock::lockedByAnother(query.lastError());
     logFailure(sourceFile, line, query.lastQuery(), query.lastError().text(), query.lastError().nativeErrorCode(),
-               lost);
+               lost, locked);
     if (lost)
         GGlobal::reviveConnection(driver, true);
 }

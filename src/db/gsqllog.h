@@ -49,9 +49,10 @@ QString waitLimitText(GDbWaitLimit limit);
 // What ended the latest failed change (or, outside a change, the latest
 // failed statement), as the program tells it apart from a refusal by the
 // database itself: a limit that ended a wait, or a connection lost (whether
-// it was made again or not). Inside a change the first failure of another
-// cause than a refusal names it: what fails after it follows from it.
-enum class GDbCause { Refused, ServerSilent, RowsHeld, StatementTooLong, ConnectionLost };
+// it was made again or not), or another program holding a file database
+// locked. Inside a change the first failure of another cause than a refusal
+// names it: what fails after it follows from it.
+enum class GDbCause { Refused, ServerSilent, RowsHeld, StatementTooLong, ConnectionLost, LockedByAnotherProgram };
 GDbCause failureCause();
 // The connection of the latest failure was lost (a COMMIT, a BEGIN).
 void noteConnectionLost();

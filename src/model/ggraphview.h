@@ -98,6 +98,10 @@ public:
     // Tells the user that the database did not take the save, so nothing was
     // saved, and why; the edits stay in the window.
     static void tellSaveFailed(QWidget *parent);
+    // The cause told when the project's rows are held by a session of this
+    // program given up with its connection: the server has not ended it
+    // yet, or refused to end it (refusal: the server's words).
+    static QString givenUpSessionText(const QString &refusal);
     // After a save that went through: when the server left its COMMIT
     // unanswered until the connection was given up, and the save was then
     // found in the database, tells the user so. False when there was nothing

@@ -289,6 +289,17 @@ void GGraphView::tellNewerVersion(QWidget *parent, const QString &version)
                                       .arg(isolated(version)), false);
 }
 
+QString GGraphView::givenUpSessionText(const QString &refusal)
+{
+    if (refusal.isEmpty())
+        return tr("A session of this program given up earlier, when the database server did not answer, still "
+                  "holds this project: the server was asked to end it and has not done so yet.");
+    return tr("A session of this program given up earlier, when the database server did not answer, still holds "
+              "this project: the server refused to end it (%1), so it ends only when the server's own limit on "
+              "the session runs out. Save again then.")
+            .arg(isolated(refusal.simplified()));
+}
+
 void GGraphView::tellSaveFailed(QWidget *parent)
 {
     // The database's own words keep their order inside a Persian sentence.
@@ -307,9 +318,9 @@ void GGraphView::tellSaveFailed(QWidget *parent)
     if (limit == GDbWaitLimit::RowsHeld && gGlobal && gGlobal->dbManager
         && gGlobal->dbManager->givenUpSessionsLeft(QStringLiteral("CsProject")) > 0)
         // The holder may be this program's own session of a connection it
-        // gave up, which the server has not ended yet (a hung process).
-        why = tr("A session of this program given up earlier, when the database server did not answer, still "
-                 "holds this project: the server was asked to end it and has not done so yet.");
+        // gave up, which the server has not ended yet (a hung process), or
+        // would not end (a role that may not end sessions).
+        why = givenUpSessionText(gGlobal->dbManager->givenUpSessionsRefusal());
     else if (limit == GDbWaitLimit::RowsHeld)
         why = tr("Another session of the database holds this project and did not release it within %1 seconds.")
                       .arg(GDBManager::kLockTimeout);

@@ -5,6 +5,8 @@
 #include "gmodelframe.h"
 #include "gmodelview.h"
 #include "gprojectservices.h"
+#include "gsqllog.h"
+#include "gtextdirection.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -65,8 +67,14 @@ int GLibraryServices::saveAsModel(const GModelContent &content)
                 nullptr);
     }
     if (outcome != GGlobal::ChangeOutcome::Done) {
-        GChangeNotice::tell(m_frame, QCoreApplication::translate("GModelView", "Warning"), outcome,
-                            QCoreApplication::translate("GModelView", "The model could not be created in the database."));
+        QString notMade = QCoreApplication::translate("GModelView", "The model could not be created in the database.");
+        // Refused by the database itself: its own words say why (any other
+        // cause names itself).
+        const QString words = isolated(lastDatabaseFailure().simplified());
+        if (outcome == GGlobal::ChangeOutcome::NotDone && failureCause() == GDbCause::Refused
+            && gGlobal->database->isOpen() && !words.isEmpty())
+            notMade += QLatin1Char('\n') + words;
+        GChangeNotice::tell(m_frame, QCoreApplication::translate("GModelView", "Warning"), outcome, notMade);
         return -1;
     }
     const int modelId = tile->modelId;

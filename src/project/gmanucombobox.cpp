@@ -16,35 +16,47 @@ GManuComboBox::GManuComboBox(QWidget *parent, const char *name)
     refresh();
 }
 
-// A failed statement adds nothing, silently.
-void GManuComboBox::refresh()
+bool GManuComboBox::refresh()
 {
-    clear();
-    manuIds.clear();
-    elementIds.clear();
-    if (!gGlobal || !gGlobal->database)
-        return;
+    if (!gGlobal || !gGlobal->database) {
+        clear();
+        manuIds.clear();
+        elementIds.clear();
+        return true;
+    }
+    QList<Entry> manufacturers;
     QSqlQuery query(*gGlobal->database);
     if (!GDB_EXEC(query, QStringLiteral("select Id,Name,Description,\"User\",Tel,Mobile,Email,Address,ImagePath "
                                         "from CsManu order by id ASC")))
-        return;
-    const QIcon manuIcon = GLibraryIcons::manufacturerEntry();
-    while (query.next()) {
-        const int id = query.value(0).toInt();
-        manuIds.insert(count(), id);
-        addItem(manuIcon, query.value(1).toString());
-        addElements(id);
+        return false;
+    while (query.next())
+        manufacturers.append({true, query.value(0).toInt(), query.value(1).toString()});
+    query.finish();
+    // Each manufacturer followed by its device types.
+    QList<Entry> entries;
+    for (const Entry &manufacturer : std::as_const(manufacturers)) {
+        entries.append(manufacturer);
+        if (!readElements(manufacturer.id, entries))
+            return false;
     }
+    clear();
+    manuIds.clear();
+    elementIds.clear();
+    const QIcon manuIcon = GLibraryIcons::manufacturerEntry();
+    const QIcon typeIcon = GLibraryIcons::deviceTypeEntry();
+    for (const Entry &entry : std::as_const(entries)) {
+        (entry.manufacturer ? manuIds : elementIds).insert(count(), entry.id);
+        addItem(entry.manufacturer ? manuIcon : typeIcon, entry.name);
+    }
+    return true;
 }
 
-void GManuComboBox::addElements(int manuId)
+bool GManuComboBox::readElements(int manuId, QList<Entry> &entries)
 {
     QSqlQuery query(*gGlobal->database);
     if (!GDB_EXEC(query, QStringLiteral("select id,name from CsElement where manuid = ") + QString::number(manuId)))
-        return;
-    const QIcon typeIcon = GLibraryIcons::deviceTypeEntry();
-    while (query.next()) {
-        elementIds.insert(count(), query.value(0).toInt());
-        addItem(typeIcon, query.value(1).toString());
-    }
+        return false;
+    while (query.next())
+        entries.append({false, query.value(0).toInt(), query.value(1).toString()});
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QList>
 #include <QMap>
 
 // The combo box of the component library: every manufacturer, each followed
@@ -13,8 +14,10 @@ class GManuComboBox : public QComboBox
 public:
     explicit GManuComboBox(QWidget *parent = nullptr, const char *name = nullptr);
 
-    // Clears and refills the combo and both maps from the database.
-    void refresh();
+    // Clears and refills the combo and both maps from the database. A read
+    // that fails leaves the combo and its maps as they were (none of the
+    // database's list is shown as the whole of it): false then.
+    bool refresh();
 
     // Combo index to CsManu id, for the manufacturer entries.
     QMap<int, int> manuIds;
@@ -22,5 +25,11 @@ public:
     QMap<int, int> elementIds;
 
 private:
-    void addElements(int manuId);
+    struct Entry
+    {
+        bool manufacturer;
+        int id;
+        QString name;
+    };
+    static bool readElements(int manuId, QList<Entry> &entries);
 };

@@ -10,6 +10,8 @@
 #include "gprojectservices.h"
 #include "gproobject.h"
 #include "gproperty.h"
+#include "gsqllog.h"
+#include "gtextdirection.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -62,6 +64,7 @@ GModelFrame::GModelFrame(QWidget *parent, const char *name)
 {
     setObjectName(QLatin1String(name ? name : "GModelFrame"));
     setMinimumSize(200, 250);
+    const quint64 failuresBefore = sqlFailureCount();
     manuCombo = new GManuComboBox(this, "manucombobox");
     viewFrame = new GModelViewFrame(this);
     modelView = new GModelView(viewFrame);
@@ -71,7 +74,10 @@ GModelFrame::GModelFrame(QWidget *parent, const char *name)
     connect(btnAdd, &QPushButton::clicked, this, &GModelFrame::onBtnAdd);
     connect(btnDel, &QPushButton::clicked, this, &GModelFrame::onBtnDel);
     currentFrame() = this;
-    dealManuComboActive(0);
+    if (GModelView::givenUpSince(failuresBefore))
+        modelView->showGivenUp([this] { refreshManuCombo(); });
+    else
+        dealManuComboActive(0);
 }
 
 GModelFrame::~GModelFrame()
@@ -172,10 +178,22 @@ void GModelFrame::onBtnDel()
     clearLibraryProperties();
 }
 
+bool GModelFrame::refillCombo()
+{
+    const quint64 failuresBefore = sqlFailureCount();
+    if (manuCombo->refresh() || !GModelView::givenUpSince(failuresBefore))
+        return true;
+    // The combo keeps the whole list it showed; the pane says why it shows
+    // no tile and refills both once the database answers.
+    modelView->showGivenUp([this] { refreshManuCombo(); });
+    return false;
+}
+
 void GModelFrame::refreshManuCombo()
 {
     const QString shown = manuCombo->currentText();
-    manuCombo->refresh();
+    if (!refillCombo())
+        return;
     int index = manuCombo->count() > 0 ? manuCombo->findText(shown, Qt::MatchExactly) : -1;
     if (index < 0)
         index = 0;
@@ -186,10 +204,22 @@ void GModelFrame::refreshManuCombo()
 
 void GModelFrame::findModel(int modelId, int elementId, int manuId)
 {
+    const quint64 failuresBefore = sqlFailureCount();
     if (!gGlobal || !gGlobal->query
         || gGlobal->selectIntValue(QStringLiteral("CsModel"), QStringLiteral("Id"), QStringLiteral("Id"), modelId)
                 == 0) {
-        GMessageBox::inform(this, tr("Warning"), tr("Model not Found!"));
+        if (sqlFailureCount() == failuresBefore) {
+            GMessageBox::inform(this, tr("Warning"), tr("Model not Found!"));
+            return;
+        }
+        // The search did not run: the model may well be there. What kept it
+        // names itself, else the database's words.
+        QString why = failureCauseText();
+        if (why.isEmpty())
+            why = isolated(lastDatabaseFailure().simplified());
+        GMessageBox::inform(this, tr("Warning"),
+                            why.isEmpty() ? tr("The model could not be looked for in the database.")
+                                          : tr("The model could not be looked for in the database:\n%1").arg(why));
         return;
     }
     modelView->loadModels(manuId, elementId);
@@ -200,7 +230,8 @@ void GModelFrame::findModel(int modelId, int elementId, int manuId)
 
 void GModelFrame::showSavedModel(int modelId, int manuId)
 {
-    manuCombo->refresh();
+    if (!refillCombo())
+        return;
     const int index = manuCombo->manuIds.key(manuId, -1);
     if (index < 0) {
         refreshManuCombo();

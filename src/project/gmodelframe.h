@@ -77,6 +77,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Refills the combo box; false when the database could not be read
+    // (the pane then says so and refills once it answers).
+    bool refillCombo();
     void placeChildren();
     void clearLibraryProperties();
 

@@ -77,15 +77,26 @@ GModelView::GModelView(QWidget *parent)
     m_retry->setSingleShot(true);
     m_probe = new GReachProbe(this);
     connect(m_retry, &QTimer::timeout, this, [this] {
-        if (m_unreachable && gGlobal && gGlobal->database)
+        if (m_trouble != Trouble::None && gGlobal && gGlobal->database)
             m_probe->start(*gGlobal->database);
     });
     connect(m_probe, &GReachProbe::finished, this, &GModelView::retryAnswered);
 }
 
-QString GModelView::unreachableText()
+QString GModelView::troubleText() const
 {
-    return tr("The database cannot be reached.\nThe library is shown again as soon as it can be.");
+    switch (m_trouble) {
+    case Trouble::Unreachable:
+        return tr("The database cannot be reached.\nThe library is shown again as soon as it can be.");
+    case Trouble::Silent:
+        return tr("The database server does not answer.\nThe library is shown again as soon as it answers.");
+    case Trouble::Locked:
+        return tr("Another program is using the database and keeps it locked.\nThe library is shown again as soon "
+                  "as it can be read.");
+    case Trouble::None:
+        break;
+    }
+    return QString();
 }
 
 GModelView::~GModelView()
@@ -132,10 +143,43 @@ void GModelView::loadElementModels(int elementId)
     load(0, elementId, true);
 }
 
-bool GModelView::givenUp(quint64 failuresBefore) const
+bool GModelView::givenUpSince(quint64 failuresBefore)
 {
-    return sqlFailureCount() != failuresBefore
-           && (!gGlobal->database->isOpen() || failureWaitLimit() == GDbWaitLimit::ServerSilent);
+    return gGlobal && gGlobal->database && sqlFailureCount() != failuresBefore && troubleNow() != Trouble::None;
+}
+
+GModelView::Trouble GModelView::troubleNow()
+{
+    // A server that takes connections and says nothing is silent, also when
+    // the connection given up on it could not be made again because of it.
+    if (failureWaitLimit() == GDbWaitLimit::ServerSilent
+        || lastDatabaseFailure() == waitLimitText(GDbWaitLimit::ServerSilent))
+        return Trouble::Silent;
+    if (failureCause() == GDbCause::LockedByAnotherProgram)
+        return Trouble::Locked;
+    if (!gGlobal->database->isOpen())
+        return Trouble::Unreachable;
+    return Trouble::None;
+}
+
+void GModelView::giveUp()
+{
+    // An empty pane would read as a manufacturer without models.
+    const bool again = m_trouble != Trouble::None;
+    clearItems();
+    modelIds.clear();
+    m_trouble = troubleNow();
+    if (m_trouble == Trouble::None)
+        m_trouble = Trouble::Unreachable;
+    scheduleRetry(again);
+    arrangeItems();
+}
+
+void GModelView::showGivenUp(std::function<void()> again)
+{
+    m_again = std::move(again);
+    m_retry->stop();
+    giveUp();
 }
 
 void GModelView::load(int manuId, int elementId, bool manuOfElement)
@@ -144,8 +188,8 @@ void GModelView::load(int manuId, int elementId, bool manuOfElement)
     m_manuId = manuId;
     m_elementId = elementId;
     m_manuOfElement = manuOfElement;
-    const bool wasUnreachable = m_unreachable;
-    m_unreachable = false;
+    const Trouble before = m_trouble;
+    m_trouble = Trouble::None;
     m_retry->stop();
     if (!gGlobal || !gGlobal->database)
         return;
@@ -164,7 +208,7 @@ void GModelView::load(int manuId, int elementId, bool manuOfElement)
     if (elementId != 0)
         statement += QLatin1String(" and DeviceId = ") + QString::number(elementId);
     statement += QLatin1String(" order by DeviceId ASC, Id ASC");
-    const bool listed = !givenUp(failuresBefore) && GDB_EXEC(query, statement);
+    const bool listed = !givenUpSince(failuresBefore) && GDB_EXEC(query, statement);
     QList<QPair<int, int>> rows;
     while (listed && query.next())
         rows.append({query.value(1).toInt(), query.value(0).toInt()});
@@ -172,22 +216,18 @@ void GModelView::load(int manuId, int elementId, bool manuOfElement)
     // Each tile reads its model: one that could not is not shown as if the
     // list were whole.
     for (const auto &row : rows) {
-        if (givenUp(failuresBefore))
+        if (givenUpSince(failuresBefore))
             break;
         m_items.append(new GModelViewItem(row.first, row.second));
         ids.append(row.second);
     }
-    if (givenUp(failuresBefore)) {
-        // An empty pane would read as a manufacturer without models.
-        clearItems();
-        modelIds.clear();
-        m_unreachable = true;
-        scheduleRetry(wasUnreachable);
-        arrangeItems();
+    if (givenUpSince(failuresBefore)) {
+        m_trouble = before;
+        giveUp();
         return;
     }
     if (!listed) {
-        if (wasUnreachable)
+        if (before != Trouble::None)
             arrangeItems();
         return;
     }
@@ -195,6 +235,13 @@ void GModelView::load(int manuId, int elementId, bool manuOfElement)
     modelIds = ids;
     m_current = nullptr;
     arrangeItems();
+    // Work given up before (the frame's list) runs now that the database
+    // answers.
+    if (m_again) {
+        const std::function<void()> again = std::move(m_again);
+        m_again = nullptr;
+        again();
+    }
 }
 
 void GModelView::scheduleRetry(bool again)
@@ -206,9 +253,18 @@ void GModelView::scheduleRetry(bool again)
 
 void GModelView::retryAnswered(bool answered)
 {
-    if (!m_unreachable || !gGlobal || !gGlobal->database)
+    if (m_trouble == Trouble::None || !gGlobal || !gGlobal->database)
         return;
     if (!answered) {
+        // A server that stays away may have gone from down to hung or back:
+        // the pane says what the last try found (a lock stays a lock).
+        if (m_trouble != Trouble::Locked) {
+            const Trouble now = m_probe->lastTrySilent() ? Trouble::Silent : Trouble::Unreachable;
+            if (now != m_trouble) {
+                m_trouble = now;
+                refresh();
+            }
+        }
         scheduleRetry(true);
         return;
     }
@@ -217,6 +273,12 @@ void GModelView::retryAnswered(bool answered)
     // and the pane loads what it showed before.
     if (!gGlobal->database->isOpen() && !GGlobal::reviveConnection(gGlobal->database->driver())) {
         scheduleRetry(true);
+        return;
+    }
+    if (m_again) {
+        const std::function<void()> again = std::move(m_again);
+        m_again = nullptr;
+        again();
         return;
     }
     load(m_manuId, m_elementId, m_manuOfElement);
@@ -511,11 +573,11 @@ void GModelView::drawPicture()
         m_picture = QPixmap(size);
     m_picture.fill(Qt::white);
     QPainter p(&m_picture);
-    if (m_unreachable) {
+    if (m_trouble != Trouble::None) {
         p.setPen(Qt::darkRed);
         p.drawText(QRect(8, 8, qMax(1, width() - 34), qMax(1, height() - 16)),
                    int(Qt::AlignTop | QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading) | Qt::TextWordWrap),
-                   unreachableText());
+                   troubleText());
     }
     for (GModelViewItem *item : m_items)
         item->draw(&p, 0.0, m_offset);

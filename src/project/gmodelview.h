@@ -7,6 +7,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
+
 class GModelFrame;
 class GProObject;
 class GReachProbe;
@@ -80,16 +82,26 @@ public:
     }
 
     const QList<GModelViewItem *> &items() const { return m_items; }
-    // The last load was given up because the database could not be reached
-    // or did not answer (also midway: a part of the list is never shown as
-    // the whole): the pane says so and loads the same models again once the
-    // database answers. Whether it does is tried off the window's thread
-    // (GReachProbe), first after kRetryInterval, then after twice as long
-    // each time it stays silent, up to kRetryIntervalMax, so that the window
-    // goes on painting however long the database is away.
-    bool databaseUnreachable() const { return m_unreachable; }
-    // The pane's words while the database cannot be reached.
-    static QString unreachableText();
+    // The last load was given up because the database could not be reached,
+    // did not answer, or another program held it locked (also midway: a part
+    // of the list is never shown as the whole): the pane says which and
+    // loads the same models again once the database answers. Whether it does
+    // is tried off the window's thread (GReachProbe), first after
+    // kRetryInterval, then after twice as long each time it stays silent, up
+    // to kRetryIntervalMax, so that the window goes on painting however long
+    // the database is away.
+    bool databaseUnreachable() const { return m_trouble != Trouble::None; }
+    // The pane's words while it waits for the database; empty when it does
+    // not.
+    QString troubleText() const;
+    // Whether a read failed since failuresBefore (sqlFailureCount) because
+    // the database could not be reached, did not answer or was locked by
+    // another program: what was read then is not the whole.
+    static bool givenUpSince(quint64 failuresBefore);
+    // Work that read the library and was given up so (the frame's list of
+    // manufacturers and device types): the pane shows no tile and says why,
+    // and once the database answers, again runs in place of a load.
+    void showGivenUp(std::function<void()> again);
     // Milliseconds before the tries to reach the database again.
     static constexpr int kRetryInterval = 2000;
     static constexpr int kRetryIntervalMax = 10000;
@@ -142,9 +154,11 @@ private:
     // manuOfElement: the manufacturer is the one the database gives the
     // device type, read as part of the load.
     void load(int manuId, int elementId, bool manuOfElement);
-    // True when a failed statement since failuresBefore found the database
-    // out of reach or silent.
-    bool givenUp(quint64 failuresBefore) const;
+    enum class Trouble { None, Unreachable, Silent, Locked };
+    // What kept the latest read from the database.
+    static Trouble troubleNow();
+    // No tile, the notice, and a try again later.
+    void giveUp();
     void scheduleRetry(bool again);
     void retryAnswered(bool answered);
 
@@ -156,7 +170,8 @@ private:
     bool m_responding = false;
     QList<GModelViewItem *> m_items;
     GModelViewItem *m_current = nullptr;
-    bool m_unreachable = false;
+    Trouble m_trouble = Trouble::None;
+    std::function<void()> m_again;   // runs in place of a load once the database answers
     int m_manuId = 0;       // what the last load asked for, to load again
     int m_elementId = 0;
     bool m_manuOfElement = false;

@@ -9,6 +9,7 @@
 #include "gnamerule.h"
 #include "gprojectservices.h"
 #include "gsqllog.h"
+#include "gtextdirection.h"
 
 #include <QAction>
 #include <QCursor>
@@ -16,8 +17,11 @@
 #include <QIcon>
 #include <QInputDialog>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <QStyle>
 #include <QVariant>
 
 namespace {
@@ -73,11 +77,34 @@ QTreeWidgetItem *GProGroupListView::addGroupItem(int id, const QString &name)
 
 void GProGroupListView::loadGroups()
 {
+    m_unreadText.clear();
     QSqlQuery query(*gGlobal->database);
-    if (!GDB_EXEC(query, QStringLiteral("select Id, Name from CsProjectGroup")))
+    if (!GDB_EXEC(query, QStringLiteral("select Id, Name from CsProjectGroup"))) {
+        // An empty list would read as a database without groups. What kept
+        // them from being read names itself; else the database's words.
+        QString why = failureCauseText();
+        if (why.isEmpty())
+            why = isolated(driverWords(query.lastError().text()));
+        m_unreadText = why.isEmpty() ? tr("The project groups could not be read from the database.")
+                                     : tr("The project groups could not be read from the database:\n%1").arg(why);
+        viewport()->update();
         return;
+    }
     while (query.next())
         addGroupItem(query.value(0).toInt(), query.value(1).toString());
+}
+
+void GProGroupListView::paintEvent(QPaintEvent *event)
+{
+    QTreeWidget::paintEvent(event);
+    if (m_unreadText.isEmpty() || topLevelItemCount() > 0)
+        return;
+    QPainter painter(viewport());
+    painter.setPen(Qt::darkRed);
+    painter.drawText(viewport()->rect().adjusted(8, 8, -8, -8),
+                     int(Qt::AlignTop | QStyle::visualAlignment(layoutDirection(), Qt::AlignLeading)
+                         | Qt::TextWordWrap),
+                     m_unreadText);
 }
 
 int GProGroupListView::groupNameCount(const QString &name)

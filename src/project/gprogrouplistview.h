@@ -15,7 +15,12 @@ class GProGroupListView : public QTreeWidget
 public:
     explicit GProGroupListView(QWidget *parent = nullptr, const char *name = nullptr, Qt::WindowFlags fl = {});
 
+    // Fills the list from the database. Groups that could not be read
+    // leave the list empty with a line in it that says so and why, never as
+    // if there were none.
     void loadGroups();
+    // That line; empty when the groups were read.
+    QString unreadText() const { return m_unreadText; }
     int groupNameCount(const QString &name);
     // Fills the context menu for the item under the mouse (or none).
     void prepareMenu(QTreeWidgetItem *item);
@@ -39,6 +44,9 @@ public Q_SLOTS:
     void dealDel();
     void dealRename();
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     // Asks for a group name, starting from oldName; false when the user
     // cancels or the name is empty or another group's (the user is told).
@@ -46,4 +54,5 @@ private:
     QTreeWidgetItem *addGroupItem(int id, const QString &name);
 
     QMenu *m_menu;
+    QString m_unreadText;
 };

@@ -1,9 +1,14 @@
 #include "gconfreader.h"
+#include "gdblock.h"
 #include "gglobal.h"
 #include "glanguagemanager.h"
 #include "glogindlg.h"
 #include "glog.h"
 #include "gmainwindow.h"
+#include "gmodelframe.h"
+#include "gmodelview.h"
+#include "gmanucombobox.h"
+#include "gprogrouplistview.h"
 #include "gstartup.h"
 #include "modalcloser.h"
 #include "testinstallation.h"
@@ -348,6 +353,126 @@ private Q_SLOTS:
             QVERIFY(gMainWindow && gMainWindow->isVisible());
             gMainWindow->close();
         }
+    }
+
+    // Another program takes the database file locked once the program has
+    // opened it, just before the main window reads the component library
+    // and the project manager its groups. Each read waits for the lock as
+    // the start does, the window painting; a lock that outlasts the wait is
+    // told as an error naming the other program, with Retry and Cancel; a
+    // list given up is never shown as the database's content.
+    void databaseLockedWhileRunning_data()
+    {
+        QTest::addColumn<int>("lockMs");
+        QTest::addColumn<QString>("answer");   // to the boxes, when they come
+        QTest::newRow("lock shorter than the wait") << 4000 << QString();
+        QTest::newRow("15 s lock, Retry") << 15000 << QStringLiteral("Retry");
+        QTest::newRow("lock kept, Cancel") << 60000 << QStringLiteral("Cancel");
+    }
+
+    void databaseLockedWhileRunning()
+    {
+        QFETCH(int, lockMs);
+        QFETCH(QString, answer);
+        TestInstallation inst;
+        QProcess other;
+        other.start(QStringLiteral("/usr/bin/python3"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("import sqlite3, sys, time\n"
+                                    "c = sqlite3.connect('database/zandrel.db', isolation_level=None)\n"
+                                    "c.execute(\"insert into CsProjectGroup (Id, Name) values (1, 'Grid')\")\n"
+                                    "print('ready', flush=True)\n"
+                                    "sys.stdin.readline()\n"
+                                    "c.execute('BEGIN EXCLUSIVE')\n"
+                                    "print('locked', flush=True)\n"
+                                    "time.sleep(%1)\n"
+                                    "c.execute('ROLLBACK')\n").arg(lockMs / 1000.0)});
+        QVERIFY(other.waitForReadyRead(10000));
+        QCOMPARE(other.readAll().trimmed(), QByteArray("ready"));
+        const auto stopOther = qScopeGuard([&other] {
+            other.kill();
+            other.waitForFinished();
+        });
+
+        // The lock is taken at the first turn of the event loop after the
+        // database was opened and brought up to date: before the main window
+        // is made. The window paints while a read waits for it.
+        QElapsedTimer clock;
+        qint64 longestGap = 0;
+        qint64 lastTick = 0;
+        bool waitedAtLastTick = false;
+        bool sawWait = false;
+        QTimer ticks;
+        ticks.setInterval(20);
+        connect(&ticks, &QTimer::timeout, this, [&] {
+            if (!clock.isValid()) {
+                if (gGlobal && gGlobal->query && !gMainWindow) {
+                    other.write("\n");
+                    if (other.waitForReadyRead(10000) && other.readAll().trimmed() == "locked")
+                        clock.start();
+                }
+                return;
+            }
+            const qint64 now = clock.elapsed();
+            const bool waited = GDbLock::waiting();
+            if (waited && waitedAtLastTick)
+                longestGap = qMax(longestGap, now - lastTick);
+            waitedAtLastTick = waited;
+            sawWait = sawWait || waited;
+            lastTick = now;
+        });
+        ticks.start();
+
+        ModalCloser closer(QStringList(3, answer));
+        int groups = -1;
+        QString groupsUnread;
+        closer.dialogHandler = [&](QDialog *dialog) {
+            if (auto *list = dialog->findChild<GProGroupListView *>()) {
+                groups = list->topLevelItemCount();
+                groupsUnread = list->unreadText();
+            }
+            acceptLogin(dialog);
+        };
+        int code = -5;
+        QVERIFY(startZandrel(code));
+        QVERIFY(clock.isValid());
+        QVERIFY(sawWait);
+        QVERIFY2(longestGap < 500, qPrintable(QString::number(longestGap)));
+        auto *library = gMainWindow->findChild<GModelFrame *>(QStringLiteral("rtuframe"));
+        QVERIFY(library);
+        for (const QString &text : std::as_const(closer.texts)) {
+            QVERIFY2(text.contains(QLatin1String("Another program is using the database"))
+                             && text.contains(QStringLiteral("zandrel.db")),
+                     qPrintable(text));
+        }
+        QVERIFY(closer.captions.count(QStringLiteral("Error")) == closer.captions.size());
+        const QByteArray log = inst.readFile("log/Zandrel.log");
+        if (answer != QLatin1String("Cancel")) {
+            QCOMPARE(closer.texts.size(), answer.isEmpty() ? 0 : 1);
+            QVERIFY(clock.elapsed() >= lockMs);
+            QVERIFY(library->manuCombo->count() > 10);
+            QVERIFY(!library->modelView->items().isEmpty());
+            QCOMPARE(groups, 1);
+            QVERIFY(!log.contains("Exec sql failed"));
+        } else {
+            // The library's reads gave up together, the groups' on their own.
+            QCOMPARE(closer.texts.size(), 2);
+            QCOMPARE(library->manuCombo->count(), 0);
+            QVERIFY(library->modelView->databaseUnreachable());
+            QVERIFY2(library->modelView->troubleText().startsWith(
+                             QLatin1String("Another program is using the database and keeps it locked.")),
+                     qPrintable(library->modelView->troubleText()));
+            QCOMPARE(groups, 0);
+            QVERIFY2(groupsUnread.contains(QLatin1String("Another program is using the database")),
+                     qPrintable(groupsUnread));
+            // Once the other program lets go, the library fills.
+            other.kill();
+            other.waitForFinished();
+            QTRY_VERIFY_WITH_TIMEOUT(library->manuCombo->count() > 10 && !library->modelView->items().isEmpty(),
+                                     GModelView::kRetryIntervalMax + 10000);
+            QVERIFY(!library->modelView->databaseUnreachable());
+        }
+        gMainWindow->close();
     }
 
     // A definition file damaged in every line is told in a box that stays

@@ -183,6 +183,38 @@ private:
     Services m_services;
     int m_project = 0;
     QString m_language = QStringLiteral("English");
+    std::unique_ptr<DelayProxy> m_proxy;
+
+    // Trouble on the server that the tests bring on and take away: "down"
+    // (the server killed), "hung" (every process of it stopped) and
+    // "silent" (a proxy holds the answer to the statement that names
+    // silentAt back). The program goes through the proxy for "silent".
+    bool troubleCanBeBrought(const QString &trouble)
+    {
+        // The server's own cluster is for what stops it; a proxy serves on any.
+        const bool ownServer = !qEnvironmentVariable("ZANDREL_TEST_PGSQL_RESTART").isEmpty();
+        if (TestInstallation::serverConnectionFile().isEmpty() || ownServer == (trouble == QLatin1String("silent")))
+            return false;
+        m_proxy = std::make_unique<DelayProxy>(QHostAddress(gGlobal->dbHost), quint16(gGlobal->dbPort), 0);
+        m_session.reset();
+        TestInstallation::reachServerThrough(m_proxy->port());
+        init();
+        return m_proxy->isListening();
+    }
+    bool bringTrouble(const QString &trouble, const QByteArray &silentAt)
+    {
+        if (trouble == QLatin1String("silent")) {
+            m_proxy->silenceAt(silentAt);
+            return true;
+        }
+        return cluster(trouble == QLatin1String("down") ? "kill" : "hang");
+    }
+    bool endTrouble(const QString &trouble)
+    {
+        if (trouble == QLatin1String("silent"))
+            return true;
+        return cluster(trouble == QLatin1String("down") ? "restart" : "wake");
+    }
 
     GGraphView *diagram(const Sample::Layout &layout)
     {
@@ -214,6 +246,10 @@ private slots:
     void libraryPaneSilentLoad_data();
     void libraryPaneSilentLoad();
     void libraryPaneWhileServerHangs();
+    void libraryListRefilledDuringTrouble_data();
+    void libraryListRefilledDuringTrouble();
+    void findModelDuringTrouble_data();
+    void findModelDuringTrouble();
     void lostCommitAnswer_data();
     void lostCommitAnswer();
     void silentServer_data();
@@ -240,6 +276,11 @@ void TestProjectSave::init()
 
 void TestProjectSave::cleanup()
 {
+    if (m_proxy) {
+        m_session.reset();
+        TestInstallation::reachServerThrough(0);
+        m_proxy.reset();
+    }
     m_language = QStringLiteral("English");
     GDiagramServices::install(nullptr);
     m_services = Services();
@@ -706,6 +747,9 @@ void TestProjectSave::libraryPaneWhileServerHangs()
     library.loadModels(1, 0);
     QVERIFY(library.databaseUnreachable());
     QVERIFY(library.items().isEmpty());
+    // The server takes connections and says nothing: it does not answer.
+    QVERIFY2(library.troubleText().startsWith(QLatin1String("The database server does not answer.")),
+             qPrintable(library.troubleText()));
 
     // Long enough for several tries, each of them waiting out the
     // connection time-out, with the pause between them growing.
@@ -714,12 +758,150 @@ void TestProjectSave::libraryPaneWhileServerHangs()
     QTest::qWait(kHangMs);
     QVERIFY2(gap.longestMs() < 500, qPrintable(QString::number(gap.longestMs())));
     QVERIFY(library.databaseUnreachable());
+    // A load on the connection given up earlier finds no server to connect
+    // to; the tries that follow find it silent, and the pane says so.
+    library.loadModels(1, 0);
+    QVERIFY(library.databaseUnreachable());
+    QTRY_VERIFY_WITH_TIMEOUT(library.troubleText().startsWith(QLatin1String("The database server does not answer.")),
+                             GModelView::kRetryIntervalMax + GDBManager::kConnectTimeout * 1000 + 2000);
 
     hung = !cluster("wake");
     QVERIFY(!hung);
     QTRY_VERIFY_WITH_TIMEOUT(!library.databaseUnreachable(),
                              GModelView::kRetryIntervalMax + GDBManager::kConnectTimeout * 1000 + 2000);
     QCOMPARE(library.modelIds, whole);
+}
+
+void TestProjectSave::libraryListRefilledDuringTrouble_data()
+{
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("server down") << "down" << "The database cannot be reached.";
+    QTest::newRow("server hung") << "hung" << "The database server does not answer.";
+    QTest::newRow("server silent") << "silent" << "The database server does not answer.";
+}
+
+// The list of manufacturers and device types is refilled (after the
+// manufacturer dialog, Save As Model, an import, a tile's change) while the
+// server is down, hangs or says nothing: the list keeps the whole it showed,
+// the pane shows no tile and says why, and both are refilled once the server
+// answers.
+void TestProjectSave::libraryListRefilledDuringTrouble()
+{
+    QFETCH(QString, trouble);
+    QFETCH(QString, told);
+    if (!troubleCanBeBrought(trouble))
+        QSKIP("needs a server of its own to stop (the test pgsql-restart/project/tst_projectsave), or runs there "
+              "only");
+    GModelFrame frame(nullptr, "rtuframe");
+    frame.resize(260, 400);
+    const int index = frame.manuCombo->findText(QStringLiteral("Ostrale"), Qt::MatchExactly);
+    QVERIFY(index >= 0);
+    frame.manuCombo->setCurrentIndex(index);
+    frame.dealManuComboActive(index);
+    QStringList entries;
+    for (int i = 0; i < frame.manuCombo->count(); ++i)
+        entries << frame.manuCombo->itemText(i);
+    QVERIFY(entries.size() > 10);
+    const QList<int> shown = frame.modelView->modelIds;
+    QVERIFY(!shown.isEmpty());
+
+    QVERIFY(bringTrouble(trouble, QByteArray("from CsManu")));
+    bool troubled = true;
+    const auto end = qScopeGuard([&] {
+        if (troubled)
+            endTrouble(trouble);
+    });
+    ModalCloser closer;
+    frame.refreshManuCombo();
+    QCOMPARE(frame.manuCombo->count(), entries.size());
+    QCOMPARE(frame.manuCombo->currentText(), QStringLiteral("Ostrale"));
+    QVERIFY(frame.modelView->items().isEmpty());
+    QVERIFY(frame.modelView->databaseUnreachable());
+    QVERIFY2(frame.modelView->troubleText().startsWith(told), qPrintable(frame.modelView->troubleText()));
+
+    troubled = !endTrouble(trouble);
+    QVERIFY(!troubled);
+    QTRY_VERIFY_WITH_TIMEOUT(!frame.modelView->databaseUnreachable(),
+                             GModelView::kRetryIntervalMax + GDBManager::kConnectTimeout * 1000 + 2000);
+    QCOMPARE(frame.manuCombo->count(), entries.size());
+    QCOMPARE(frame.manuCombo->currentText(), QStringLiteral("Ostrale"));
+    QCOMPARE(frame.modelView->modelIds, shown);
+    QCOMPARE(frame.modelView->items().size(), shown.size());
+    QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1String(" | "))));
+}
+
+void TestProjectSave::findModelDuringTrouble_data()
+{
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("told");
+    const QString english = QStringLiteral("English");
+    // A search that ran and found nothing keeps its words.
+    QTest::newRow("model deleted") << QString() << english << "Model not Found!";
+    QTest::newRow("server down") << "down" << english
+                                 << "The model could not be looked for in the database:\nThe connection to the "
+                                    "database server";
+    QTest::newRow("server down, Persian") << "down" << QStringLiteral("Persian") << QString();
+    QTest::newRow("server hung") << "hung" << english
+                                 << "The model could not be looked for in the database:\nThe database server did "
+                                    "not answer within 6 seconds.";
+    QTest::newRow("server silent") << "silent" << english
+                                   << "The model could not be looked for in the database:\nThe database server did "
+                                      "not answer within 6 seconds.";
+}
+
+// "Find Model" on a server that is down, hangs or says nothing tells that
+// the search could not be made and why, never that the model is gone.
+void TestProjectSave::findModelDuringTrouble()
+{
+    QFETCH(QString, trouble);
+    QFETCH(QString, language);
+    QFETCH(QString, told);
+    if (language != m_language) {
+        m_session.reset();
+        m_language = language;
+        init();
+    }
+    if (!trouble.isEmpty() && !troubleCanBeBrought(trouble))
+        QSKIP("needs a server of its own to stop (the test pgsql-restart/project/tst_projectsave), or runs there "
+              "only");
+    GModelFrame frame(nullptr, "rtuframe");
+    const int model = gGlobal->selectIntValueByText(QStringLiteral("CsModel"), QStringLiteral("Id"),
+                                                    QStringLiteral("Name"), QStringLiteral("HR-300"));
+    QVERIFY(model > 0);
+    const int element = gGlobal->selectIntValue(QStringLiteral("CsModel"), QStringLiteral("DeviceId"),
+                                                QStringLiteral("Id"), model);
+    const int manu = gGlobal->selectIntValue(QStringLiteral("CsModel"), QStringLiteral("ManuId"),
+                                             QStringLiteral("Id"), model);
+    if (trouble.isEmpty())
+        QVERIFY(exec(QStringLiteral("delete from CsModel where Id = %1").arg(model)));
+    else
+        QVERIFY(bringTrouble(trouble, QByteArray("from CsModel where Id")));
+    bool troubled = !trouble.isEmpty();
+    const auto end = qScopeGuard([&] {
+        if (troubled)
+            endTrouble(trouble);
+    });
+    ModalCloser closer;
+    frame.findModel(model, element, manu);
+    QCOMPARE(closer.texts.size(), 1);
+    QCOMPARE(closer.captions.first(), language == QLatin1String("English") ? QStringLiteral("Warning")
+                                                                           : QCoreApplication::translate("GModelFrame", "Warning"));
+    const QString &text = closer.texts.first();
+    if (!told.isEmpty())
+        QVERIFY2(text.startsWith(told), qPrintable(text));
+    else   // told in Persian, with the cause
+        QVERIFY2(text.startsWith(QCoreApplication::translate("GModelFrame",
+                                                             "The model could not be looked for in the database:\n%1")
+                                         .section(QLatin1String("%1"), 0, 0))
+                         && text.contains(QLatin1Char('\n')) && !text.contains(QLatin1String("looked for"))
+                         && !text.contains(QLatin1String("The connection")),
+                 qPrintable(text));
+    if (!trouble.isEmpty()) {
+        troubled = !endTrouble(trouble);
+        QVERIFY(!troubled);
+    }
 }
 
 void TestProjectSave::lostCommitAnswer_data()

@@ -78,6 +78,7 @@ private:
     int m_project = 0;
     std::unique_ptr<GGraphView> m_view;
     const QString kOther = QStringLiteral("other copy");
+    QString m_role;   // a role of the test's own, dropped after it
 
     // The other copy: a connection of its own to the same database (on a
     // server, straight to it, also while the program goes through a proxy).
@@ -155,6 +156,25 @@ void TestSharedDatabase::cleanup()
     GDiagramServices::install(nullptr);
     m_services = Services();
     m_session.reset();
+    if (!m_role.isEmpty()) {
+        // Its grants went with the test's database.
+        TestDatabase server;
+        QVERIFY(TestInstallation::serverTemplate(server));
+        {
+            QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("role admin"));
+            admin.setHostName(server.host);
+            admin.setPort(server.port);
+            admin.setUserName(server.user);
+            admin.setPassword(server.password);
+            admin.setDatabaseName(QStringLiteral("postgres"));
+            QVERIFY(admin.open());
+            QSqlQuery drop(admin);
+            QVERIFY2(drop.exec(QStringLiteral("drop role if exists %1").arg(m_role)),
+                     qPrintable(drop.lastError().text()));
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("role admin"));
+        m_role.clear();
+    }
 }
 
 void TestSharedDatabase::saveAfterAnotherCopySavedIsRefused()
@@ -370,14 +390,17 @@ void TestSharedDatabase::saveDuringAHang_data()
 {
     QTest::addColumn<bool>("hungBefore");
     QTest::addColumn<bool>("wholeServer");
+    QTest::addColumn<bool>("mayEndSessions");
     // The server's process of the connection stops while the program is
     // idle: the save's first statement finds it, the connection is given
     // up and made again, and the save goes through.
-    QTest::newRow("hung before the save") << true << false;
+    QTest::newRow("hung before the save") << true << false << true;
     // It stops in the middle of a save, with the project's row claimed.
-    QTest::newRow("hung after the claim") << false << false;
+    QTest::newRow("hung after the claim") << false << false << true;
+    // The same for a role that the server does not let end sessions.
+    QTest::newRow("hung after the claim, role may not end sessions") << false << false << false;
     // Every process of the server hangs: no connection can be made again.
-    QTest::newRow("whole server hung") << true << true;
+    QTest::newRow("whole server hung") << true << true << true;
 }
 
 // A server whose process of the program's connection hangs (stopped): the
@@ -388,10 +411,26 @@ void TestSharedDatabase::saveDuringAHang()
 {
     QFETCH(bool, hungBefore);
     QFETCH(bool, wholeServer);
+    QFETCH(bool, mayEndSessions);
     if (!m_session->installation().database().onServer())
         QSKIP("needs the PostgreSQL server of the test run (ZANDREL_TEST_PGSQL); SQLite has no server to hang");
     if (wholeServer && qEnvironmentVariable("ZANDREL_TEST_PGSQL_RESTART").isEmpty())
         QSKIP("needs a server of its own to stop (the test pgsql-restart/project/tst_shareddatabase)");
+    if (!mayEndSessions) {
+        // The program works as a role of its own, which may use the tables
+        // but may not end sessions (in this test's database).
+        m_role = QStringLiteral("zt_plain_%1").arg(QCoreApplication::applicationPid());
+        QSqlQuery admin(other());
+        QVERIFY(admin.exec(QStringLiteral("create role %1 login password '%2'")
+                                   .arg(m_role, m_session->installation().database().password)));
+        QVERIFY(admin.exec(QStringLiteral("grant all on all tables in schema public to %1").arg(m_role)));
+        QVERIFY(admin.exec(QStringLiteral("revoke execute on function pg_terminate_backend(integer, bigint) "
+                                          "from public")));
+        gGlobal->database->setUserName(m_role);
+        gGlobal->database->close();
+        QVERIFY(GGlobal::reviveConnection(gGlobal->database->driver()));
+        QCOMPARE(cell(*gGlobal->database, QStringLiteral("select current_user")), m_role);
+    }
     const qint64 pid = backendPid();
     QVERIFY(pid > 0);
     // The server's main process, which makes the processes of new sessions.
@@ -437,6 +476,17 @@ void TestSharedDatabase::saveDuringAHang()
                          && closer.texts.first().contains(QLatin1String("nothing was saved")),
                  qPrintable(closer.texts.first()));
         QVERIFY(m_view->isModified());
+        // A second save while it still hangs names the same cause, never the
+        // driver's words of the connection given up.
+        saveNewVersion(m_view.get());
+        QCOMPARE(closer.texts.size(), 2);
+        QVERIFY2(closer.texts.last().contains(QStringLiteral("did not answer within %1 seconds")
+                                                      .arg(GDBManager::kAnswerTimeout))
+                         && closer.texts.last().contains(QLatin1String("nothing was saved"))
+                         && !closer.texts.last().contains(QLatin1String("closed the connection")),
+                 qPrintable(closer.texts.last()));
+        QVERIFY(m_view->isModified());
+        closer.texts.removeLast();
         // Once it runs again, the next save goes through.
         QCOMPARE(::kill(pid_t(server), SIGCONT), 0);
         QCOMPARE(::kill(pid_t(pid), SIGCONT), 0);
@@ -453,19 +503,29 @@ void TestSharedDatabase::saveDuringAHang()
     QVERIFY2(closer.texts.first().contains(QLatin1String("nothing was saved")), qPrintable(closer.texts.first()));
 
     // While the process hangs, the server cannot end its session, which
-    // holds the project's row: the save says whose session that is.
+    // holds the project's row: the save says whose session that is, and
+    // whether the server refused to end it.
     m_view->setModified(true);
     saveNewVersion(m_view.get());
-    QCOMPARE(closer.texts.size(), 2);
+    QVERIFY2(closer.texts.size() == 2, qPrintable(closer.texts.join(QLatin1String(" | "))));
     QVERIFY2(closer.texts.last().contains(QLatin1String("A session of this program given up earlier"))
                      && !closer.texts.last().contains(QLatin1String("Another session")),
              qPrintable(closer.texts.last()));
+    QVERIFY2(closer.texts.last().contains(QLatin1String("the server was asked to end it")) == mayEndSessions,
+             qPrintable(closer.texts.last()));
+    if (!mayEndSessions)
+        QVERIFY2(closer.texts.last().contains(QLatin1String("the server refused to end it"))
+                         && closer.texts.last().contains(QLatin1String("permission denied for function "
+                                                                       "pg_terminate_backend"))
+                         && closer.texts.last().contains(QLatin1String("the server's own limit")),
+                 qPrintable(closer.texts.last()));
     QVERIFY(m_view->isModified());
 
-    // Once it runs again, the server ends it at once, and the save goes
+    // Once it runs again, the server ends it (asked to, at once; else by its
+    // own limit on a session waiting in a change), and the save goes
     // through.
     QCOMPARE(::kill(pid_t(pid), SIGCONT), 0);
-    QTRY_VERIFY(!sessionAlive(pid));
+    QTRY_VERIFY_WITH_TIMEOUT(!sessionAlive(pid), (GDBManager::kIdleInChangeTimeout + 5) * 1000);
     saveNewVersion(m_view.get());
     QCOMPARE(closer.texts.size(), 2);
     QVERIFY(!m_view->isModified());
