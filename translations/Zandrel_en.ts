@@ -1386,6 +1386,11 @@ Do you want to open project Now?<byte value="xd"/>
         <source>The configuration file %1 could not be written: %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The uploaded project was not imported:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GDoManualCommandDlg</name>

@@ -1410,6 +1410,12 @@ Do you want to open project Now?<byte value="xd" />
         <source>The configuration file %1 could not be written: %2.</source>
         <translation>فایل پیکربندی %1 نوشته نشد: %2.</translation>
     </message>
+    <message>
+        <source>The uploaded project was not imported:
+%1</source>
+        <translation>پروژهٔ خوانده‌شده از دستگاه وارد نشد:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>GDoManualCommandDlg</name>

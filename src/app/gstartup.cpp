@@ -245,9 +245,15 @@ bool startZandrel(int &exitCode)
         return false;
 
     // Power meters stored in an earlier layout are brought to today's, all as
-    // one change; where that fails, the database stays as it was.
+    // one change; where that fails, the database stays as it was. The log
+    // names every record brought in one file, however many there are.
     QString meterFailure;
-    if (!GPmLayout::convertDatabase(*gGlobal->query, &meterFailure)) {
+    bool metersConverted = false;
+    {
+        const GLogAccount conversion;
+        metersConverted = GPmLayout::convertDatabase(*gGlobal->query, &meterFailure);
+    }
+    if (!metersConverted) {
         writeLog(QStringLiteral("The power meters of an earlier layout were not brought up to date: ") + meterFailure);
         noticeError(QObject::tr("The power meters stored in an earlier layout could not be brought up to date; "
                                 "the database is left as it was:\n%1")

@@ -11,6 +11,9 @@
 // dialog's filter), is laid out left to right (shownRightToLeft). Its place
 // in the widget (the alignment) stays as it is. Every table of the program
 // sets its cell direction here; the texts themselves hold no direction marks.
+// A progress bar's percentage reads in a colour set off from what lies under
+// it, its filled part on either side; a right-to-left text that wraps keeps
+// every glyph inside its rectangle.
 class GTextDirectionStyle : public QProxyStyle
 {
 public:
@@ -21,4 +24,9 @@ public:
                      const QWidget *widget = nullptr) const override;
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
                       const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+
+private:
+    bool drawProgressBarLabel(const QStyleOption *option, QPainter *painter) const;
+    void drawWrappedRightToLeft(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
+                                const QString &text, QPalette::ColorRole textRole) const;
 };

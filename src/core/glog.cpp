@@ -10,6 +10,10 @@
 
 namespace {
 const char kLogFile[] = "log/Zandrel.log";
+const char kEarlierLogFile[] = "log/Zandrel.log.1";
+
+// Accounts open now: while one is, the log is not set aside.
+int g_openAccounts = 0;
 
 // The error messages of the program send the user to the log: when it cannot
 // be written, the user hears of it instead of looking there in vain.
@@ -31,10 +35,40 @@ void prepareLogFile()
             file.close();
         return;
     }
-    if (file.size() > kLogSizeLimit) {
-        if (file.open(QIODevice::ReadWrite | QIODevice::Truncate))
-            file.close();
+    if (g_openAccounts > 0 || file.size() <= kLogSizeLimit)
+        return;
+    QFile::remove(QLatin1String(kEarlierLogFile));
+    if (file.rename(QLatin1String(kEarlierLogFile))) {
+        QFile fresh{QLatin1String(kLogFile)};
+        if (fresh.open(QIODevice::ReadWrite))
+            fresh.close();
+        return;
     }
+    // A log that cannot be set aside is emptied: it stays bounded.
+    if (file.open(QIODevice::ReadWrite | QIODevice::Truncate))
+        file.close();
+}
+
+QString logFileName()
+{
+    return QLatin1String(kLogFile);
+}
+
+QString earlierLogFileName()
+{
+    return QLatin1String(kEarlierLogFile);
+}
+
+GLogAccount::GLogAccount()
+{
+    if (g_openAccounts == 0)
+        prepareLogFile();
+    ++g_openAccounts;
+}
+
+GLogAccount::~GLogAccount()
+{
+    --g_openAccounts;
 }
 
 bool checkLogFile()

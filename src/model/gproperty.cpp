@@ -663,14 +663,15 @@ void GProListView::resizeEvent(QResizeEvent *event)
 
 GProperty::GProperty(QWidget *parent, const char *name)
     : QFrame(parent)
-    , caption(new QLabel(this))
+    , caption(new GElidedLabel(this))
     , listView(new GProListView(this, "prolistview"))
 {
     setObjectName(QLatin1String(name ? name : "GProperty"));
     setMinimumSize(200, 150);
     caption->setObjectName(QStringLiteral("propertycaption"));
     // Names are shown as they are stored, never as markup; a long one does
-    // not widen the dock.
+    // not widen the dock, and is shortened with "…" where it does not fit,
+    // the whole caption in its tooltip.
     caption->setTextFormat(Qt::PlainText);
     caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     caption->setMargin(3);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gelidedlabel.h"
 #include "gproitem.h"
 
 #include <QFrame>
@@ -164,7 +165,7 @@ public:
     // Sets the list's and the caption's texts in the current language again.
     void languageChange();
 
-    QLabel *caption;
+    GElidedLabel *caption;
     GProListView *listView;
 
 public Q_SLOTS:

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QTextEdit>
@@ -365,6 +366,26 @@ void TestConfigImage::blankNameUploadIsRefused()
     const QString pane = dialog.findChild<QTextEdit *>("textEdit_msg")->toPlainText();
     QVERIFY2(pane.contains(QLatin1String("A project needs a name; a blank name is not taken.")), qPrintable(pane));
     QVERIFY(closer.captions.isEmpty());
+    QCOMPARE(projects(), before);
+
+    // Read from the device by Upload DB, the image's refusal is told where
+    // the error is, not only in the message pane.
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    m_rtu->setImage(file.readAll());
+    file.close();
+    gGlobal->connectionType = QStringLiteral("Ethernet");
+    gGlobal->ipAddress = QStringLiteral("127.0.0.1");
+    gGlobal->portNo = QString::number(m_server->listenTcp());
+    gGlobal->ethernetTimeout = QStringLiteral("500");
+    GDeviceSolidifyDlg upload(m_window);
+    upload.setParam(2);
+    upload.show();
+    button(&upload, "pBtnOk")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(upload.busyState() != 1, 120000);
+    QCOMPARE(upload.findChild<QLabel *>("pTxt1")->text(), QStringLiteral("Upload DB encountered to the Error!!"));
+    QCOMPARE(closer.captions, QStringList{QStringLiteral("Tips")});
+    QCOMPARE(closer.texts, QStringList{QStringLiteral("The uploaded project was not imported:\n"
+                                                      "A project needs a name; a blank name is not taken.")});
     QCOMPARE(projects(), before);
 }
 

@@ -19,6 +19,10 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QScreen>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -30,6 +34,51 @@ class TstStartup : public QObject
     Q_OBJECT
 
 private:
+    // Adds count project devices to the installation's database, copies of
+    // the power meters the build of def8637 wrote (its meters.sql, in the
+    // layout that build stored), each of a name of its own; returns the names.
+    static QStringList addEarlierMeters(int count)
+    {
+        QFile file(TestInstallation::sourceDir() + QStringLiteral("/tests/app/data/build-def8637/meters.sql"));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList meters;
+        QString project;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (line.startsWith("INSERT INTO CsDevice "))
+                meters << QString::fromUtf8(line);
+            else if (line.startsWith("INSERT INTO CsProject "))
+                project = QString::fromUtf8(line);
+        }
+        const QRegularExpression head(QStringLiteral("VALUES \\((\\d+), (\\d+), (\\d+), '([^']*)'"));
+        QStringList names;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("earlier meters"));
+            db.setDatabaseName(QStringLiteral("database/zandrel.db"));
+            QSqlQuery query(db);
+            bool ok = db.open() && !meters.isEmpty() && db.transaction() && query.exec(project);
+            for (int i = 0; ok && i < count; ++i) {
+                QString statement = meters.at(i % meters.size());
+                const QRegularExpressionMatch match = head.match(statement);
+                const QString name = QStringLiteral("%1 %2").arg(match.captured(4)).arg(i, 4, 10, QLatin1Char('0'));
+                statement.replace(match.capturedStart(), match.capturedLength(),
+                                  QStringLiteral("VALUES (%1, %2, %3, '%4'")
+                                          .arg(1000 + i)
+                                          .arg(match.captured(2), match.captured(3), name));
+                ok = match.hasMatch() && query.exec(statement);
+                names << name;
+            }
+            ok = ok && db.commit();
+            if (!ok) {
+                qWarning() << query.lastError().text() << db.lastError().text();
+                names.clear();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("earlier meters"));
+        return names;
+    }
+
     static void acceptLogin(QDialog *dialog)
     {
         if (auto *login = qobject_cast<GLoginDlg *>(dialog))
@@ -524,6 +573,38 @@ private Q_SLOTS:
         QVERIFY2(boxSize.height() <= screen.height() && boxSize.width() <= screen.width(),
                  qPrintable(QStringLiteral("%1 x %2").arg(boxSize.width()).arg(boxSize.height())));
         QCOMPARE(details.split(QLatin1Char('\n')).size(), damaged);
+        gMainWindow->close();
+    }
+
+    // A start that brings many power meters of an earlier layout to today's
+    // (the project devices def8637 wrote, copied to 758) names every one of
+    // them in the log or the earlier log beside it: the log is never emptied
+    // in the middle of the start's account.
+    void everyMeterBroughtAtStartIsLogged()
+    {
+        TestInstallation inst;
+        QByteArray earlier;
+        while (earlier.size() < kLogSizeLimit - 4000)
+            earlier += "Thu Dec 17 02:53:47 2026\r\nAn entry of an earlier run.\r\n\r\n";
+        QVERIFY(inst.writeFile("log/Zandrel.log", earlier));
+        const QStringList names = addEarlierMeters(758);
+        QCOMPARE(names.size(), 758);
+
+        ModalCloser closer;
+        closer.dialogHandler = acceptLogin;
+        int code = -5;
+        QVERIFY(startZandrel(code));
+        QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1String(" | "))));
+        writeLog(QStringLiteral("An entry after the start."));
+        const QString logged = QString::fromUtf8(inst.readFile(earlierLogFileName()) + inst.readFile(logFileName()));
+        QStringList missing;
+        for (const QString &name : names)
+            if (!logged.contains(name))
+                missing << name;
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("%1 not logged, among them %2")
+                                                       .arg(missing.size())
+                                                       .arg(missing.mid(0, 5).join(QLatin1String(", ")))));
+        QVERIFY(QFileInfo(logFileName()).size() <= kLogSizeLimit);
         gMainWindow->close();
     }
 

@@ -1,12 +1,16 @@
 // The program's style: in a right-to-left widget every cell, label and
 // button text without right-to-left letters, and the left-to-right part a
-// text begins with, is laid out left to right.
+// text begins with, is laid out left to right; a progress bar's percentage
+// reads wherever its filled part lies.
+#include "csPMDownloadDlg.h"
 #include "gtextdirectionstyle.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionViewItem>
@@ -134,6 +138,113 @@ private Q_SLOTS:
         QVERIFY(recorder->texts.contains(QStringLiteral("بدون توازن")));
         combo.setStyle(nullptr);
         QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    void percentageVisible_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<int>("percent");
+        for (int percent : {10, 28, 50, 90}) {
+            QTest::addRow("right to left, %d%%", percent) << Qt::RightToLeft << percent;
+            QTest::addRow("left to right, %d%%", percent) << Qt::LeftToRight << percent;
+        }
+    }
+
+    // The percentage of a download form's progress bar reads at every stage
+    // of a job, in either direction: nearly every pixel of its glyphs stands
+    // off from what the bar draws under it, the groove or the filled part.
+    void percentageVisible()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(int, percent);
+        GTextDirectionStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+        CSPMDownloadDlg form;
+        form.setLayoutDirection(direction);
+        QProgressBar *bar = form.pProgressBar;
+        bar->setStyle(&style);
+        bar->setRange(0, 100);
+        bar->setValue(percent);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage drawn = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        bar->setTextVisible(false);
+        const QImage under = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        bar->setTextVisible(true);
+
+        // Where the glyphs are: the text drawn black on white, as the style
+        // places it.
+        QImage glyphs(drawn.size(), QImage::Format_RGB32);
+        glyphs.fill(Qt::white);
+        {
+            QPainter painter(&glyphs);
+            painter.setLayoutDirection(direction);
+            painter.setFont(bar->font());
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(bar->rect()), bar->text(),
+                             QTextOption(Qt::AlignAbsolute | Qt::AlignHCenter | Qt::AlignVCenter));
+        }
+        const auto lightness = [](QRgb c) { return qGray(c) / 255.0; };
+        int ink = 0;
+        int seen = 0;
+        for (int y = 0; y < glyphs.height(); ++y)
+            for (int x = 0; x < glyphs.width(); ++x) {
+                if (lightness(glyphs.pixel(x, y)) > 0.3)
+                    continue;
+                ++ink;
+                if (qAbs(lightness(drawn.pixel(x, y)) - lightness(under.pixel(x, y))) >= 0.3)
+                    ++seen;
+            }
+        QVERIFY(ink > 20);
+        QVERIFY2(seen >= ink * 4 / 5, qPrintable(QStringLiteral("%1 of %2 glyph pixels seen").arg(seen).arg(ink)));
+    }
+
+    void wrappedStatusStaysInside_data()
+    {
+        QTest::addColumn<QString>("status");
+        const QChar fsi(0x2068);
+        const QChar pdi(0x2069);
+        QTest::newRow("address") << QStringLiteral("چیزی فرستاده نشد: «نشانی مدباس» کنتور، %1257%2، بیرون از بازهٔ 1 تا "
+                                                   "247 است.").arg(fsi, pdi);
+        QTest::newRow("range") << QStringLiteral("چیزی فرستاده نشد: «نسبت PT» نمی‌تواند %16600.0%2 را بپذیرد (%1عددی از "
+                                                 "0 تا 6553.5 با حداکثر یک رقم اعشار%2).").arg(fsi, pdi);
+    }
+
+    // A Persian status line of a download form wraps inside its label: drawn
+    // as the label draws it, at the widths the label takes in either
+    // language, not a pixel of it falls left or right of the label.
+    void wrappedStatusStaysInside()
+    {
+        QFETCH(QString, status);
+        GTextDirectionStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+        CSPMDownloadDlg form;
+        form.setLayoutDirection(Qt::RightToLeft);
+        QLabel *label = form.pTxt1;
+        QVERIFY(label->wordWrap());
+        const int flags = int(QStyle::visualAlignment(Qt::RightToLeft, label->alignment())) | Qt::TextWordWrap;
+        constexpr int kBeside = 40;
+        constexpr int kHeight = 120;
+        QStringList spilt;
+        for (int width = 180; width <= 300; ++width) {
+            QImage drawn(width + 2 * kBeside, kHeight, QImage::Format_RGB32);
+            drawn.fill(Qt::white);
+            {
+                QPainter painter(&drawn);
+                painter.setLayoutDirection(Qt::RightToLeft);
+                painter.setFont(label->font());
+                style.drawItemText(&painter, QRect(kBeside, 0, width, kHeight), flags, label->palette(), true, status,
+                                   QPalette::WindowText);
+            }
+            int inside = 0;
+            int outside = 0;
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    if (qGray(drawn.pixel(x, y)) < 160)
+                        ++(x >= kBeside && x < kBeside + width ? inside : outside);
+            QVERIFY(inside > 100);
+            if (outside > 0)
+                spilt << QString::number(width);
+        }
+        QVERIFY2(spilt.isEmpty(), qPrintable(QStringLiteral("past the edge at widths ") + spilt.join(QLatin1Char(' '))));
     }
 };
 

@@ -39,26 +39,55 @@ private Q_SLOTS:
         QVERIFY(inst.readFile("log/Zandrel.log").endsWith(QStringLiteral("\r\nفایل /tmp/a.cfg نوشته نشد-5\r\n\r\n").toUtf8()));
     }
 
+    // A log past its limit is set aside whole as the earlier log, replacing
+    // the one there, and the entry begins a new log.
     void sizeLimit_data()
     {
         QTest::addColumn<int>("size");
-        QTest::addColumn<bool>("emptied");
-        QTest::newRow("102401 emptied") << 102401 << true;
+        QTest::addColumn<bool>("setAside");
+        QTest::newRow("102401 set aside") << 102401 << true;
         QTest::newRow("102400 kept") << 102400 << false;
     }
 
     void sizeLimit()
     {
         QFETCH(int, size);
-        QFETCH(bool, emptied);
+        QFETCH(bool, setAside);
         TestInstallation inst(false);
+        QVERIFY(inst.writeFile("log/Zandrel.log.1", "older"));
         QVERIFY(inst.writeFile("log/Zandrel.log", QByteArray(size, 'x')));
         writeLog("next");
         const QByteArray bytes = inst.readFile("log/Zandrel.log");
-        QCOMPARE(bytes.startsWith('x'), !emptied);
+        QCOMPARE(bytes.startsWith('x'), !setAside);
         QVERIFY(bytes.endsWith("\r\nnext\r\n\r\n"));
-        if (emptied)
+        if (setAside)
             QVERIFY(bytes.size() < 100);
+        QCOMPARE(inst.readFile("log/Zandrel.log.1"), setAside ? QByteArray(size, 'x') : QByteArray("older"));
+    }
+
+    // The entries of an account stay in one file: a log past its limit is
+    // set aside before the account, never in it, and the next entry after it
+    // sets the whole account aside.
+    void accountStaysInOneFile()
+    {
+        TestInstallation inst(false);
+        QVERIFY(inst.writeFile("log/Zandrel.log", QByteArray(kLogSizeLimit + 1, 'x')));
+        const QString entry(1000, QLatin1Char('e'));
+        int entries = 0;
+        {
+            const GLogAccount account;
+            QCOMPARE(inst.readFile("log/Zandrel.log.1").size(), kLogSizeLimit + 1);
+            for (; entries < 3 * kLogSizeLimit / entry.size(); ++entries)
+                writeLog(entry + QString::number(entries));
+            QVERIFY(QFileInfo("log/Zandrel.log").size() > 2 * kLogSizeLimit);
+            QCOMPARE(inst.readFile("log/Zandrel.log.1").size(), kLogSizeLimit + 1);
+        }
+        writeLog("after");
+        const QString account = QString::fromUtf8(inst.readFile("log/Zandrel.log.1"));
+        for (int i = 0; i < entries; ++i)
+            QVERIFY2(account.contains(entry + QString::number(i) + QLatin1String("\r\n")), qPrintable(QString::number(i)));
+        QVERIFY(inst.readFile("log/Zandrel.log").endsWith("\r\nafter\r\n\r\n"));
+        QVERIFY(QFileInfo("log/Zandrel.log").size() < 100);
     }
 
     // Entries are lost without a writable log, and the user is told once a

@@ -3,10 +3,12 @@
 #include "modalcloser.h"
 #include "modelfixture.h"
 
+#include "gelidedlabel.h"
 #include "gnamerule.h"
 #include "gnotice.h"
 #include "gprolineedit.h"
 #include "gproperty.h"
+#include "gtextdirection.h"
 #include "qtcolorcombobox.h"
 
 #include <QComboBox>
@@ -169,6 +171,55 @@ private Q_SLOTS:
         const QStringList drawn = style.texts.filter(QStringLiteral("304@305@306@"));
         QCOMPARE(drawn.size(), 1);
         QVERIFY2(english.startsWith(drawn.first().chopped(1)), qPrintable(drawn.first()));
+    }
+
+    void captionFitsThePanel_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("shortened");
+        const QString longName = QStringLiteral("Kolbrin PM2 of the north busbar, feeder bay 12");
+        QTest::newRow("English, long name") << "English" << longName << true;
+        QTest::newRow("Persian, long name") << "Persian" << longName << true;
+        QTest::newRow("English, short name") << "English" << "PM2" << false;
+        QTest::newRow("Persian, short name") << "Persian" << "PM2" << false;
+    }
+
+    // A caption wider than the panel is drawn shortened with "…" at its end,
+    // within the panel, the whole caption in its tooltip; one that fits is
+    // drawn whole.
+    void captionFitsThePanel()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, name);
+        QFETCH(bool, shortened);
+        gLanguageManager->setLanguage(language);
+        const std::unique_ptr<GPMDevice> meter(Make::meter(QStringLiteral("PM2")));
+        meter->getRecord()->Name = name;
+        m_panel->resize(240, 400);
+        show(meter.get());
+        GElidedLabel *caption = m_panel->caption;
+        const QString whole = GProperty::captionText(m_session->hub());
+        QVERIFY2(withoutDirectionMarks(whole).endsWith(QLatin1String(": ") + name), qPrintable(whole));
+        QCOMPARE(caption->text(), whole);
+        QCOMPARE(caption->toolTip(), whole);
+        QCOMPARE(caption->layoutDirection(), language == QLatin1String("Persian") ? Qt::RightToLeft : Qt::LeftToRight);
+        QVERIFY(caption->geometry().right() < m_panel->width());
+
+        const QString shown = caption->shownText();
+        QVERIFY(caption->fontMetrics().horizontalAdvance(shown) <= caption->textRect().width());
+        if (shortened) {
+            const QString bare = withoutDirectionMarks(shown);
+            QVERIFY2(bare.endsWith(QChar(0x2026)) && bare.size() > 10, qPrintable(bare));
+            QVERIFY2(withoutDirectionMarks(whole).startsWith(bare.chopped(1)), qPrintable(bare));
+        } else {
+            QCOMPARE(shown, whole);
+        }
+        RecordingStyle style;
+        caption->setStyle(&style);
+        caption->grab();
+        caption->setStyle(nullptr);
+        QCOMPARE(style.texts, QStringList{shown});
     }
 
     void hiddenRowsAndEmptyPanel()

@@ -358,12 +358,17 @@ void GDeviceSolidifyDlg::finishJob()
     }
     ui->pTxt1->setText(result == 1 ? tr("Upload DB is completed successfull.") : tr("Upload DB encountered to the Error!!"));
     ui->pTxt3->setText(tr("File:%1").arg(leftToRight(file)));
+    // Why the project was refused is told with the error, not only in the
+    // message pane.
+    if (result == 0 && !m_importRefusal.isEmpty())
+        information(tr("The uploaded project was not imported:\n%1").arg(m_importRefusal));
 }
 
 // --- import of an uploaded image ------------------------------------------------------
 
 int GDeviceSolidifyDlg::importUploaded(const QString &fileName)
 {
+    m_importRefusal.clear();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
         sendMsg(QStringLiteral("Could not open uploaded Configuration File."));
@@ -385,6 +390,7 @@ int GDeviceSolidifyDlg::importUploaded(const QString &fileName)
         sendMsg(QStringLiteral("Import project has been failed or interuupted.!"));
         if (!why.isEmpty())
             sendMsg(why);
+        m_importRefusal = why;
         return 0;
     }
     QString projectName, groupName;

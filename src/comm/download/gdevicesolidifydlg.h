@@ -75,4 +75,5 @@ private:
     bool m_downloadingSet = false;
     GJobRunner *m_runner;
     std::unique_ptr<ConfigTransfer> m_job;
+    QString m_importRefusal;   // why the last upload's project was not imported
 };

@@ -9,6 +9,9 @@
 #include <QLayout>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimerEvent>
 
@@ -200,12 +203,26 @@ void SizeKeeper::fit()
     m_dialog->setFixedSize(m_size.expandedTo(m_dialog->minimumSizeHint()));
 }
 
+// Each line goes in as plain text, never through the rich-text guess that
+// QTextEdit::append makes; like append, a pane scrolled to its end follows
+// the new line.
 void appendPlainLines(QTextEdit *pane, const QString &line)
 {
     QString text = line;
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    for (const QString &part : text.split(QLatin1Char('\n')))
-        pane->append(part.toHtmlEscaped());
+    QScrollBar *bar = pane->verticalScrollBar();
+    const bool atEnd = bar->value() >= bar->maximum();
+    QTextCursor cursor(pane->document());
+    cursor.beginEditBlock();
+    for (const QString &part : text.split(QLatin1Char('\n'))) {
+        cursor.movePosition(QTextCursor::End);
+        if (!pane->document()->isEmpty())
+            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        cursor.insertText(part, QTextCharFormat());
+    }
+    cursor.endEditBlock();
+    if (atEnd)
+        bar->setValue(bar->maximum());
 }
 
 namespace {

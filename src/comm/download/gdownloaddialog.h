@@ -129,7 +129,8 @@ private:
     QSize m_size;
 };
 // Appends the text to a message pane as plain text, one paragraph a line:
-// names that come from a device or a project never act as markup.
+// a line reads as written, quotes, ampersands and tags included, and names
+// that come from a device or a project never act as markup.
 void appendPlainLines(QTextEdit *pane, const QString &text);
 
 // An information box with the buttons given; returns the index of the

@@ -31,7 +31,9 @@ bool GJobRunner::runStep(std::function<bool()> step, std::function<void(bool)> f
     QMetaObject::invokeMethod(
             m_worker,
             [this, step = std::move(step), finished = std::move(finished)] {
+                m_heldBack.clear();
                 const bool ok = step();
+                stepEnded(ok);
                 QMetaObject::invokeMethod(
                         this,
                         [this, ok, finished] {
@@ -66,7 +68,19 @@ void GJobRunner::toOwner(std::function<void()> fn)
 
 void GJobRunner::lineToOwner(std::function<void()> show)
 {
-    if (QThread::currentThread() == &m_thread && m_interrupted)
+    if (QThread::currentThread() == &m_thread && m_interrupted) {
+        m_heldBack.push_back(std::move(show));
         return;
+    }
     toOwner(std::move(show));
+}
+
+void GJobRunner::stepEnded(bool ok)
+{
+    std::vector<std::function<void()>> lines;
+    lines.swap(m_heldBack);
+    if (!ok)
+        return;
+    for (auto &line : lines)
+        toOwner(std::move(line));
 }

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <functional>
 #include <utility>
+#include <vector>
 
 // Runs the steps of a device job (a download, an upload, a flash, a MODBUS
 // configuration) in a thread of its own, one step at a time, so that the
@@ -41,8 +42,11 @@ public:
     // Calls fn in the owner's thread: at once when called there, else queued
     // (in the order of the calls).
     void toOwner(std::function<void()> fn);
-    // A line of the job for the owner's message pane: what a step says after
-    // the user cancelled (the waits it reports as failed) is dropped.
+    // A line of the job for the owner's message pane. What a step says after
+    // the user cancelled waits for the step's end: a step that failed (its
+    // waits, cut short, report as failed) says nothing, and one that went
+    // through (the device answered before the cancel reached the wait) tells
+    // its lines, so the pane lists whatever the job counts as done.
     void lineToOwner(std::function<void()> show);
 
     void setHeld(bool held) { m_held = held; }
@@ -55,10 +59,15 @@ public:
     const std::atomic_bool *interruptFlag() const { return &m_interrupted; }
 
 private:
+    // At the end of a step, in the job's thread: the lines held back since
+    // the cancel are told when it went through, else dropped.
+    void stepEnded(bool ok);
+
     QThread m_thread;
     QObject *m_worker;   // lives in m_thread: the context of its calls
     bool m_running = false;
     bool m_tickSkipped = false;
     std::atomic_bool m_held{false};
     std::atomic_bool m_interrupted{false};
+    std::vector<std::function<void()>> m_heldBack;   // the job's thread's
 };

@@ -21,6 +21,8 @@
 
 #include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <memory>
@@ -63,6 +65,9 @@ private slots:
     void silentDeviceKeepsTheWindowAnswering();
     void questionHoldsTheJob_data();
     void questionHoldsTheJob();
+    void cancelWhileASectionIsOnItsWay();
+    void paneLinesReadAsWritten_data();
+    void paneLinesReadAsWritten();
 
 private:
     void useSimTcp();
@@ -547,6 +552,86 @@ void TestDownloadDialogs::questionHoldsTheJob()
     const int written = m_rtu->received(sectionCommand);
     QCOMPARE(m_asked.last(), QStringLiteral("Tips|") + state.arg(written));
     QTRY_COMPARE(m_server->tcpConnectionsClosedByPeer(), 1);
+}
+
+// Exit while a section is on its way over a serial line: the device has
+// answered before "Yes" reaches the wait for the reply, so the section counts
+// as written, and the pane lists every section the user is told of.
+void TestDownloadDialogs::cancelWhileASectionIsOnItsWay()
+{
+    gGlobal->connectionType = QStringLiteral("serial");
+    gGlobal->comPort = m_server->openPty();
+    QVERIFY(!gGlobal->comPort.isEmpty());
+    // At 2400 baud a section's frame takes over a second on the line, and
+    // the reply is read only after that time.
+    gGlobal->baudrate = QStringLiteral("2400");
+    m_linkSettings.baudrate = 2400;
+    m_linkSettings.serialTimeout = 3000;
+    m_linkSettings.retryCount = 1;
+    GCpuFunctionDownloadDlg dialog;
+    dialog.job().setLinkSettings(&m_linkSettings);
+    dialog.show();
+    dialog.pBtnOk->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_rtu->received(48), 3, 30000);
+    m_answer = 0;   // "Yes"
+    dialog.pBtnCancel->click();
+    QCOMPARE(m_rtu->received(48), 3);
+    QCOMPARE(m_asked.last(), QStringLiteral("Tips|The download was interrupted after section 3 of 5: the CPU card holds "
+                                            "an incomplete function table. Download the function table again before "
+                                            "the RTU is put back to work."));
+    QTRY_VERIFY(paneLines(dialog.textEdit_msg).contains(QStringLiteral("Writing Section #3: OK")));
+    QCOMPARE(paneLines(dialog.textEdit_msg).filter(QStringLiteral("Section #")),
+             (QStringList{QStringLiteral("Writing Section #1: OK"), QStringLiteral("Writing Section #2: OK"),
+                          QStringLiteral("Writing Section #3: OK")}));
+}
+
+void TestDownloadDialogs::paneLinesReadAsWritten_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("shown");
+    const QString setting = QStringLiteral("The setting \"PT Primary Voltage (V)\" holds 6600.0, which is out of "
+                                           "its range (A number from 0 to 6553.5 with at most one decimal).");
+    QTest::newRow("quotes") << setting << QStringList{setting};
+    QTest::newRow("ampersand") << QStringLiteral("Project Name:Audit & copy") << QStringList{"Project Name:Audit & copy"};
+    QTest::newRow("entity") << QStringLiteral("Project Name:A &amp; B &quot;") << QStringList{"Project Name:A &amp; B &quot;"};
+    QTest::newRow("tags") << QStringLiteral("Project Name:<b>Bay</b> & \"1\"")
+                          << QStringList{"Project Name:<b>Bay</b> & \"1\""};
+    QTest::newRow("two lines") << QStringLiteral("Project Group Name:<G>\r\nProject Name:\"P\" & Q")
+                               << QStringList{"Project Group Name:<G>", "Project Name:\"P\" & Q"};
+}
+
+// A line of the message pane is laid out and drawn as it was written: the
+// pane holds its characters, unformatted, and draws what a pane given the
+// same plain text draws.
+void TestDownloadDialogs::paneLinesReadAsWritten()
+{
+    QFETCH(QString, line);
+    QFETCH(QStringList, shown);
+    GCpuFunctionDownloadDlg dialog;
+    dialog.pBtnVip->click();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.sendMsg(QStringLiteral("Opening ..."));
+    dialog.sendMsg(line);
+    QTextEdit *pane = dialog.textEdit_msg;
+    const QStringList expected = QStringList{QStringLiteral("Opening ...")} + shown;
+    QCOMPARE(paneLines(pane), expected);
+    QTextDocument *document = pane->document();
+    QCOMPARE(document->blockCount(), int(expected.size()));
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QCOMPARE(block.text(), expected.at(block.blockNumber()));
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            const QTextCharFormat format = fragment.fragment().charFormat();
+            QVERIFY(!format.isAnchor());
+            QCOMPARE(format.fontWeight(), pane->font().weight());
+        }
+    }
+    QTextEdit plain;
+    plain.setReadOnly(true);
+    plain.setFont(pane->font());
+    plain.resize(pane->size());
+    plain.setPlainText(expected.join(QLatin1Char('\n')));
+    QCOMPARE(pane->viewport()->grab().toImage(), plain.viewport()->grab().toImage());
 }
 
 QTEST_MAIN(TestDownloadDialogs)
