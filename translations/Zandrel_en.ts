@@ -1549,6 +1549,14 @@ Please select if you want to Overwrite to existing database or not.<byte value="
         <source>The file %1 could not be written: %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>These stored names and descriptions hold control or direction characters. The file keeps them as they are; an import of it takes them without these characters:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These names and descriptions of the file held control or direction characters, which were taken out:</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GGraphView</name>
@@ -2042,10 +2050,6 @@ Save this window&apos;s project over it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>A point row of %1 is incomplete.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The header names the manufacturer &quot;%1&quot;, its row &quot;%2&quot;.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2055,6 +2059,14 @@ Save this window&apos;s project over it?</source>
     </message>
     <message>
         <source>The model holds a setting out of its range: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds nothing but %2 and blanks: without them no name is left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1, a point row of %2, is incomplete.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2778,6 +2790,22 @@ Selected: </source>
         <source>A name cannot hold control characters or line breaks; this one holds U+%1 at character %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>A description cannot hold control characters other than line breaks, nor direction controls; this one holds U+%1 at character %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line %1 (%2, column %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds %2; it is taken as &quot;%3&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>And %1 more, all named in the program log.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>GOpenProject</name>
@@ -3351,12 +3379,20 @@ Change it on %5 in the project this file was exported from, save the project and
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The name stands in line %1 (%2, column %3).</source>
+        <source>The rows could not be written to the database; nothing was imported.
+%1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The rows could not be written to the database; nothing was imported.
-%1</source>
+        <source>%1 holds nothing but %2 and blanks: without them no name is left.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Line 2 (the header&apos;s group name)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Project %1 of the group, %2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

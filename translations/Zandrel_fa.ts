@@ -1577,6 +1577,14 @@ Please select if you want to Overwrite to existing database or not.<byte value="
         <source>The file %1 could not be written: %2.</source>
         <translation>فایل %1 نوشته نشد: %2.</translation>
     </message>
+    <message>
+        <source>These stored names and descriptions hold control or direction characters. The file keeps them as they are; an import of it takes them without these characters:</source>
+        <translation>این نام‌ها و توضیح‌های ذخیره‌شده نویسهٔ کنترلی یا کنترل جهت دارند. فایل آن‌ها را همان‌گونه که هستند نگه می‌دارد؛ ورود آن فایل آن‌ها را بی این نویسه‌ها می‌گیرد:</translation>
+    </message>
+    <message>
+        <source>These names and descriptions of the file held control or direction characters, which were taken out:</source>
+        <translation>این نام‌ها و توضیح‌های فایل نویسهٔ کنترلی یا کنترل جهت داشتند که برداشته شدند:</translation>
+    </message>
 </context>
 <context>
     <name>GGraphView</name>
@@ -2077,10 +2085,6 @@ Save this window's project over it?</source>
         <translation>تعداد سطرهای نقاط فایل کمتر از مقدار اعلام‌شده در سرآیند آن است.</translation>
     </message>
     <message>
-        <source>A point row of %1 is incomplete.</source>
-        <translation>یکی از سطرهای نقاط %1 ناقص است.</translation>
-    </message>
-    <message>
         <source>The header names the manufacturer "%1", its row "%2".</source>
         <translation>سرآیند فایل سازنده «%1» را نام می‌برد و سطر آن «%2» را.</translation>
     </message>
@@ -2091,6 +2095,14 @@ Save this window's project over it?</source>
     <message>
         <source>The model holds a setting out of its range: %1</source>
         <translation>مدل تنظیمی بیرون از بازهٔ خود دارد: %1</translation>
+    </message>
+    <message>
+        <source>%1 holds nothing but %2 and blanks: without them no name is left.</source>
+        <translation>%1 جز %2 و فاصله چیزی ندارد: بی آن‌ها نامی باقی نمی‌ماند.</translation>
+    </message>
+    <message>
+        <source>Line %1, a point row of %2, is incomplete.</source>
+        <translation>سطر %1، سطری از نقطه‌های %2، ناقص است.</translation>
     </message>
 </context>
 <context>
@@ -2831,6 +2843,22 @@ Selected: </source>
         <source>A name cannot hold control characters or line breaks; this one holds U+%1 at character %2.</source>
         <translation>نام نمی‌تواند نویسهٔ کنترلی یا شکست خط داشته باشد؛ این نام در نویسهٔ %2 نویسهٔ U+%1 را دارد.</translation>
     </message>
+    <message>
+        <source>A description cannot hold control characters other than line breaks, nor direction controls; this one holds U+%1 at character %2.</source>
+        <translation>توضیح جز شکست خط نمی‌تواند نویسهٔ کنترلی یا کنترل جهت داشته باشد؛ این توضیح در نویسهٔ %2 نویسهٔ U+%1 را دارد.</translation>
+    </message>
+    <message>
+        <source>Line %1 (%2, column %3)</source>
+        <translation>سطر %1 (%2، ستون %3)</translation>
+    </message>
+    <message>
+        <source>%1 holds %2; it is taken as "%3".</source>
+        <translation>%1 نویسهٔ %2 را دارد؛ به صورت «%3» گرفته می‌شود.</translation>
+    </message>
+    <message>
+        <source>And %1 more, all named in the program log.</source>
+        <translation>و %1 مورد دیگر، که همه در گزارش برنامه نام برده شده‌اند.</translation>
+    </message>
 </context>
 <context>
     <name>GOpenProject</name>
@@ -3437,14 +3465,22 @@ Change it on %5 in the project this file was exported from, save the project and
         <translation>ارتباط با سرور پایگاه داده هنگام ثبت نهایی ورود قطع شد؛ معلوم نیست که ورود انجام شده است یا نه.</translation>
     </message>
     <message>
-        <source>The name stands in line %1 (%2, column %3).</source>
-        <translation>این نام در سطر %1 (%2، ستون %3) است.</translation>
-    </message>
-    <message>
         <source>The rows could not be written to the database; nothing was imported.
 %1</source>
         <translation>سطرها در پایگاه داده نوشته نشدند؛ هیچ چیزی وارد نشد.
 %1</translation>
+    </message>
+    <message>
+        <source>%1 holds nothing but %2 and blanks: without them no name is left.</source>
+        <translation>%1 جز %2 و فاصله چیزی ندارد: بی آن‌ها نامی باقی نمی‌ماند.</translation>
+    </message>
+    <message>
+        <source>Line 2 (the header's group name)</source>
+        <translation>سطر 2 (نام گروه در سرآیند)</translation>
+    </message>
+    <message>
+        <source>Project %1 of the group, %2</source>
+        <translation>پروژهٔ %1 گروه، %2</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,7 @@
 #include "gproitem.h"
 #include "gproobject.h"
 #include "grtudevice.h"
+#include "gtextdirection.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -95,6 +96,13 @@ QString titleParagraph(const QString &style, const QString &text)
 QString orDot(const QString &text)
 {
     return text.isEmpty() ? QStringLiteral(".") : escaped(text);
+}
+
+// A description as the page shows it: one that an earlier build stored with
+// a direction control is set apart, so that it turns nothing beside it.
+QString description(const QString &text)
+{
+    return orDot(holdsDirectionControl(text) ? isolated(text) : text);
 }
 
 } // namespace
@@ -264,12 +272,12 @@ QString titlePage(const CsProjectRecord &project)
     page += titleParagraph(arial + QStringLiteral("font-size:18pt;font-weight:600;color:#aa0000"), orDot(project.Company));
     page += QStringLiteral("<p align=center><br /><br /><span style=\"text-decoration:underline\">For project of:</span></p>");
     page += titleParagraph(arial + QStringLiteral("font-size:14pt;font-weight:600;color:#005500"), orDot(project.Name));
-    page += titleParagraph(arial + QStringLiteral("font-size:11pt;font-style:italic"), orDot(project.Description));
+    page += titleParagraph(arial + QStringLiteral("font-size:11pt;font-style:italic"), description(project.Description));
     page += titleParagraph(arial + QStringLiteral("font-size:11pt;font-style:italic"),
                            project.ProjectNumber.isEmpty() ? QStringLiteral(".")
                                                            : QLatin1Char('(') + escaped(project.ProjectNumber) + QLatin1Char(')'));
     page += QStringLiteral("<p align=center><br /><br />Developed by:</p>");
-    page += titleParagraph(arial + QStringLiteral("font-size:12pt;font-weight:600;color:#00007f"), orDot(project.EngineerName));
+    page += titleParagraph(arial + QStringLiteral("font-size:12pt;font-weight:600;color:#00007f"), description(project.EngineerName));
     page += QStringLiteral("<p align=center><br />Department:</p>");
     page += titleParagraph(arial + QStringLiteral("font-size:12pt;font-weight:600;color:#00007f"), orDot(project.Department));
     return page + QStringLiteral("</body>") + pageSeparator();

@@ -171,7 +171,9 @@ bool GProItem::checkValue(const QString &text) const
 
 bool GProItem::checkName(const QString &text) const
 {
-    const QString refusal = GNameRule::isNameKey(m_key) ? GNameRule::refusal(text) : QString();
+    const QString refusal = GNameRule::isNameKey(m_key)          ? GNameRule::refusal(text)
+                            : GNameRule::isDescriptionKey(m_key) ? GNameRule::descriptionRefusal(text)
+                                                                 : QString();
     if (refusal.isEmpty())
         return true;
     GMessageBox box(GMessageBox::Information, QObject::tr("Tips"), refusal);

@@ -43,8 +43,8 @@ public:
 
     // Whether typed text is acceptable; tells the user when it is not.
     bool checkValue(const QString &text) const;
-    // Whether a typed name (a "Name" row) is one the rule of every name
-    // takes (GNameRule); tells the user when it is not.
+    // Whether a typed name (a "Name" row) or description (a "Description"
+    // row) is one its rule takes (GNameRule); tells the user when it is not.
     bool checkName(const QString &text) const;
     // Tells the user that a typed number lies outside the range of a spin
     // box, stating the range.

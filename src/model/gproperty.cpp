@@ -3,6 +3,7 @@
 #include "gdiagramservices.h"
 #include "gglobal.h"
 #include "gmeta.h"
+#include "gnamerule.h"
 #include "gproitem.h"
 #include "gprolineedit.h"
 #include "gproobject.h"
@@ -317,7 +318,7 @@ void GProItemEditorProvider::dealChangedVal()
     switch (m_item->editorKind()) {
     case GProItem::TextEditor: {
         auto *edit = static_cast<GProLineEdit *>(m_editor.data());
-        // A stored name left as it stands keeps working.
+        // A stored name or description left as it stands keeps working.
         const bool typedName = edit->text() != edit->restoreText();
         if ((typedName && !m_item->checkName(edit->text())) || !m_item->checkValue(edit->text())) {
             edit->setText(edit->restoreText());
@@ -465,7 +466,9 @@ void GProListViewItem::showValue(const QVariant &value)
         setText(1, QString());
         break;
     default:   // text, spinbox, dlg, checklist
-        setText(1, value.toString());
+        // A description that an earlier build stored with a direction
+        // control turns no text beside it around.
+        setText(1, GNameRule::isDescriptionKey(m_item->key()) ? isolated(value.toString()) : value.toString());
         break;
     }
 }

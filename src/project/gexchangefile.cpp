@@ -15,9 +15,12 @@
 #include "gsqllog.h"
 #include "gtextdirection.h"
 
+#include <QPair>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
+
+#include <algorithm>
 
 namespace GExchange {
 
@@ -80,14 +83,27 @@ using namespace GExchange;
 
 namespace {
 
-// The columns of a table that hold names.
-QStringList nameColumns(Table table)
+// The columns of a table that hold names or descriptions, each with
+// whether it is a description.
+QList<QPair<QString, bool>> textColumns(Table table)
 {
-    if (table == Device)
-        return {QStringLiteral("Name")};
     if (table == Project)
-        return {};
-    return {QStringLiteral("ChannelName"), QStringLiteral("PointName")};
+        return {{QStringLiteral("Name"), false}, {QStringLiteral("Description"), true},
+                {QStringLiteral("EngineerName"), true}};
+    if (table == Device)
+        return {{QStringLiteral("Name"), false}, {QStringLiteral("Description"), true}};
+    return {{QStringLiteral("ChannelName"), false}, {QStringLiteral("PointName"), false}};
+}
+
+// Whether a line may hold a character that the rule of names or of
+// descriptions refuses: a quick look before its fields are split.
+bool mayHoldRefused(QStringView line)
+{
+    return std::any_of(line.begin(), line.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u < 0x20 && c != kFieldSeparator) || (u >= 0x7F && u <= 0x9F) || (u >= 0x2028 && u <= 0x202E)
+                || (u >= 0x2066 && u <= 0x2069);
+    });
 }
 
 // Column positions shared by every table: the row's own id, and in device and
@@ -292,21 +308,6 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
             }
             start = end + 1;
         }
-        // A file brings no device or point name that the user could not
-        // have typed: the rule of every name, with its words, and where.
-        if (holdNameToRule && table != Project) {
-            const QStringList values = splitFields(row.toString());
-            for (const QString &column : nameColumns(table)) {
-                const QString refusal = GNameRule::refusal(values.value(layout(table).columns.indexOf(column)));
-                if (!refusal.isEmpty()) {
-                    setReason(reason, refusal + QLatin1String("\r\n")
-                                      + tr("The name stands in line %1 (%2, column %3).")
-                                                .arg(isolated(lineIndex + 1), isolated(layout(table).table),
-                                                     isolated(column)));
-                    return false;
-                }
-            }
-        }
         if (table == Device && !placeWithinRack(splitFields(row.toString()))) {
             setReason(reason, tr("Line %1 (%2) keeps a slot or position that no rack has.")
                       .arg(isolated(lineIndex + 1), isolated(layout(table).table)));
@@ -334,24 +335,58 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
         return true;
     };
 
+    // A file brings no name or description that the user could not have
+    // typed: the characters their rules refuse are taken out, and each text
+    // so changed is listed with where it stands. A name of which nothing is
+    // left is refused, naming it. A text that keeps what a database holds
+    // (a copy, an upload, the export reading its own text back) keeps its
+    // characters; the changes an import would make are listed all the same.
+    auto takeTexts = [&](Table table, QString &row, int lineIndex) {
+        if (!mayHoldRefused(row))
+            return true;
+        QStringList values = splitFields(row);
+        bool changed = false;
+        for (const auto &[column, description] : textColumns(table)) {
+            const int at = layout(table).columns.indexOf(column);
+            GNameRule::Change change;
+            if (!GNameRule::changeOf(values.at(at), description, change))
+                continue;
+            change.where = GNameRule::place(lineIndex + 1, layout(table).table, column);
+            if (holdNameToRule && !description && change.taken.trimmed().isEmpty()) {
+                setReason(reason, tr("%1 holds nothing but %2 and blanks: without them no name is left.")
+                                          .arg(change.where, isolated(change.codes)));
+                return false;
+            }
+            changes.append(change);
+            if (holdNameToRule) {
+                values[at] = change.taken;
+                changed = true;
+            }
+        }
+        if (changed)
+            row = values.join(kFieldSeparator);
+        return true;
+    };
+
     if (!checkRow(Project, line, 2))
         return Malformed;
-    const QStringList project = splitFields(line.toString());
+    QString projectLine = line.toString();
+    if (!takeTexts(Project, projectLine, 2))
+        return Malformed;
+    const QStringList project = splitFields(projectLine);
+    // The header names the project as its row does. Its group's name serves
+    // only an upload, which keeps what the database held; a file is imported
+    // into the group the user chose.
+    if (holdNameToRule) {
+        projectName = GNameRule::cleaned(projectName);
+        groupName = GNameRule::cleaned(groupName);
+    }
     // The name is held to the rule of the project dialogs: a file brings no
-    // name that the user could not have typed there, and no group name that
-    // the rule of every name refuses. A text that keeps what a database
-    // holds keeps its characters, but no project of this program has a
-    // blank name.
+    // blank name. A text that keeps what a database holds keeps its
+    // characters, but no project of this program has a blank name.
     const QString name = project.at(kProjectNameField);
-    QString nameRefused;
-    if (holdNameToRule)
-        nameRefused = CsProjectRecord::nameRefusal(name);
-    else if (refuseBlankName && name.trimmed().isEmpty())
-        nameRefused = CsProjectRecord::nameRefusal(name);
-    if (nameRefused.isEmpty() && holdNameToRule)
-        nameRefused = GNameRule::refusal(groupName);
-    if (!nameRefused.isEmpty()) {
-        setReason(reason, nameRefused);
+    if ((holdNameToRule || refuseBlankName) && name.trimmed().isEmpty()) {
+        setReason(reason, CsProjectRecord::nameRefusal(name));
         return Malformed;
     }
 
@@ -363,12 +398,13 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
             if (!nextLine(line))
                 break;
             ++available;
-            if (!checkRow(Table(t), line, index)) {
+            QString row = line.toString();
+            if (!checkRow(Table(t), line, index) || !takeTexts(Table(t), row, index)) {
                 for (QList<QString> &section : rows)
                     section.clear();
                 return outOfRange ? OutOfRange : Malformed;
             }
-            rows[t].append(line.toString());
+            rows[t].append(row);
         }
     }
     if (available < announced) {
@@ -390,7 +426,8 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
 // ---------------------------------------------------------------------------
 // Writing
 
-bool GExchange::buildProjectText(GGlobal &global, int projectId, QString &text, QString *reason)
+bool GExchange::buildProjectText(GGlobal &global, int projectId, QString &text, QString *reason,
+                                 QList<GNameRule::Change> *changes)
 {
     text.clear();
     QString row;
@@ -441,11 +478,13 @@ bool GExchange::buildProjectText(GGlobal &global, int projectId, QString &text, 
                                         : why);
         return false;
     }
+    if (changes)
+        *changes = check.changes;
     return true;
 }
 
 bool GExchange::buildGroupText(GGlobal &global, int groupId, QString &text, QString *reason,
-                               const std::function<void(int, int)> &progress)
+                               const std::function<void(int, int)> &progress, QList<GNameRule::Change> *changes)
 {
     text.clear();
     QSqlQuery &query = *global.query;
@@ -458,16 +497,29 @@ bool GExchange::buildGroupText(GGlobal &global, int groupId, QString &text, QStr
         ids << query.value(0).toInt();
 
     QString body;
+    QList<GNameRule::Change> found;
+    const QString name = global.selectValue(QStringLiteral("CSProjectGroup"), QStringLiteral("Name"),
+                                            QStringLiteral("ID"), groupId);
+    GNameRule::Change groupChange;
+    if (GNameRule::changeOf(name, false, groupChange)) {
+        groupChange.where = GProjectText::tr("Line 2 (the header's group name)");
+        found << groupChange;
+    }
     for (int i = 0; i < ids.size(); ++i) {
         QString project;
-        if (!buildProjectText(global, ids.at(i), project, reason))
+        QList<GNameRule::Change> projectChanges;
+        if (!buildProjectText(global, ids.at(i), project, reason, &projectChanges))
             return false;
+        for (GNameRule::Change &change : projectChanges) {
+            change.where = GProjectText::tr("Project %1 of the group, %2").arg(isolated(i + 1), change.where);
+            found << change;
+        }
         body += kProjectSeparator + project;
         if (progress)
             progress(i + 1, ids.size());
     }
-    const QString name = global.selectValue(QStringLiteral("CSProjectGroup"), QStringLiteral("Name"),
-                                            QStringLiteral("ID"), groupId);
+    if (changes)
+        *changes = found;
     text = kGroupKind + kRowBreak + name + kFieldSeparator + QString::number(ids.size()) + kFieldSeparator + body;
     return true;
 }
@@ -486,6 +538,7 @@ GProjectText::Result GProjectImporter::import(const QString &text, int groupId, 
     GProjectText read;
     read.holdNameToRule = holdNameToRule;
     const GProjectText::Result result = read.read(text, reason, ranges);
+    changes = read.changes;
     if (result != GProjectText::Ok)
         return result;
     return import(read, groupId, newProjectId);
@@ -687,9 +740,18 @@ GroupResult GExchange::readGroupText(const QString &text, GroupText &group, QStr
     const QString header = parts.takeFirst();
     const QStringList fields = header.split(kFieldSeparator, Qt::SkipEmptyParts);
     group.name = fields.value(0);
-    if (const QString refusal = GNameRule::refusal(group.name); !refusal.isEmpty()) {
-        setReason(reason, refusal);
-        return GroupMalformed;
+    // The group's name as a file brings it: without the characters the rule
+    // of every name refuses, and refused when nothing is left.
+    GNameRule::Change change;
+    if (GNameRule::changeOf(group.name, false, change)) {
+        change.where = GProjectText::tr("Line 2 (the header's group name)");
+        if (change.taken.trimmed().isEmpty()) {
+            setReason(reason, GProjectText::tr("%1 holds nothing but %2 and blanks: without them no name is left.")
+                                      .arg(change.where, isolated(change.codes)));
+            return GroupMalformed;
+        }
+        group.name = change.taken;
+        group.changes << change;
     }
     int announced = -1;
     if (!readInt(header.split(kFieldSeparator).value(1).trimmed(), announced) || announced != parts.size()) {
@@ -702,12 +764,14 @@ GroupResult GExchange::readGroupText(const QString &text, GroupText &group, QStr
 }
 
 GroupResult GExchange::importGroupText(GGlobal &global, const QString &text, int *newGroupId, QString *reason,
-                                       const std::function<void(int, int)> &progress, const GSettingRanges *ranges)
+                                       const std::function<void(int, int)> &progress, const GSettingRanges *ranges,
+                                       QList<GNameRule::Change> *changes)
 {
     GroupText group;
     const GroupResult result = readGroupText(text, group, reason);
     if (result != GroupOk)
         return result;
+    QList<GNameRule::Change> taken = group.changes;
     // Every project is read and checked before anything is written.
     QList<GProjectText> projects;
     projects.reserve(group.projects.size());
@@ -723,6 +787,10 @@ GroupResult GExchange::importGroupText(GGlobal &global, const QString &text, int
             setReason(reason, GProjectText::tr("Project %1 of the group cannot be imported (code %2). %3")
                       .arg(isolated(i + 1), isolated(int(read)), why).trimmed());
             return GroupPartFailed;
+        }
+        for (GNameRule::Change change : std::as_const(project.changes)) {
+            change.where = GProjectText::tr("Project %1 of the group, %2").arg(isolated(i + 1), change.where);
+            taken << change;
         }
         projects.append(std::move(project));
     }
@@ -768,6 +836,8 @@ GroupResult GExchange::importGroupText(GGlobal &global, const QString &text, int
     }
     if (newGroupId)
         *newGroupId = record.Id;
+    if (changes)
+        *changes = taken;
     if (!group.projects.isEmpty())
         global.exportedProjectText = group.projects.last();
     return GroupOk;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gnamerule.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QMap>
@@ -50,13 +52,26 @@ const TableLayout &layout(Table table);
 
 // Builds the project text of a project. False, with the reason, when the
 // project does not exist, a statement failed, or the text read back does not
-// hold the rows its header announces.
-bool buildProjectText(GGlobal &global, int projectId, QString &text, QString *reason = nullptr);
+// hold the rows its header announces. changes, when set, receives the stored
+// names and descriptions that hold characters their rules refuse, which the
+// text keeps as stored and an import takes out.
+bool buildProjectText(GGlobal &global, int projectId, QString &text, QString *reason = nullptr,
+                      QList<GNameRule::Change> *changes = nullptr);
 
 // Builds the group text of a group from its projects' texts. progress, when
-// set, is told (projects done, projects in all).
+// set, is told (projects done, projects in all); changes as for a project,
+// each project's named by its place in the group.
 bool buildGroupText(GGlobal &global, int groupId, QString &text, QString *reason = nullptr,
-                    const std::function<void(int, int)> &progress = {});
+                    const std::function<void(int, int)> &progress = {},
+                    QList<GNameRule::Change> *changes = nullptr);
+
+// What the last export or import of an exchange or library file has to tell
+// beside its result: the names and descriptions it met with characters their
+// rules refuse, and how an import takes them. Empty when there were none.
+QString &lastChanges();
+// Sets lastChanges() to the changes an export (exported) or an import of the
+// file met; all of them go to the log.
+void tellChanges(const QList<GNameRule::Change> &changes, bool exported, const QString &fileName);
 
 // Result codes of the group import.
 enum GroupResult {
@@ -75,8 +90,9 @@ enum GroupResult {
 
 struct GroupText
 {
-    QString name;           // the header's first non-empty field
+    QString name;           // the header's first non-empty field, as an import takes it
     QStringList projects;   // the project texts, in file order
+    QList<GNameRule::Change> changes;   // of the group's name
 };
 
 // Splits a group text into its header and its project texts (which are not
@@ -85,11 +101,13 @@ GroupResult readGroupText(const QString &text, GroupText &group, QString *reason
 
 // Imports a group text into a new group "Imported of <name>", all of it as
 // one change. progress, when set, is told (parts handled, parts in all) with
-// the header as the first part.
+// the header as the first part; changes, when set, receives the names and
+// descriptions taken without the characters their rules refuse.
 GroupResult importGroupText(GGlobal &global, const QString &text, int *newGroupId = nullptr,
                             QString *reason = nullptr,
                             const std::function<void(int, int)> &progress = {},
-                            const GSettingRanges *ranges = nullptr);
+                            const GSettingRanges *ranges = nullptr,
+                            QList<GNameRule::Change> *changes = nullptr);
 
 } // namespace GExchange
 
@@ -138,6 +156,10 @@ public:
     // left off (the upload of an image, a copy): no project of this program
     // has one. Only the export reading its own text back leaves this off.
     bool refuseBlankName = true;
+
+    // The names and descriptions that held characters their rules refuse:
+    // taken out when the name rule holds, else only listed.
+    QList<GNameRule::Change> changes;
 
     QString projectName;
     QString groupName;
@@ -197,6 +219,10 @@ public:
     // the name in a file brought in must be; a copy of a project and the
     // upload of an image carry the name the database holds and leave it off.
     bool holdNameToRule = true;
+
+    // The names and descriptions the last import of a text took without the
+    // characters their rules refuse (listed only when the name rule is off).
+    QList<GNameRule::Change> changes;
 
     // Old id to new id, of the last import's project and of its devices.
     QMap<int, int> projectIds;

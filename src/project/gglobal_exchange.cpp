@@ -5,6 +5,7 @@
 
 #include "gexchangefile.h"
 #include "gfilenames.h"
+#include "glog.h"
 #include "gmessagebox.h"
 #include "gsettingranges.h"
 #include "gtextdirection.h"
@@ -146,32 +147,63 @@ private:
 
 } // namespace
 
+QString &GExchange::lastChanges()
+{
+    static QString changes;
+    return changes;
+}
+
+void GExchange::tellChanges(const QList<GNameRule::Change> &changes, bool exported, const QString &fileName)
+{
+    lastChanges().clear();
+    if (changes.isEmpty())
+        return;
+    const QString heading = exported
+            ? GGlobal::tr("These stored names and descriptions hold control or direction characters. The file "
+                          "keeps them as they are; an import of it takes them without these characters:")
+            : GGlobal::tr("These names and descriptions of the file held control or direction characters, which "
+                          "were taken out:");
+    lastChanges() = heading + QLatin1Char('\n') + GNameRule::changesText(changes);
+    writeLog(withoutDirectionMarks(QStringLiteral("%1: %2\n%3")
+                                           .arg(fileName, heading, GNameRule::changesText(changes, changes.size()))));
+}
+
 int GGlobal::exportProject(const QString &fileName, int projectId)
 {
     exchangeError.clear();
+    GExchange::lastChanges().clear();
     QString text;
+    QList<GNameRule::Change> changes;
     {
         WaitCursor wait;
-        if (!GExchange::buildProjectText(*this, projectId, text, &exchangeError))
+        if (!GExchange::buildProjectText(*this, projectId, text, &exchangeError, &changes))
             return 2;
     }
-    return storeExportText(*this, fileName, text, 1);
+    const int result = storeExportText(*this, fileName, text, 1);
+    if (result == 0 && !fileName.isEmpty())
+        GExchange::tellChanges(changes, true, fileName);
+    return result;
 }
 
 int GGlobal::exportProjectGroup(const QString &fileName, int groupId)
 {
     exchangeError.clear();
+    GExchange::lastChanges().clear();
     if (groupId == 0)
         return 1;
     QString text;
+    QList<GNameRule::Change> changes;
     {
         WaitCursor wait;
         GroupProgress progress(tr("Exporting..."));
         if (!GExchange::buildGroupText(*this, groupId, text, &exchangeError,
-                                       [&progress](int done, int total) { progress.set(done, total); }))
+                                       [&progress](int done, int total) { progress.set(done, total); }, &changes))
             return 2;
     }
-    return storeExportText(*this, fileName, text, 3);
+    const int result = storeExportText(*this, fileName, text, 3);
+    if (result == 0 && !fileName.isEmpty())
+        GExchange::tellChanges(changes, true, fileName);
+    return result;
 }
 
 int GGlobal::importProject(const QString &fileName, int *newProjectId, int groupId, const QString &namePrefix)
@@ -200,6 +232,9 @@ int GGlobal::importProject(const QString &fileName, int *newProjectId, int group
                                          "being committed; it is not known whether it was made.");
     importedProjectIds = importer.projectIds;
     importedDeviceIds = importer.deviceIds;
+    GExchange::lastChanges().clear();
+    if (result == GProjectText::Ok && !fileName.isEmpty())
+        GExchange::tellChanges(importer.changes, false, fileName);
     return result;
 }
 
@@ -213,7 +248,12 @@ int GGlobal::importFile(const QString &fileName)
     WaitCursor wait;
     GroupProgress progress(tr("Importing..."));
     const GSettingRanges ranges;
-    return GExchange::importGroupText(*this, text, nullptr, &exchangeError,
-                                      [&progress](int done, int total) { progress.set(done, total); },
-                                      fileName.isEmpty() ? nullptr : &ranges);
+    QList<GNameRule::Change> changes;
+    const int result = GExchange::importGroupText(*this, text, nullptr, &exchangeError,
+                                                  [&progress](int done, int total) { progress.set(done, total); },
+                                                  fileName.isEmpty() ? nullptr : &ranges, &changes);
+    GExchange::lastChanges().clear();
+    if (result == GExchange::GroupOk)
+        GExchange::tellChanges(changes, false, fileName);
+    return result;
 }

@@ -45,6 +45,7 @@ int GGlobal::exportLibrary(const QString &fileName, int modelId)
     if (selectIntValue(QStringLiteral("CsModel"), QStringLiteral("ManuId"), QStringLiteral("Id"), modelId) == 0)
         return 1;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    GExchange::lastChanges().clear();
     QString text;
     int result = GLibraryFile::buildText(*this, modelId, text) ? 0 : 1;
     if (result == 0) {
@@ -53,6 +54,13 @@ int GGlobal::exportLibrary(const QString &fileName, int modelId)
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writeAll(file, bytes) || !file.commit())
             result = 2;
     }
+    if (result == 0) {
+        // The file keeps what the database holds; the names and descriptions
+        // an import would change are told.
+        GLibraryText written;
+        written.read(text);
+        GExchange::tellChanges(written.changes, true, fileName);
+    }
     QApplication::restoreOverrideCursor();
     return result;
 }
@@ -60,6 +68,7 @@ int GGlobal::exportLibrary(const QString &fileName, int modelId)
 int GGlobal::importLibrary(const QString &fileName, int *manuId, int *modelId)
 {
     exchangeError.clear();
+    GExchange::lastChanges().clear();
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return GLibraryFile::Unreadable;
@@ -84,6 +93,8 @@ int GGlobal::importLibrary(const QString &fileName, int *manuId, int *modelId)
     }
     if (result == GLibraryFile::Ok)
         result = importLibraryText(*this, library, manuId, modelId);
+    if (result == GLibraryFile::Ok)
+        GExchange::tellChanges(library.changes, false, fileName);
     if (result != GLibraryFile::Ok && !reason.isEmpty()) {
         exchangeError = reason;
         writeLog(QStringLiteral("Library file %1 refused: %2").arg(fileName, reason));

@@ -191,20 +191,42 @@ Result GLibraryText::read(const QString &text, QString *reason)
     if (elementRow.at(1) != typeName)
         return refuse(Malformed, tr("The header names the device type \"%1\", its row \"%2\".")
                                          .arg(isolated(typeName), isolated(elementRow.at(1))));
-    // A file brings no name that the user could not have typed: the rule of
-    // every name, with its words.
-    for (const QString &name : {manuRow.at(1), elementRow.at(1)}) {
-        if (const QString refusal = GNameRule::refusal(name); !refusal.isEmpty())
-            return refuse(Malformed, refusal);
-    }
+    // A file brings no name or description that the user could not have
+    // typed: the characters their rules refuse are taken out, and each text
+    // so changed is listed with where it stands. A name of which nothing is
+    // left is refused, naming it.
+    changes.clear();
+    QString emptied;
+    const auto take = [this, &emptied](QStringList &row, int index, const TableLayout &layout, const char *column,
+                                       bool description) {
+        const int at = layout.columns.indexOf(QLatin1String(column));
+        GNameRule::Change change;
+        if (!GNameRule::changeOf(row.at(at), description, change))
+            return true;
+        change.where = GNameRule::place(index + 1, layout.table, QLatin1String(column));
+        if (!description && change.taken.trimmed().isEmpty()) {
+            emptied = tr("%1 holds nothing but %2 and blanks: without them no name is left.")
+                              .arg(change.where, isolated(change.codes));
+            return false;
+        }
+        row[at] = change.taken;
+        changes << change;
+        return true;
+    };
+    if (!take(manuRow, 2, manuLayout(), "Name", false) || !take(manuRow, 2, manuLayout(), "Description", true)
+        || !take(elementRow, 3, elementLayout(), "Name", false)
+        || !take(elementRow, 3, elementLayout(), "Description", true))
+        return refuse(Malformed, emptied);
+    manuName = manuRow.at(1);
+    typeName = elementRow.at(1);
     bool typeIsNumber = false;
     elementRow.at(kElementDeviceTypeField).trimmed().toInt(&typeIsNumber, 10);
     if (!typeIsNumber)
         return refuse(Malformed, tr("The device-type row names no device type."));
     if (!rowAt(4, kModelRequiredColumns, modelRow))
         return refuse(Malformed, tr("The model row is missing or incomplete."));
-    if (const QString refusal = GNameRule::refusal(modelRow.at(2)); !refusal.isEmpty())
-        return refuse(Malformed, refusal);
+    if (!take(modelRow, 4, modelLayout(), "Name", false) || !take(modelRow, 4, modelLayout(), "Description", true))
+        return refuse(Malformed, emptied);
     // The device type's category and kind say which configuration rows the
     // model's settings must keep to.
     // Values of a layout no build made are not read in today's rows: they
@@ -226,13 +248,11 @@ Result GLibraryText::read(const QString &text, QString *reason)
         for (int k = 0; k < counts[t]; ++k, ++index) {
             QStringList row;
             if (!rowAt(index, fields, row))
-                return refuse(Malformed, tr("A point row of %1 is incomplete.").arg(isolated(pointLayout(PointTable(t)).table)));
-            for (const char *column : {"ChannelName", "PointName"}) {
-                const QString refusal =
-                        GNameRule::refusal(row.value(pointLayout(PointTable(t)).columns.indexOf(QLatin1String(column))));
-                if (!refusal.isEmpty())
-                    return refuse(Malformed, refusal);
-            }
+                return refuse(Malformed, tr("Line %1, a point row of %2, is incomplete.")
+                                                 .arg(isolated(index + 1), isolated(pointLayout(PointTable(t)).table)));
+            for (const char *column : {"ChannelName", "PointName"})
+                if (!take(row, index, pointLayout(PointTable(t)), column, false))
+                    return refuse(Malformed, emptied);
             points[t] << row;
         }
     }

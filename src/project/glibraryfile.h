@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gnamerule.h"
+
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
@@ -86,6 +88,9 @@ public:
     QStringList modelRow;
     QList<QStringList> points[GLibraryFile::PointTableCount];
     int surplusLines = 0;
+    // The names and descriptions taken without the characters their rules
+    // refuse, with where they stand.
+    QList<GNameRule::Change> changes;
 };
 
 // Writes a checked library text into the database as one change: the

@@ -134,6 +134,7 @@ GManuItem::GManuItem(GManuListView *tree, QTreeWidgetItem *after, int id)
     if (id != 0 && sharedQuery()) {
         record->load(id, *sharedQuery());
         storedName = record->Name;
+        storedDescription = record->Description;
         loadElements(id);
     }
     refreshFromRecord();
@@ -189,6 +190,7 @@ GRtuTypeItem::GRtuTypeItem(GManuItem *manu, QTreeWidgetItem *after, int id)
     if (id != 0 && sharedQuery()) {
         record->load(id, *sharedQuery());
         storedName = record->Name;
+        storedDescription = record->Description;
     }
     refreshFromRecord();
 }
@@ -551,23 +553,30 @@ bool GManuDlg::validateAll() const
     return true;
 }
 
-// A name typed for a manufacturer or an element that the rule of every name
-// refuses: why, for the first one. Stored names left as they stand keep
+// A name or description typed for a manufacturer or an element that its
+// rule refuses: why, for the first one. Stored texts left as they stand keep
 // working.
 QString GManuDlg::refusedName() const
 {
-    for (GManuItem *manu : listView1->manufacturers()) {
-        if (!manu->deleted && manu->record->Name != manu->storedName) {
-            const QString refusal = GNameRule::refusal(manu->record->Name);
-            if (!refusal.isEmpty())
+    const auto refused = [](const auto *record, const QString &storedName, const QString &storedDescription) {
+        if (record->Name != storedName)
+            if (const QString refusal = GNameRule::refusal(record->Name); !refusal.isEmpty())
                 return refusal;
-        }
+        return record->Description == storedDescription ? QString()
+                                                        : GNameRule::descriptionRefusal(record->Description);
+    };
+    for (GManuItem *manu : listView1->manufacturers()) {
+        if (manu->deleted)
+            continue;
+        if (const QString refusal = refused(manu->record.get(), manu->storedName, manu->storedDescription);
+            !refusal.isEmpty())
+            return refusal;
         for (QTreeWidgetItem *child : childrenOf(manu)) {
             auto *element = dynamic_cast<GRtuTypeItem *>(child);
-            if (!element || element->deleted || element->record->Name == element->storedName)
+            if (!element || element->deleted)
                 continue;
-            const QString refusal = GNameRule::refusal(element->record->Name);
-            if (!refusal.isEmpty())
+            if (const QString refusal = refused(element->record.get(), element->storedName, element->storedDescription);
+                !refusal.isEmpty())
                 return refusal;
         }
     }

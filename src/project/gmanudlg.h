@@ -39,6 +39,7 @@ public:
     // The name the manufacturer had when the dialog read it (empty for a new
     // one): protection goes by it, never by a name being typed.
     QString storedName;
+    QString storedDescription;
     QTreeWidgetItem *lastChild = nullptr;
     bool deleted = false;
     bool isNew = false;
@@ -57,8 +58,10 @@ public:
     void refreshFromRecord();
 
     std::unique_ptr<CsElementRecord> record;
-    // The name the element had when the dialog read it (empty for a new one).
+    // The name and description the element had when the dialog read it
+    // (empty for a new one).
     QString storedName;
+    QString storedDescription;
     GManuItem *manuItem;
     bool deleted = false;
     bool isNew = false;

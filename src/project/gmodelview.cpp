@@ -6,6 +6,7 @@
 #include "gdiagramservices.h"
 #include "ggraphview.h"
 #include "gglobal.h"
+#include "gexchangefile.h"
 #include "glibraryfile.h"
 #include "gmanucombobox.h"
 #include "gmessagebox.h"
@@ -424,7 +425,10 @@ void GModelView::showImportResult(int result, int manuId, int modelId)
                 bindProperties(m_items.at(index));
             }
         }
-        GMessageBox::inform(this, tr("Tips"), tr("Import Model Library success!"));
+        const QString &changes = GExchange::lastChanges();
+        GMessageBox::inform(this, tr("Tips"),
+                            tr("Import Model Library success!")
+                                    + (changes.isEmpty() ? QString() : QLatin1String("\r\n\r\n") + changes));
         break;
     }
     case GLibraryFile::OutcomeUnknown:

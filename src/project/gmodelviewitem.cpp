@@ -9,6 +9,7 @@
 #include "csrackrecord.h"
 #include "gdbutil.h"
 #include "gdiagramservices.h"
+#include "gexchangefile.h"
 #include "gfilenames.h"
 #include "ggraphview.h"
 #include "gglobal.h"
@@ -547,8 +548,11 @@ int GModelViewItem::exportLibraryFile(const QString &fileName)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const int result = gGlobal ? gGlobal->exportLibrary(fileName, modelId) : 1;
     QApplication::restoreOverrideCursor();
+    const QString &changes = GExchange::lastChanges();
     GMessageBox box(GMessageBox::Information, tr("Tips"),
-                    result == 0 ? tr("Export Model Library success!") : tr("Export Model Library Failed!"),
+                    result != 0            ? tr("Export Model Library Failed!")
+                    : changes.isEmpty()    ? tr("Export Model Library success!")
+                                           : tr("Export Model Library success!") + QLatin1String("\r\n\r\n") + changes,
                     GMessageBox::NoButton, dialogParent());
     box.addButton(tr("Ok"), GMessageBox::AcceptRole);
     box.exec();

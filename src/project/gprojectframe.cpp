@@ -38,6 +38,13 @@ QString withReason(const QString &message, const QString &reason)
     return reason.isEmpty() ? message : message + QLatin1String("\r\n") + reason;
 }
 
+// A success, with the names and descriptions the file's texts changed in.
+QString withChanges(const QString &message)
+{
+    const QString &changes = GExchange::lastChanges();
+    return changes.isEmpty() ? message : message + QLatin1String("\r\n\r\n") + changes;
+}
+
 } // namespace
 
 GProjectFrame::GProjectFrame(QWidget *parent, const char *name)
@@ -254,7 +261,7 @@ void GProjectFrame::onBtnExport()
         return;
     QCoreApplication::processEvents();
     if (gGlobal->exportProject(fileName, tile->projectId) == 0)
-        tellResult(tr("Tips"), tr("Export project success!"));
+        tellResult(tr("Tips"), withChanges(tr("Export project success!")));
     else
         tellResult(tr("Tips"), withReason(tr("Export Project Failed!"), gGlobal->exchangeError));
 }
@@ -272,7 +279,7 @@ void GProjectFrame::onBtnProjectGroupExport()
         return;
     QCoreApplication::processEvents();
     if (gGlobal->exportProjectGroup(fileName, groupId) == 0)
-        tellResult(tr("Tips"), tr("Export Project Group Success!"));
+        tellResult(tr("Tips"), withChanges(tr("Export Project Group Success!")));
     else
         tellResult(tr("Tips"), withReason(tr("Export Project Group Failed!"), gGlobal->exchangeError));
 }
@@ -294,7 +301,7 @@ void GProjectFrame::onBtnImport()
     switch (result) {
     case GProjectText::Ok:
         projectView->addProjectTile(newId);
-        tellResult(tr("Tips"), tr("Import project success!"));
+        tellResult(tr("Tips"), withChanges(tr("Import project success!")));
         break;
     case GProjectText::OutcomeUnknown:
         GChangeNotice::tell(this, title, GGlobal::ChangeOutcome::Unknown, QString());
@@ -353,7 +360,7 @@ void GProjectFrame::onBtnProjectGroupImport()
     bool reload = false;
     switch (result) {
     case GExchange::GroupOk:
-        tellResult(tr("Tips"), tr("Import projectes from group file success!"));
+        tellResult(tr("Tips"), withChanges(tr("Import projectes from group file success!")));
         reload = true;
         break;
     case GExchange::GroupPartFailed:

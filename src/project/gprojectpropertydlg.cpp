@@ -3,11 +3,14 @@
 #include "csprojectrecord.h"
 #include "gglobal.h"
 #include "gmessagebox.h"
+#include "gnamerule.h"
 #include "gpicturechooser.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <utility>
 
 GProjectPropertyDlg::GProjectPropertyDlg(QWidget *parent, const char *name, bool modal, Qt::WindowFlags fl)
     : CSProjectPropertyDlg(parent, name, modal, fl)
@@ -24,7 +27,9 @@ void GProjectPropertyDlg::setProject(int id)
     lineEdit_ProjectName->setText(record.Name);
     storedName = record.Name;
     lineEdit_ProjectDescription->setText(record.Description);
+    storedDescription = record.Description;
     lineEdit_EngineerName->setText(record.EngineerName);
+    storedEngineerName = record.EngineerName;
     lineEdit_Company->setText(record.Company);
     lineEdit_Department->setText(record.Department);
     lineEdit_Project_Number->setText(record.ProjectNumber);
@@ -71,6 +76,19 @@ void GProjectPropertyDlg::dealOnBtnOk()
     if (lineEdit_ProjectName->text() != storedName && refuseName(this, lineEdit_ProjectName->text())) {
         lineEdit_ProjectName->setFocus();
         return;
+    }
+    // So are the description and the engineer's name, held to the rule of
+    // descriptions.
+    for (const auto &[edit, stored] : {std::pair{lineEdit_ProjectDescription, storedDescription},
+                                       std::pair{lineEdit_EngineerName, storedEngineerName}}) {
+        const QString refusal = edit->text() == stored ? QString() : GNameRule::descriptionRefusal(edit->text());
+        if (!refusal.isEmpty()) {
+            GMessageBox box(GMessageBox::Information, tr("Tips"), refusal, GMessageBox::NoButton, this);
+            box.addButton(tr("Ok"), GMessageBox::AcceptRole);
+            box.exec();
+            edit->setFocus();
+            return;
+        }
     }
     CsProjectRecord record;
     record.load(projectId, *gGlobal->query);

@@ -30,4 +30,6 @@ private:
     void showPicture();
 
     QString storedName;
+    QString storedDescription;
+    QString storedEngineerName;
 };

@@ -215,7 +215,8 @@ void GProjectViewItem::dealReName(const QString &text)
 {
     if (renameEditor)
         renameEditor->hide();
-    if (GProjectPropertyDlg::refuseName(m_view, text))
+    // A stored name left as it stands is no new name: it keeps working.
+    if (text != name && GProjectPropertyDlg::refuseName(m_view, text))
         return;
     // The tile shows the name the database holds: the new one once the
     // rename stands, the old one when it was not made or is not known.

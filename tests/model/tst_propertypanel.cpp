@@ -352,6 +352,75 @@ private Q_SLOTS:
         QCOMPARE(item->getProperty(QStringLiteral("Name")).toString(), typed);
     }
 
+    void typedDescriptions_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("code");   // refused, at character 4; empty: taken
+        const QList<QPair<QString, QString>> texts{
+                {QStringLiteral("Bay\u202E1.0"), QStringLiteral("202E")},
+                {QStringLiteral("Bay\u2066North"), QStringLiteral("2066")},
+                {QStringLiteral("Bay") + QChar(0) + QStringLiteral("1"), QStringLiteral("0000")},
+                {QStringLiteral("Bay\x1b[2J"), QStringLiteral("001B")},
+                {QStringLiteral("Bay\u0085North"), QStringLiteral("0085")},
+                {QStringLiteral("Bay\u2028North"), QStringLiteral("2028")},
+        };
+        for (const auto &[typed, code] : texts)
+            QTest::addRow("IED %s", qPrintable(code)) << "ied" << typed << code;
+        QTest::newRow("rack 202E") << "rack" << texts.first().first << texts.first().second;
+        QTest::newRow("power meter 0000") << "meter" << texts.at(2).first << texts.at(2).second;
+        QTest::newRow("IED line breaks") << "ied" << QStringLiteral("Bay\nNorth\r\nyard") << QString();
+    }
+
+    // A device's description keeps its line breaks and is refused for any
+    // other control character; one stored so by an earlier build stands
+    // while it is left unchanged, and is set apart where the panel shows it.
+    void typedDescriptions()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, typed);
+        QFETCH(QString, code);
+        std::unique_ptr<GMeta> item;
+        if (device == QLatin1String("rack"))
+            item.reset(Make::rack(QStringLiteral("RKB8")));
+        else if (device == QLatin1String("meter"))
+            item.reset(Make::meter());
+        else
+            item.reset(Make::ied());
+        show(item.get());
+        const QString key = QStringLiteral("Description");
+        const QString before = item->getProperty(key).toString();
+        auto *edit = select<GProLineEdit>(key);
+        QVERIFY(edit);
+        edit->setFocus();
+        static_cast<QLineEdit *>(edit)->setText(typed);   // typed, not the stored text
+        {
+            ModalCloser closer;
+            QTest::keyClick(edit, Qt::Key_Return);
+            if (code.isEmpty()) {
+                QVERIFY(closer.texts.isEmpty());
+                QCOMPARE(item->getProperty(key).toString(), typed);
+                return;
+            }
+            QCOMPARE(closer.texts, QStringList{GNameRule::descriptionRefusal(typed)});
+            QVERIFY2(closer.texts.first().contains(QStringLiteral("holds U+%1 at character 4").arg(code)),
+                     qPrintable(closer.texts.first()));
+        }
+        QCOMPARE(item->getProperty(key).toString(), before);
+        QCOMPARE(edit->text(), before);
+        QCOMPARE(m_session->services.modifiedCalls, 0);
+
+        QVERIFY(item->setProperty(key, typed));
+        show(item.get());
+        QCOMPARE(row(key)->text(1), holdsDirectionControl(typed) ? QStringLiteral("\u2068%1\u2069").arg(typed) : typed);
+        edit = select<GProLineEdit>(key);
+        edit->setFocus();
+        ModalCloser closer;
+        QTest::keyClick(edit, Qt::Key_Return);
+        QVERIFY(closer.texts.isEmpty());
+        QCOMPARE(item->getProperty(key).toString(), typed);
+    }
+
     void rejectedTextIsRestored()
     {
         show(m_rack.get());

@@ -140,6 +140,8 @@ private slots:
     void emptyProjectRoundTrip();
     void importRefusals_data();
     void importRefusals();
+    void namesTakenClean_data();
+    void namesTakenClean();
     void oversizedFileIsNotRead();
     void surplusLinesAreIgnored();
     void orphanRowsAreLeftOut();
@@ -152,8 +154,11 @@ private slots:
     void exportFailures_data();
     void exportFailures();
     void storedNameExportsAsItStands();
-    void storedDirectionControlsDoNotImport_data();
-    void storedDirectionControlsDoNotImport();
+    void storedDirectionControlsComeBack_data();
+    void storedDirectionControlsComeBack();
+    void storedGroupComesBack();
+    void earlierBuildsFiles_data();
+    void earlierBuildsFiles();
     void earlierMetersComeInTodaysLayout();
     void lineBreaksInValues_data();
     void lineBreaksInValues();
@@ -241,7 +246,7 @@ void TestExchange::earlierMetersComeInTodaysLayout()
 
 // An earlier program stored names that the dialogs now refuse: the export
 // writes the name the database holds, and only a file brought back in is
-// held to the rule.
+// held to the rule, which takes the refused characters out.
 void TestExchange::storedNameExportsAsItStands()
 {
     const int id = Sample::createProject(m_group, QStringLiteral("Bay"));
@@ -256,9 +261,10 @@ void TestExchange::storedNameExportsAsItStands()
     QVERIFY(QString::fromUtf8(readFile(QStringLiteral("tmp/out.db"))).contains(stored));
 
     int newId = -42;
-    QCOMPARE(gGlobal->importProject(QStringLiteral("./tmp/out.db"), &newId, m_otherGroup), 7);
-    QCOMPARE(newId, -42);
-    QVERIFY2(gGlobal->exchangeError.contains(QLatin1String("U+001B")), qPrintable(gGlobal->exchangeError));
+    QCOMPARE(gGlobal->importProject(QStringLiteral("./tmp/out.db"), &newId, m_otherGroup), 0);
+    QCOMPARE(gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("Name"), QStringLiteral("Id"), newId),
+             QStringLiteral("Bay [2J1"));
+    QVERIFY2(GExchange::lastChanges().contains(QLatin1String("U+001B")), qPrintable(GExchange::lastChanges()));
 
     // The exchange text of a copy or an uploaded image is what the database
     // holds: its name is kept, and the upload's import (the header's group)
@@ -277,50 +283,140 @@ void TestExchange::storedNameExportsAsItStands()
 // in an IED's name, in a point's name or in a group's name: the project is
 // exported as the database holds it, and its file is refused as one holding
 // it in the project's name is, with the same words; nothing is written.
-void TestExchange::storedDirectionControlsDoNotImport_data()
+void TestExchange::storedDirectionControlsComeBack_data()
 {
-    QTest::addColumn<QString>("update");   // the statement that stores the name; :id the project
-    QTest::addColumn<QString>("where");    // what the reason also names; empty: nothing more
-    QTest::newRow("project name") << "update CsProject set Name = :name where Id = :id" << QString();
-    QTest::newRow("IED name") << "update CsDevice set Name = :name where ProjectId = :id and Category = '1'"
-                              << "(CsDevice, column Name)";
-    QTest::newRow("power-meter name") << "update CsDevice set Name = :name where ProjectId = :id and Category = '6'"
-                                      << "(CsDevice, column Name)";
-    QTest::newRow("IED point name")
-            << "update CsPointAi set PointName = :name where ProjectId = :id and DeviceId <> 0"
-            << "(CsPointAi, column PointName)";
-    QTest::newRow("card channel name")
-            << "update CsPointDi set ChannelName = :name where ProjectId = :id and DeviceId = 0 and SeqId = 3"
-            << "(CsPointDi, column ChannelName)";
-    QTest::newRow("group name")
-            << "update CsProjectGroup set Name = :name where Id = (select ProjectGroupId from CsProject where Id = :id)"
-            << QString();
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("rows");   // which rows of the table hold the text; :id the project
+    QTest::addColumn<int>("line");       // the first such row's line in the file
+    const QString ied = QStringLiteral("ProjectId = :id and Category = '1'");
+    QTest::newRow("project name") << "CsProject" << "Name" << "Id = :id" << 3;
+    QTest::newRow("project description") << "CsProject" << "Description" << "Id = :id" << 3;
+    QTest::newRow("engineer name") << "CsProject" << "EngineerName" << "Id = :id" << 3;
+    QTest::newRow("IED name") << "CsDevice" << "Name" << ied << 0;
+    QTest::newRow("IED description") << "CsDevice" << "Description" << ied << 0;
+    QTest::newRow("power-meter name") << "CsDevice" << "Name" << "ProjectId = :id and Category = '6'" << 0;
+    QTest::newRow("IED point name") << "CsPointAi" << "PointName" << "ProjectId = :id and DeviceId <> 0" << 0;
+    QTest::newRow("card channel name") << "CsPointDi" << "ChannelName"
+                                       << "ProjectId = :id and DeviceId = 0 and SeqId = 3" << 0;
 }
 
-void TestExchange::storedDirectionControlsDoNotImport()
+// A project whose stored texts hold a direction control (as earlier builds
+// let in) exports, and the export names them; its file comes back with the
+// control taken out, and the import names them too.
+void TestExchange::storedDirectionControlsComeBack()
 {
-    QFETCH(QString, update);
-    QFETCH(QString, where);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(QString, rows);
+    QFETCH(int, line);
     const int id = Sample::buildProject(m_group, QStringLiteral("Bay"), Sample::Layout());
     QVERIFY(id > 0);
+    const QString stored = QStringLiteral("Sub\u202Estation");
     QSqlQuery query(*gGlobal->database);
-    QVERIFY(query.prepare(update));
-    query.bindValue(QStringLiteral(":name"), QStringLiteral("Sub\u202Estation"));
+    QVERIFY(query.prepare(QStringLiteral("update %1 set %2 = :text where %3").arg(table, column, rows)));
+    query.bindValue(QStringLiteral(":text"), stored);
     query.bindValue(QStringLiteral(":id"), id);
     QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
-    QVERIFY(query.numRowsAffected() > 0);
+    const int changed = query.numRowsAffected();
+    QVERIFY(changed > 0);
 
     QVERIFY2(gGlobal->exportProject(QStringLiteral("./tmp/out.db"), id) == 0, qPrintable(gGlobal->exchangeError));
-    QVERIFY(QString::fromUtf8(readFile(QStringLiteral("tmp/out.db"))).contains(QStringLiteral("Sub\u202Estation")));
-    const QList<int> before = allCounts();
-    int newId = -42;
-    QCOMPARE(gGlobal->importProject(QStringLiteral("./tmp/out.db"), &newId, m_otherGroup), 7);
-    QCOMPARE(newId, -42);
-    QCOMPARE(allCounts(), before);
-    const QString reason = gGlobal->exchangeError;
-    QVERIFY2(reason.startsWith(CsProjectRecord::nameRefusal(QStringLiteral("Sub\u202Estation"))), qPrintable(reason));
-    QVERIFY2(reason.contains(QLatin1String("holds U+202E at character 4")), qPrintable(reason));
-    QVERIFY2(reason.contains(where), qPrintable(reason));
+    const QString file = QString::fromUtf8(readFile(QStringLiteral("tmp/out.db")));
+    QVERIFY(file.contains(stored));
+    if (line == 0)   // the line of the first row holding it
+        line = file.left(file.indexOf(stored)).count(QLatin1Char('\n')) + 1;
+    const QString where = QStringLiteral("Line %1 (%2, column %3) holds U+202E; it is taken as \"Substation\".")
+                                  .arg(line).arg(table, column);
+    QVERIFY2(GExchange::lastChanges().contains(where), qPrintable(GExchange::lastChanges()));
+    QVERIFY(GExchange::lastChanges().startsWith(QLatin1String("These stored names and descriptions hold")));
+
+    int newId = 0;
+    QCOMPARE(gGlobal->importProject(QStringLiteral("./tmp/out.db"), &newId, m_otherGroup), 0);
+    QVERIFY(newId > id);
+    QVERIFY2(GExchange::lastChanges().contains(where), qPrintable(GExchange::lastChanges()));
+    QVERIFY(GExchange::lastChanges().startsWith(QLatin1String("These names and descriptions of the file held")));
+    QString own = rows;
+    own.replace(QLatin1String(":id"), QString::number(newId));
+    QCOMPARE(count(QStringLiteral("%1 where %2 and %3 = 'Substation'").arg(table, own, column)), changed);
+    QCOMPARE(count(QStringLiteral("%1 where %2").arg(table, own)), changed);
+}
+
+// A group stored with a direction control in its name and in a project's:
+// the group's export names both, and its file comes back without them.
+void TestExchange::storedGroupComesBack()
+{
+    const QString stored = QStringLiteral("Sub\u202Estation");
+    const int id = Sample::buildProject(m_group, QStringLiteral("Bay"), Sample::Layout());
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.prepare(QStringLiteral("update CsProjectGroup set Name = :text where Id = :id")));
+    query.bindValue(QStringLiteral(":text"), stored);
+    query.bindValue(QStringLiteral(":id"), m_group);
+    QVERIFY(query.exec());
+    QVERIFY(query.prepare(QStringLiteral("update CsProject set Name = :text where Id = :id")));
+    query.bindValue(QStringLiteral(":text"), QStringLiteral("Bay\u202E1"));
+    query.bindValue(QStringLiteral(":id"), id);
+    QVERIFY(query.exec());
+
+    const QStringList told{
+            QStringLiteral("Line 2 (the header's group name) holds U+202E; it is taken as \"Substation\"."),
+            QStringLiteral("Project 1 of the group, Line 3 (CsProject, column Name) holds U+202E; it is taken as "
+                           "\"Bay1\".")};
+    QCOMPARE(gGlobal->exportProjectGroup(QStringLiteral("./tmp/group.db"), m_group), 0);
+    for (const QString &line : told)
+        QVERIFY2(GExchange::lastChanges().contains(line), qPrintable(GExchange::lastChanges()));
+    QCOMPARE(gGlobal->importFile(QStringLiteral("./tmp/group.db")), 0);
+    for (const QString &line : told)
+        QVERIFY2(GExchange::lastChanges().contains(line), qPrintable(GExchange::lastChanges()));
+    const int group = gGlobal->selectIntValueByText(QStringLiteral("CsProjectGroup"), QStringLiteral("Id"),
+                                                    QStringLiteral("Name"), QStringLiteral("Imported of Substation"));
+    QVERIFY(group > 0);
+    QCOMPARE(count(QStringLiteral("CsProject where ProjectGroupId = %1 and Name = 'Bay1'").arg(group)), 1);
+}
+
+void TestExchange::earlierBuildsFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("project") << "project.db";
+    QTest::newRow("group") << "group.db";
+}
+
+// The project and group files that build a1cde5d exported of a project
+// whose stored texts held direction and control characters come back
+// without them, and the user is told each one.
+void TestExchange::earlierBuildsFiles()
+{
+    QFETCH(QString, file);
+    QFile earlier(TestInstallation::sourceDir() + QStringLiteral("/tests/project/data/build-a1cde5d/") + file);
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    const QString name = writeFile(earlier.readAll());
+    const int projects = count(QStringLiteral("CsProject"));
+    int newId = 0;
+    if (file == QLatin1String("group.db")) {
+        QCOMPARE(gGlobal->importFile(name), 0);
+        newId = gGlobal->selectIntValueByText(QStringLiteral("CsProject"), QStringLiteral("Id"),
+                                              QStringLiteral("Name"), QStringLiteral("Bay1.0"));
+        QCOMPARE(count(QStringLiteral("CsProjectGroup where Name = 'Imported of Substation'")), 1);
+    } else {
+        QCOMPARE(gGlobal->importProject(name, &newId, m_otherGroup), 0);
+    }
+    QCOMPARE(count(QStringLiteral("CsProject")), projects + 1);
+    QCOMPARE(count(QStringLiteral("CsProject where Id = %1 and Name = 'Bay1.0' and Description = 'Northyard' "
+                                  "and EngineerName = 'AnaLind'").arg(newId)),
+             1);
+    QCOMPARE(count(QStringLiteral("CsDevice where ProjectId = %1 and Name = 'Feeder7' and Description = 'Relay[2J'")
+                           .arg(newId)),
+             1);
+    QCOMPARE(count(QStringLiteral("CsPointAi where ProjectId = %1 and PointName = 'PhaseA'").arg(newId)), 1);
+    const QString told = GExchange::lastChanges();
+    for (const QString &line :
+         {QStringLiteral("(CsProject, column Name) holds U+202E; it is taken as \"Bay1.0\"."),
+          QStringLiteral("(CsProject, column Description) holds U+202E; it is taken as \"Northyard\"."),
+          QStringLiteral("(CsProject, column EngineerName) holds U+2066, U+2069; it is taken as \"AnaLind\"."),
+          QStringLiteral("(CsDevice, column Name) holds U+202E; it is taken as \"Feeder7\"."),
+          QStringLiteral("(CsDevice, column Description) holds U+001B; it is taken as \"Relay[2J\"."),
+          QStringLiteral("(CsPointAi, column PointName) holds U+0085; it is taken as \"PhaseA\".")})
+        QVERIFY2(told.contains(line), qPrintable(told));
 }
 
 // Kind line, eleven header fields, each row after CR LF, values joined by
@@ -572,23 +668,64 @@ void TestExchange::importRefusals_data()
         return projectText(header(), {row.join(QChar(0x07))}).toUtf8();
     };
     QTest::newRow("empty name") << named(QString()) << 7 << QStringLiteral("a blank name is not taken");
-    QTest::newRow("blank name") << named(QStringLiteral(" \t ")) << 7 << QStringLiteral("a blank name is not taken");
-    QTest::newRow("name with an escape sequence")
-            << named(QStringLiteral("Bay \x1b[2J1")) << 7 << QStringLiteral("holds U+001B at character 5");
-    QTest::newRow("name with a line separator")
-            << named(QStringLiteral("Bay\u2028One")) << 7 << QStringLiteral("holds U+2028 at character 4");
-    // Direction controls turn the name, or the text beside it, around.
-    QTest::newRow("name with a right-to-left override")
-            << named(QStringLiteral("Bay \u202E1.0")) << 7 << QStringLiteral("holds U+202E at character 5");
-    QTest::newRow("name with a left-to-right embedding")
-            << named(QStringLiteral("\u202ABay")) << 7 << QStringLiteral("holds U+202A at character 1");
-    QTest::newRow("name with a first-strong isolate")
-            << named(QStringLiteral("Bay\u2068")) << 7 << QStringLiteral("holds U+2068 at character 4");
-    QTest::newRow("name with a pop directional isolate")
-            << named(QStringLiteral("Bay\u2069 2")) << 7 << QStringLiteral("holds U+2069 at character 4");
+    QTest::newRow("blank name") << named(QStringLiteral("   ")) << 7 << QStringLiteral("a blank name is not taken");
+    QTest::newRow("name of a tab and blanks")
+            << named(QStringLiteral(" \t ")) << 7
+            << QStringLiteral("Line 3 (CsProject, column Name) holds nothing but U+0009 and blanks");
+    // A name of which nothing is left once the characters the name rule
+    // refuses are taken out, named with where it stands.
+    QTest::newRow("name of a direction control and blanks")
+            << named(QStringLiteral(" \u202E ")) << 7
+            << QStringLiteral("Line 3 (CsProject, column Name) holds nothing but U+202E and blanks");
+    QStringList emptied = fields(24, QStringLiteral("5")).split(QChar(0x07));
+    emptied[3] = QStringLiteral("\u2066\u2069");
+    QTest::newRow("device name of direction controls")
+            << projectText(header(QStringLiteral("1,0,0,0,0,0")), {project, emptied.join(QChar(0x07))}).toUtf8() << 7
+            << QStringLiteral("Line 4 (CsDevice, column Name) holds nothing but U+2066, U+2069 and blanks");
     QByteArray latin1 = projectText(header(), {project}).toUtf8();
     latin1.append("\xE9\xFF");
     QTest::newRow("not UTF-8") << latin1 << 7 << QStringLiteral("UTF-8");
+}
+
+void TestExchange::namesTakenClean_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("codes");
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("name with an escape sequence") << "Name" << "Bay \x1b[2J1" << "U+001B" << "Bay [2J1";
+    QTest::newRow("name with a line separator") << "Name" << "Bay\u2028One" << "U+2028" << "BayOne";
+    QTest::newRow("name with a right-to-left override") << "Name" << "Bay \u202E1.0" << "U+202E" << "Bay 1.0";
+    QTest::newRow("name with a left-to-right embedding") << "Name" << "\u202ABay" << "U+202A" << "Bay";
+    QTest::newRow("name with isolates") << "Name" << "Bay\u2068 2\u2069" << "U+2068, U+2069" << "Bay 2";
+    QTest::newRow("name with a tab and a NUL") << "Name" << QStringLiteral("Bay\t2") + QChar(0) << "U+0009, U+0000"
+                                               << "Bay2";
+    QTest::newRow("description with a right-to-left override") << "Description" << "North\u202Eyard" << "U+202E"
+                                                               << "Northyard";
+    QTest::newRow("description with a next line") << "Description" << "North\u0085yard" << "U+0085"
+                                                  << "Northyard";
+    QTest::newRow("engineer with a paragraph separator") << "EngineerName" << "Ana\u2029Lind" << "U+2029"
+                                                         << "AnaLind";
+}
+
+// A name or description that a file brings with characters its rule refuses
+// is taken without them, and the user is told which and how.
+void TestExchange::namesTakenClean()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, text);
+    QFETCH(QString, codes);
+    QFETCH(QString, taken);
+    QStringList row = fields(17).split(QChar(0x07));
+    row[GExchange::layout(GExchange::Project).columns.indexOf(column)] = text;
+    int newId = 0;
+    QCOMPARE(gGlobal->importProject(writeFile(projectText(header(), {row.join(QChar(0x07))}).toUtf8()), &newId,
+                                    m_group),
+             0);
+    QCOMPARE(gGlobal->selectValue(QStringLiteral("CsProject"), column, QStringLiteral("Id"), newId), taken);
+    QVERIFY2(GExchange::lastChanges().contains(QStringLiteral("Line 3 (CsProject, column %1) holds %2; it is taken "
+                                                              "as \"%3\".").arg(column, codes, taken)),
+             qPrintable(GExchange::lastChanges()));
 }
 
 // Refused files write nothing: no group, project, device or point, and the
@@ -892,8 +1029,8 @@ void TestExchange::groupRefusals_data()
     const QString outOfRange = projectText(header(QStringLiteral("1,0,0,0,0,0")), {fields(17), device.join(QChar(0x07))});
     QTest::newRow("second project with a setting out of its range")
             << (head + QStringLiteral("2\x07") + separator + good + separator + outOfRange).toUtf8() << 8;
-    QTest::newRow("group name with a right-to-left override")
-            << (GExchange::kGroupKind + QStringLiteral("\r\nSub\u202Estation\x07" "1\x07") + separator + good).toUtf8()
+    QTest::newRow("group name of a right-to-left override")
+            << (GExchange::kGroupKind + QStringLiteral("\r\n\u202E\x07" "1\x07") + separator + good).toUtf8()
             << 6;
     QByteArray notUtf8 = (head + QStringLiteral("1\x07") + separator + good).toUtf8();
     notUtf8.append('\xC0');

@@ -1,12 +1,14 @@
 // The library file: what the reader refuses before anything is written, the
 // import as one change with the manufacturer and device type matched by
 // name, and a model carried from one database into another with its points.
+#include "gexchangefile.h"
 #include "glibraryfile.h"
 #include "gnewmodel.h"
 #include "tst_library_fixture.h"
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <memory>
@@ -58,6 +60,16 @@ QString withLine(int n, const QString &line)
 {
     QStringList lines = goodText().split(kBreak);
     lines[n] = line;
+    return lines.join(kBreak);
+}
+
+// The text with field f of line n (from 0) replaced.
+QString withField(int n, int f, const QString &text)
+{
+    QStringList lines = goodText().split(kBreak);
+    QStringList fields = lines.at(n).split(QChar(0x07));
+    fields[f] = text;
+    lines[n] = fields.join(QChar(0x07));
     return lines.join(kBreak);
 }
 
@@ -113,6 +125,9 @@ private Q_SLOTS:
     void readSurvivesDamage();
     void refusedFileWritesNothing_data();
     void refusedFileWritesNothing();
+    void textsTakenClean_data();
+    void textsTakenClean();
+    void storedModelComesBack();
     void importMatchesByName();
     void failedRowRollsBackEverything_data();
     void failedRowRollsBackEverything();
@@ -305,20 +320,12 @@ void TestLibraryFile::refusedFileWritesNothing_data()
             << withLine(2, QString(goodText().split(kBreak).at(2)).replace(QStringLiteral("Tessaly"), QStringLiteral("Kolbrin")))
                        .toUtf8()
             << int(GLibraryFile::Malformed);
-    // Every name the file brings is held to the rule of every name.
-    const auto overridden = [](const QString &name) {
-        return goodText().replace(name, name.left(2) + QChar(0x202E) + name.mid(2)).toUtf8();
-    };
-    QTest::newRow("manufacturer name with a right-to-left override") << overridden(QStringLiteral("Tessaly"))
-                                                                     << int(GLibraryFile::Malformed);
-    QTest::newRow("device-type name with a right-to-left override") << overridden(QStringLiteral("TX-9"))
-                                                                    << int(GLibraryFile::Malformed);
-    QTest::newRow("model name with a right-to-left override") << overridden(QStringLiteral("TX-9 default"))
-                                                              << int(GLibraryFile::Malformed);
-    QTest::newRow("point name with a right-to-left override") << overridden(QStringLiteral("Phase A current"))
-                                                              << int(GLibraryFile::Malformed);
-    QTest::newRow("channel name with a right-to-left override") << overridden(QStringLiteral("TRIP"))
-                                                                << int(GLibraryFile::Malformed);
+    // A name of which nothing is left once the characters the name rule
+    // refuses are taken out is refused, naming where it stands.
+    QTest::newRow("model name of a direction control: nothing left")
+            << withField(4, 2, QStringLiteral("\u202E")).toUtf8() << int(GLibraryFile::Malformed);
+    QTest::newRow("point name of isolates: nothing left")
+            << withField(5, 5, QStringLiteral(" \u2066\u2069")).toUtf8() << int(GLibraryFile::Malformed);
     QTest::newRow("no UTF-8") << goodText().toUtf8().replace("Relay", "Rel\xff\xfey") << int(GLibraryFile::Malformed);
     QTest::newRow("binary") << QByteArray("\x00\x07\r\n\x07\x07\xff", 7) << int(GLibraryFile::UnknownKind);
 }
@@ -338,11 +345,113 @@ void TestLibraryFile::refusedFileWritesNothing()
     QCOMPARE(Db::libraryCounts(), before);
     if (result == GLibraryFile::Malformed)
         QVERIFY(!gGlobal->exchangeError.isEmpty());   // the message says why
-    if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("override")))
-        QVERIFY2(gGlobal->exchangeError.contains(QLatin1String("holds U+202E at character 3")),
+    if (QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("nothing left")))
+        QVERIFY2(gGlobal->exchangeError.contains(QRegularExpression(
+                         QStringLiteral("^Line [56] \\(Cs(Model|PointAiModel), column (Name|PointName)\\) holds "
+                                        "nothing but U\\+[0-9A-F, U+]+ and blanks"))),
                  qPrintable(gGlobal->exchangeError));
     QCOMPARE(manuId, -1);
     QCOMPARE(modelId, -1);
+}
+
+void TestLibraryFile::textsTakenClean_data()
+{
+    QTest::addColumn<int>("line");      // from 0
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("told");  // where and what
+    QTest::addColumn<QString>("taken");
+    QTest::newRow("manufacturer name") << 2 << 1 << "Tes\u202Esaly"
+                                       << "Line 3 (CsManu, column Name) holds U+202E" << "CsManu where Name = 'Tessaly'";
+    QTest::newRow("manufacturer description")
+            << 2 << 2 << QStringLiteral("Re") + QChar(0) + QStringLiteral("lays")
+            << "Line 3 (CsManu, column Description) holds U+0000" << "CsManu where Description = 'Relays'";
+    QTest::newRow("device-type name") << 3 << 1 << "TX\u2066-9\u2069"
+                                      << "Line 4 (CsElement, column Name) holds U+2066, U+2069"
+                                      << "CsElement where Name = 'TX-9'";
+    QTest::newRow("device-type description") << 3 << 2 << "Rel\u2028ay"
+                                             << "Line 4 (CsElement, column Description) holds U+2028"
+                                             << "CsElement where Description = 'Relay'";
+    QTest::newRow("model name") << 4 << 2 << "TX-9\u202E default" << "Line 5 (CsModel, column Name) holds U+202E"
+                                << "CsModel where Name = 'TX-9 default'";
+    QTest::newRow("model description") << 4 << 17 << "imported\x1b[2J relay"
+                                       << "Line 5 (CsModel, column Description) holds U+001B"
+                                       << "CsModel where Description = 'imported[2J relay'";
+    QTest::newRow("point name") << 5 << 5 << "Phase\u0085A current"
+                                << "Line 6 (CsPointAiModel, column PointName) holds U+0085"
+                                << "CsPointAiModel where PointName = 'PhaseA current'";
+    QTest::newRow("channel name") << 6 << 3 << "TR\u202EIP" << "Line 7 (CsPointDoModel, column ChannelName) holds U+202E"
+                                  << "CsPointDoModel where ChannelName = 'TRIP'";
+}
+
+// A name or description that a library file brings with characters its rule
+// refuses is taken without them; the user is told which, where and how.
+void TestLibraryFile::textsTakenClean()
+{
+    QFETCH(int, line);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, told);
+    QFETCH(QString, taken);
+    LibrarySession session;
+    QVERIFY(session.isOpen());
+    QString file = goodText();
+    if (line == 2 || line == 3) {   // the header names them too
+        QStringList lines = file.split(kBreak);
+        QStringList header = lines.at(1).split(QChar(0x07));
+        if (field == 1)
+            header[line - 1] = text;
+        lines[1] = header.join(QChar(0x07));
+        file = lines.join(kBreak);
+    }
+    QStringList lines = file.split(kBreak);
+    QStringList fields = lines.at(line).split(QChar(0x07));
+    fields[field] = text;
+    lines[line] = fields.join(QChar(0x07));
+    const QString name = session.installation().filePath(QStringLiteral("tmp/clean.db"));
+    QVERIFY(writeFile(name, lines.join(kBreak).toUtf8()));
+    const int before = Db::count(taken);
+    int manuId = 0, modelId = 0;
+    QCOMPARE(gGlobal->importLibrary(name, &manuId, &modelId), 0);
+    QCOMPARE(Db::count(taken), before + 1);
+    QVERIFY2(GExchange::lastChanges().contains(told), qPrintable(GExchange::lastChanges()));
+}
+
+// A model whose stored names hold a direction control exports, naming them,
+// and comes back without it; so does the file build a1cde5d exported of
+// such a model.
+void TestLibraryFile::storedModelComesBack()
+{
+    LibrarySession session;
+    QVERIFY(session.isOpen());
+    const int model = gGlobal->selectIntValueByText(QStringLiteral("CsModel"), QStringLiteral("Id"),
+                                                    QStringLiteral("Name"), QStringLiteral("Kolbrin PM2"));
+    QVERIFY(model > 0);
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.prepare(QStringLiteral("update CsModel set Name = :name where Id = :id")));
+    query.bindValue(QStringLiteral(":name"), QStringLiteral("Kolbrin\u202E PM2"));
+    query.bindValue(QStringLiteral(":id"), model);
+    QVERIFY(query.exec());
+    const QString told = QStringLiteral("Line 5 (CsModel, column Name) holds U+202E; it is taken as \"Kolbrin PM2\".");
+    const QString exported = session.installation().filePath(QStringLiteral("tmp/pm2.db"));
+    QCOMPARE(gGlobal->exportLibrary(exported, model), 0);
+    QVERIFY2(GExchange::lastChanges().contains(told), qPrintable(GExchange::lastChanges()));
+    int manuId = 0, modelId = 0;
+    QCOMPARE(gGlobal->importLibrary(exported, &manuId, &modelId), 0);
+    QVERIFY2(GExchange::lastChanges().contains(told), qPrintable(GExchange::lastChanges()));
+    QCOMPARE(Db::value(QStringLiteral("select Name from CsModel where Id = %1").arg(modelId)), QStringLiteral("Kolbrin PM2"));
+
+    const QString earlier = TestInstallation::sourceDir() + QStringLiteral("/tests/project/data/build-a1cde5d/library-PM2.db");
+    QCOMPARE(gGlobal->importLibrary(earlier, &manuId, &modelId), 0);
+    QCOMPARE(Db::value(QStringLiteral("select Name from CsModel where Id = %1").arg(modelId)), QStringLiteral("Kolbrin PM2"));
+    // The channel stored as "Ia<U+0000>" is "Ia", beside the seeded one's.
+    const QString channels = QStringLiteral("CsPointAiModel where ModelId = %1 and ChannelName = 'Ia'");
+    QCOMPARE(Db::count(channels.arg(modelId)), Db::count(channels.arg(model)) + 1);
+    for (const QString &line :
+         {told, QStringLiteral("Line 3 (CsManu, column Description) holds U+202E, U+2028; it is taken as "
+                               "\"Kolbrinmeters\"."),
+          QStringLiteral("(CsPointAiModel, column ChannelName) holds U+0000; it is taken as \"Ia\".")})
+        QVERIFY2(GExchange::lastChanges().contains(line), qPrintable(GExchange::lastChanges()));
 }
 
 // The manufacturer and the device type are matched by name and never

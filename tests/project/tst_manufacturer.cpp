@@ -108,6 +108,8 @@ private Q_SLOTS:
     void saveValidation();
     void namesWithDirectionControls_data();
     void namesWithDirectionControls();
+    void typedDescriptions_data();
+    void typedDescriptions();
     void saveWritesTheTree();
     void refusedSaveKeepsTheDialogOpen();
     void deleteWhileInUse_data();
@@ -401,6 +403,57 @@ void TestManufacturer::namesWithDirectionControls()
     QCOMPARE(Db::libraryCounts(), before);
     QCOMPARE(Db::value(QStringLiteral("select Name from CsManu where Id = 3")), QStringLiteral("Harwick Protection"));
     QCOMPARE(Db::value(QStringLiteral("select Name from CsElement where Id = %1").arg(elementId)), elementName);
+}
+
+void TestManufacturer::typedDescriptions_data()
+{
+    QTest::addColumn<bool>("deviceType");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("code");   // refused, at character 4; empty: taken
+    const QList<QPair<QString, QString>> texts{
+            {QStringLiteral("Har\u202Ewick"), QStringLiteral("202E")},
+            {QStringLiteral("Har\u2066wick"), QStringLiteral("2066")},
+            {QStringLiteral("Har") + QChar(0) + QStringLiteral("wick"), QStringLiteral("0000")},
+            {QStringLiteral("Har\x1b[2J"), QStringLiteral("001B")},
+            {QStringLiteral("Har\u0085wick"), QStringLiteral("0085")},
+            {QStringLiteral("Har\u2028wick"), QStringLiteral("2028")},
+            {QStringLiteral("Har\nwick\r\nrelays"), QString()},
+    };
+    for (const bool deviceType : {false, true})
+        for (const auto &[typed, code] : texts)
+            QTest::addRow("%s %s", deviceType ? "device type" : "manufacturer",
+                          code.isEmpty() ? "line breaks" : qPrintable(code))
+                    << deviceType << typed << code;
+}
+
+// A description typed for a manufacturer or a device type keeps its line
+// breaks and is refused for any other control character; nothing is saved.
+void TestManufacturer::typedDescriptions()
+{
+    QFETCH(bool, deviceType);
+    QFETCH(QString, typed);
+    QFETCH(QString, code);
+    GManuDlg dialog;
+    GManuItem *maker = manufacturer(dialog, QStringLiteral("Harwick Protection"));
+    QTreeWidgetItem *item = deviceType ? maker->child(0) : maker;
+    dialog.listView1->setCurrentItem(item);
+    (deviceType ? dialog.rtuTypeEdit->lineEdit_Description : dialog.manuEdit->lineEdit_Description)->setText(typed);
+    const QString table = deviceType ? QStringLiteral("CsElement") : QStringLiteral("CsManu");
+    const int id = deviceType ? static_cast<GRtuTypeItem *>(item)->record->Id : maker->record->Id;
+    const QString select = QStringLiteral("select Description from %1 where Id = %2").arg(table).arg(id);
+    const QString before = Db::value(select);
+    ModalCloser closer;
+    dialog.dealBtnSave();
+    if (code.isEmpty()) {
+        QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1Char('\n'))));
+        QCOMPARE(Db::value(select), typed);
+        return;
+    }
+    QCOMPARE(closer.texts, QStringList{GNameRule::descriptionRefusal(typed)});
+    QVERIFY2(closer.texts.first().contains(QStringLiteral("holds U+%1 at character 4").arg(code)),
+             qPrintable(closer.texts.first()));
+    QVERIFY(dialog.result() != QDialog::Accepted);
+    QCOMPARE(Db::value(select), before);
 }
 
 // New, changed and deleted entries are written in one pass; a second save in

@@ -144,9 +144,12 @@ private slots:
     void tileHitTestAndPicture();
     void renameInPlace_data();
     void renameInPlace();
+    void storedNameLeftAsItStands();
     void deleteOpenProject();
     void refusedDeleteKeepsProjectOpen();
     void propertiesDialog();
+    void typedProjectDescriptions_data();
+    void typedProjectDescriptions();
     void pictureChoice();
     void openProject();
     void unreadableProjectsAreReported();
@@ -658,6 +661,33 @@ void TestProjectManager::renameInPlace()
     QVERIFY(!tile->renameEditor->isVisible());
 }
 
+// Leaving the rename editor with a stored name unchanged (one an earlier
+// build kept with a direction control) renames nothing and refuses nothing.
+void TestProjectManager::storedNameLeftAsItStands()
+{
+    const QString stored = QStringLiteral("Bay\u202E1.0");
+    const int project = Sample::createProject(m_group, QStringLiteral("Old"));
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.prepare(QStringLiteral("update CsProject set Name = :name where Id = :id")));
+    query.bindValue(QStringLiteral(":name"), stored);
+    query.bindValue(QStringLiteral(":id"), project);
+    QVERIFY(query.exec());
+    GProjectScrollView host;
+    GProjectView view(&host);
+    host.show();
+    view.loadGroup(m_group);
+    GProjectViewItem *tile = view.tiles.first();
+    view.selectedTile = tile;
+    view.doMenu(2);
+    QCOMPARE(tile->renameEditor->text(), stored);
+    ModalCloser closer;
+    QTest::keyClick(tile->renameEditor, Qt::Key_Return);
+    QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1Char('\n'))));
+    QVERIFY(!tile->renameEditor->isVisible());
+    QCOMPARE(tile->name, stored);
+    QCOMPARE(projectName(project), stored);
+}
+
 void TestProjectManager::deleteOpenProject()
 {
     const int project = Sample::buildProject(m_group, QStringLiteral("Gone"), Sample::Layout());
@@ -783,6 +813,75 @@ void TestProjectManager::propertiesDialog()
     QCOMPARE(closer.captions.size(), 2);
     QVERIFY(typed.isVisible());
     QCOMPARE(projectName(project), stored);
+}
+
+void TestProjectManager::typedProjectDescriptions_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("code");   // refused, at character 4; empty: taken
+    const QList<QPair<QString, QString>> texts{
+            {QStringLiteral("Bay\u202E1.0"), QStringLiteral("202E")},
+            {QStringLiteral("Bay\u2066North"), QStringLiteral("2066")},
+            {QStringLiteral("Bay") + QChar(0) + QStringLiteral("1"), QStringLiteral("0000")},
+            {QStringLiteral("Bay\x1b[2J"), QStringLiteral("001B")},
+            {QStringLiteral("Bay\u0085North"), QStringLiteral("0085")},
+            {QStringLiteral("Bay\u2028North"), QStringLiteral("2028")},
+            {QStringLiteral("Bay\r\nNorth\nyard"), QString()},
+    };
+    for (const char *field : {"Description", "EngineerName"})
+        for (const auto &[typed, code] : texts)
+            QTest::addRow("%s %s", field, code.isEmpty() ? "line breaks" : qPrintable(code))
+                    << QString::fromLatin1(field) << typed << code;
+}
+
+// The project's description and engineer keep their line breaks and are
+// refused for any other control character; a stored one left unchanged
+// keeps the other fields from nothing.
+void TestProjectManager::typedProjectDescriptions()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, code);
+    const int project = Sample::createProject(m_group, QStringLiteral("Bay"));
+    GProjectPropertyDlg dialog;
+    dialog.setProject(project);
+    dialog.show();
+    QLineEdit *edit = field == QLatin1String("Description") ? dialog.lineEdit_ProjectDescription
+                                                            : dialog.lineEdit_EngineerName;
+    edit->setText(typed);
+    {
+        ModalCloser closer;
+        dialog.btn_ok->click();
+        const QString stored = gGlobal->selectValue(QStringLiteral("CsProject"), field, QStringLiteral("Id"), project);
+        if (code.isEmpty()) {
+            QVERIFY(closer.texts.isEmpty());
+            QCOMPARE(stored, typed);
+        } else {
+            QCOMPARE(closer.texts, QStringList{GNameRule::descriptionRefusal(typed)});
+            QVERIFY2(closer.texts.first().contains(QStringLiteral("holds U+%1 at character 4").arg(code)),
+                     qPrintable(closer.texts.first()));
+            QVERIFY(dialog.isVisible());
+            QVERIFY(stored != typed);
+        }
+    }
+
+    // Stored so by an earlier build, it stands while the company changes.
+    QSqlQuery query(*gGlobal->database);
+    QVERIFY(query.prepare(QStringLiteral("update CsProject set %1 = :text where Id = :id").arg(field)));
+    query.bindValue(QStringLiteral(":text"), typed);
+    query.bindValue(QStringLiteral(":id"), project);
+    QVERIFY(query.exec());
+    GProjectPropertyDlg kept;
+    kept.setProject(project);
+    kept.show();
+    kept.lineEdit_Company->setText(QStringLiteral("Kolbrin"));
+    ModalCloser keptCloser;
+    kept.btn_ok->click();
+    QVERIFY(keptCloser.texts.isEmpty());
+    QCOMPARE(gGlobal->selectValue(QStringLiteral("CsProject"), QStringLiteral("Company"), QStringLiteral("Id"),
+                                  project), QStringLiteral("Kolbrin"));
+    QCOMPARE(gGlobal->selectValue(QStringLiteral("CsProject"), field, QStringLiteral("Id"), project), typed);
 }
 
 // The picture button lists the pictures of the images folder (the file
