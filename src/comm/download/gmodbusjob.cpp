@@ -237,11 +237,11 @@ bool GModbusJob::settingsTaken()
                  : ranges.refused(QStringLiteral("6"), m_kind, m_config, m_display, m_setpoints);
     if (!refused.isRefused())
         return true;
+    const QString which = refused.kind == GSettingRanges::Refusal::Options ? QStringLiteral("is none of its options")
+                          : refused.kind == GSettingRanges::Refusal::Rule  ? QStringLiteral("its rule does not take")
+                                                                           : QStringLiteral("is out of its range");
     m_sink(QStringLiteral("The setting \"%1\" holds %2, which %3 (%4). Nothing was sent.")
-                   .arg(refused.setting, refused.value,
-                        refused.kind == GSettingRanges::Refusal::Options ? QStringLiteral("is none of its options")
-                                                                         : QStringLiteral("is out of its range"),
-                        refused.rule));
+                   .arg(refused.setting, refused.value, which, refused.rule));
     m_refusal = (card ? tr("The setting \"%1\" of the AC card \"%2\" at slot %3 holds %4, %5. Nothing was sent.\n"
                            "Change it on %6, save the project and download the configuration again.")
                                 .arg(isolated(refused.setting), isolated(m_name), isolated(qint64(m_slot) + 1),
