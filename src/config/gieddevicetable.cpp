@@ -8,6 +8,7 @@
 #include "gmodelviewitem.h"
 #include "gpointaccess.h"
 #include "gvaluehelpers.h"
+#include "gvaluerule.h"
 #include "gprolineedit.h"
 
 #include <QComboBox>
@@ -295,7 +296,7 @@ void GIedDeviceTable::commitText(int row, int col)
         pairText = registerText(n + 1, typed.contains(QLatin1String("0x"), Qt::CaseInsensitive));
     }
 
-    if (!acceptsTyped(def, typed)) {
+    if (!acceptsTyped(def, typed) || !setupNumberTaken(def, typed)) {
         // The editor stays open with what was typed, so that the next keys
         // go on where the user left off.
         lineEditor()->setFocus();
@@ -306,6 +307,22 @@ void GIedDeviceTable::commitText(int row, int col)
         setCellText(pair, kRegisterColumn, pairText);
     Q_EMIT valueChanged(row, col);
     hideEditors();
+}
+
+// A setup register's number and value take 16 bits in the device's write
+// table: the column's message states the range they are held to, 0 to 65535.
+bool GIedDeviceTable::setupNumberTaken(const GColumnDef &def, const QString &typed)
+{
+    if (m_tableName != QLatin1String("table_setup")
+        || (def.key != QLatin1String("IedRegNum") && def.key != QLatin1String("IedRegValue")))
+        return true;
+    GValueRule rule;
+    rule.errorText = def.errorText;
+    rule.number = true;
+    if (rule.accepts(typed))
+        return true;
+    GConfigMessage::show(this, GConfigMessage::Information, QObject::tr("Tips"), def.errorText);
+    return false;
 }
 
 void GIedDeviceTable::commitCombo(int row, int col)

@@ -67,6 +67,7 @@ protected:
     }
 
 private:
+    bool setupNumberTaken(const GColumnDef &def, const QString &typed);
     void commitText(int row, int col);
     void commitCombo(int row, int col);
     bool isWide(int row) const;   // column 3 says "32 bit"

@@ -328,10 +328,9 @@ void GProtocolTable::setComboBoxDataToCell(int index)
     }
 }
 
-void GProtocolTable::showRefusal(QWidget *parent, const GProtocolRowDef *def)
+void GProtocolTable::showRefusal(QWidget *parent, const GProtocolRowDef *def, const QString &typed)
 {
-    GConfigMessage::show(parent, GConfigMessage::Information, tr("Tips"),
-                         def->errorText.isEmpty() ? tr("Input format error!") : def->errorText);
+    GConfigMessage::show(parent, GConfigMessage::Information, tr("Tips"), def->refusal(typed));
 }
 
 void GProtocolTable::OnReturnPressed()
@@ -355,7 +354,7 @@ void GProtocolTable::OnReturnPressed()
     }
     m_line->setModified(false);
     m_refusedSinceEdit = true;
-    showRefusal(this, def);
+    showRefusal(this, def, typed);
     m_line->setText(previous);
 }
 
@@ -388,7 +387,7 @@ void GProtocolTable::OntextChanged(const QString &typed)
         return;
     }
     if (m_line->isModified()) {
-        showRefusal(nullptr, def);
+        showRefusal(nullptr, def, typed);
         m_line->setText(cellValue(row, 1));
         hideLine();
     }

@@ -61,7 +61,7 @@ private:
     QString text(int row, int col) const;
     void hideEditors();
     void hideLine();
-    void showRefusal(QWidget *parent, const GProtocolRowDef *def);
+    void showRefusal(QWidget *parent, const GProtocolRowDef *def, const QString &typed);
     void applyHiddenRows();
 
     QComboBox *m_combo;

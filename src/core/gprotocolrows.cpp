@@ -1,9 +1,11 @@
 #include "gprotocolrows.h"
 
 #include "gconfreader.h"
+#include "gnamerule.h"
 #include "gvaluehelpers.h"
 #include "gvaluerule.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -104,11 +106,47 @@ QString GProtocolRowDef::shownValue(const QString &value) const
 
 bool GProtocolRowDef::accepts(const QString &text) const
 {
+    return refusal(text).isEmpty();
+}
+
+QString GProtocolRowDef::refusal(const QString &text) const
+{
+    if (isList()) {
+        // The stored key, as the plan reads it: "5" and " 5" are the key 5.
+        const QString value = text.trimmed();
+        bool isInteger = false;
+        const qint64 number = value.toLongLong(&isInteger, 10);
+        for (const auto &option : options) {
+            bool keyIsInteger = false;
+            const qint64 key = option.first.trimmed().toLongLong(&keyIsInteger, 10);
+            if (option.first == value || (isInteger && keyIsInteger && key == number))
+                return QString();
+        }
+        return optionsText();
+    }
+    if (kind != 0 && kind != 2)
+        return QString();
+    if (isFreeText() && text.contains(QLatin1Char('@')))
+        return QCoreApplication::translate("QObject", "%1: the character \"@\" cannot be stored. Please enter "
+                                                      "the text without it.")
+                .arg(name.trimmed());
     GValueRule rule;
     rule.pattern = pattern;
     rule.errorText = errorText;
-    rule.number = valueType == 1 || valueType == 2;
-    return rule.accepts(text);
+    rule.number = isNumber();
+    if (!rule.accepts(text))
+        return errorText.isEmpty() ? QCoreApplication::translate("GProtocolTable", "Input format error!") : errorText;
+    // The row's own rule first: it says what the field can carry.
+    return isFreeText() ? GNameRule::refusal(text) : QString();
+}
+
+QString GProtocolRowDef::optionsText() const
+{
+    QStringList texts;
+    for (const auto &option : options)
+        texts << (option.first == option.second ? option.first
+                                                : QStringLiteral("%1 (%2)").arg(option.first, option.second));
+    return texts.join(QLatin1String(", "));
 }
 
 int firstRefusedValue(const GProtocolSection &section, const QString &values)
@@ -118,8 +156,8 @@ int firstRefusedValue(const GProtocolSection &section, const QString &values)
     const QStringList list = values.split(QLatin1Char('@'));
     for (int i = 0; i < list.size() && i < section.rows.size(); ++i) {
         const GProtocolRowDef &row = section.rows.at(i);
-        if ((row.kind == 0 || row.kind == 2) && !row.pattern.isEmpty() && !list.at(i).isEmpty()
-            && !row.accepts(list.at(i)))
+        const bool held = row.isList() || ((row.kind == 0 || row.kind == 2) && !row.pattern.isEmpty());
+        if (held && !list.at(i).isEmpty() && !row.accepts(list.at(i)))
             return i;
     }
     return -1;

@@ -39,9 +39,21 @@ struct GProtocolRowDef
     // row the option's label, a number text row the number through its
     // format, any other row the value itself.
     QString shownValue(const QString &value) const;
-    // Whether a typed value may go into the row: it matches the pattern as
-    // a whole and, in a number row, lies in the range the message states.
+    // Whether a value may go into the row: refusal() gives nothing.
     bool accepts(const QString &text) const;
+    // Why a value cannot go into the row, in the words shown for it; empty
+    // when it can. A text row takes what matches its pattern as a whole and,
+    // in a number row, lies in the range its message states (the message);
+    // a free-text row ("%s", a name) also keeps to the rule of every name
+    // and holds no "@", the separator of the stored list. A list row
+    // (comboIntStr) takes the key of one of its options (their list).
+    QString refusal(const QString &text) const;
+    // A list row's options as its refusals name them: "0 (2400), 1 (4800)",
+    // the key alone where the label is the key.
+    QString optionsText() const;
+    bool isList() const { return kind == 1 && comboKind == 2 && !options.isEmpty(); }
+    bool isNumber() const { return valueType == 1 || valueType == 2; }
+    bool isFreeText() const { return kind == 0 && format == QLatin1String("%s"); }
 };
 
 // The rows of a section, in file order. groupSizes counts the member rows of
@@ -58,7 +70,8 @@ GProtocolSection readProtocolSection(const QString &file, const QString &section
 // The rows of a section's define lines as readConfSection gives them.
 GProtocolSection protocolSection(const QList<QStringList> &lines);
 
-// The first of the "@"-joined values that its text row refuses (rows without
-// a pattern, combos and empty values are left as they are); -1 when every
-// value is taken. Rows and values are matched by position.
+// The first of the "@"-joined values that its row refuses: a text row by its
+// pattern and range, a list row when the value is none of its options (text
+// rows without a pattern and empty values are left as they are); -1 when
+// every value is taken. Rows and values are matched by position.
 int firstRefusedValue(const GProtocolSection &section, const QString &values);

@@ -155,6 +155,7 @@ constexpr int kConfigParam1Field = 8;
 constexpr int kConfigParam2Field = 10;
 constexpr int kConfigLayoutField = 11;   // ConfigChsParam2
 constexpr int kConfigParam3Field = 12;
+constexpr int kConfigChsParam4Field = 15;   // the setup rows' numbers
 constexpr int kConfigParam5Field = 16;
 
 // A stored number that a record reads as a number is in [lowest, highest];
@@ -315,19 +316,28 @@ GProjectText::Result GProjectText::read(const QString &text, QString *reason, co
         }
         if (table == Device && ranges) {
             const QStringList device = splitFields(row.toString());
+            const QString category = device.at(kCategoryField).trimmed();
             const QString kind = device.at(kConnectionTypeField).trimmed();
             // Values of a layout no build made are not read in today's rows:
             // they are brought in as they are and told when the device is read.
-            const GSettingRanges::Refusal refused = ranges->refused(
-                    device.at(kCategoryField).trimmed(), kind,
-                    GPmLayout::todaysValues(kind, device.at(kConfigParam2Field), device.at(kConfigLayoutField)),
-                    device.at(kConfigParam3Field), device.at(kConfigParam5Field));
+            GSettingRanges::Refusal refused = GSettingRanges::addressRefused(category, device.at(kConfigParam1Field));
+            if (!refused.isRefused())
+                refused = ranges->refused(
+                        category, kind,
+                        GPmLayout::todaysValues(kind, device.at(kConfigParam2Field), device.at(kConfigLayoutField)),
+                        device.at(kConfigParam3Field), device.at(kConfigParam5Field));
+            if (!refused.isRefused() && (category == QLatin1String("1") || category == QLatin1String("6")))
+                refused = GSettingRanges::setupRowRefused(device.at(kConfigChsParam4Field));
             if (refused.isRefused()) {
-                setReason(reason, tr("The setting \"%1\" of the device \"%2\" holds %3, which is out of its range (%4).\r\n"
+                // A card's slot names its page.
+                bool slotKept = false;
+                const int slot = device.at(kConfigParam1Field).trimmed().toInt(&slotKept, 10);
+                setReason(reason, tr("The setting \"%1\" of the device \"%2\" holds %3, %4.\r\n"
                                      "Change it on %5 in the project this file was exported from, save the "
                                      "project and export it again.")
-                                          .arg(isolated(refused.setting), isolated(device.at(kDeviceNameField)), isolated(refused.value),
-                                               isolated(refused.rule), refused.where()));
+                                          .arg(isolated(refused.setting), isolated(device.at(kDeviceNameField)),
+                                               isolated(refused.value), refused.verdict(),
+                                               refused.where(category == QLatin1String("2") && slotKept ? slot : -1)));
                 outOfRange = true;
                 return false;
             }

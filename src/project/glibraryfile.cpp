@@ -27,6 +27,10 @@ QStringList columnList(const char *columns)
 // The model row as the format knows it, and ConfigParam5 after it.
 constexpr int kModelRequiredColumns = 18;
 
+// Positions in the model row.
+constexpr int kModelConfigParam1Field = 4;
+constexpr int kModelConfigChsParam4Field = 11;
+
 // Positions in the element row.
 constexpr int kElementDeviceTypeField = 7;
 constexpr int kElementConnectionTypeField = 8;
@@ -231,13 +235,20 @@ Result GLibraryText::read(const QString &text, QString *reason)
     // model's settings must keep to.
     // Values of a layout no build made are not read in today's rows: they
     // are brought in as they are and told when the model is read.
+    const QString category = elementRow.at(kElementDeviceTypeField).trimmed();
     const QString meterKind = elementRow.value(kElementConnectionTypeField).trimmed();
-    const GSettingRanges::Refusal refused = GSettingRanges().refused(
-            elementRow.at(kElementDeviceTypeField).trimmed(), meterKind,
-            GPmLayout::todaysValues(meterKind, modelRow.value(6), modelRow.value(7)), modelRow.value(8),
-            modelRow.value(18));
+    GSettingRanges::Refusal refused = GSettingRanges::addressRefused(category, modelRow.at(kModelConfigParam1Field));
+    if (!refused.isRefused())
+        refused = GSettingRanges().refused(category, meterKind,
+                                           GPmLayout::todaysValues(meterKind, modelRow.value(6), modelRow.value(7)),
+                                           modelRow.value(8), modelRow.value(18));
+    if (!refused.isRefused() && (category == QLatin1String("1") || category == QLatin1String("6")))
+        refused = GSettingRanges::setupRowRefused(modelRow.at(kModelConfigChsParam4Field));
     if (refused.isRefused())
-        return refuse(Malformed, tr("The model holds a setting out of its range: %1").arg(refused.text()));
+        return refuse(Malformed, tr("The model holds a setting out of its range: %1\r\n"
+                                    "Change it in \"%2\" of the model \"%3\" in the library this file was exported "
+                                    "from, and export the model again.")
+                                         .arg(refused.text(), refused.page(), isolated(modelRow.at(2))));
 
     if (5 + pointRows > lines.size())
         return refuse(Malformed, tr("The file holds fewer point rows than its header announces."));

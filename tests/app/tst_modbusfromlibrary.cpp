@@ -134,6 +134,10 @@ private Q_SLOTS:
     void tenthsHeldToTheirRegister();
     void storedValueHeldToItsStatedRange_data();
     void storedValueHeldToItsStatedRange();
+    void listRowHeldToItsOptions_data();
+    void listRowHeldToItsOptions();
+    void meterNameAsTheMeterShowsIt_data();
+    void meterNameAsTheMeterShowsIt();
 
 private:
     std::unique_ptr<ModelSession> m_session;
@@ -580,6 +584,226 @@ void TestModbusFromLibrary::storedValueHeldToItsStatedRange()
     MeterImage image(record);
     QVERIFY(!image->build());
     QVERIFY2(image->errorText().contains(named), qPrintable(image->errorText()));
+}
+
+void TestModbusFromLibrary::listRowHeldToItsOptions_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("list");   // 2 configuration, 3 display, 5 setpoints
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("reg");
+    QTest::addColumn<QString>("value");
+    struct Row
+    {
+        const char *model;
+        const char *kind;
+        int list;
+        int row;
+        int reg;
+        const char *name;
+    };
+    const Row rows[] = {
+        {"Kolbrin PM1", "PM1", 2, 2, 4108, "Baud Rate"},
+        {"Kolbrin PM1", "PM1", 3, 2, 4130, "Default Page"},
+        {"Kolbrin PM2", "PM2", 2, 0, 8200, "CT Secondary Current"},
+        {"Kolbrin PM2", "PM2", 3, 3, 8227, "Energy Resolution"},
+        {"Quillet", "PM3", 2, 1, 12295, "CT Secondary Current"},
+        {"Quillet", "PM3", 3, 3, 12323, "Energy Resolution"},
+        {"Quillet", "PM3", 5, 10, 12368, "Relay 1 Source"},
+    };
+    for (const Row &r : rows) {
+        for (const char *value : {"65538", "-1"})
+            QTest::addRow("%s %s %s", r.kind, r.name, value) << r.model << r.kind << r.list << r.row << r.reg << value;
+    }
+}
+
+// A list row holds one of its options. Stored with another value (a file or
+// an earlier build could leave 65538, which the register would take as 2,
+// or -1, as 65535), the meter saved in its dialog as it stands: the
+// download refuses it before the port opens and the image build refuses it,
+// each naming the setting, the meter, the value, the options and the page;
+// nothing reaches the meter, and no image is made.
+void TestModbusFromLibrary::listRowHeldToItsOptions()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, kind);
+    QFETCH(int, list);
+    QFETCH(int, row);
+    QFETCH(int, reg);
+    QFETCH(QString, value);
+    std::unique_ptr<GPMDevice> meter = meterFromLibrary(model, kind);
+    QVERIFY(meter);
+    CsIedDeviceRecord *record = meter->getRecord();
+    record->Address = 6;
+    record->Name = QStringLiteral("Feeder 6");
+    QString &text = list == 2 ? record->ConfigParam2 : list == 3 ? record->ConfigParam3 : record->ConfigParam5;
+    QStringList values = text.split(QLatin1Char('@'));
+    QVERIFY(row < values.size());
+    values[row] = value;
+    text = values.join(QLatin1Char('@'));
+    QString setting;
+    QStringList options;
+    {
+        GIedDeviceSetDlg dialog(nullptr, "PowerMeterSetDlg", true);
+        dialog.setDevice(meter.get());
+        const GProtocolRowDef *def = dialog.protocolTable(list == 2 ? 0 : list == 3 ? 1 : 2)->rowDefs().at(row);
+        setting = def->name;
+        for (const auto &option : def->options)
+            options << option.first << option.second;
+        dialog.dealOnBtnSave();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QCOMPARE(text.split(QLatin1Char('@')).at(row), value);
+    CsSetupRows::write(record->setupRows, record->ConfigParam4, record->ConfigChsParam4);
+
+    ModbusSlave slave(6, 12500);
+    QVERIFY2(slave.start(19200), qPrintable(slave.errorString()));
+    slave.setHoldingRegister(reg, 0x7777);
+    useLine(slave);
+    GPMDownloadDlg dialog(nullptr, "PMdownloadDlg", true);
+    dialog.setParam(record);
+    dialog.pBtnOk->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_asked.size(), 1, 10000);
+    MeterImage image(record);
+    QVERIFY(!image->build());
+    const QString page = list == 2 ? QStringLiteral("the \"Configuration\" page")
+                         : list == 5 ? QStringLiteral("the \"Setpoints Configuration\" page")
+                         : kind == QLatin1String("PM3") ? QStringLiteral("the meter's display settings")
+                                                        : QStringLiteral("the \"Display Configuration\" page");
+    const QStringList named = QStringList{setting, QStringLiteral("\"Feeder 6\""),
+                                          QStringLiteral(" holds %1, which is none of its options (").arg(value), page}
+            + options;
+    for (const QString &name : named) {
+        QVERIFY2(m_asked.first().contains(name), qPrintable(name + QLatin1String(" | ") + m_asked.first()));
+        QVERIFY2(image->errorText().contains(name), qPrintable(name + QLatin1String(" | ") + image->errorText()));
+    }
+    QVERIFY(!dialog.textEdit_msg->toPlainText().contains(QLatin1String("Opening ...")));
+    QCOMPARE(slave.requestsServed(), 0);
+    QCOMPARE(slave.holdingRegister(reg), quint16(0x7777));
+}
+
+void TestModbusFromLibrary::meterNameAsTheMeterShowsIt_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("row");        // of the configuration table
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refusal");   // what the dialog says; empty: taken
+    const QString latin1 = QStringLiteral("Up to 20 characters of the Latin-1 set (ISO 8859-1)");
+    const QString override = QStringLiteral("holds U+202E at character 5");
+    for (const char *language : {"English", "Persian"}) {
+        QTest::addRow("%s, PM1 Café Nord", language) << language << "Kolbrin PM1" << "PM1" << 0
+                                                      << QStringLiteral("Café Nord") << QString();
+        QTest::addRow("%s, PM1 right-to-left override", language) << language << "Kolbrin PM1" << "PM1" << 0
+                                                                  << QStringLiteral("Bay \u202E1") << latin1;
+        QTest::addRow("%s, PM1 Persian name", language) << language << "Kolbrin PM1" << "PM1" << 0
+                                                         << QStringLiteral("کنتور اصلی") << latin1;
+        QTest::addRow("%s, PM2 Persian name", language) << language << "Kolbrin PM2" << "PM2" << 14
+                                                         << QStringLiteral("کنتور اصلی") << QString();
+        QTest::addRow("%s, PM2 right-to-left override", language) << language << "Kolbrin PM2" << "PM2" << 14
+                                                                  << QStringLiteral("Bay \u202E1") << override;
+    }
+}
+
+// PM1 keeps its name in ten registers, one 8-bit character in each byte: a
+// name of Latin-1 characters reaches the meter and the image's write table
+// as it is typed ("é" as 0xE9), one the meter could not show is refused when
+// typed and, stored by a file or an earlier build, by the download and the
+// image build, before anything is sent. PM2 keeps its name in the program
+// only: the rule of every name holds it.
+void TestModbusFromLibrary::meterNameAsTheMeterShowsIt()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, model);
+    QFETCH(QString, kind);
+    QFETCH(int, row);
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+    if (language != QLatin1String("English")) {
+        m_session.reset();
+        m_session = std::make_unique<ModelSession>(language);
+        QVERIFY(m_session->isOpen());
+    }
+    GConfigMessage::setRecording(true);
+    std::unique_ptr<GPMDevice> meter = meterFromLibrary(model, kind);
+    QVERIFY(meter);
+    CsIedDeviceRecord *record = meter->getRecord();
+    record->Address = 7;
+    record->Name = QStringLiteral("Feeder 7");
+    QString rule;
+    {
+        GIedDeviceSetDlg dialog(nullptr, "PowerMeterSetDlg", true);
+        dialog.setDevice(meter.get());
+        GProtocolTable *table = dialog.protocolTable(0);
+        rule = table->rowDefs().at(row)->errorText;
+        const QString before = table->cellValue(row, 1);
+        typeValue(table, row, name);
+        const QStringList shown = GConfigMessage::takeRecorded();
+        if (refusal.isEmpty()) {
+            QCOMPARE(shown, QStringList());
+            QCOMPARE(table->cellValue(row, 1), name);
+        } else {
+            QCOMPARE(shown.size(), 1);
+            if (kind == QLatin1String("PM2"))
+                QVERIFY2(shown.first().contains(QLatin1String("202E")), qPrintable(shown.first()));
+            else
+                QCOMPARE(shown.first(), rule);
+            QVERIFY2(language != QLatin1String("English") || shown.first().contains(refusal), qPrintable(shown.first()));
+            QCOMPARE(table->cellValue(row, 1), before);
+        }
+        dialog.dealOnBtnSave();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    GConfigMessage::setRecording(false);
+    if (kind == QLatin1String("PM2"))
+        return;   // stored, never sent
+    QStringList values = record->ConfigParam2.split(QLatin1Char('@'));
+    if (!refusal.isEmpty()) {
+        // Stored as a file or an earlier build could leave it, beside the
+        // setup registers made before.
+        CsSetupRows::write(record->setupRows, record->ConfigParam4, record->ConfigChsParam4);
+        values[row] = name;
+        record->ConfigParam2 = values.join(QLatin1Char('@'));
+    } else {
+        CsSetupRows::write(record->setupRows, record->ConfigParam4, record->ConfigChsParam4);
+    }
+    QCOMPARE(record->ConfigParam2.split(QLatin1Char('@')).at(row), name);
+
+    ModbusSlave slave(7, 12500);
+    QVERIFY2(slave.start(19200), qPrintable(slave.errorString()));
+    for (int reg = 4096; reg < 4106; ++reg)
+        slave.setHoldingRegister(reg, 0x7777);
+    useLine(slave);
+    GPMDownloadDlg dialog(nullptr, "PMdownloadDlg", true);
+    dialog.setParam(record);
+    dialog.pBtnOk->click();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.state() != GDownloadDriver::Running, 30000);
+    MeterImage image(record);
+    const bool built = image->build();
+    if (refusal.isEmpty()) {
+        QVERIFY2(dialog.state() == GDownloadDriver::Finished, qPrintable(dialog.textEdit_msg->toPlainText()));
+        // "Café Nord" and blanks, two characters to a register, the first
+        // in the high byte.
+        const QByteArray bytes = QByteArray("Caf\xE9 Nord").leftJustified(20, ' ');
+        QVERIFY2(built, qPrintable(image->errorText()));
+        for (int k = 0; k < 10; ++k) {
+            const int expected = (quint8(bytes.at(2 * k)) << 8) | quint8(bytes.at(2 * k + 1));
+            QCOMPARE(int(slave.holdingRegister(4096 + k)), expected);
+            QCOMPARE(writtenValue(record->writeTable, 4096 + k), expected);
+        }
+        return;
+    }
+    QCOMPARE(m_asked.size(), 1);
+    for (const QString &text : {m_asked.first(), image->errorText()}) {
+        QVERIFY2(text.contains(QLatin1String("Feeder 7")), qPrintable(text));
+        QVERIFY2(text.contains(rule), qPrintable(text));
+    }
+    QVERIFY(!built);
+    QCOMPARE(slave.requestsServed(), 0);
+    for (int reg = 4096; reg < 4106; ++reg)
+        QCOMPARE(slave.holdingRegister(reg), quint16(0x7777));
 }
 
 QTEST_MAIN(TestModbusFromLibrary)

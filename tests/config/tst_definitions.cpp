@@ -64,6 +64,9 @@ private Q_SLOTS:
     void meterScaleRows();
     void meterRowsFitTheirRegisters_data();
     void meterRowsFitTheirRegisters();
+    void setupColumnsStateSixteenBits();
+    void meterNameRows_data();
+    void meterNameRows();
 };
 
 void TestDefinitions::columnLine_data()
@@ -1125,6 +1128,74 @@ void TestDefinitions::meterRowsFitTheirRegisters()
         }
     }
     QVERIFY(checked > 0);
+}
+
+// The register number and value of a setup row take 16 bits in the write
+// table: in both languages the columns' message states 0 to 65535, the range
+// the setup table holds a typed number to.
+void TestDefinitions::setupColumnsStateSixteenBits()
+{
+    for (const QString &language : kLanguages) {
+        for (const char *section : {"csIedSetup", "csIedSetupModel"}) {
+            int stated = 0;
+            for (const GColumnDef &def : readColumnDefs(tableFile(language), QLatin1String(section))) {
+                if (def.key != QLatin1String("IedRegNum") && def.key != QLatin1String("IedRegValue"))
+                    continue;
+                double lowest = -1;
+                double highest = -1;
+                const QString where = language + QLatin1Char(' ') + QLatin1String(section) + QLatin1Char(' ') + def.key;
+                QVERIFY2(GValueRule::statedRange(def.errorText, &lowest, &highest), qPrintable(where));
+                QCOMPARE(lowest, 0.0);
+                QCOMPARE(highest, 65535.0);
+                ++stated;
+            }
+            QCOMPARE(stated, 2);
+        }
+    }
+}
+
+void TestDefinitions::meterNameRows_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taken");
+    const QString persian = QStringLiteral("کنتور اصلی");
+    for (const char *kind : {"PM1", "PM2"}) {
+        const bool pm1 = qstrcmp(kind, "PM1") == 0;
+        QTest::addRow("%s Café Nord", kind) << kind << QStringLiteral("Café Nord") << true;
+        QTest::addRow("%s twenty characters", kind) << kind << QStringLiteral("Ab").repeated(10) << true;
+        QTest::addRow("%s twenty-one characters", kind) << kind << QStringLiteral("Ab").repeated(10) + QLatin1Char('c')
+                                                        << false;
+        QTest::addRow("%s right-to-left override", kind) << kind << QStringLiteral("Bay \u202E1") << false;
+        QTest::addRow("%s tab", kind) << kind << QStringLiteral("Bay\t1") << false;
+        QTest::addRow("%s soft hyphen", kind) << kind << QStringLiteral("Bay\u00AD1") << !pm1;
+        QTest::addRow("%s Persian name", kind) << kind << persian << !pm1;
+        QTest::addRow("%s euro sign", kind) << kind << QStringLiteral("\u20AC 1") << !pm1;
+    }
+}
+
+// The name PM1 keeps in ten registers is what the meter shows: 8-bit
+// characters of Latin-1 that show (no control, no soft hyphen), two to a
+// register, up to 20, in both languages; PM2's name stays in the program
+// and keeps to the rule of every name. Their row says so.
+void TestDefinitions::meterNameRows()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(bool, taken);
+    for (const QString &language : kLanguages) {
+        const GProtocolSection section =
+                readProtocolSection(configurationFile(language), QStringLiteral("cs%1DeviceConfig").arg(kind));
+        const GProtocolRowDef *row = nullptr;
+        for (const GProtocolRowDef &candidate : section.rows) {
+            if (candidate.defaultValue.startsWith(QLatin1String("Kolbrin")))
+                row = &candidate;
+        }
+        QVERIFY2(row && row->isFreeText(), qPrintable(language));
+        QCOMPARE(row->accepts(name), taken);
+        if (kind == QLatin1String("PM1"))
+            QVERIFY2(row->errorText.contains(QLatin1String("Latin-1")), qPrintable(row->errorText));
+    }
 }
 
 QTEST_MAIN(TestDefinitions)

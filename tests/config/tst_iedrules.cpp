@@ -120,6 +120,24 @@ void TestIedRules::typedText_data()
     QTest::newRow("setup: 0 collides with an empty row")
         << "table_setup" << Rows{"5||x"} << 0 << "IedRegNum" << "0"
         << "You can not add duplicate register number" << "5,0";
+    // A setup register's number and value take 16 bits in the write table:
+    // past 0 to 65535 the RTU would write another register or value, and a
+    // negative one would be left out.
+    const QString sixteenBits = QStringLiteral("A number from 0 to 65535, decimal or 0x and hexadecimal digits");
+    for (const char *typed : {"70000", "65536", "0x11170", "0x10000"})
+        QTest::addRow("setup: register %s refused", typed)
+                << "table_setup" << Rows{"100||x"} << 0 << "IedRegNum" << typed << sixteenBits << "100,0";
+    for (const char *typed : {"70000", "65536", "-1", "0x11170"})
+        QTest::addRow("setup: value %s refused", typed)
+                << "table_setup" << Rows{"100||x"} << 0 << "IedRegValue" << typed << sixteenBits << "100,0";
+    QTest::newRow("setup: register 65535 taken") << "table_setup" << Rows{"100||x"} << 0 << "IedRegNum" << "65535"
+                                                 << "" << "65535,0";
+    QTest::newRow("setup: register 0xFFFF taken") << "table_setup" << Rows{"100||x"} << 0 << "IedRegNum" << "0xFFFF"
+                                                  << "" << "0xFFFF,0";
+    QTest::newRow("setup: value 65535 taken") << "table_setup" << Rows{"100||x"} << 0 << "IedRegValue" << "65535"
+                                              << "" << "100,0";
+    QTest::newRow("setup: value 0 taken") << "table_setup" << Rows{"100||x"} << 0 << "IedRegValue" << "0" << ""
+                                          << "100,0";
     QTest::newRow("acc: register after a two-register accumulator is reserved")
         << "table_acc" << Rows{"100|16 bit Counter|1|" + h, "300|16 bit Counter|0|" + h} << 1 << "IedRegNum"
         << "101" << "This Register Number has been reserved" << "100,300";

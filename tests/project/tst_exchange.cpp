@@ -6,6 +6,7 @@
 #include "gexchangefile.h"
 #include "gpmlayout.h"
 #include "gsettingranges.h"
+#include "gtextdirection.h"
 #include "modalcloser.h"
 #include "projectfixture.h"
 #include "testsql.h"
@@ -142,6 +143,8 @@ private slots:
     void importRefusals();
     void namesTakenClean_data();
     void namesTakenClean();
+    void deviceRowsHeldToTheirRules_data();
+    void deviceRowsHeldToTheirRules();
     void oversizedFileIsNotRead();
     void surplusLinesAreIgnored();
     void orphanRowsAreLeftOut();
@@ -612,6 +615,7 @@ void TestExchange::importRefusals_data()
         row[5] = category;
         row[7] = kind;
         row[8] = QString();
+        row[10] = row[12] = row[16] = QString();
         row[11] = GPmLayout::current(kind);   // a meter's values in today's rows
         row[field] = values;
         return projectText(header(QStringLiteral("1,0,0,0,0,0")), {project, row.join(QChar(0x07))}).toUtf8();
@@ -741,6 +745,158 @@ void TestExchange::importRefusals()
     QCOMPARE(newId, -42);
     QCOMPARE(allCounts(), before);
     QVERIFY2(gGlobal->exchangeError.contains(reason), qPrintable(gGlobal->exchangeError));
+}
+
+void TestExchange::deviceRowsHeldToTheirRules_data()
+{
+    QTest::addColumn<bool>("group");         // a project-group file; else a project file
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("field");          // of the device row
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("refusal");    // the reason's opening; empty: imported
+
+    const QString panel = QStringLiteral(
+            ", which is out of its range (A number from 0 to 247; 0: not set yet).\r\nChange it on the \"Modbus "
+            "Address\" row of the Property Editor (select the device in the project's diagram) in the project this "
+            "file was exported from, save the project and export it again.");
+    const QString meter = QStringLiteral(" page of the power meter's dialog (right-click the meter in the project's "
+                                         "diagram, \"Configuration\") in the project this file was exported from");
+    for (const bool group : {false, true}) {
+        const char *file = group ? "group file" : "project file";
+        // The Modbus Address, as the property panel holds it: 0 (none yet)
+        // to 247, for a meter and an IED alike.
+        const auto addressed = [](const QString &address) { return QStringLiteral("1@1@0@%1@2@1@0@0").arg(address); };
+        for (const char *category : {"6", "1"}) {
+            const QString kind = QLatin1String(category) == QLatin1String("6") ? QStringLiteral("PM1") : QStringLiteral("IED");
+            for (const char *address : {"0", "247"})
+                QTest::addRow("%s, %s address %s", file, qPrintable(kind), address)
+                        << group << category << kind << 8 << addressed(QLatin1String(address)) << QString();
+            for (const char *address : {"248", "256", "300", "-1", "abc"})
+                QTest::addRow("%s, %s address %s", file, qPrintable(kind), address)
+                        << group << category << kind << 8 << addressed(QLatin1String(address))
+                        << "The setting \"Modbus Address\" of the device \"v3\" holds " + QLatin1String(address) + panel;
+        }
+        // A list row stored with a value that is none of its options.
+        struct ListRow
+        {
+            const char *kind;
+            int field;      // 10 configuration, 12 display, 16 setpoints
+            int position;
+            const char *setting;
+            const char *options;
+            const char *page;
+        };
+        const ListRow lists[] = {
+            {"PM1", 10, 2, "Baud Rate", "0 (2400), 1 (4800), 2 (9600), 3 (19200)", "Configuration"},
+            {"PM1", 12, 2, "Default Page", "1 (Voltage L-N), 2 (Voltage L-L), 3 (Current), 4 (Power), 5 (Power Factor), "
+                                          "6 (Frequency), 7 (Import Energy), 8 (Export Energy)", "Display Configuration"},
+            {"PM2", 10, 0, "CT Secondary Current (A)", "1 (1 A), 5 (5 A)", "Configuration"},
+            {"PM2", 10, 1, "Baud Rate", "0 (2400), 1 (4800), 2 (9600), 3 (19200), 4 (38400)", "Configuration"},
+            {"PM2", 12, 3, "Energy Resolution", "0, 1, 2, 3", "Display Configuration"},
+            {"PM3", 10, 1, "CT Secondary Current (A)", "1 (1 A), 5 (5 A)", "Configuration"},
+            {"PM3", 12, 3, "Energy Resolution", "0, 1, 2, 3", "Display Configuration"},
+            {"PM3", 16, 10, "Relay 1 Source", "0 (None), 1 (Over-voltage), 2 (Under-voltage), 3 (Over-current), "
+                                              "4 (Frequency), 5 (Demand)", "Setpoints Configuration"},
+        };
+        for (const ListRow &list : lists) {
+            for (const char *value : {"65538", "-1"}) {
+                QStringList values(list.position + 1, QString());
+                values.last() = QLatin1String(value);
+                // A PM3's dialog keeps its display settings without a page.
+                const bool pageless = list.field == 12 && QLatin1String(list.kind) == QLatin1String("PM3");
+                QTest::addRow("%s, %s %s %s", file, list.kind, list.setting, value)
+                        << group << "6" << list.kind << list.field << values.join(QLatin1Char('@'))
+                        << QStringLiteral("The setting \"%1\" of the device \"v3\" holds %2, which is none of its "
+                                          "options (%3).\r\nChange it on ")
+                                   .arg(QLatin1String(list.setting), QLatin1String(value), QLatin1String(list.options))
+                                   + (pageless ? QStringLiteral("the meter's display settings, which the dialog of a PM3")
+                                               : QStringLiteral("the \"%1\"").arg(QLatin1String(list.page)) + meter);
+            }
+        }
+        // The setup rows: register and value in 16 bits; a row without a
+        // function code writes nothing.
+        const QString setup = QStringLiteral(", which is out of its range (A number from 0 to 65535, the 16 bits of its "
+                                             "place in the write table).\r\nChange it on the \"Setup Configuartion\" "
+                                             "page of the device's dialog");
+        for (const char *numbers : {"100@70000", "100@65536", "100@-1", "70000@5"}) {
+            const bool reg = QLatin1String(numbers).startsWith(QLatin1String("70000"));
+            const QString value = QString::fromLatin1(numbers).section(QLatin1Char('@'), reg ? 0 : 1, reg ? 0 : 1);
+            QTest::addRow("%s, IED setup row %s", file, numbers)
+                    << group << "1" << "IED" << 15 << QStringLiteral("40@1@2@0@0@%1@1@0@0").arg(QLatin1String(numbers))
+                    << QStringLiteral("The setting \"%1 of setup row 2\" of the device \"v3\" holds %2")
+                               .arg(reg ? QStringLiteral("Register") : QStringLiteral("Value"), value) + setup;
+        }
+        QTest::addRow("%s, IED setup rows at their largest", file)
+                << group << "1" << "IED" << 15 << QStringLiteral("65535@65535@1@0@0@70000@-1@0@0@0") << QString();
+        // The name PM1 keeps in its registers: Latin-1, as the meter shows
+        // it; PM2's, kept by the program only, the rule of every name.
+        const QString latin1 = QStringLiteral("\" of the device \"v3\" holds %1, which its rule does not take (Up to 20 "
+                                              "characters of the Latin-1 set (ISO 8859-1)");
+        QTest::addRow("%s, PM1 name with accents", file) << group << "6" << "PM1" << 10 << QStringLiteral("Café Nord")
+                                                          << QString();
+        QTest::addRow("%s, PM1 name with a right-to-left override", file)
+                << group << "6" << "PM1" << 10 << QStringLiteral("Bay \u202E1")
+                << "The setting \"Device Name" + latin1.arg(isolated(QStringLiteral("Bay \u202E1")));
+        QTest::addRow("%s, PM1 Persian name", file) << group << "6" << "PM1" << 10 << QStringLiteral("کنتور اصلی")
+                                                     << "The setting \"Device Name" + latin1.arg(QStringLiteral("کنتور اصلی"));
+        QTest::addRow("%s, PM2 Persian name", file)
+                << group << "6" << "PM2" << 10 << QStringLiteral("@@@@@@@@@@@@@@کنتور اصلی") << QString();
+        QTest::addRow("%s, PM2 name with a right-to-left override", file)
+                << group << "6" << "PM2" << 10 << QStringLiteral("@@@@@@@@@@@@@@Bay \u202E1")
+                << QStringLiteral("The setting \"Device Name\" of the device \"v3\" holds %1, which its rule does not "
+                                  "take (A name cannot hold control characters or line breaks; this one holds U+202E at "
+                                  "character 5.)")
+                           .arg(isolated(QStringLiteral("Bay \u202E1")));
+    }
+}
+
+// What the dialogs and the property panel hold a device's settings to, a
+// file holds them to as well: a value refused is named with the setting,
+// the device, the value, what the row takes and where to change it, and
+// nothing of the file is written; a value taken is stored as it stands.
+void TestExchange::deviceRowsHeldToTheirRules()
+{
+    QFETCH(bool, group);
+    QFETCH(QString, category);
+    QFETCH(QString, kind);
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, refusal);
+    QStringList device = fields(24, QStringLiteral("5")).split(QChar(0x07));
+    device[5] = category;
+    device[7] = kind;
+    device[8] = QStringLiteral("1@1@0@9@2@1@0@0");
+    for (int f : {10, 11, 12, 14, 15, 16})
+        device[f] = QString();
+    if (category == QLatin1String("6"))
+        device[11] = GPmLayout::current(kind);
+    device[field] = value;
+    const QString project = projectText(header(QStringLiteral("1,0,0,0,0,0")), {fields(17), device.join(QChar(0x07))});
+    const QString separator = QLatin1Char('\n') + QString(30, QLatin1Char(';')) + QLatin1Char('\n');
+    const QString text = group ? GExchange::kGroupKind + QStringLiteral("\r\nG\x07" "1\x07") + separator + project : project;
+
+    const QList<int> before = allCounts();
+    int newId = -42;
+    const int result = group ? gGlobal->importFile(writeFile(text.toUtf8()))
+                             : gGlobal->importProject(writeFile(text.toUtf8()), &newId, m_group);
+    if (refusal.isEmpty()) {
+        QVERIFY2(result == 0, qPrintable(gGlobal->exchangeError));
+        QSqlQuery stored(*gGlobal->database);
+        QVERIFY(stored.exec(QStringLiteral("select ConfigParam1, ConfigParam2, ConfigChsParam4 from CsDevice where "
+                                           "Id = (select max(Id) from CsDevice)")));
+        QVERIFY(stored.next());
+        // A name is stored among the meter's values as it came.
+        const QString kept = stored.value(field == 8 ? 0 : field == 10 ? 1 : 2).toString();
+        QVERIFY2(field == 10 ? kept.contains(value.section(QLatin1Char('@'), -1)) : kept == value, qPrintable(kept));
+        return;
+    }
+    QCOMPARE(result, group ? 8 : 9);
+    QCOMPARE(allCounts(), before);
+    // A group file names the project that holds the device first.
+    QVERIFY2(gGlobal->exchangeError.startsWith(group ? QStringLiteral("The project \"P\" of the group: ") + refusal
+                                                     : refusal),
+             qPrintable(gGlobal->exchangeError + QLatin1String("\n") + refusal));
 }
 
 void TestExchange::surplusLinesAreIgnored()

@@ -4,6 +4,8 @@
 #include "gexchangefile.h"
 #include "glibraryfile.h"
 #include "gnewmodel.h"
+#include "gpmlayout.h"
+#include "gtextdirection.h"
 #include "tst_library_fixture.h"
 
 #include <QFile>
@@ -120,6 +122,8 @@ class TestLibraryFile : public QObject
 private Q_SLOTS:
     void readRefuses_data();
     void readRefuses();
+    void modelRowHeldToItsRules_data();
+    void modelRowHeldToItsRules();
     void readAccepts_data();
     void readAccepts();
     void readSurvivesDamage();
@@ -220,6 +224,119 @@ void TestLibraryFile::readRefuses()
         QVERIFY2(reason.contains(QLatin1String("\"PT Ratio\" cannot take 6600.0 (A number from 0 to 6553.5 with at "
                                                "most one decimal)")),
                  qPrintable(reason));
+}
+
+void TestLibraryFile::modelRowHeldToItsRules_data()
+{
+    QTest::addColumn<QString>("category");   // of the device type
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("field");          // of the model row
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("refusal");    // what the reason holds, parts split at "|"; empty: read
+
+    const QString again = QStringLiteral("of the model \"TX-9 default\" in the library this file was exported from, and "
+                                         "export the model again.");
+    // The Modbus Address every device placed from the model takes: the
+    // property panel's 0 (none yet) to 247.
+    for (const char *category : {"1", "6"}) {
+        const QString kind = QLatin1String(category) == QLatin1String("6") ? QStringLiteral("PM1") : QStringLiteral("RS485");
+        for (const char *address : {"0", "247"})
+            QTest::addRow("%s address %s", qPrintable(kind), address)
+                    << category << kind << 4 << QStringLiteral("1@1@0@%1@2@0").arg(QLatin1String(address)) << QString();
+        for (const char *address : {"248", "256", "300", "-1", "abc"})
+            QTest::addRow("%s address %s", qPrintable(kind), address)
+                    << category << kind << 4 << QStringLiteral("1@1@0@%1@2@0").arg(QLatin1String(address))
+                    << QStringLiteral("\"Modbus Address\" cannot take %1 (A number from 0 to 247; 0: not set yet)\r\n"
+                                      "Change it in \"Property Editor\" ").arg(QLatin1String(address)) + again;
+    }
+    // A meter's list rows hold one of their options.
+    struct ListRow
+    {
+        const char *kind;
+        int field;      // 6 configuration, 8 display, 18 setpoints
+        int position;
+        const char *setting;
+        const char *page;
+    };
+    const ListRow lists[] = {
+        {"PM1", 6, 2, "Baud Rate", "Configuration"},
+        {"PM1", 8, 2, "Default Page", "Display Configuration"},
+        {"PM2", 6, 0, "CT Secondary Current (A)", "Configuration"},
+        {"PM2", 6, 1, "Baud Rate", "Configuration"},
+        {"PM2", 8, 3, "Energy Resolution", "Display Configuration"},
+        {"PM3", 6, 1, "CT Secondary Current (A)", "Configuration"},
+        {"PM3", 8, 3, "Energy Resolution", "Display Configuration"},
+        {"PM3", 18, 10, "Relay 1 Source", "Setpoints Configuration"},
+    };
+    for (const ListRow &list : lists) {
+        for (const char *value : {"65538", "-1"}) {
+            QStringList values(list.position + 1, QString());
+            values.last() = QLatin1String(value);
+            QTest::addRow("%s %s %s", list.kind, list.setting, value)
+                    << "6" << list.kind << list.field << values.join(QLatin1Char('@'))
+                    << QStringLiteral("\"%1\" cannot take %2 (its options: ").arg(QLatin1String(list.setting),
+                                                                               QLatin1String(value))
+                               + QLatin1Char('|') + QStringLiteral("\r\nChange it in \"%1\" ").arg(QLatin1String(list.page))
+                               + again;
+        }
+    }
+    QTest::newRow("PM2 Baud Rate 4") << "6" << "PM2" << 6 << "@4" << QString();
+    // The setup rows: register and value in 16 bits.
+    QTest::newRow("setup value 70000") << "1" << "RS485" << 11 << "100@70000@1@1@1"
+                                       << "\"Value of setup row 1\" cannot take 70000 (A number from 0 to 65535";
+    QTest::newRow("setup value -1") << "1" << "RS485" << 11 << "100@-1@1@1@1"
+                                    << "\"Value of setup row 1\" cannot take -1 (A number from 0 to 65535";
+    QTest::newRow("setup register 70000") << "1" << "RS485" << 11 << "70000@1@1@1@1"
+                                          << "\"Register of setup row 1\" cannot take 70000 (A number from 0 to 65535";
+    QTest::newRow("setup register 65535") << "1" << "RS485" << 11 << "65535@65535@1@1@1" << QString();
+    // The name PM1 keeps in its registers: Latin-1, what the meter shows.
+    QTest::newRow("PM1 name with accents") << "6" << "PM1" << 6 << QStringLiteral("Café Nord") << QString();
+    QTest::newRow("PM1 name with a right-to-left override")
+            << "6" << "PM1" << 6 << QStringLiteral("Bay \u202E1")
+            << QStringLiteral("\"Device Name\" cannot take %1 (Up to 20 characters of the Latin-1 set")
+                       .arg(isolated(QStringLiteral("Bay \u202E1")));
+    QTest::newRow("PM1 Persian name") << "6" << "PM1" << 6 << QStringLiteral("کنتور اصلی")
+                                      << QStringLiteral("\"Device Name\" cannot take کنتور اصلی (Up to 20 characters");
+    QTest::newRow("PM2 Persian name") << "6" << "PM2" << 6 << QStringLiteral("@@@@@@@@@@@@@@کنتور اصلی") << QString();
+    QTest::newRow("PM2 name with a right-to-left override")
+            << "6" << "PM2" << 6 << QStringLiteral("@@@@@@@@@@@@@@Bay \u202E1")
+            << QStringLiteral("(A name cannot hold control characters or line breaks; this one holds U+202E at "
+                              "character 5.)");
+}
+
+// A model brings every device placed from it the settings it holds: the
+// reader holds them to what the dialogs and the property panel take, and
+// names the setting, the value, what it takes and where to change it.
+void TestLibraryFile::modelRowHeldToItsRules()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, kind);
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, refusal);
+    LibrarySession session;   // the installation's definitions
+    QStringList lines = goodText().split(kBreak);
+    QStringList element = lines.at(3).split(kSep);
+    element[7] = category;
+    element[8] = kind;
+    lines[3] = row(element);
+    QStringList model = lines.at(4).split(kSep);
+    if (category == QLatin1String("6"))
+        model[7] = GPmLayout::current(kind);
+    while (model.size() <= field)
+        model << QString();
+    model[field] = value;
+    lines[4] = row(model);
+    GLibraryText library;
+    QString reason;
+    const int result = int(library.read(lines.join(kBreak), &reason));
+    if (refusal.isEmpty()) {
+        QVERIFY2(result == int(GLibraryFile::Ok), qPrintable(reason));
+        return;
+    }
+    QCOMPARE(result, int(GLibraryFile::Malformed));
+    for (const QString &part : refusal.split(QLatin1Char('|')))
+        QVERIFY2(reason.contains(part), qPrintable(reason + QLatin1String("\n") + part));
 }
 
 void TestLibraryFile::readAccepts_data()

@@ -237,16 +237,19 @@ bool GModbusJob::settingsTaken()
                  : ranges.refused(QStringLiteral("6"), m_kind, m_config, m_display, m_setpoints);
     if (!refused.isRefused())
         return true;
-    m_sink(QStringLiteral("The setting \"%1\" holds %2, which is out of its range (%3). Nothing was sent.")
-                   .arg(refused.setting, refused.value, refused.rule));
-    m_refusal = (card ? tr("The setting \"%1\" of the AC card \"%2\" holds %3, which is out of its range (%4). "
-                           "Nothing was sent.\n"
+    const QString which = refused.kind == GSettingRanges::Refusal::Options ? QStringLiteral("is none of its options")
+                          : refused.kind == GSettingRanges::Refusal::Rule  ? QStringLiteral("its rule does not take")
+                                                                           : QStringLiteral("is out of its range");
+    m_sink(QStringLiteral("The setting \"%1\" holds %2, which %3 (%4). Nothing was sent.")
+                   .arg(refused.setting, refused.value, which, refused.rule));
+    m_refusal = (card ? tr("The setting \"%1\" of the AC card \"%2\" at slot %3 holds %4, %5. Nothing was sent.\n"
+                           "Change it on %6, save the project and download the configuration again.")
+                                .arg(isolated(refused.setting), isolated(m_name), isolated(qint64(m_slot) + 1),
+                                     isolated(refused.value), refused.verdict(), refused.where(m_slot))
+                      : tr("The setting \"%1\" of the power meter \"%2\" holds %3, %4. Nothing was sent.\n"
                            "Change it on %5, save the project and download the configuration again.")
-                      : tr("The setting \"%1\" of the power meter \"%2\" holds %3, which is out of its range (%4). "
-                           "Nothing was sent.\n"
-                           "Change it on %5, save the project and download the configuration again."))
-                        .arg(isolated(refused.setting), isolated(m_name), isolated(refused.value),
-                             isolated(refused.rule), refused.where());
+                                .arg(isolated(refused.setting), isolated(m_name), isolated(refused.value),
+                                     refused.verdict(), refused.where()));
     m_refusalStatus = tr("Nothing was sent: %1.").arg(refused.text());
     return false;
 }
@@ -315,16 +318,35 @@ bool GModbusJob::prepareCard()
         m_sink(QStringLiteral("Section configuration missed! please contact with support center"));
         return false;
     }
-    const QString error = buildCardPlan(lines, m_kind, m_newVersion ? kNewVersionBase : m_slot, m_config, *m_blocks);
-    if (!error.isEmpty()) {
+    int item = -1;
+    const QString error = buildCardPlan(lines, m_kind, m_newVersion ? kNewVersionBase : m_slot, m_config, *m_blocks,
+                                        &item);
+    if (error.isEmpty())
+        return true;
+    // A value the range check let pass (an empty one) and the plan cannot
+    // send: named with the card, its slot and what the row takes.
+    const GSettingRanges::Refusal row =
+            item >= 0 ? GSettingRanges().rowOf(QStringLiteral("2"), m_kind, item,
+                                               m_config.split(QLatin1Char('@')).value(item))
+                      : GSettingRanges::Refusal();
+    if (row.setting.isEmpty()) {
         m_sink(error);
         return false;
     }
-    return true;
+    m_sink(QStringLiteral("%1: the setting \"%2\" of the AC card \"%3\" at slot %4 holds \"%5\" (%6). Nothing was sent.")
+                   .arg(error, row.setting, m_name, QString::number(qint64(m_slot) + 1), row.value, row.rule));
+    m_refusal = tr("The setting \"%1\" of the AC card \"%2\" at slot %3 holds %4, which cannot be sent (%5). "
+                   "Nothing was sent.\n"
+                   "Change it on %6, save the project and download the configuration again.")
+                        .arg(isolated(row.setting), isolated(m_name), isolated(qint64(m_slot) + 1),
+                             row.value.trimmed().isEmpty() ? tr("no value") : isolated(row.value),
+                             isolated(row.takes()), row.where(m_slot));
+    m_refusalStatus = tr("Nothing was sent: %1.").arg(row.text());
+    return false;
 }
 
 QString GModbusJob::buildCardPlan(const QList<QStringList> &lines, const QString &kind, int base,
-                                  const QString &config, QMap<int, QVector<int>> &blocks)
+                                  const QString &config, QMap<int, QVector<int>> &blocks, int *valueItem)
 {
     using GRegisterPlan::readInt;
     blocks.clear();
@@ -367,11 +389,14 @@ QString GModbusJob::buildCardPlan(const QList<QStringList> &lines, const QString
         if (!readInt(regMap.at(i), reg))
             return QStringLiteral("Configuration RegMap has an error on item %1").arg(i + 1);
         // A value that its register cannot hold is refused, never cut.
-        if (decimals.contains(i)) {
-            if (!GRegisterPlan::readTenthsInt(values.at(i), value) || !GRegisterPlan::fitsRegister(value))
-                return QStringLiteral("Configuration float value has an error on item %1").arg(i + 1);
-        } else if (!readInt(values.at(i), value) || !GRegisterPlan::fitsRegister(value)) {
-            return QStringLiteral("Configuration value has an error on item %1").arg(i + 1);
+        const bool decimal = decimals.contains(i);
+        const bool read = decimal ? GRegisterPlan::readTenthsInt(values.at(i), value) : readInt(values.at(i), value);
+        if (!read || !GRegisterPlan::fitsRegister(value)) {
+            if (valueItem)
+                *valueItem = i;
+            return (decimal ? QStringLiteral("Configuration float value has an error on item %1")
+                            : QStringLiteral("Configuration value has an error on item %1"))
+                    .arg(i + 1);
         }
         map.insert(reg & 0xFFFF, value);
     }

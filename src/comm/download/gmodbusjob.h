@@ -94,8 +94,10 @@ public:
     // section (RegMap, CardMap, ConstMap and, when there is one, FloatMap,
     // the RegMap items whose values are decimals sent in tenths; without it
     // the last item is): an empty text, or the line that says what is wrong.
+    // A value that cannot be sent gives its RegMap item (from 0) in
+    // *valueItem.
     static QString buildCardPlan(const QList<QStringList> &lines, const QString &kind, int base,
-                                 const QString &config, QMap<int, QVector<int>> &blocks);
+                                 const QString &config, QMap<int, QVector<int>> &blocks, int *valueItem = nullptr);
 
 private:
     bool prepare();

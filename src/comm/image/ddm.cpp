@@ -190,8 +190,9 @@ bool DDM::build()
 // cut to the 8 or 16 bits of its place in the image, and a power meter's to
 // its register in the meter's write table; a meter's Modbus Address outside
 // 1 to 247 (an IED's past 247) would be cut to the byte the RTU polls and
-// writes: the build stops and says where the value is to be changed. The
-// definitions are read once.
+// writes, and a setup register or value past 16 bits to its entry in the
+// write table: the build stops and says where the value is to be changed.
+// The definitions are read once.
 bool DDM::settingsWithinRange()
 {
     const GSettingRanges ranges;
@@ -218,20 +219,35 @@ bool DDM::settingsWithinRange()
                                 .arg(lowest);
             return false;
         }
-        if (!meter)
-            continue;
-        // Values of a layout the program does not know are not read in
-        // today's rows: the meter is refused for that below.
-        const GSettingRanges::Refusal refused = ranges.refused(
-                QStringLiteral("6"), record->ConnectionType,
-                GPmLayout::todaysValues(record->ConnectionType, record->ConfigParam2, record->ConfigLayout),
-                record->ConfigParam3, record->ConfigParam5);
-        if (refused.isRefused()) {
-            m_error = tr("The setting \"%1\" of the power meter \"%2\" holds %3, which is out of its range (%4).\r\n"
-                         "Change it on %5, save the project and build the configuration again.")
+        if (meter) {
+            // Values of a layout the program does not know are not read in
+            // today's rows: the meter is refused for that below.
+            const GSettingRanges::Refusal refused = ranges.refused(
+                    QStringLiteral("6"), record->ConnectionType,
+                    GPmLayout::todaysValues(record->ConnectionType, record->ConfigParam2, record->ConfigLayout),
+                    record->ConfigParam3, record->ConfigParam5);
+            if (refused.isRefused()) {
+                m_error = tr("The setting \"%1\" of the power meter \"%2\" holds %3, %4.\r\n"
+                             "Change it on %5, save the project and build the configuration again.")
+                                  .arg(isolated(refused.setting), isolated(record->Name), isolated(refused.value),
+                                       refused.verdict(), refused.where());
+                m_logText = QStringLiteral("Power meter \"%1\": %2").arg(record->Name, refused.text());
+                return false;
+            }
+        }
+        // A setup register or value past 16 bits would reach the device as
+        // another; a negative one would be left out of its write table.
+        if (const GSettingRanges::Refusal refused = GSettingRanges::setupRowRefused(record->ConfigChsParam4);
+            refused.isRefused()) {
+            m_error = (meter ? tr("The setting \"%1\" of the power meter \"%2\" holds %3, %4.\r\n"
+                                  "Change it on %5, save the project and build the configuration again.")
+                             : tr("The setting \"%1\" of the IED \"%2\" holds %3, %4.\r\n"
+                                  "Change it on %5, save the project and build the configuration again."))
                               .arg(isolated(refused.setting), isolated(record->Name), isolated(refused.value),
-                                   isolated(refused.rule), refused.where());
-            m_logText = QStringLiteral("Power meter \"%1\": %2").arg(record->Name, refused.text());
+                                   refused.verdict(), refused.where());
+            m_logText = QStringLiteral("%1 \"%2\": %3")
+                                .arg(meter ? QStringLiteral("Power meter") : QStringLiteral("IED"), record->Name,
+                                     refused.text());
             return false;
         }
     }
@@ -242,10 +258,10 @@ bool DDM::settingsWithinRange()
         const GSettingRanges::Refusal refused =
                 ranges.refused(cpu.Category, cpu.ConnectionType, cpu.encodeConfigParam2(), QString(), QString());
         if (refused.isRefused()) {
-            m_error = tr("The setting \"%1\" of the CPU card \"%2\" holds %3, which is out of its range (%4).\r\n"
+            m_error = tr("The setting \"%1\" of the CPU card \"%2\" holds %3, %4.\r\n"
                          "Change it in the card's \"Configuration\" dialog (right-click the CPU card on the rack), "
                          "save the project and build the configuration again.")
-                              .arg(refused.setting, isolated(cpu.Name), isolated(refused.value), isolated(refused.rule));
+                              .arg(refused.setting, isolated(cpu.Name), isolated(refused.value), refused.verdict());
             m_logText = QStringLiteral("CPU card \"%1\": %2").arg(cpu.Name, refused.text());
             return false;
         }

@@ -33,13 +33,18 @@ QString repeated(const QString &value, int count)
     return QStringList(QList<QString>(count, value)).join(QLatin1Char('@'));
 }
 
-// The AC card values: one per row and an "@" behind each; the transformer
-// ratio, second to last, is a decimal.
+// The AC card values: one per row and an "@" behind each. The channels take
+// functions that both card kinds list (frequency, the three angles, not
+// used), the lists after them their second option; the transformer ratio,
+// second to last, is a decimal.
 QString cardValues(int rows)
 {
+    static const int kChannelFunctions[] = {328, 330, 331, 332, 0};
     QStringList values;
     for (int i = 0; i < rows; ++i)
-        values << (i == rows - 2 ? QStringLiteral("3.5") : QString::number(i + 1));
+        values << (i == rows - 2 ? QStringLiteral("3.5")
+                   : i < 12      ? QString::number(kChannelFunctions[i % 5])
+                                 : QStringLiteral("1"));
     return values.join(QLatin1Char('@')) + QLatin1Char('@');
 }
 
@@ -179,8 +184,11 @@ void TestModbusJob::pmUpdateWithSlave()
          readProtocolSection(QStringLiteral("init/csConfiguration_en.conf"), QStringLiteral("csPM3DeviceConfig")).rows)
         config << row.defaultValue;
     config[0] = QStringLiteral("70000");
-    m_job->setMeter(12, QStringLiteral("PM3"), config.join(QLatin1Char('@')), repeated(QStringLiteral("3"), 6),
-                    repeated(QStringLiteral("25"), 12));
+    // The display's and the setpoints' last rows are lists: their first
+    // options.
+    m_job->setMeter(12, QStringLiteral("PM3"), config.join(QLatin1Char('@')),
+                    repeated(QStringLiteral("3"), 5) + QStringLiteral("@0"),
+                    repeated(QStringLiteral("25"), 10) + QStringLiteral("@0@0"));
     int total = 0;
     m_job->progressTotalChanged = [&total](int t) { total = t; };
     run();
@@ -235,10 +243,11 @@ void TestModbusJob::acCardWithSlave()
 
     for (int i = 0; i < 4; ++i)
         QCOMPARE(int(slave.holdingRegister(8 + i)), address.at(i));
+    const QStringList values = cardValues(rows).split(QLatin1Char('@'));
     for (int i = 0; i < rows - 2; ++i)
-        QCOMPARE(int(slave.holdingRegister(64 + i)), i + 1);
+        QCOMPARE(int(slave.holdingRegister(64 + i)), values.at(i).toInt());
     QCOMPARE(int(slave.holdingRegister(64 + rows - 2)), 35);   // the ratio in tenths
-    QCOMPARE(int(slave.holdingRegister(64 + rows - 1)), rows);
+    QCOMPARE(int(slave.holdingRegister(64 + rows - 1)), 1);
     QCOMPARE(slave.holdingRegister(96), quint16(0x5AA5));
     QCOMPARE(slave.holdingRegister(97), quint16(1));
 
@@ -425,37 +434,61 @@ void TestModbusJob::cardHeldToItsRanges_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<int>("slot");
-    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<int>("row");           // of the card's configuration table
+    QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("refusal");   // empty: the card is configured
     const QString range = QStringLiteral(", which is out of its range (A number from 0 to 6553.5 with at most one decimal)");
-    QTest::newRow("ACI8 CT ratio 6553.5") << "ACI8" << 3 << "6553.5" << QString();
-    QTest::newRow("ACV12 PT ratio 6553.5") << "ACV12" << 5 << "6553.5" << QString();
-    QTest::newRow("ACI8 CT ratio 6553.6") << "ACI8" << 3 << "6553.6"
-                                          << "The setting \"CT Ratio\" of the AC card \"Bay 3\" holds 6553.6" + range;
-    QTest::newRow("ACV4 PT ratio 6600.0") << "ACV4" << 2 << "6600.0"
-                                          << "The setting \"PT Ratio\" of the AC card \"Bay 3\" holds 6600.0" + range;
-    QTest::newRow("slot 16") << "ACI4" << 16 << "1.0" << "This AC card's slot number is 17, outside the slots 1 to 16";
-    QTest::newRow("slot 300") << "ACI4" << 300 << "1.0" << "This AC card's slot number is 301, outside the slots 1 to 16";
+    QTest::newRow("ACI8 CT ratio 6553.5") << "ACI8" << 3 << 13 << "6553.5" << QString();
+    QTest::newRow("ACV12 PT ratio 6553.5") << "ACV12" << 5 << 14 << "6553.5" << QString();
+    QTest::newRow("ACI8 CT ratio 6553.6") << "ACI8" << 3 << 13 << "6553.6"
+                                          << "The setting \"CT Ratio\" of the AC card \"Bay 3\" at slot 4 holds 6553.6" + range;
+    QTest::newRow("ACV4 PT ratio 6600.0") << "ACV4" << 2 << 14 << "6600.0"
+                                          << "The setting \"PT Ratio\" of the AC card \"Bay 3\" at slot 3 holds 6600.0" + range;
+    QTest::newRow("slot 16") << "ACI4" << 16 << 13 << "1.0" << "This AC card's slot number is 17, outside the slots 1 to 16";
+    QTest::newRow("slot 300") << "ACI4" << 300 << 13 << "1.0" << "This AC card's slot number is 301, outside the slots 1 to 16";
+    // A list row holds one of its options: 65538 would reach the register
+    // as 2, -1 as 65535.
+    const QString aci = QStringLiteral("304 (Phase A Current), 305 (Phase B Current), 306 (Phase C Current), "
+                                       "307 (Neutral Current), 308 (Average Current), 328 (Frequency), ");
+    for (const char *value : {"65538", "-1"}) {
+        QTest::addRow("ACI8 channel 1 %s", value)
+                << "ACI8" << 3 << 0 << value
+                << QStringLiteral("The setting \"Channel 1 Function\" of the AC card \"Bay 3\" at slot 4 holds %1, which is "
+                                  "none of its options (").arg(QLatin1String(value)) + aci;
+        QTest::addRow("ACV12 PT range %s", value)
+                << "ACV12" << 5 << 15 << value
+                << QStringLiteral("The setting \"PT Secondary Range\" of the AC card \"Bay 3\" at slot 6 holds %1, which is "
+                                  "none of its options (0 (400 V), 1 (100 V)). Nothing was sent.\n"
+                                  "Change it on the \"ACV Card at Slot #6\" page of the card's dialog").arg(QLatin1String(value));
+    }
+    // A value that no row takes and no register holds, such as none at all.
+    QTest::newRow("ACI8 channel 1 empty")
+            << "ACI8" << 3 << 0 << ""
+            << "The setting \"Channel 1 Function\" of the AC card \"Bay 3\" at slot 4 holds no value, which cannot be sent "
+               "(its options: " + aci;
 }
 
 // An AC card's transformer ratio is sent in tenths in one register: 6553.5
 // reaches it as 65535, a larger stored ratio is refused with the range its
-// row states. A slot that no rack has is no address: nothing goes out, also
-// not to the address its low 8 bits would make.
+// row states, a list value that is none of its options with the options; the
+// refusal names the card, its slot and the page of its dialog. A slot that no
+// rack has is no address: nothing goes out, also not to the address its low
+// 8 bits would make.
 void TestModbusJob::cardHeldToItsRanges()
 {
     QFETCH(QString, kind);
     QFETCH(int, slot);
-    QFETCH(QString, ratio);
+    QFETCH(int, row);
+    QFETCH(QString, value);
     QFETCH(QString, refusal);
     const bool voltage = kind.startsWith(QLatin1String("ACV"));
     const int rows = voltage ? 16 : 15;
     QStringList values = cardValues(rows).split(QLatin1Char('@'));
-    values[rows - 2] = ratio;
+    values[row] = value;
 
     ModbusSlave slave(slot & 0xFF, 200);
     QVERIFY2(slave.start(19200), qPrintable(slave.errorString()));
-    slave.setHoldingRegister(64 + rows - 2, 0x7777);
+    slave.setHoldingRegister(64 + row, 0x7777);
     makeJob(GModbusJob::AcCard, slave.masterPort());
     m_job->setCard(kind, slot, values.join(QLatin1Char('@')),
                    voltage ? QStringLiteral("csACVCardConfig_Map") : QStringLiteral("csACICardConfig_Map"),
@@ -463,15 +496,20 @@ void TestModbusJob::cardHeldToItsRanges()
     run();
     if (refusal.isEmpty()) {
         QVERIFY2(m_done && !m_failed, qPrintable(m_lines.join('\n')));
-        QCOMPARE(int(slave.holdingRegister(64 + rows - 2)), 65535);
+        QCOMPARE(int(slave.holdingRegister(64 + row)), 65535);
         return;
     }
     QVERIFY(m_failed);
     QCOMPARE(m_step, 0);
     QVERIFY2(m_job->refusal().startsWith(refusal), qPrintable(m_job->refusal()));
+    // The log line of a value the plan cannot send names it too.
+    if (value.isEmpty())
+        QVERIFY2(m_lines.last().startsWith(QStringLiteral("Configuration value has an error on item 1: the setting "
+                                                          "\"Channel 1 Function\" of the AC card \"Bay 3\" at slot 4")),
+                 qPrintable(m_lines.last()));
     QVERIFY(!m_job->link().isOpen());
     QCOMPARE(slave.requestsServed(), 0);
-    QCOMPARE(slave.holdingRegister(64 + rows - 2), quint16(0x7777));
+    QCOMPARE(slave.holdingRegister(64 + row), quint16(0x7777));
 }
 
 void TestModbusJob::unsupportedMeter()

@@ -13,6 +13,7 @@
 #include "csrackrecord.h"
 #include "ddm.h"
 #include "gpmlayout.h"
+#include "writtenregisters.h"
 
 #include <QFile>
 #include <QtTest>
@@ -295,6 +296,8 @@ private Q_SLOTS:
     void groupLimits();
     void tooManyRegisterRows();
     void setupRegistersOverflow();
+    void setupRowsHeldToSixteenBits_data();
+    void setupRowsHeldToSixteenBits();
     void meterOfUnknownLayoutIsNotBuilt();
     void outputsThatWouldOverlap();
     void refusedOutputsKeepTheirPlace();
@@ -520,6 +523,48 @@ void TestDdm::setupRegistersOverflow()
     DDM fits(f.source);
     QVERIFY2(fits.build(), qPrintable(fits.errorText()));
     QCOMPARE(fits.logText(), QString());
+}
+
+void TestDdm::setupRowsHeldToSixteenBits_data()
+{
+    QTest::addColumn<QString>("numbers");   // the third setup row's register and value
+    QTest::addColumn<QString>("refusal");   // empty: built
+    const QString range = QStringLiteral(", which is out of its range (A number from 0 to 65535, the 16 bits of its "
+                                         "place in the write table).\r\nChange it on the \"Setup Configuartion\" page "
+                                         "of the device's dialog");
+    QTest::newRow("value 70000") << "100@70000"
+                                 << "The setting \"Value of setup row 3\" of the IED \"IED 1\" holds 70000" + range;
+    QTest::newRow("value 65536") << "100@65536"
+                                 << "The setting \"Value of setup row 3\" of the IED \"IED 1\" holds 65536" + range;
+    QTest::newRow("value -1") << "100@-1" << "The setting \"Value of setup row 3\" of the IED \"IED 1\" holds -1" + range;
+    QTest::newRow("register 70000") << "70000@5"
+                                    << "The setting \"Register of setup row 3\" of the IED \"IED 1\" holds 70000" + range;
+    QTest::newRow("register 65535, value 65535") << "65535@65535" << QString();
+}
+
+// A setup register or value outside 0 to 65535 would reach the device as
+// another (its low 16 bits: 70000 as 4464) or, negative, be left out of the
+// write table: the build stops, naming the row, the value and the range.
+// A row without a function code writes nothing and is not held.
+void TestDdm::setupRowsHeldToSixteenBits()
+{
+    QFETCH(QString, numbers);
+    QFETCH(QString, refusal);
+    Fixture f;
+    CsIedDeviceRecord *ied = f.addIed(0);
+    ied->Address = 3;
+    ied->ConfigChsParam4 = QStringLiteral("40@7@2@0@0@41@8@2@0@0@%1@1@0@0@99999@-5@0@0@0").arg(numbers);
+    DDM ddm(f.source);
+    if (refusal.isEmpty()) {
+        QVERIFY2(ddm.build(), qPrintable(ddm.errorText()));
+        // Register 65535 := 65535, one value of a write-multiple entry.
+        const QByteArray table(reinterpret_cast<const char *>(ied->writeTable.data()), int(ied->writeTable.size()));
+        QVERIFY(table.contains(QByteArray("\x10\xFF\xFF\x01\xFF\xFF", 6)));
+        QCOMPARE(writtenRegisters(ied->writeTable), (QList<int>{40, 41, 65535}));
+        return;
+    }
+    QVERIFY(!ddm.build());
+    QVERIFY2(ddm.errorText().startsWith(refusal), qPrintable(ddm.errorText()));
 }
 
 // A meter whose stored values fit no layout keeps the setup registers made
