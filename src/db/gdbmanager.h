@@ -33,13 +33,13 @@ public:
     void initConnectionParam();
     QSqlDatabase *getDatabase();
     // Opens the connection; on a server it counts as made once it has
-    // answered a statement. A failure is logged and noted as the last
-    // database failure (gsqllog.h), in the words of the server or of a
-    // pooler between.
+    // answered a statement. A failure is logged, and its words kept
+    // (connectFailure()).
     bool connect();
     // Closes the connection and opens it again (bounded by the connection
     // time-out): the way back after a server went away. Done only on a
-    // connection that answers; a failure is logged and noted as connect()'s.
+    // connection that answers; a failure is logged and noted as the last
+    // database failure (gsqllog.h).
     // The server's session of the connection given up may live on (a link
     // gone dead, a hung session) and hold the rows of the change it was in:
     // once a connection is made again, the server is asked to end it, if it
