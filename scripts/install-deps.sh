@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake make pkgconf ninja-build
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-serialport-dev qt6-translations-l10n
-  libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql postgresql
+  libqt6sql6-sqlite libqt6sql6-odbc libqt6sql6-psql postgresql pgbouncer
   zlib1g-dev libxkbcommon-dev libgl-dev
   libmodbus-dev unixodbc unixodbc-dev libsqliteodbc libsqlite3-dev socat
   fonts-dejavu-core fonts-farsiweb fonts-liberation2

@@ -15,6 +15,13 @@
 #   pgcluster.sh hang STATE                  stop the server and every process of it
 #       with SIGSTOP: the kernel still takes connections, nothing answers.
 #   pgcluster.sh wake STATE                  let a hung server go on (SIGCONT).
+#   pgcluster.sh pgbouncer STATE NAME [SETTING=VALUE...]
+#       start a PgBouncer named NAME in front of the server, on a free port of
+#       127.0.0.1, with PgBouncer's defaults (session pooling) but for the
+#       settings given, for every database of the server, and the cluster's
+#       user and password; prints its port. As the user nobody when run as
+#       root, like the server. The server's stop stops it too.
+#   pgcluster.sh pgbouncer-stop STATE NAME   stop that PgBouncer.
 # The server runs without fsync, synchronous commits and full-page writes:
 # fast, and right for data thrown away after the tests only; a server that
 # is killed loses its last commits so. With ZANDREL_PGCLUSTER_DURABLE=1 at
@@ -78,12 +85,79 @@ signal_server() {
   kill "-$signal" $pids
 }
 
+pgbouncer_bin() {
+  local bin
+  bin=$(command -v pgbouncer || echo /usr/sbin/pgbouncer)
+  if [ ! -x "$bin" ]; then
+    echo "pgcluster: PgBouncer is not installed (run scripts/install-deps.sh)" >&2
+    exit 1
+  fi
+  echo "$bin"
+}
+
+pgbouncer_stop() {
+  local dir
+  dir="$(cat "$1/datadir")/pgbouncer-$2"
+  if [ -f "$dir/pgbouncer.pid" ]; then
+    local pid
+    pid=$(cat "$dir/pgbouncer.pid")
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  fi
+  rm -rf "$dir"
+}
+
+pgbouncer_start() {
+  local state=$1 name=$2
+  shift 2
+  local data dir bin port password started=0
+  data=$(cat "$state/datadir")
+  dir="$data/pgbouncer-$name"
+  bin=$(pgbouncer_bin)
+  pgbouncer_stop "$state" "$name"
+  as_owner mkdir -m 700 "$dir"
+  password=$(sed -n 's/^Password=//p' "$state/csDbConn.conf")
+  printf '"zandrel" "%s"\n' "$password" | as_owner tee "$dir/userlist.txt" >/dev/null
+  for _ in 1 2 3 4 5; do
+    port=$(free_port)
+    {
+      echo "[databases]"
+      echo "* = host=127.0.0.1 port=$(cat "$state/port")"
+      echo "[pgbouncer]"
+      echo "listen_addr = 127.0.0.1"
+      echo "listen_port = $port"
+      echo "unix_socket_dir ="
+      echo "auth_type = scram-sha-256"
+      echo "auth_file = $dir/userlist.txt"
+      echo "logfile = $dir/pgbouncer.log"
+      echo "pidfile = $dir/pgbouncer.pid"
+      for setting in "$@"; do echo "$setting"; done
+    } | as_owner tee "$dir/pgbouncer.ini" >/dev/null
+    if as_owner "$bin" -d -q "$dir/pgbouncer.ini" 2>>"$dir/start.log"; then
+      for _ in $(seq 50); do
+        if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then started=1; break; fi
+        sleep 0.1
+      done
+    fi
+    [ "$started" -eq 1 ] && break
+    pgbouncer_stop "$state" "$name"
+    as_owner mkdir -m 700 "$dir"
+    printf '"zandrel" "%s"\n' "$password" | as_owner tee "$dir/userlist.txt" >/dev/null
+  done
+  if [ "$started" -ne 1 ]; then cat "$dir"/*.log >&2; exit 1; fi
+  echo "$port"
+}
+
 stop() {
   local state=$1
   [ -f "$state/datadir" ] || return 0
   local data
   data=$(cat "$state/datadir")
   if [ -d "$data" ]; then
+    local bouncer
+    for bouncer in "$data"/pgbouncer-*; do
+      [ -d "$bouncer" ] && pgbouncer_stop "$state" "${bouncer##*/pgbouncer-}"
+    done
     # The server is stopped before its folder goes; it must not outlive the
     # tests. A hung one is woken first, to hear it.
     signal_server CONT "$state" 2>/dev/null || true
@@ -148,6 +222,11 @@ case "${1:-}" in
   restart) shift; [ $# -eq 1 ] || { echo "usage: $0 restart STATE" >&2; exit 2; }; restart_server "$1" ;;
   hang) shift; [ $# -eq 1 ] || { echo "usage: $0 hang STATE" >&2; exit 2; }; signal_server STOP "$1" ;;
   wake) shift; [ $# -eq 1 ] || { echo "usage: $0 wake STATE" >&2; exit 2; }; signal_server CONT "$1" ;;
-  *) echo "usage: $0 start STATE MKDB SCRIPT... | stop STATE | kill STATE | restart STATE | hang STATE | wake STATE" >&2
+  pgbouncer) shift; [ $# -ge 2 ] || { echo "usage: $0 pgbouncer STATE NAME [SETTING=VALUE...]" >&2; exit 2; }
+     pgbouncer_start "$@" ;;
+  pgbouncer-stop) shift; [ $# -eq 2 ] || { echo "usage: $0 pgbouncer-stop STATE NAME" >&2; exit 2; }
+     pgbouncer_stop "$1" "$2" ;;
+  *) echo "usage: $0 start STATE MKDB SCRIPT... | stop STATE | kill STATE | restart STATE | hang STATE | wake STATE" \
+          "| pgbouncer STATE NAME [SETTING=VALUE...] | pgbouncer-stop STATE NAME" >&2
      exit 2 ;;
 esac

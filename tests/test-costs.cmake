@@ -34,6 +34,7 @@ set(costs
   comm/download/tst_downloaddialogs 28
   comm/download/tst_cpudownloadjob 27
   pgsql/db/tst_projectversion 24
+  pgsql/db/tst_sessionpooler 22
   pgsql/model/tst_rackplacement 22
   pgsql/db/tst_iedmodel 22
   pgsql/project/tst_rtumodel 21

@@ -69,8 +69,15 @@ QSqlDatabase connectTo(const DbConnectionValues &c, const QString &driver, const
     db.setUserName(c.userName);
     db.setPassword(c.password);
     db.setPort(c.port);
-    db.setConnectOptions(GDBManager::connectOptionsFor(driver, false));
-    db.open();
+    db.setConnectOptions(GDBManager::connectOptionsFor(driver));
+    // The program's bounds on its session, but for the statement limits: a
+    // script may run long. One the server refuses is named and gone without.
+    if (db.open()) {
+        const auto refused = GDBManager::setEachLimit(db, GDBManager::sessionLimits(false));
+        for (const auto &[limit, words] : refused)
+            std::fprintf(stderr, "the server refused the setting %s = %s (%s); going on without it\n",
+                         qPrintable(limit.name), qPrintable(limit.value), qPrintable(words));
+    }
     return db;
 }
 

@@ -133,8 +133,9 @@ bool takeInstanceGuard(int &exitCode)
 // from inside the code that found them.
 void showNotice(NoticeKind kind, const QString &text, const QString &details)
 {
-    if (kind == NoticeKind::Error) {
-        inform(GMessageBox::Information, QObject::tr("Error"), text, details);
+    if (kind == NoticeKind::Error || kind == NoticeKind::Critical) {
+        inform(kind == NoticeKind::Critical ? GMessageBox::Critical : GMessageBox::Information, QObject::tr("Error"),
+               text, details);
         return;
     }
     QMetaObject::invokeMethod(

@@ -47,6 +47,11 @@ void noticeError(const QString &text, const QString &details)
     tell(NoticeKind::Error, text, details);
 }
 
+void noticeCritical(const QString &text, const QString &details)
+{
+    tell(NoticeKind::Critical, text, details);
+}
+
 namespace {
 
 RetryHandler &retryHandler()

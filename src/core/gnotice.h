@@ -16,6 +16,9 @@ enum class NoticeKind {
     // component library), each time it fails; the handler returns when the
     // user has seen it.
     Error,
+    // A failed step that the program cannot go on without (the database
+    // connection), told as an error, with the error icon.
+    Critical,
 };
 
 // details, when not empty, is the long part of the text that a box keeps
@@ -33,6 +36,7 @@ bool noticeInstallationProblem(const QString &key, const QString &text, const QS
 // Tells the text of a failed step (and its details, such as the database's
 // own words).
 void noticeError(const QString &text, const QString &details = QString());
+void noticeCritical(const QString &text, const QString &details = QString());
 
 // A step that something outside the program keeps from going on for now
 // (another program holding the database locked): the handler shows the

@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -65,19 +66,30 @@ QString GDBManager::qtDriverName(const QString &shortName)
     return QStringLiteral("QODBC");
 }
 
-QString GDBManager::connectOptionsFor(const QString &qtDriver, bool statementLimits)
+namespace {
+
+// The keep-alives that find a link gone dead on an idle connection within
+// idle + interval * count seconds, the same on both ends of it.
+constexpr int kKeepAliveIdle = qMax(1, GDBManager::kAnswerTimeout / 2);
+constexpr int kKeepAliveCount = 3;
+constexpr int kKeepAliveInterval = qMax(1, (GDBManager::kAnswerTimeout - kKeepAliveIdle) / kKeepAliveCount);
+
+} // namespace
+
+QString GDBManager::connectOptionsFor(const QString &qtDriver)
 {
     if (qtDriver != QLatin1String("QPSQL"))
         return QString();
-    // Keep-alives find a server gone from an idle connection in
-    // idle + interval * count seconds; the user time-out one that does not
-    // acknowledge what was sent.
-    const int idle = qMax(1, kAnswerTimeout / 2);
-    const int count = 3;
-    const int interval = qMax(1, (kAnswerTimeout - idle) / count);
-    QString options = QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;"
-                                     "keepalives_count=%4;tcp_user_timeout=%5")
-            .arg(kConnectTimeout).arg(idle).arg(interval).arg(count).arg(kAnswerTimeout * 1000);
+    // The user time-out finds a server that does not acknowledge what was
+    // sent.
+    return QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=%2;keepalives_interval=%3;"
+                          "keepalives_count=%4;tcp_user_timeout=%5")
+            .arg(kConnectTimeout).arg(kKeepAliveIdle).arg(kKeepAliveInterval).arg(kKeepAliveCount)
+            .arg(kAnswerTimeout * 1000);
+}
+
+QList<GDBManager::SessionLimit> GDBManager::sessionLimits(bool statementLimits)
+{
     // The same bounds on the server's side of the link, which a team's
     // server may not set: its session of a program that went away (a link
     // gone dead, a program ended or stopped in the middle of a change) ends
@@ -85,18 +97,83 @@ QString GDBManager::connectOptionsFor(const QString &qtDriver, bool statementLim
     // change for the program's next statement waits on work that the
     // program does without pause (no change waits on the user), so even the
     // largest save through a slow link stays far below its limit.
-    QStringList settings = {
-        QStringLiteral("tcp_keepalives_idle=%1").arg(idle),
-        QStringLiteral("tcp_keepalives_interval=%1").arg(interval),
-        QStringLiteral("tcp_keepalives_count=%1").arg(count),
-        QStringLiteral("tcp_user_timeout=%1s").arg(kAnswerTimeout),
-        QStringLiteral("client_connection_check_interval=%1s").arg(qMax(1, kAnswerTimeout / 3)),
-        QStringLiteral("idle_in_transaction_session_timeout=%1s").arg(kIdleInChangeTimeout),
+    const QString deadLink = QStringLiteral("The server finds a dead link to a session of this program only by its "
+                                            "own TCP settings.");
+    QList<SessionLimit> limits = {
+        {QStringLiteral("tcp_keepalives_idle"), QString::number(kKeepAliveIdle), deadLink},
+        {QStringLiteral("tcp_keepalives_interval"), QString::number(kKeepAliveInterval), deadLink},
+        {QStringLiteral("tcp_keepalives_count"), QString::number(kKeepAliveCount), deadLink},
+        {QStringLiteral("tcp_user_timeout"), QStringLiteral("%1s").arg(kAnswerTimeout), deadLink},
+        {QStringLiteral("client_connection_check_interval"), QStringLiteral("%1s").arg(qMax(1, kAnswerTimeout / 3)),
+         QStringLiteral("The server notices that this program went away from a running statement only when the "
+                        "statement ends.")},
+        {QStringLiteral("idle_in_transaction_session_timeout"), QStringLiteral("%1s").arg(kIdleInChangeTimeout),
+         QStringLiteral("A session of this program that a dead link, or the program stopped or ended, leaves in a "
+                        "change is no longer freed by the server within %1 s: it holds the rows of the change until "
+                        "this program, connected again, has the server end it, or until the server's own settings "
+                        "end it.").arg(kIdleInChangeTimeout)},
     };
-    if (statementLimits)
-        settings << QStringLiteral("lock_timeout=%1s").arg(kLockTimeout)
-                 << QStringLiteral("statement_timeout=%1s").arg(kStatementTimeout);
-    return options + QLatin1String(";options='-c ") + settings.join(QLatin1String(" -c ")) + QLatin1Char('\'');
+    if (statementLimits) {
+        const QString silence = QStringLiteral("Such a wait is given up after %1 s of silence and told as a server "
+                                               "that did not answer.").arg(kAnswerTimeout);
+        limits << SessionLimit{QStringLiteral("lock_timeout"), QStringLiteral("%1s").arg(kLockTimeout),
+                               QStringLiteral("The server does not end a wait for rows that another session "
+                                              "holds. ") + silence}
+               << SessionLimit{QStringLiteral("statement_timeout"), QStringLiteral("%1s").arg(kStatementTimeout),
+                               QStringLiteral("The server does not end a long statement of this program. ")
+                                       + silence};
+    }
+    return limits;
+}
+
+namespace {
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('\'') + QString(text).replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+}
+
+QString setStatement(const QString &name, const QString &value)
+{
+    return QStringLiteral("set %1 = %2").arg(name, quoted(value));
+}
+
+// Whether a statement that failed was refused by a server that answered,
+// rather than lost with its connection (class 08, 57P or no code at all).
+bool refusedByServer(const QSqlQuery &query)
+{
+    const QString code = query.lastError().nativeErrorCode();
+    return !code.isEmpty() && !code.startsWith(QLatin1String("08")) && !code.startsWith(QLatin1String("57P"));
+}
+
+QString serverWords(const QSqlQuery &query)
+{
+    return driverWords(query.lastError().databaseText()).simplified();
+}
+
+} // namespace
+
+QList<QPair<GDBManager::SessionLimit, QString>> GDBManager::setEachLimit(QSqlDatabase &db,
+                                                                         const QList<SessionLimit> &limits,
+                                                                         bool *answered)
+{
+    QList<QPair<SessionLimit, QString>> refused;
+    if (answered)
+        *answered = true;
+    if (!db.driver() || db.driver()->dbmsType() != QSqlDriver::PostgreSQL)
+        return refused;
+    QSqlQuery query(db);
+    for (const SessionLimit &limit : limits) {
+        if (query.exec(setStatement(limit.name, limit.value)))
+            continue;
+        if (!refusedByServer(query)) {
+            if (answered)
+                *answered = false;
+            break;
+        }
+        refused.append({limit, serverWords(query)});
+    }
+    return refused;
 }
 
 QString GDBManager::withoutSecret(QString text, const QString &secret)
@@ -149,24 +226,26 @@ QSqlDatabase *GDBManager::getDatabase()
 
 bool GDBManager::connect()
 {
+    m_connectFailure.clear();
     QSqlDatabase *db = getDatabase();
     if (!db)
         return false;
     // SQLite would make an empty file of a missing database; the program
     // creates no table, so a missing file is a failed connection.
     if (db->driverName() == QLatin1String("QSQLITE") && !QFileInfo::exists(db->databaseName())) {
-        writeLog(QStringLiteral("GDBManager  line: %1\r\nConnect to Database failed: Error=%2")
-                 .arg(__LINE__).arg(QStringLiteral("database file not found: ") + db->databaseName()));
-        return false;
+        m_connectFailure = QStringLiteral("database file not found: ") + db->databaseName();
+    } else if (!db->open()) {
+        m_connectFailure = driverWords(withoutSecret(db->lastError().text(), db->password()));
+    } else {
+        GServerWatch::watch(*db, kAnswerTimeout * 1000);
+        if (startSession(&m_connectFailure))
+            return true;
+        GServerWatch::unwatch();
+        db->close();
     }
-    if (!db->open()) {
-        writeLog(QStringLiteral("GDBManager  line: %1\r\nConnect to Database failed: Error=%2")
-                 .arg(__LINE__).arg(withoutSecret(db->lastError().text(), db->password())));
-        return false;
-    }
-    GServerWatch::watch(*db, kAnswerTimeout * 1000);
-    noteSession();
-    return true;
+    writeLog(QStringLiteral("GDBManager  line: %1\r\nConnect to Database failed: Error=%2")
+                     .arg(__LINE__).arg(m_connectFailure));
+    return false;
 }
 
 bool GDBManager::reconnect()
@@ -175,9 +254,10 @@ bool GDBManager::reconnect()
         return false;
     GServerWatch::unwatch();
     // A few are kept: a session not found ended after as many new ones
-    // has long been ended by the server's own limits.
+    // has long been ended by the server's own limits. A session without the
+    // program's name for it is never ended.
     constexpr qsizetype kKeptSessions = 8;
-    if (m_session.pid != 0)
+    if (m_session.pid != 0 && !m_session.name.isEmpty())
         m_givenUp.append(m_session);
     if (m_givenUp.size() > kKeptSessions)
         m_givenUp.removeFirst();
@@ -195,15 +275,20 @@ bool GDBManager::reconnect()
         noteDatabaseFailure(waitLimitText(GDbWaitLimit::ServerSilent));
         return false;
     }
+    QString error;
     if (database->open()) {
+        // Made again only once the new connection answers.
         GServerWatch::watch(*database, kAnswerTimeout * 1000);
-        writeLog(QStringLiteral("GDBManager  line: %1\r\nThe connection to the database was lost and has been made again.")
-                         .arg(__LINE__));
-        noteSession();
-        endGivenUpSessions();
-        return true;
+        if (startSession(&error) && endGivenUpSessions(&error)) {
+            writeLog(QStringLiteral("GDBManager  line: %1\r\nThe connection to the database was lost and has been "
+                                    "made again.").arg(__LINE__));
+            return true;
+        }
+        GServerWatch::unwatch();
+        database->close();
+    } else {
+        error = driverWords(withoutSecret(database->lastError().text(), database->password()));
     }
-    const QString error = withoutSecret(database->lastError().text(), database->password());
     writeLog(QStringLiteral("GDBManager  line: %1\r\nConnect to Database failed: Error=%2").arg(__LINE__).arg(error));
     noteDatabaseFailure(error);
     return false;
@@ -220,16 +305,18 @@ QString sessionsCondition(const QList<GDBManager::ServerSession> &sessions)
 {
     QStringList each;
     for (const GDBManager::ServerSession &session : sessions)
-        each << QStringLiteral("(pid = %1 and %2 = %3)").arg(session.pid).arg(QLatin1String(kSessionStart))
-                        .arg(session.startUs);
+        each << QStringLiteral("(pid = %1 and %2 = %3 and application_name = '%4')")
+                        .arg(session.pid).arg(QLatin1String(kSessionStart)).arg(session.startUs).arg(session.name);
     return each.join(QLatin1String(" or "));
 }
 
 // The sessions of the list that the statement (which returns their process
-// ids) finds; the list itself when it fails (ran false).
+// ids) finds; the list itself when it fails (ran false; lost when the
+// connection was lost, with the words why).
 QList<GDBManager::ServerSession> sessionsFound(const QSqlDatabase &db, const QString &statement,
                                                const QList<GDBManager::ServerSession> &sessions,
-                                               bool *ran = nullptr, QString *error = nullptr)
+                                               bool *ran = nullptr, QString *lost = nullptr,
+                                               QString *error = nullptr)
 {
     QSqlQuery query(db);
     const bool ok = query.exec(statement);
@@ -237,6 +324,11 @@ QList<GDBManager::ServerSession> sessionsFound(const QSqlDatabase &db, const QSt
         *ran = ok;
     if (error)
         *error = ok ? QString() : query.lastError().text();
+    if (!ok && lost && !refusedByServer(query)) {
+        *lost = driverWords(query.lastError().text());
+        if (lost->isEmpty())
+            *lost = QStringLiteral("the connection was lost");
+    }
     if (!ok) {
         writeLog(QStringLiteral("GDBManager  line: %1\r\nquery database : Exec sql failed!\r\n%2\r\n%3")
                          .arg(__LINE__).arg(statement, query.lastError().text()));
@@ -292,36 +384,98 @@ bool GDBManager::serverAnswers(const QString &host, int port, int timeoutMs)
     return answered;
 }
 
-void GDBManager::noteSession()
+bool GDBManager::startSession(QString *failure)
 {
     m_session = ServerSession();
     if (!database || !database->driver() || database->driver()->dbmsType() != QSqlDriver::PostgreSQL)
-        return;
+        return true;
+    // The session's name for as long as this connection lasts, which no
+    // other connection of this program or of another copy has: a pooler
+    // resets it before it hands the server's session on to another client.
+    // Set here, not as a start-up parameter, which a pooler may keep for the
+    // server's session across its clients.
+    const SessionLimit named{QStringLiteral("application_name"),
+                             QStringLiteral("zandrel-%1").arg(QRandomGenerator::system()->generate64(), 16, 16,
+                                                              QLatin1Char('0')),
+                             QStringLiteral("The sessions of this program cannot be told from those that a pooler "
+                                            "has handed on to another client, so a session given up with its "
+                                            "connection is never ended by this program; the server's own limits "
+                                            "end it.")};
+    QList<SessionLimit> asked{named};
+    for (const SessionLimit &limit : std::as_const(limits)) {
+        if (!m_refused.contains(limit.name))
+            asked << limit;
+    }
+    // One statement, one round trip, while the server takes every setting:
+    // a refused one fails it whole and undoes the others (the driver tells
+    // only the first of several statements sent at once, so they cannot go
+    // as one request). Then each is set on its own, and the refused ones
+    // are not asked again this run.
+    QStringList settings;
+    for (const SessionLimit &limit : std::as_const(asked))
+        settings << QStringLiteral("set_config(%1, %2, false)").arg(quoted(limit.name), quoted(limit.value));
+    const QString columns = QLatin1String("select pid, ") + QLatin1String(kSessionStart);
+    const QString from = QStringLiteral(" from pg_stat_activity where pid = pg_backend_pid()");
+    const QString look = columns + from;
+    QElapsedTimer ran;
+    ran.start();
     QSqlQuery query(*database);
-    if (query.exec(QLatin1String("select pid, ") + QLatin1String(kSessionStart)
-                   + QLatin1String(" from pg_stat_activity where pid = pg_backend_pid()"))
-        && query.next())
-        m_session = {query.value(0).toLongLong(), query.value(1).toLongLong()};
+    bool answered = query.exec(columns + QLatin1String(", ") + settings.join(QLatin1String(", ")) + from);
+    bool nameRefused = false;
+    if (!answered && refusedByServer(query)) {
+        const auto refused = setEachLimit(*database, asked, &answered);
+        for (const auto &[limit, words] : refused) {
+            nameRefused |= limit.name == named.name;
+            if (m_refused.contains(limit.name))
+                continue;
+            m_refused.insert(limit.name);
+            writeLog(QStringLiteral("GDBManager  line: %1\r\nThe database server refused the setting %2 = %3 "
+                                    "for this program's session (%4); the program goes on without it. %5")
+                             .arg(__LINE__).arg(limit.name, limit.value, words, limit.withoutIt).trimmed());
+        }
+        answered = answered && query.exec(look);
+    }
+    if (answered && query.next()) {
+        m_session = {query.value(0).toLongLong(), query.value(1).toLongLong(), nameRefused ? QString() : named.value};
+        return true;
+    }
+    if (failure) {
+        const qint64 sinceGiveUp = GServerWatch::sinceGiveUpMs();
+        *failure = sinceGiveUp >= 0 && sinceGiveUp <= ran.elapsed() ? waitLimitText(GDbWaitLimit::ServerSilent)
+                                                                    : driverWords(query.lastError().text());
+        if (failure->isEmpty())
+            *failure = QStringLiteral("the server shows no session of this connection");
+    }
+    return false;
 }
 
-void GDBManager::endGivenUpSessions()
+bool GDBManager::endGivenUpSessions(QString *failure)
 {
     if (m_givenUp.isEmpty() || !database || !database->isOpen())
-        return;
+        return true;
     // The server lets a session end another of the same user. A session
     // still found afterwards has not ended yet (a stopped process ends once
-    // it runs again).
+    // it runs again). The server's view of each session is taken as the
+    // statement begins: a pooler resets a session, changing its name,
+    // before it hands it on.
     bool ran = false;
+    QString lost;
     QString error;
     m_givenUp = sessionsFound(*database,
                               QLatin1String("select pid, pg_terminate_backend(pid) from pg_stat_activity where ")
                                       + sessionsCondition(m_givenUp),
-                              m_givenUp, &ran, &error);
+                              m_givenUp, &ran, &lost, &error);
+    if (!lost.isEmpty()) {
+        if (failure)
+            *failure = lost;
+        return false;
+    }
     noteEndRefusal(ran, error);
     if (!m_givenUp.isEmpty())
         writeLog(QStringLiteral("GDBManager  line: %1\r\nThe server was asked to end %2 session(s) of this "
                                 "program given up with their connection.")
                          .arg(__LINE__).arg(m_givenUp.size()));
+    return true;
 }
 
 void GDBManager::noteEndRefusal(bool ran, const QString &error)

@@ -7,6 +7,7 @@
 #include "gnotice.h"
 #include "gschemaupgrade.h"
 #include "gsqllog.h"
+#include "gtextdirection.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -62,7 +63,10 @@ bool GGlobal::connectDatabase()
     dbManager->port = dbPort;
     dbManager->initConnectionParam();
     if (!dbManager->connect()) {
-        noticeError(tr("Connect to the database failed!"));
+        // The words of the server, or of a pooler between, say why.
+        const QString why = dbManager->connectFailure().simplified();
+        const QString failed = tr("Connect to the database failed!");
+        noticeCritical(why.isEmpty() ? failed : failed + QLatin1Char('\n') + isolated(why));
         return false;
     }
     database = dbManager->getDatabase();

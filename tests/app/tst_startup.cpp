@@ -301,17 +301,41 @@ private Q_SLOTS:
         gMainWindow->close();
     }
 
+    // The connection's failure is an error, told with the words why under
+    // the program's message.
+    void databaseFails_data()
+    {
+        QTest::addColumn<QByteArray>("language");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("caption");
+        const QString why = QStringLiteral("database file not found: ./database/zandrel.db");
+        QTest::newRow("English") << QByteArray("English") << "Connect to the database failed!\n" + why << "Error";
+        QTest::newRow("Persian") << QByteArray("Persian")
+                                 << QStringLiteral("اتصال به پایگاه داده ناموفق بود!\n\u2068%1\u2069").arg(why)
+                                 << QStringLiteral("خطا");
+    }
+
     void databaseFails()
     {
+        QFETCH(QByteArray, language);
+        QFETCH(QString, text);
+        QFETCH(QString, caption);
         TestInstallation inst;
+        QVERIFY(inst.writeFile("init/language.ini", language));
         QVERIFY(QFile::remove("database/zandrel.db"));
+        const auto english = qScopeGuard([] {
+            delete gLanguageManager;
+            gLanguageManager = nullptr;
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        });
         ModalCloser closer;
         closer.dialogHandler = acceptLogin;
         int code = 0;
         QVERIFY(!startZandrel(code));
         QCOMPARE(code, -1);
-        QCOMPARE(closer.texts, QStringList{"Connect to the database failed!"});
-        QCOMPARE(closer.captions, QStringList{"Error"});
+        QCOMPARE(closer.texts, QStringList{text});
+        QCOMPARE(closer.captions, QStringList{caption});
+        QCOMPARE(closer.icons, QList<QMessageBox::Icon>{QMessageBox::Critical});
         QVERIFY(!QFile::exists("database/zandrel.db"));   // no empty database made
         QVERIFY(inst.readFile("log/Zandrel.log").contains("Connect to Database failed: Error="));
     }

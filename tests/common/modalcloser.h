@@ -51,6 +51,7 @@ public:
     QStringList captions;
     QStringList texts;
     QList<Qt::TextFormat> formats;   // each box's text format, beside its text
+    QList<QMessageBox::Icon> icons;
     int dialogsSeen = 0;
 
 private:
@@ -72,6 +73,7 @@ private:
             captions << box->windowTitle();
             texts << box->text();
             formats << box->textFormat();
+            icons << box->icon();
             QAbstractButton *chosen = box->buttons().isEmpty() ? nullptr : box->buttons().first();
             if (!m_answers.isEmpty() && m_answers.first() == QLatin1String("<Escape>")) {
                 m_answers.removeFirst();

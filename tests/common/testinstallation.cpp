@@ -176,11 +176,12 @@ TestInstallation::TestInstallation(bool withDatabase)
 // output.
 void TestInstallation::showErrorBox(NoticeKind kind, const QString &text, const QString &details)
 {
-    if (kind != NoticeKind::Error) {
+    if (kind != NoticeKind::Error && kind != NoticeKind::Critical) {
         qWarning().noquote() << text << details;
         return;
     }
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Error"), text, QMessageBox::NoButton, nullptr);
+    QMessageBox box(kind == NoticeKind::Critical ? QMessageBox::Critical : QMessageBox::Information,
+                    QStringLiteral("Error"), text, QMessageBox::NoButton, nullptr);
     box.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
     box.exec();
 }

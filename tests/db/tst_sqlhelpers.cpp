@@ -526,7 +526,8 @@ void TestSqlHelpers::failedConnection()
         app.dbName = previousConnection;
         ModalCloser closer;
         QVERIFY(!app.connectDatabase());
-        QCOMPARE(closer.texts(), QStringList{QStringLiteral("Connect to the database failed!")});
+        QCOMPARE(closer.texts(), QStringList{QStringLiteral("Connect to the database failed!\n"
+                                                            "database file not found: ./database/missing2.db")});
         delete app.dbManager;
     }
     QSqlDatabase::removeDatabase(QStringLiteral("missing2"));

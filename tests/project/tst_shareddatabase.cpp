@@ -377,7 +377,7 @@ void TestSharedDatabase::deadLinkMidSave()
     m_view->setModified(true);
     QVERIFY2(saveNewVersion(m_view.get()) < GDBManager::kLockTimeout * 1000,
              qPrintable(closer.texts.join(QLatin1String(" | "))));
-    QVERIFY(sinceCut.elapsed() < 20000);
+    QVERIFY2(sinceCut.elapsed() < 20000, qPrintable(QString::number(sinceCut.elapsed())));
     QCOMPARE(closer.texts.size(), 1);
     QVERIFY(!m_view->isModified());
     QVERIFY(gGlobal->projectVersion != before);
