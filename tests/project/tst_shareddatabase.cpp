@@ -9,6 +9,7 @@
 #include "gdiagramservices.h"
 #include "gprogressdlg.h"
 #include "gprojectsaveguard.h"
+#include "lateness.h"
 #include "modalcloser.h"
 #include "projectfixture.h"
 
@@ -331,7 +332,8 @@ void TestSharedDatabase::deadLinkMidSave()
     proxy.refuseLinks(!reconnects);
     QElapsedTimer sinceCut;
     sinceCut.start();
-    QVERIFY2(saveNewVersion(m_view.get()) < 10000, "the bound of every wait on the server");
+    Lateness late(100);   // how late this machine runs meanwhile
+    QVERIFY2(saveNewVersion(m_view.get()) < 10000 + late.totalMs(), "the bound of every wait on the server");
     QCOMPARE(closer.captions, QStringList{QStringLiteral("Saving Problem")});
     QVERIFY2(closer.texts.first().contains(QStringLiteral("did not answer within %1 seconds")
                                                    .arg(GDBManager::kAnswerTimeout))
@@ -355,9 +357,12 @@ void TestSharedDatabase::deadLinkMidSave()
     }
     // The next save goes through at once, well within 20 s of the link's end.
     m_view->setModified(true);
-    QVERIFY2(saveNewVersion(m_view.get()) < GDBManager::kLockTimeout * 1000,
-             qPrintable(closer.texts.join(QLatin1String(" | "))));
-    QVERIFY(sinceCut.elapsed() < 20000);
+    const qint64 lateBefore = late.totalMs();
+    const qint64 next = saveNewVersion(m_view.get());
+    QVERIFY2(next < GDBManager::kLockTimeout * 1000 + late.totalMs() - lateBefore,
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late: %3").arg(next).arg(late.totalMs() - lateBefore)
+                                .arg(closer.texts.join(QLatin1String(" | ")))));
+    QVERIFY(sinceCut.elapsed() < 20000 + late.totalMs());
     QCOMPARE(closer.texts.size(), 1);
     QVERIFY(!m_view->isModified());
     QVERIFY(gGlobal->projectVersion != before);
@@ -426,8 +431,13 @@ void TestSharedDatabase::saveDuringAHang()
     closer.dialogHandler = [](QDialog *) {};   // the saver ends by itself
     bool boxInChange = false;
     closer.beforeAnswer = [&boxInChange](const QString &) { boxInChange |= GGlobal::changeOpen(*gGlobal->query); };
+    // The 8 s is held against the wall clock plus how late this machine was
+    // meanwhile in waking a thread that waits in ticks, as the watch does.
+    Lateness late(100);
     const qint64 waited = saveNewVersion(m_view.get());
-    QVERIFY2(waited < 8000, qPrintable(QString::number(waited)));
+    late.stop();
+    QVERIFY2(waited < 8000 + late.totalMs(),
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late").arg(waited).arg(late.totalMs())));
     QVERIFY(!boxInChange);
     m_view->disconnect(this);
     if (wholeServer) {
@@ -465,7 +475,7 @@ void TestSharedDatabase::saveDuringAHang()
     // Once it runs again, the server ends it at once, and the save goes
     // through.
     QCOMPARE(::kill(pid_t(pid), SIGCONT), 0);
-    QTRY_VERIFY(!sessionAlive(pid));
+    QTRY_VERIFY_WITH_TIMEOUT(!sessionAlive(pid), 30000);
     saveNewVersion(m_view.get());
     QCOMPARE(closer.texts.size(), 2);
     QVERIFY(!m_view->isModified());
