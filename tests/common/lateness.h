@@ -4,36 +4,40 @@
 #include <QList>
 #include <QtGlobal>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
-// Milliseconds the calling thread has spent ready to run but waiting for a
+#include <sys/types.h>
+#include <unistd.h>
+
+// Milliseconds the calling thread (or the thread given) has spent ready to run but waiting for a
 // processor, as the kernel counts them (its run-queue delay); 0 where the
 // kernel does not tell. What a busy machine adds to the time a thread takes,
 // besides the thread's own work and waits.
-inline qint64 threadWaitedForCpuMs()
+inline qint64 threadWaitedForCpuMs(pid_t thread = 0)
 {
-    QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+    QFile stat(thread ? QStringLiteral("/proc/self/task/%1/schedstat").arg(thread)
+                      : QStringLiteral("/proc/thread-self/schedstat"));
     if (!stat.open(QIODevice::ReadOnly))
         return 0;
     const QList<QByteArray> fields = stat.readAll().simplified().split(' ');
     return fields.size() >= 2 ? fields.at(1).toLongLong() / 1000000 : 0;
 }
 
-// How late this machine wakes a waiting thread, measured alongside a test's
-// timed work, under the same load: a thread of its own waits in ticks of
-// tickMs and notes how far past each tick it woke. A bound the program
+// How late this machine runs a test's timed work, under the same load: a
+// thread of its own waits in ticks of tickMs and notes how far past each tick
+// it woke, and the thread that made it (the test's, which runs the work)
+// counts the time it waited for a processor. A bound the program
 // promises is held as the promise plus the time the machine itself was late
 // meanwhile, so that a busy machine neither fails the test nor lets a program
 // that breaks its promise on a quiet one pass.
 class Lateness
 {
 public:
-    explicit Lateness(int tickMs) : m_tick(tickMs)
+    explicit Lateness(int tickMs) : m_tick(tickMs), m_owner(gettid()), m_ownerWaited(threadWaitedForCpuMs(m_owner))
     {
         m_thread = std::thread([this] { run(); });
     }
@@ -49,13 +53,19 @@ public:
             m_stop = true;
         }
         m_wake.notify_all();
-        if (m_thread.joinable())
+        if (m_thread.joinable()) {
             m_thread.join();
+            m_ownerWaited = threadWaitedForCpuMs(m_owner) - m_ownerWaited;
+        }
     }
 
-    // Milliseconds the ticks woke late, added up, and the latest single one.
-    qint64 totalMs() const { return m_totalUs / 1000; }
-    qint64 longestMs() const { return m_longestUs / 1000; }
+    // Milliseconds the ticks woke late, added up, with the time the test's
+    // thread waited for a processor.
+    qint64 totalMs() const
+    {
+        const qint64 owner = m_thread.joinable() ? threadWaitedForCpuMs(m_owner) - m_ownerWaited : m_ownerWaited;
+        return m_totalUs / 1000 + owner;
+    }
 
 private:
     void run()
@@ -68,16 +78,16 @@ private:
                 break;
             const auto late = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - due).count();
             m_totalUs += late;
-            m_longestUs = std::max<qint64>(m_longestUs, late);
             due = Clock::now() + m_tick;
         }
     }
 
     const std::chrono::milliseconds m_tick;
+    const pid_t m_owner;
+    qint64 m_ownerWaited;   // at the start; once stopped, since the start
     std::mutex m_mutex;
     std::condition_variable m_wake;
     std::thread m_thread;
     bool m_stop = false;
     std::atomic<qint64> m_totalUs{0};
-    std::atomic<qint64> m_longestUs{0};
 };

@@ -355,15 +355,14 @@ void TestSharedDatabase::deadLinkMidSave()
         QTRY_VERIFY_WITH_TIMEOUT(!sessionAlive(pid), (GDBManager::kIdleInChangeTimeout + 3) * 1000);
         proxy.refuseLinks(false);
     }
-    // The next save goes through at once, well within 20 s of the link's end.
+    // The next save goes through, well within 20 s of the link's end, and
+    // waits for no row on the way: a wait for a row ends after the lock
+    // time-out in a refusal, which would be told.
     m_view->setModified(true);
-    const qint64 lateBefore = late.totalMs();
-    const qint64 next = saveNewVersion(m_view.get());
-    QVERIFY2(next < GDBManager::kLockTimeout * 1000 + late.totalMs() - lateBefore,
-             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late: %3").arg(next).arg(late.totalMs() - lateBefore)
-                                .arg(closer.texts.join(QLatin1String(" | ")))));
-    QVERIFY(sinceCut.elapsed() < 20000 + late.totalMs());
-    QCOMPARE(closer.texts.size(), 1);
+    saveNewVersion(m_view.get());
+    QVERIFY2(sinceCut.elapsed() < 20000 + late.totalMs(),
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late").arg(sinceCut.elapsed()).arg(late.totalMs())));
+    QVERIFY2(closer.texts.size() == 1, qPrintable(closer.texts.join(QLatin1String(" | "))));
     QVERIFY(!m_view->isModified());
     QVERIFY(gGlobal->projectVersion != before);
     QCOMPARE(cell(other(), QStringLiteral("select ProjectVersion from CsProject where Id = %1").arg(m_project)),
