@@ -13,9 +13,9 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-// Milliseconds the calling thread (or the thread given) has spent ready to run but waiting for a
-// processor, as the kernel counts them (its run-queue delay); 0 where the
-// kernel does not tell. What a busy machine adds to the time a thread takes,
+// Milliseconds the calling thread (or the thread given) has spent ready to
+// run but waiting for a processor, as the kernel counts them (its run-queue
+// delay); 0 where the kernel does not tell. What a busy machine adds to the time a thread takes,
 // besides the thread's own work and waits.
 inline qint64 threadWaitedForCpuMs(pid_t thread = 0)
 {
@@ -30,10 +30,10 @@ inline qint64 threadWaitedForCpuMs(pid_t thread = 0)
 // How late this machine runs a test's timed work, under the same load: a
 // thread of its own waits in ticks of tickMs and notes how far past each tick
 // it woke, and the thread that made it (the test's, which runs the work)
-// counts the time it waited for a processor. A bound the program
-// promises is held as the promise plus the time the machine itself was late
-// meanwhile, so that a busy machine neither fails the test nor lets a program
-// that breaks its promise on a quiet one pass.
+// counts the time it waited for a processor. A bound the program promises is
+// held as the promise plus the time the machine itself was late meanwhile, so
+// that a busy machine neither fails the test nor lets a program that breaks
+// its promise on a quiet one pass.
 class Lateness
 {
 public:

@@ -430,8 +430,8 @@ void TestSharedDatabase::saveDuringAHang()
     closer.dialogHandler = [](QDialog *) {};   // the saver ends by itself
     bool boxInChange = false;
     closer.beforeAnswer = [&boxInChange](const QString &) { boxInChange |= GGlobal::changeOpen(*gGlobal->query); };
-    // The 8 s is held against the wall clock plus how late this machine was
-    // meanwhile in waking a thread that waits in ticks, as the watch does.
+    // The 8 s is held against the wall clock plus how late this machine ran
+    // meanwhile: a thread that waits in ticks, as the watch does, and this one.
     Lateness late(100);
     const qint64 waited = saveNewVersion(m_view.get());
     late.stop();
