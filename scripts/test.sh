@@ -13,6 +13,11 @@ cmake --build "$BUILD" --parallel
 # CTest starts a throwaway PostgreSQL cluster for the database tests and stops
 # it when they are done; should CTest itself be cut short, it is stopped here.
 trap './scripts/pgcluster.sh stop "$BUILD/pgcluster"' EXIT
+# As many tests at once as there are cores this run may use (nproc follows
+# taskset), never more: each test keeps about one core busy. No --test-load:
+# CTest starts nothing, not even a first test, while the machine's load stays
+# above it, so other work on the machine would hold the run for good. Each
+# test's time limit allows for such work instead (tests/test-costs.cmake).
 (cd "$BUILD" && ctest --output-on-failure --parallel "$(nproc)" --timeout 300)
 
 if command -v clang++ >/dev/null && [ -f fuzz/CMakeLists.txt ]; then

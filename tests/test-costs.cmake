@@ -2,6 +2,14 @@
 # 8-core machine. CTest starts the costliest tests first, so that a run does
 # not end waiting on a long test it started last; once a build directory has
 # run its tests, CTest orders them by its own times instead.
+#
+# A test's time limit is eight times its cost, and never under the five
+# minutes every test has: a machine that runs twice as many jobs as it has
+# cores besides the suite (which itself keeps every core busy) gives each test
+# a third of the processor or less, and the server tests wait on the server's
+# processes too. QtTest's own limit on one test function (five minutes unless
+# told) follows the test's limit, a little before it, so that a slow function
+# is named rather than cut off by CTest.
 set(costs
   pgsql-restart/project/tst_projectsave 150
   pgsql/project/tst_writeoutcome 130
@@ -76,8 +84,20 @@ set(costs
 while(costs)
   list(POP_FRONT costs name cost)
   if(TEST ${name})
-    set_tests_properties(${name} PROPERTIES COST ${cost})
+    get_test_property(${name} TIMEOUT limit)
+    math(EXPR scaled "${cost} * 8")
+    if(scaled GREATER limit)
+      set(limit ${scaled})
+    endif()
+    set_tests_properties(${name} PROPERTIES COST ${cost} TIMEOUT ${limit})
   else()
     message(AUTHOR_WARNING "test-costs.cmake names ${name}, which is no test")
   endif()
 endwhile()
+
+get_property(qtests GLOBAL PROPERTY ZANDREL_TEST_CONFIG_TESTS)
+foreach(name ${qtests})
+  get_test_property(${name} TIMEOUT limit)
+  math(EXPR functionLimit "(${limit} - 10) * 1000")
+  set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT QTEST_FUNCTION_TIMEOUT=${functionLimit})
+endforeach()

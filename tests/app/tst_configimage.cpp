@@ -142,7 +142,7 @@ void TestConfigImage::downloadUploadAndImport()
         dialog.setParam(1);
         dialog.show();
         button(&dialog, "pBtnOk")->click();
-        QTRY_COMPARE(button(&dialog, "pBtnOk")->text(), QStringLiteral("Update Cfg"));
+        QTRY_COMPARE_WITH_TIMEOUT(button(&dialog, "pBtnOk")->text(), QStringLiteral("Update Cfg"), 30000);
         button(&dialog, "pBtnOk")->click();
         QTRY_VERIFY_WITH_TIMEOUT(dialog.busyState() != 1, 90000);
         QVERIFY2(dialog.busyState() == 2, qPrintable(dialog.findChild<QTextEdit *>("textEdit_msg")->toPlainText()));
@@ -181,7 +181,7 @@ void TestConfigImage::downloadUploadAndImport()
     QCOMPARE(gGlobal->projectName, QStringLiteral("UP: Roundtrip"));
     for (const char *table : {"CsDevice", "CsPointAi", "CsPointDi", "CsPointAo", "CsPointDo", "CsPointAcc"})
         QCOMPARE(rows(table, imported), rows(table, m_projectId));
-    QTRY_COMPARE(m_window->workspace()->subWindowList().size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->workspace()->subWindowList().size(), 1, 30000);
     QVERIFY(!m_window->findChild<QAction *>(QStringLiteral("uploadParamAction"))->isEnabled());
 }
 

@@ -103,7 +103,7 @@ void paintCombo(QComboBox *combo)
 {
     combo->grab();
     combo->showPopup();
-    QTRY_VERIFY(combo->view()->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(combo->view()->isVisible(), 30000);
     combo->view()->viewport()->grab();
     combo->hidePopup();
 }

@@ -144,7 +144,7 @@ private Q_SLOTS:
         ModalCloser closer;
         m_window->reportAction->trigger();
         QVERIFY(closer.texts.isEmpty());
-        QTRY_VERIFY(previewOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(previewOpen(), 30000);
         const QString text = QString::fromUtf8(m_session->installation().readFile(QStringLiteral("tmp/csReport1_resource_en.txt")));
         QVERIFY(text.contains(QLatin1String("Brimel &amp; Sons")));
         QVERIFY(text.endsWith(QLatin1String("</body>\r\n<break>\r\n")));
@@ -167,7 +167,7 @@ private Q_SLOTS:
         openProject(true);
         ModalCloser closer;
         m_window->reportAction->trigger();
-        QTRY_VERIFY(previewOpen());
+        QTRY_VERIFY_WITH_TIMEOUT(previewOpen(), 30000);
         QProgressDialog *progress = progressDialog();
         QVERIFY(progress);
         progress->setMinimumDuration(0);   // shown from the first step

@@ -10,6 +10,7 @@
 #include "gmanucombobox.h"
 #include "gprogrouplistview.h"
 #include "gstartup.h"
+#include "lateness.h"
 #include "modalcloser.h"
 #include "testinstallation.h"
 
@@ -292,7 +293,7 @@ private Q_SLOTS:
         int code = -5;
         QVERIFY(startZandrel(code));
         writeLog("lost");
-        QTRY_COMPARE(closer.texts.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, 30000);
         QVERIFY2(closer.texts.first().contains(QFileInfo("log/Zandrel.log").absoluteFilePath()),
                  qPrintable(closer.texts.first()));
         writeLog("lost again");
@@ -381,15 +382,20 @@ private Q_SLOTS:
 
         // The longest time the window could not paint while the program
         // waited on the lock: from the database's opening to the lock's end.
+        // The time the thread was ready to run but waited for a processor is
+        // the machine's and is left out.
         qint64 longestGap = 0;
         qint64 lastTick = clock.elapsed();
+        qint64 lastWaited = threadWaitedForCpuMs();
         QTimer ticks;
         ticks.setInterval(20);
         connect(&ticks, &QTimer::timeout, this, [&] {
             const qint64 now = clock.elapsed();
+            const qint64 waited = threadWaitedForCpuMs();
             if (gGlobal && gGlobal->query && now < lockMs)
-                longestGap = qMax(longestGap, now - lastTick);
+                longestGap = qMax(longestGap, now - lastTick - (waited - lastWaited));
             lastTick = now;
+            lastWaited = waited;
         });
         ticks.start();
 
@@ -590,7 +596,7 @@ private Q_SLOTS:
         QVERIFY(startZandrel(code));
         // What every reader of the file runs first (once a run).
         checkTableDefinitionFile(gLanguageManager->getConfFile(GLanguageManager::TableConf));
-        QTRY_VERIFY(!closer.texts.isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!closer.texts.isEmpty(), 30000);
         const QString text = closer.texts.first();
         QVERIFY2(text.contains(QString::number(damaged)), qPrintable(text));
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

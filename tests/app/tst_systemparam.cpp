@@ -13,11 +13,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSemaphore>
 #include <QSpinBox>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -26,6 +28,7 @@
 #include <QtTest>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -527,34 +530,47 @@ private Q_SLOTS:
         gGlobal->portNo = QStringLiteral("1");
         gGlobal->publishSettings();
 
+        // The reader runs alongside the publishing until it has seen the
+        // published copy change many times, however the threads are
+        // scheduled: it counts the changes it saw, the writer publishes until
+        // there were enough.
+        constexpr int kChangesSeen = 2000;
+        QSemaphore started;
         std::atomic<bool> stop{false};
         std::atomic<int> torn{0};
-        std::atomic<int> reads{0};
+        std::atomic<int> changes{0};
         std::unique_ptr<QThread> reader(QThread::create([&] {
+            started.release();
+            QString last;
             while (!stop) {
                 const GSettingsSnapshot s = gGlobal->settingsSnapshot();
                 // Address and port are always published together.
                 if (s.ipAddress.section('.', 3) != s.portNo)
                     ++torn;
-                ++reads;
+                if (s.portNo != last) {
+                    last = s.portNo;
+                    ++changes;
+                }
             }
         }));
         reader->start();
-        for (int i = 2; i < 2000; ++i) {
+        started.acquire();
+        const QDeadlineTimer limit(std::chrono::minutes(4));
+        int i = 1;
+        while (changes < kChangesSeen && !limit.hasExpired()) {
+            ++i;
             gGlobal->ipAddress = QStringLiteral("10.0.0.%1").arg(i);
             gGlobal->portNo = QString::number(i);
             gGlobal->publishSettings();
-            if (i % 500 == 0)
-                QThread::msleep(1);
         }
         stop = true;
         reader->wait();
-        QVERIFY(reads > 0);
+        QVERIFY2(changes >= kChangesSeen, qPrintable(QString::number(changes)));
         QCOMPARE(torn.load(), 0);
 
         // Fields changed without publishing stay out of the copy.
         gGlobal->ipAddress = QStringLiteral("172.16.0.1");
-        QCOMPARE(gGlobal->settingsSnapshot().ipAddress, QString("10.0.0.1999"));
+        QCOMPARE(gGlobal->settingsSnapshot().ipAddress, QStringLiteral("10.0.0.%1").arg(i));
     }
 
     // --- picking a CPU card's address ---

@@ -126,7 +126,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&combo));
         combo.showPopup();
         QAbstractItemView *list = combo.view();
-        QTRY_VERIFY(list->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 30000);
         recorder->texts.clear();
         list->viewport()->grab();
         combo.grab();

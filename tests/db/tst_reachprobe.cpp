@@ -6,6 +6,7 @@
 #include "dbcore_fixture.h"
 #include "delayproxy.h"
 #include "greachprobe.h"
+#include "lateness.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -88,20 +89,30 @@ void TestReachProbe::tries()
     GReachProbe probe;
     QSignalSpy finished(&probe, &GReachProbe::finished);
     // The asking thread's longest time without its event loop.
+    // The time it was ready to run but waited for a processor is the
+    // machine's and is left out.
     QElapsedTimer since;
     qint64 longestGap = 0;
+    qint64 lastWaited = threadWaitedForCpuMs();
     QTimer beat;
     beat.setInterval(20);
-    connect(&beat, &QTimer::timeout, this, [&] { longestGap = qMax(longestGap, since.restart()); });
+    connect(&beat, &QTimer::timeout, this, [&] {
+        const qint64 waited = threadWaitedForCpuMs();
+        longestGap = qMax(longestGap, since.restart() - (waited - lastWaited));
+        lastWaited = waited;
+    });
     QElapsedTimer took;
     took.start();
     since.start();
     beat.start();
+    Lateness late(20);
     QVERIFY(probe.start(db));
     QVERIFY(probe.busy());
     QVERIFY(!probe.start(db));   // one try at a time
-    QVERIFY(finished.wait(boundMs));
-    QVERIFY2(took.elapsed() < boundMs, qPrintable(QString::number(took.elapsed())));
+    QVERIFY(finished.wait(boundMs + 10000));
+    late.stop();
+    QVERIFY2(took.elapsed() < boundMs + late.totalMs(),
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late").arg(took.elapsed()).arg(late.totalMs())));
     QCOMPARE(finished.size(), 1);
     QCOMPARE(finished.first().first().toBool(), answered);
     QVERIFY(!probe.busy());

@@ -716,7 +716,7 @@ void TestLibraryView::saveAsModelReachesLibrary()
              Db::count(QStringLiteral("CsPointAiModel where ModelId = %1").arg(source->modelId)));
 
     // The library shows it once the device is done, as its current tile.
-    QTRY_COMPARE(library->items().size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(library->items().size(), 2, 30000);
     QCOMPARE(library->items().last()->recordName(), QStringLiteral("Feeder 7 relay"));
     QCOMPARE(library->currentItem(), library->items().last());
     QCOMPARE(library->items().last()->iedRecord->Address, 12);
@@ -733,7 +733,7 @@ void TestLibraryView::saveAsModelReachesLibrary()
     device.menuActivated(3);
     const int second = device.getRecord()->ModelId;
     QVERIFY(second > id);
-    QTRY_COMPARE(frame()->manuCombo->currentText(), QStringLiteral("Harwick Protection"));
+    QTRY_COMPARE_WITH_TIMEOUT(frame()->manuCombo->currentText(), QStringLiteral("Harwick Protection"), 30000);
     QVERIFY(library->currentItem());
     QCOMPARE(library->currentItem()->modelId, second);
     QCOMPARE(library->currentItem()->recordName(), QStringLiteral("Feeder 8 relay"));

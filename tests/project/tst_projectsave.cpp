@@ -16,6 +16,7 @@
 #include "gprojectview.h"
 #include "gprojectviewitem.h"
 #include "gsqllog.h"
+#include "lateness.h"
 #include "modalcloser.h"
 #include "projectfixture.h"
 #include "testsql.h"
@@ -125,24 +126,37 @@ GGraphView *load()
 }
 
 // The longest time the GUI thread went without running its event loop
-// while work ran: the time the window could not paint.
+// while work ran: the time the window could not paint. The time the thread
+// was ready to run but waited for a processor is the machine's, not the
+// program's, and is left out.
 class GuiGap : public QObject
 {
 public:
     GuiGap()
     {
         m_timer.setInterval(20);
-        QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_longest = qMax(m_longest, m_since.restart());
-        });
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { m_longest = qMax(m_longest, sinceLast(true)); });
         m_since.start();
+        m_waited = threadWaitedForCpuMs();
         m_timer.start();
     }
-    qint64 longestMs() const { return qMax(m_longest, m_since.elapsed()); }
+    qint64 longestMs() { return qMax(m_longest, sinceLast(false)); }
 
 private:
+    qint64 sinceLast(bool restart)
+    {
+        const qint64 waited = threadWaitedForCpuMs();
+        const qint64 gap = m_since.elapsed() - (waited - m_waited);
+        if (restart) {
+            m_since.restart();
+            m_waited = waited;
+        }
+        return gap;
+    }
+
     QTimer m_timer;
     QElapsedTimer m_since;
+    qint64 m_waited = 0;
     qint64 m_longest = 0;
 };
 

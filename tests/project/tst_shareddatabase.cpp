@@ -9,6 +9,7 @@
 #include "gdiagramservices.h"
 #include "gprogressdlg.h"
 #include "gprojectsaveguard.h"
+#include "lateness.h"
 #include "modalcloser.h"
 #include "projectfixture.h"
 
@@ -351,7 +352,8 @@ void TestSharedDatabase::deadLinkMidSave()
     proxy.refuseLinks(!reconnects);
     QElapsedTimer sinceCut;
     sinceCut.start();
-    QVERIFY2(saveNewVersion(m_view.get()) < 10000, "the bound of every wait on the server");
+    Lateness late(100);   // how late this machine runs meanwhile
+    QVERIFY2(saveNewVersion(m_view.get()) < 10000 + late.totalMs(), "the bound of every wait on the server");
     QCOMPARE(closer.captions, QStringList{QStringLiteral("Saving Problem")});
     QVERIFY2(closer.texts.first().contains(QStringLiteral("did not answer within %1 seconds")
                                                    .arg(GDBManager::kAnswerTimeout))
@@ -373,12 +375,14 @@ void TestSharedDatabase::deadLinkMidSave()
         QTRY_VERIFY_WITH_TIMEOUT(!sessionAlive(pid), (GDBManager::kIdleInChangeTimeout + 3) * 1000);
         proxy.refuseLinks(false);
     }
-    // The next save goes through at once, well within 20 s of the link's end.
+    // The next save goes through, well within 20 s of the link's end, and
+    // waits for no row on the way: a wait for a row ends after the lock
+    // time-out in a refusal, which would be told.
     m_view->setModified(true);
-    QVERIFY2(saveNewVersion(m_view.get()) < GDBManager::kLockTimeout * 1000,
-             qPrintable(closer.texts.join(QLatin1String(" | "))));
-    QVERIFY2(sinceCut.elapsed() < 20000, qPrintable(QString::number(sinceCut.elapsed())));
-    QCOMPARE(closer.texts.size(), 1);
+    saveNewVersion(m_view.get());
+    QVERIFY2(sinceCut.elapsed() < 20000 + late.totalMs(),
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late").arg(sinceCut.elapsed()).arg(late.totalMs())));
+    QVERIFY2(closer.texts.size() == 1, qPrintable(closer.texts.join(QLatin1String(" | "))));
     QVERIFY(!m_view->isModified());
     QVERIFY(gGlobal->projectVersion != before);
     QCOMPARE(cell(other(), QStringLiteral("select ProjectVersion from CsProject where Id = %1").arg(m_project)),
@@ -465,8 +469,13 @@ void TestSharedDatabase::saveDuringAHang()
     closer.dialogHandler = [](QDialog *) {};   // the saver ends by itself
     bool boxInChange = false;
     closer.beforeAnswer = [&boxInChange](const QString &) { boxInChange |= GGlobal::changeOpen(*gGlobal->query); };
+    // The 8 s is held against the wall clock plus how late this machine ran
+    // meanwhile: a thread that waits in ticks, as the watch does, and this one.
+    Lateness late(100);
     const qint64 waited = saveNewVersion(m_view.get());
-    QVERIFY2(waited < 8000, qPrintable(QString::number(waited)));
+    late.stop();
+    QVERIFY2(waited < 8000 + late.totalMs(),
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late").arg(waited).arg(late.totalMs())));
     QVERIFY(!boxInChange);
     m_view->disconnect(this);
     if (wholeServer) {
@@ -525,7 +534,7 @@ void TestSharedDatabase::saveDuringAHang()
     // own limit on a session waiting in a change), and the save goes
     // through.
     QCOMPARE(::kill(pid_t(pid), SIGCONT), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!sessionAlive(pid), (GDBManager::kIdleInChangeTimeout + 5) * 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!sessionAlive(pid), (GDBManager::kIdleInChangeTimeout + 15) * 1000);
     saveNewVersion(m_view.get());
     QCOMPARE(closer.texts.size(), 2);
     QVERIFY(!m_view->isModified());

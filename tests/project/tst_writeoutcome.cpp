@@ -552,7 +552,7 @@ void TestWriteOutcome::saveAsModel()
     QCOMPARE(device.changed, done);
     if (done) {
         QVERIFY2(closer.texts.isEmpty(), qPrintable(closer.texts.join(QLatin1String(" | "))));
-        QTRY_VERIFY(frame.modelView->currentItem() && frame.modelView->currentItem()->modelId == made);
+        QTRY_VERIFY_WITH_TIMEOUT(frame.modelView->currentItem() && frame.modelView->currentItem()->modelId == made, 30000);
     } else {
         QCOMPARE(closer.texts.size(), 1);
         const QString &told = closer.texts.first();

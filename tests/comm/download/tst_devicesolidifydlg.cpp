@@ -17,6 +17,7 @@
 #include "ginstallsettings.h"
 
 #include "filesizelimit.h"
+#include "lateness.h"
 #include "modalcloser.h"
 #include "simrtu.h"
 #include "simserver.h"
@@ -252,7 +253,7 @@ void TestDeviceSolidifyDlg::buildWithoutCpuCard()
     dialog.setParam(1);
     QCOMPARE(text(&dialog, "pBtnOk"), QStringLiteral("Build Cfg"));
     button(&dialog, "pBtnOk")->click();
-    QTRY_COMPARE(closer.texts.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, 30000);
     QCOMPARE(closer.texts.first(), QStringLiteral("Generates the configuration file fails!"));
     QVERIFY(pane(&dialog).contains(QLatin1String("There is no Cpu Card In Your Project.")));
     QVERIFY(!QFile::exists(QStringLiteral("tmp/RtuImage.cfg")));
@@ -281,7 +282,7 @@ void TestDeviceSolidifyDlg::buildThatFailsTellsWhyFirst()
     GDeviceSolidifyDlg dialog;
     dialog.setParam(1);
     button(&dialog, "pBtnOk")->click();
-    QTRY_COMPARE(closer.texts.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 2, 30000);
     QVERIFY2(closer.texts.first().startsWith(QLatin1String("The Setup Configuration Registers")),
              qPrintable(closer.texts.first()));
     QCOMPARE(closer.texts.last(), QStringLiteral("Generates the configuration file fails!"));
@@ -308,7 +309,7 @@ void TestDeviceSolidifyDlg::buildFailureShowsTheIedNameAsItIs()
     GDeviceSolidifyDlg dialog;
     dialog.setParam(1);
     button(&dialog, "pBtnOk")->click();
-    QTRY_COMPARE(closer.texts.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 2, 30000);
     QCOMPARE(closer.texts.first(), QStringLiteral("The IED \"%1\" at position 1 reads 65 registers; its register map "
                                                   "holds 64.\r\nPlease remove registers from its scan lists and try again.")
                                            .arg(name));
@@ -329,7 +330,7 @@ void TestDeviceSolidifyDlg::buildOnFullDiskSaysWhy()
         QVERIFY(limit.isSet());
         button(&dialog, "pBtnOk")->click();
     }
-    QTRY_COMPARE(closer.texts.size(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 2, 30000);
     const QString path = QFileInfo(QStringLiteral("tmp/RtuImage.cfg")).absoluteFilePath();
     QVERIFY2(closer.texts.first().contains(path) && closer.texts.first().contains(QLatin1String("too large")),
              qPrintable(closer.texts.first()));
@@ -345,7 +346,7 @@ void TestDeviceSolidifyDlg::buildAndDownload()
     GDeviceSolidifyDlg dialog;
     dialog.setParam(1);
     button(&dialog, "pBtnOk")->click();
-    QTRY_COMPARE(text(&dialog, "pTxt1"), QStringLiteral("Build Success. Are you sure to update?"));
+    QTRY_COMPARE_WITH_TIMEOUT(text(&dialog, "pTxt1"), QStringLiteral("Build Success. Are you sure to update?"), 30000);
     QCOMPARE(text(&dialog, "pBtnOk"), QStringLiteral("Update Cfg"));
     const QByteArray built = m_installation->readFile(QStringLiteral("tmp/RtuImage.cfg"));
     QCOMPARE(built.size(), DDM::kImageSize);
@@ -412,42 +413,55 @@ void TestDeviceSolidifyDlg::uploadOfImageWithoutProject()
     QVERIFY(m_services->imported.isEmpty());
 }
 
-// A step that outlasts its 100 ms tick (a slow reply and the link's spacing
-// of frames) is followed by the next at once: sections that each take about
-// 115 ms go out about 120 ms apart, where waiting for the timer's next tick
-// puts them 150 ms apart.
+// The dialog as it runs, telling whether a step of its job was started from
+// one of its ticks or from the end of the step before.
+class TickWatchedDlg : public GDeviceSolidifyDlg
+{
+public:
+    bool inTick = false;
+
+protected:
+    void timerEvent(QTimerEvent *event) override
+    {
+        inTick = true;
+        GDeviceSolidifyDlg::timerEvent(event);
+        inTick = false;
+    }
+};
+
+// A step that outlasts its 100 ms tick (a slow reply) is followed by the
+// next one at once, as it ends, not at the dialog's next tick. Judged by the
+// order of the events, so that a slow machine cannot make it pass or fail:
+// each step following a late one starts outside the dialog's ticks.
 void TestDeviceSolidifyDlg::stepsThatOutlastTheirTickFollowAtOnce()
 {
     constexpr int kLate = 15;
     m_rtu->setImage(storedImage(kProjectText));
-    m_rtu->setLateDelay(60);
+    m_rtu->setLateDelay(150);
     m_rtu->setFault(43, SimRtu::LateReply, kLate);
     ModalCloser closer({QStringLiteral("Cancel")});
-    GDeviceSolidifyDlg dialog;
+    TickWatchedDlg dialog;
     dialog.setParam(2);
     dialog.show();
-    QElapsedTimer clock;
-    QList<qint64> arrivals;
-    QTimer watch;
-    connect(&watch, &QTimer::timeout, [&] {
-        while (arrivals.size() < m_rtu->received(43))
-            arrivals << clock.elapsed();
-    });
-    clock.start();
-    watch.start(2);
+    // A step begins where the dialog shows its progress: the sections read
+    // before it, and whether a tick started it.
+    QList<QPair<int, bool>> starts;
+    connect(dialog.findChild<QProgressBar *>(), &QProgressBar::valueChanged, &dialog,
+            [&] { starts.append({m_rtu->received(43), dialog.inTick}); });
     button(&dialog, "pBtnOk")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(arrivals.size() > kLate, 20000);
-    watch.stop();
-    QList<qint64> gaps;
-    for (int i = 1; i <= kLate; ++i)
-        gaps << arrivals[i] - arrivals[i - 1];
-    std::sort(gaps.begin(), gaps.end());
-    QStringList shown;
-    for (qint64 g : gaps)
-        shown << QString::number(g);
-    QVERIFY2(gaps.at(kLate / 2) < 138, qPrintable(shown.join(QLatin1Char(' '))));
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.busyState() != 1, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.busyState() != 1, 120000);
     QCOMPARE(dialog.busyState(), 2);
+    QStringList fromTick;
+    int followers = 0;
+    for (const auto &start : std::as_const(starts)) {
+        if (start.first < 1 || start.first > kLate)
+            continue;
+        ++followers;
+        if (start.second)
+            fromTick << QString::number(start.first);
+    }
+    QVERIFY2(followers >= kLate, qPrintable(QString::number(followers)));
+    QVERIFY2(fromTick.isEmpty(), qPrintable(QStringLiteral("waited for a tick after late section(s) ") + fromTick.join(QLatin1Char(' '))));
 }
 
 // A project and group named with markup come back from a device: the pane
@@ -592,10 +606,10 @@ void TestDeviceSolidifyDlg::silentDeviceKeepsTheWindowAnswering()
     dialog.show();
     if (mode == 1) {
         button(&dialog, "pBtnOk")->click();
-        QTRY_COMPARE(text(&dialog, "pTxt1"), QStringLiteral("Build Success. Are you sure to update?"));
+        QTRY_COMPARE_WITH_TIMEOUT(text(&dialog, "pTxt1"), QStringLiteral("Build Success. Are you sure to update?"), 30000);
     }
     button(&dialog, "pBtnOk")->click();
-    QTRY_COMPARE(m_rtu->received(quint8(silentCommand)), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_rtu->received(quint8(silentCommand)), 1, 30000);
 
     int ticks = 0;
     QTimer ticker;
@@ -606,12 +620,16 @@ void TestDeviceSolidifyDlg::silentDeviceKeepsTheWindowAnswering()
 
     ModalCloser closer({QStringLiteral("Yes"), QStringLiteral("Ok")});
     QElapsedTimer exit;
+    Lateness late(20);
     exit.start();
     dialog.reject();
-    QVERIFY2(exit.elapsed() < 1000, qPrintable(QString::number(exit.elapsed())));
+    const qint64 closed = exit.elapsed();
+    late.stop();
+    QVERIFY2(closed < 1000 + late.totalMs(),
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late").arg(closed).arg(late.totalMs())));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(closer.texts.last(), state);
-    QTRY_COMPARE(m_server->tcpConnectionsClosedByPeer(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->tcpConnectionsClosedByPeer(), 1, 30000);
 }
 
 // While the question stands no section goes out; "Yes" tells at which
@@ -623,7 +641,7 @@ void TestDeviceSolidifyDlg::questionHoldsTheDownload()
     dialog.setParam(1);
     dialog.show();
     button(&dialog, "pBtnOk")->click();
-    QTRY_COMPARE(text(&dialog, "pTxt1"), QStringLiteral("Build Success. Are you sure to update?"));
+    QTRY_COMPARE_WITH_TIMEOUT(text(&dialog, "pTxt1"), QStringLiteral("Build Success. Are you sure to update?"), 30000);
     button(&dialog, "pBtnOk")->click();
     QTRY_VERIFY_WITH_TIMEOUT(m_rtu->received(28) >= 3, 30000);
 
@@ -645,7 +663,7 @@ void TestDeviceSolidifyDlg::questionHoldsTheDownload()
              QStringLiteral("The download was interrupted after section %1 of 164: the RTU holds an incomplete "
                             "configuration. Download the configuration again before the RTU is put back to work.")
                      .arg(written));
-    QTRY_COMPARE(m_server->tcpConnectionsClosedByPeer(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->tcpConnectionsClosedByPeer(), 1, 30000);
 }
 
 namespace {
@@ -693,7 +711,7 @@ void TestDeviceSolidifyDlg::backupOfABuiltImageImports()
     GDeviceSolidifyDlg dialog;
     dialog.setParam(1);
     button(&dialog, "pBtnOk")->click();
-    QTRY_COMPARE(text(&dialog, "pTxt1"), QStringLiteral("Build Success. Are you sure to update?"));
+    QTRY_COMPARE_WITH_TIMEOUT(text(&dialog, "pTxt1"), QStringLiteral("Build Success. Are you sure to update?"), 30000);
     answerFileDialog(closer, QStringLiteral("tmp/built-backup.cfg"));
     button(&dialog, "pBtnBackUpCfg")->click();
     const QByteArray backup = m_installation->readFile(QStringLiteral("tmp/built-backup.cfg"));
@@ -715,7 +733,7 @@ void TestDeviceSolidifyDlg::chosenFileThatCannotBeSent()
     dialog.setParam(1);
     answerFileDialog(closer, QStringLiteral("tmp/short.cfg"));
     button(&dialog, "pBtnSelectCfg")->click();
-    QTRY_COMPARE(closer.texts.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, 30000);
     QVERIFY(closer.texts.first().startsWith(QLatin1String("The file is not a configuration image that can be sent")));
     QVERIFY(!button(&dialog, "pBtnOk")->isEnabled());
 }
@@ -738,19 +756,20 @@ void TestDeviceSolidifyDlg::holdsItsTextsInPersian()
         dialog.show();
         button(&dialog, "pBtnVip")->click();
         button(&dialog, "pBtnOk")->click();
-        QTRY_COMPARE(text(&dialog, "pBtnOk"), QCoreApplication::translate("GDeviceSolidifyDlg", "Update Cfg"));
+        QTRY_COMPARE_WITH_TIMEOUT(text(&dialog, "pBtnOk"), QCoreApplication::translate("GDeviceSolidifyDlg", "Update Cfg"), 30000);
         QVERIFY(text(&dialog, "pBtnOk") != QLatin1String("Update Cfg"));
         QVERIFY(text(&dialog, "pTxt3").contains(QStringLiteral("\u202atmp/RtuImage.cfg\u202c")));
-        QTRY_VERIFY(dialog.width() >= dialog.minimumSizeHint().width());
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.width() >= dialog.minimumSizeHint().width(), 30000);
         QVERIFY(dialog.height() >= 393);
         for (QWidget *widget : dialog.findChildren<QWidget *>()) {
             if (!widget->isVisible() || widget->parentWidget() != &dialog)
                 continue;
             QVERIFY2(dialog.rect().contains(widget->geometry()), qPrintable(widget->objectName()));
         }
+        // The buttons take their new texts' widths once the layout has run.
         for (QPushButton *b : dialog.findChildren<QPushButton *>())
             if (b->isVisible())
-                QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()));
+                QTRY_VERIFY2_WITH_TIMEOUT(b->width() >= b->sizeHint().width(), qPrintable(b->objectName()), 30000);
     }
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     QCoreApplication::removeTranslator(&persian);

@@ -10,6 +10,7 @@
 #include "gdownloaddialog.h"
 #include "gglobal.h"
 #include "glanguagemanager.h"
+#include "lateness.h"
 #include "gpmdownloaddlg.h"
 #include "maintenancelink.h"
 #include "globalsession.h"
@@ -472,9 +473,9 @@ void TestDownloadDialogs::silentDeviceKeepsTheWindowAnswering()
     m_asked.clear();
     const bool modbus = kind == MeterTime || kind == AcCard;
     if (modbus)
-        QTRY_VERIFY(paneText(dialog.get()).contains(QLatin1String("Port successfully openned.")));
+        QTRY_VERIFY_WITH_TIMEOUT(paneText(dialog.get()).contains(QLatin1String("Port successfully openned.")), 30000);
     else
-        QTRY_COMPARE(m_rtu->received(27), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_rtu->received(27), 1, 30000);
 
     int ticks = 0;
     QTimer ticker;
@@ -484,9 +485,13 @@ void TestDownloadDialogs::silentDeviceKeepsTheWindowAnswering()
     QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
 
     QElapsedTimer exit;
+    Lateness late(20);
     exit.start();
     exitButton(dialog.get())->click();
-    QVERIFY2(exit.elapsed() < 1000, qPrintable(QString::number(exit.elapsed())));
+    const qint64 closed = exit.elapsed();
+    late.stop();
+    QVERIFY2(closed < 1000 + late.totalMs(),
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late").arg(closed).arg(late.totalMs())));
     QVERIFY(!dialog->isVisible());
     QCOMPARE(m_asked.size(), 2);
     QCOMPARE(m_asked.last(), QStringLiteral("Tips|") + state);
@@ -495,7 +500,7 @@ void TestDownloadDialogs::silentDeviceKeepsTheWindowAnswering()
         QVERIFY(!pm->job().link().isOpen());
         QCOMPARE(slave.requestsServed(), 0);
     } else {
-        QTRY_COMPARE(m_server->tcpConnectionsClosedByPeer(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->tcpConnectionsClosedByPeer(), 1, 30000);
     }
 }
 
@@ -551,7 +556,7 @@ void TestDownloadDialogs::questionHoldsTheJob()
     QVERIFY(!dialog->isVisible());
     const int written = m_rtu->received(sectionCommand);
     QCOMPARE(m_asked.last(), QStringLiteral("Tips|") + state.arg(written));
-    QTRY_COMPARE(m_server->tcpConnectionsClosedByPeer(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(m_server->tcpConnectionsClosedByPeer(), 1, 30000);
 }
 
 // Exit while a section is on its way over a serial line: the device has

@@ -5,6 +5,7 @@
 #include "grealtask.h"
 
 #include "filesizelimit.h"
+#include "lateness.h"
 
 #include "simrtu.h"
 #include "simserver.h"
@@ -260,10 +261,13 @@ void TestRealTask::statusPollAndStop()
 
     m_collector->results.clear();
     QElapsedTimer timer;
+    Lateness late(20);
     timer.start();
     stop();
-    QVERIFY(timer.elapsed() < 2000);
-    QTRY_COMPARE(m_rtu->received(45), 1);
+    late.stop();
+    QVERIFY2(timer.elapsed() < 2000 + late.totalMs(),
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late").arg(timer.elapsed()).arg(late.totalMs())));
+    QTRY_COMPARE_WITH_TIMEOUT(m_rtu->received(45), 1, 30000);
     const QList<Result> &r = m_collector->results;
     QVERIFY(r.size() >= 4);
     const int n = r.size();
@@ -285,9 +289,12 @@ void TestRealTask::stopOnSilentLink()
     start(GRealTask::Idle);
     QTRY_VERIFY_WITH_TIMEOUT(m_rtu->received(17) >= 1, 10000);
     QElapsedTimer timer;
+    Lateness late(20);
     timer.start();
     stop();
-    QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+    late.stop();
+    QVERIFY2(timer.elapsed() < 1500 + late.totalMs(),
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late").arg(timer.elapsed()).arg(late.totalMs())));
     QVERIFY(!m_collector->hasMessage(QStringLiteral("Error in connection time")));
 }
 
@@ -314,9 +321,12 @@ void TestRealTask::idleEngineWaits()
     const double perSecond = double(wakeUps("GRealTask") - before) * 1000.0 / double(idle.elapsed());
     QVERIFY2(perSecond < 20, qPrintable(QString::number(perSecond)));
     QElapsedTimer timer;
+    Lateness late(20);
     timer.start();
     stop();
-    QVERIFY2(timer.elapsed() < 1500, qPrintable(QString::number(timer.elapsed())));
+    late.stop();
+    QVERIFY2(timer.elapsed() < 1500 + late.totalMs(),
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late").arg(timer.elapsed()).arg(late.totalMs())));
     QVERIFY(m_collector->hasMessage(QStringLiteral("Disconnected from device")));
 }
 
@@ -334,7 +344,7 @@ void TestRealTask::failedPollKeepsLink()
     m_rtu->setFault(17, SimRtu::Refuse, 1);
     start(GRealTask::TimeOnly);
     QTRY_VERIFY_WITH_TIMEOUT(m_rtu->received(17) >= 2, 10000);
-    QTRY_VERIFY(!m_collector->of(GRealTaskEvent::DeviceTime).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_collector->of(GRealTaskEvent::DeviceTime).isEmpty(), 30000);
     stop();
     // The refused clock read failed without a field read; the next pass on
     // the same link succeeded.
@@ -576,7 +586,7 @@ void TestRealTask::localCommandToggle()
     QTRY_VERIFY_WITH_TIMEOUT(m_collector->of(GRealTaskEvent::CommandEnd).size() == 1, 10000);
     QVERIFY(m_rtu->localCommandsEnabled());
     QVERIFY(m_commands.localCommandsEnabled);
-    QTRY_COMPARE(m_task->request(), int(GRealTask::Idle));
+    QTRY_COMPARE_WITH_TIMEOUT(m_task->request(), int(GRealTask::Idle), 30000);
     const Result look = m_collector->of(GRealTaskEvent::ButtonLook).first();
     QCOMPARE(look.colour, QColor(0, 255, 0));
     QCOMPARE(look.value, 1);
@@ -629,7 +639,7 @@ void TestRealTask::simpleCommands()
     m_rtu->setFault(quint8(command), SimRtu::Silence, 1);
     start(request);
     QTRY_VERIFY_WITH_TIMEOUT(m_collector->of(GRealTaskEvent::CommandEnd).size() == 1, 15000);
-    QTRY_COMPARE(m_task->request(), int(GRealTask::Idle));
+    QTRY_COMPARE_WITH_TIMEOUT(m_task->request(), int(GRealTask::Idle), 30000);
     stop();
     QCOMPARE(m_rtu->received(quint8(command)), 2);
     QVERIFY(m_collector->hasMessage(failure + QStringLiteral("  Error=E04: Port timeout.")));
@@ -693,7 +703,7 @@ void TestRealTask::manualDoCommand()
     QTRY_VERIFY_WITH_TIMEOUT(m_collector->of(GRealTaskEvent::CommandEnd).size() == 2, 10000);
     m_task->issueLocalCommand(params);
     QTRY_VERIFY_WITH_TIMEOUT(m_collector->of(GRealTaskEvent::DoResult).size() == 2, 10000);
-    QTRY_COMPARE(m_task->request(), int(GRealTask::Idle));
+    QTRY_COMPARE_WITH_TIMEOUT(m_task->request(), int(GRealTask::Idle), 30000);
     stop();
     QVERIFY(m_collector->of(GRealTaskEvent::DoResult).last().text.contains(QStringLiteral("Succesfull")));
     QCOMPARE(m_rtu->doCommands().size(), 1);
@@ -707,7 +717,7 @@ void TestRealTask::manualDoFailures()
     QTRY_VERIFY_WITH_TIMEOUT(m_rtu->received(17) >= 1, 10000);
     m_task->issueLocalCommand(GRealTask::LocalCommandParams());
     QTRY_VERIFY_WITH_TIMEOUT(m_collector->hasMessage(QStringLiteral("Error1=E04: Port timeout.")), 10000);
-    QTRY_COMPARE(m_task->request(), int(GRealTask::Idle));
+    QTRY_COMPARE_WITH_TIMEOUT(m_task->request(), int(GRealTask::Idle), 30000);
     stop();
     QVERIFY(m_collector->of(GRealTaskEvent::DoResult).isEmpty());
     QCOMPARE(m_rtu->received(82), 0);

@@ -12,6 +12,7 @@
 #include "grealtimesetting.h"
 #include "grealtimewindow.h"
 #include "grealdecode.h"
+#include "lateness.h"
 #include "modalcloser.h"
 
 #include "cspoint.h"
@@ -321,12 +322,21 @@ void TestRealTimeWindow::stopOnSilentDevice()
     m_window->startEngine();
     QVERIFY(waitFor([&] { return m_rtu->received(17) >= 1; }));
     QElapsedTimer stop;
+    Lateness late(20);
     stop.start();
     m_window->stopEngine();
-    QVERIFY2(stop.elapsed() < 200, qPrintable(QString::number(stop.elapsed())));
+    const qint64 stopped = stop.elapsed();
+    const qint64 lateAtStop = late.totalMs();
+    QVERIFY2(stopped < 200 + lateAtStop,
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late").arg(stopped).arg(lateAtStop)));
     QVERIFY(!m_window->isEngineRunning());
     QVERIFY(!m_window->pointTable(QStringLiteral("table_ai")));
-    QVERIFY(waitFor([&] { return !m_window->isEngineEnding(); }, 2000));
+    // The thread ends well before its reply wait of seconds would.
+    QVERIFY(waitFor([&] { return !m_window->isEngineEnding(); }));
+    const qint64 ended = stop.elapsed();
+    late.stop();
+    QVERIFY2(ended < 2000 + late.totalMs(),
+             qPrintable(QStringLiteral("%1 ms, the machine %2 ms late").arg(ended).arg(late.totalMs())));
     QCOMPARE(m_rtu->received(45), 1);
 
     m_rtu->clearFaults();
@@ -543,7 +553,7 @@ void TestRealTimeWindow::doubleClickOpensTheManualCommand()
     // A double click: press, release, the second press as a double click.
     QTest::mouseClick(doTable->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(doTable->viewport(), Qt::LeftButton, {}, cell.center());
-    QTRY_COMPARE(closer.dialogsSeen, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(closer.dialogsSeen, 1, 30000);
     QCOMPARE(shown, doTable->text(1, 0) + QLatin1Char('|') + doTable->text(1, 2));
     QVERIFY(shown.endsWith(QLatin1String("Trip 2")));
     m_window->stopEngine();
@@ -582,7 +592,7 @@ void TestRealTimeWindow::languageSwitch()
         auto shown = [](const char *context, const char *text) { return QCoreApplication::translate(context, text); };
         if (persian)
             QVERIFY(shown("GRealTimeWindow", "Messages") != QLatin1String("Messages"));
-        QTRY_COMPARE(tabs->tabText(0), shown("GRealTimeWindow", "Messages"));   // the change arrives as an event
+        QTRY_COMPARE_WITH_TIMEOUT(tabs->tabText(0), shown("GRealTimeWindow", "Messages"), 30000);   // the change arrives as an event
         QCOMPARE(tabs->tabText(tabs->count() - 1), shown("GRealTimeWindow", "Setting"));
         QCOMPARE(m_window->systemEventTable()->horizontalHeaderItem(0)->text(), shown("GRealTimeWindow", "Sequence"));
         QCOMPARE(m_window->protocolStatusTable()->item(0, 0)->text(), shown("GRealTimeWindow", "Address"));
