@@ -622,11 +622,6 @@ Please remove registers from its scan lists and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The setting &quot;%1&quot; of the CPU card &quot;%2&quot; holds %3, which is out of its range (%4).<byte value="xd"/>
-Change it in the card&apos;s &quot;Configuration&quot; dialog (right-click the CPU card on the rack), save the project and build the configuration again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The power meter &quot;%1&quot; keeps configuration values of a layout this program does not know, and setup registers made from them.<byte value="xd"/>
 Open the meter&apos;s Configuration dialog, set its values and press Save, save the project and build the configuration again.</source>
         <translation type="unfinished"></translation>
@@ -642,11 +637,6 @@ Set the IED&apos;s Modbus Address in the Property Editor to a value from 0 to 24
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The setting &quot;%1&quot; of the power meter &quot;%2&quot; holds %3, which is out of its range (%4).<byte value="xd"/>
-Change it on %5, save the project and build the configuration again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The setup registers of the power meter &quot;%1&quot; cannot be made from its configuration: its register map does not take it (code %2).<byte value="xd"/>
 Open the meter&apos;s Configuration dialog, check the values and press Save, save the project and build the configuration again.</source>
         <translation type="unfinished"></translation>
@@ -659,6 +649,21 @@ Set it on %3, press Save, save the project and build the configuration again.</s
     <message>
         <source>The configuration of the power meter &quot;%1&quot; is incomplete: its setting &quot;%2&quot; holds %3, which is no number, so its setup registers cannot be made.<byte value="xd"/>
 Set it on %4, press Save, save the project and build the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; of the power meter &quot;%2&quot; holds %3, %4.<byte value="xd"/>
+Change it on %5, save the project and build the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; of the IED &quot;%2&quot; holds %3, %4.<byte value="xd"/>
+Change it on %5, save the project and build the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; of the CPU card &quot;%2&quot; holds %3, %4.<byte value="xd"/>
+Change it in the card&apos;s &quot;Configuration&quot; dialog (right-click the CPU card on the rack), save the project and build the configuration again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2058,15 +2063,16 @@ Save this window&apos;s project over it?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The model holds a setting out of its range: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1 holds nothing but %2 and blanks: without them no name is left.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Line %1, a point row of %2, is incomplete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The model holds a setting out of its range: %1<byte value="xd"/>
+Change it in &quot;%2&quot; of the model &quot;%3&quot; in the library this file was exported from, and export the model again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2542,17 +2548,26 @@ Place the card in a slot of the rack, save the project and try again.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The setting &quot;%1&quot; of the AC card &quot;%2&quot; holds %3, which is out of its range (%4). Nothing was sent.
-Change it on %5, save the project and download the configuration again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The setting &quot;%1&quot; of the power meter &quot;%2&quot; holds %3, which is out of its range (%4). Nothing was sent.
-Change it on %5, save the project and download the configuration again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nothing was sent: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; of the AC card &quot;%2&quot; at slot %3 holds %4, %5. Nothing was sent.
+Change it on %6, save the project and download the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; of the power meter &quot;%2&quot; holds %3, %4. Nothing was sent.
+Change it on %5, save the project and download the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; of the AC card &quot;%2&quot; at slot %3 holds %4, which cannot be sent (%5). Nothing was sent.
+Change it on %6, save the project and download the configuration again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no value</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3366,11 +3381,6 @@ A device setting in the file is out of its range; nothing was imported.<byte val
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>The setting &quot;%1&quot; of the device &quot;%2&quot; holds %3, which is out of its range (%4).<byte value="xd"/>
-Change it on %5 in the project this file was exported from, save the project and export it again.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The project &quot;%1&quot; of the group: %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3393,6 +3403,11 @@ Change it on %5 in the project this file was exported from, save the project and
     </message>
     <message>
         <source>Project %1 of the group, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The setting &quot;%1&quot; of the device &quot;%2&quot; holds %3, %4.<byte value="xd"/>
+Change it on %5 in the project this file was exported from, save the project and export it again.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -4285,10 +4300,6 @@ Close the other program or let it finish, then press Retry; Cancel ends this pro
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>the &quot;%1 Card at Slot #&quot; page of the card&apos;s dialog (right-click the card on the rack, &quot;Configuration&quot;)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Display Configuration</source>
         <translation type="unfinished"></translation>
     </message>
@@ -4302,6 +4313,70 @@ Close the other program or let it finish, then press Retry; Cancel ends this pro
     </message>
     <message>
         <source>the &quot;%1&quot; page of the power meter&apos;s dialog (right-click the meter in the project&apos;s diagram, &quot;Configuration&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its options: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>which is none of its options (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>which its rule does not take (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>which is out of its range (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Card at Slot #%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Property Editor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup Configuartion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the &quot;%1&quot; row of the Property Editor (select the device in the project&apos;s diagram)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the &quot;Setup Configuartion&quot; page of the device&apos;s dialog (right-click the device in the project&apos;s diagram, &quot;Configuration&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the &quot;%1&quot; page of the card&apos;s dialog (right-click the card on the rack, &quot;Configuration&quot;)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the meter&apos;s display settings, which the dialog of a PM3 meter keeps without a page of their own (place the meter again from the library to give it the library model&apos;s settings)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modbus Address</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number from 0 to %1; 0: not set yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Register of setup row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Value of setup row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A number from 0 to %1, the 16 bits of its place in the write table</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

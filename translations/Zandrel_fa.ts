@@ -624,12 +624,6 @@ Please remove registers from its scan lists and try again.</source>
         <translation>کد خطا 04 : تعداد کدهای تابع در زمان پویش 2 از 3 بیشتر است؛ برای کاستن از تابع‌ها، فاصله‌ها را با رجیسترهای بی‌استفاده پر کنید.</translation>
     </message>
     <message>
-        <source>The setting "%1" of the CPU card "%2" holds %3, which is out of its range (%4).<byte value="xd" />
-Change it in the card's "Configuration" dialog (right-click the CPU card on the rack), save the project and build the configuration again.</source>
-        <translation>تنظیم «%1» در کارت CPU با نام «%2» مقدار %3 را دارد که بیرون از بازهٔ آن است (%4).<byte value="xd" />
-آن را در پنجرهٔ «پیکربندی» کارت تغییر دهید (روی کارت CPU در رک کلیک راست کنید)، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
-    </message>
-    <message>
         <source>The power meter "%1" keeps configuration values of a layout this program does not know, and setup registers made from them.<byte value="xd" />
 Open the meter's Configuration dialog, set its values and press Save, save the project and build the configuration again.</source>
         <translation>کنتور «%1» مقدارهای پیکربندی با چینشی دارد که این برنامه نمی‌شناسد، و رجیسترهای تنظیمی که از آن‌ها ساخته شده است.<byte value="xd" />
@@ -648,12 +642,6 @@ Set the IED's Modbus Address in the Property Editor to a value from 0 to 247, sa
 نشانی مدباس تجهیز هوشمند را در ویرایشگر ویژگی‌ها روی مقداری از 0 تا 247 بگذارید، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
     </message>
     <message>
-        <source>The setting "%1" of the power meter "%2" holds %3, which is out of its range (%4).<byte value="xd" />
-Change it on %5, save the project and build the configuration again.</source>
-        <translation>تنظیم «%1» در کنتور «%2» مقدار %3 را دارد که بیرون از بازهٔ آن است (%4).<byte value="xd" />
-آن را در %5 تغییر دهید، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
-    </message>
-    <message>
         <source>The setup registers of the power meter "%1" cannot be made from its configuration: its register map does not take it (code %2).<byte value="xd" />
 Open the meter's Configuration dialog, check the values and press Save, save the project and build the configuration again.</source>
         <translation>رجیسترهای تنظیم کنتور «%1» از پیکربندی آن ساخته نمی‌شوند: نقشهٔ رجیسترهای آن، آن را نمی‌پذیرد (کد %2).<byte value="xd" />
@@ -670,6 +658,24 @@ Set it on %3, press Save, save the project and build the configuration again.</s
 Set it on %4, press Save, save the project and build the configuration again.</source>
         <translation>پیکربندی کنتور «%1» کامل نیست: تنظیم «%2» آن مقدار %3 را دارد که عدد نیست، پس رجیسترهای تنظیم آن ساخته نمی‌شوند.<byte value="xd" />
 آن را در %4 تعیین کنید، «ذخیره» را بزنید، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
+    </message>
+    <message>
+        <source>The setting "%1" of the power meter "%2" holds %3, %4.<byte value="xd" />
+Change it on %5, save the project and build the configuration again.</source>
+        <translation>تنظیم «%1» در کنتور «%2» مقدار %3 را دارد %4.<byte value="xd" />
+آن را در %5 تغییر دهید، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
+    </message>
+    <message>
+        <source>The setting "%1" of the IED "%2" holds %3, %4.<byte value="xd" />
+Change it on %5, save the project and build the configuration again.</source>
+        <translation>تنظیم «%1» در تجهیز هوشمند «%2» مقدار %3 را دارد %4.<byte value="xd" />
+آن را در %5 تغییر دهید، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
+    </message>
+    <message>
+        <source>The setting "%1" of the CPU card "%2" holds %3, %4.<byte value="xd" />
+Change it in the card's "Configuration" dialog (right-click the CPU card on the rack), save the project and build the configuration again.</source>
+        <translation>تنظیم «%1» در کارت CPU با نام «%2» مقدار %3 را دارد %4.<byte value="xd" />
+آن را در پنجرهٔ «پیکربندی» کارت تغییر دهید (روی کارت CPU در رک کلیک راست کنید)، پروژه را ذخیره کنید و پیکربندی را دوباره بسازید.</translation>
     </message>
 </context>
 <context>
@@ -2093,16 +2099,18 @@ Save this window's project over it?</source>
         <translation>سرآیند فایل نوع دستگاه «%1» را نام می‌برد و سطر آن «%2» را.</translation>
     </message>
     <message>
-        <source>The model holds a setting out of its range: %1</source>
-        <translation>مدل تنظیمی بیرون از بازهٔ خود دارد: %1</translation>
-    </message>
-    <message>
         <source>%1 holds nothing but %2 and blanks: without them no name is left.</source>
         <translation>%1 جز %2 و فاصله چیزی ندارد: بی آن‌ها نامی باقی نمی‌ماند.</translation>
     </message>
     <message>
         <source>Line %1, a point row of %2, is incomplete.</source>
         <translation>سطر %1، سطری از نقطه‌های %2، ناقص است.</translation>
+    </message>
+    <message>
+        <source>The model holds a setting out of its range: %1<byte value="xd" />
+Change it in "%2" of the model "%3" in the library this file was exported from, and export the model again.</source>
+        <translation>مدل تنظیمی بیرون از بازهٔ خود دارد: %1<byte value="xd" />
+آن را در «%2» مدل «%3» در کتابخانه‌ای که این فایل از آن صادر شده است تغییر دهید و مدل را دوباره صادر کنید.</translation>
     </message>
 </context>
 <context>
@@ -2585,20 +2593,30 @@ Place the card in a slot of the rack, save the project and try again.</source>
         <translation>چیزی فرستاده نشد: «نشانی مدباس» کنتور، %1، بیرون از بازهٔ 1 تا 247 است.</translation>
     </message>
     <message>
-        <source>The setting "%1" of the AC card "%2" holds %3, which is out of its range (%4). Nothing was sent.
-Change it on %5, save the project and download the configuration again.</source>
-        <translation>تنظیم «%1» در کارت AC با نام «%2» مقدار %3 را دارد که بیرون از بازهٔ آن است (%4). چیزی فرستاده نشد.
-آن را در %5 تغییر دهید، پروژه را ذخیره کنید و پیکربندی را دوباره بارگذاری کنید.</translation>
-    </message>
-    <message>
-        <source>The setting "%1" of the power meter "%2" holds %3, which is out of its range (%4). Nothing was sent.
-Change it on %5, save the project and download the configuration again.</source>
-        <translation>تنظیم «%1» در کنتور «%2» مقدار %3 را دارد که بیرون از بازهٔ آن است (%4). چیزی فرستاده نشد.
-آن را در %5 تغییر دهید، پروژه را ذخیره کنید و پیکربندی را دوباره بارگذاری کنید.</translation>
-    </message>
-    <message>
         <source>Nothing was sent: %1.</source>
         <translation>چیزی فرستاده نشد: %1.</translation>
+    </message>
+    <message>
+        <source>The setting "%1" of the AC card "%2" at slot %3 holds %4, %5. Nothing was sent.
+Change it on %6, save the project and download the configuration again.</source>
+        <translation>تنظیم «%1» در کارت AC با نام «%2» در شیار %3 مقدار %4 را دارد %5. چیزی فرستاده نشد.
+آن را در %6 تغییر دهید، پروژه را ذخیره کنید و پیکربندی را دوباره بارگذاری کنید.</translation>
+    </message>
+    <message>
+        <source>The setting "%1" of the power meter "%2" holds %3, %4. Nothing was sent.
+Change it on %5, save the project and download the configuration again.</source>
+        <translation>تنظیم «%1» در کنتور «%2» مقدار %3 را دارد %4. چیزی فرستاده نشد.
+آن را در %5 تغییر دهید، پروژه را ذخیره کنید و پیکربندی را دوباره بارگذاری کنید.</translation>
+    </message>
+    <message>
+        <source>The setting "%1" of the AC card "%2" at slot %3 holds %4, which cannot be sent (%5). Nothing was sent.
+Change it on %6, save the project and download the configuration again.</source>
+        <translation>تنظیم «%1» در کارت AC با نام «%2» در شیار %3 مقدار %4 را دارد که فرستادنی نیست (%5). چیزی فرستاده نشد.
+آن را در %6 تغییر دهید، پروژه را ذخیره کنید و پیکربندی را دوباره بارگذاری کنید.</translation>
+    </message>
+    <message>
+        <source>no value</source>
+        <translation>هیچ مقداری</translation>
     </message>
 </context>
 <context>
@@ -3451,12 +3469,6 @@ A device setting in the file is out of its range; nothing was imported.<byte val
         <translation>سطر %1 (%2) جایگاه یا موقعیتی دارد که هیچ رکی ندارد.</translation>
     </message>
     <message>
-        <source>The setting "%1" of the device "%2" holds %3, which is out of its range (%4).<byte value="xd" />
-Change it on %5 in the project this file was exported from, save the project and export it again.</source>
-        <translation>تنظیم «%1» در دستگاه «%2» مقدار %3 را دارد که بیرون از بازهٔ آن است (%4).<byte value="xd" />
-آن را در %5 در پروژه‌ای که این فایل از آن صادر شده است تغییر دهید، پروژه را ذخیره کنید و آن را دوباره صادر کنید.</translation>
-    </message>
-    <message>
         <source>The project "%1" of the group: %2</source>
         <translation>پروژهٔ «%1» از این گروه: %2</translation>
     </message>
@@ -3481,6 +3493,12 @@ Change it on %5 in the project this file was exported from, save the project and
     <message>
         <source>Project %1 of the group, %2</source>
         <translation>پروژهٔ %1 گروه، %2</translation>
+    </message>
+    <message>
+        <source>The setting "%1" of the device "%2" holds %3, %4.<byte value="xd" />
+Change it on %5 in the project this file was exported from, save the project and export it again.</source>
+        <translation>تنظیم «%1» در دستگاه «%2» مقدار %3 را دارد %4.<byte value="xd" />
+آن را در %5 در پروژه‌ای که این فایل از آن صادر شده است تغییر دهید، پروژه را ذخیره کنید و آن را دوباره صادر کنید.</translation>
     </message>
 </context>
 <context>
@@ -4376,10 +4394,6 @@ Close the other program or let it finish, then press Retry; Cancel ends this pro
         <translation>صفحهٔ «پیکربندی» پنجرهٔ کارت CPU (روی کارت در رک کلیک راست کنید، «پیکربندی»)</translation>
     </message>
     <message>
-        <source>the "%1 Card at Slot #" page of the card's dialog (right-click the card on the rack, "Configuration")</source>
-        <translation>صفحهٔ «کارت %1 در شیار #» پنجرهٔ کارت (روی کارت در رک کلیک راست کنید، «پیکربندی»)</translation>
-    </message>
-    <message>
         <source>Display Configuration</source>
         <translation>پیکربندی نمایشگر</translation>
     </message>
@@ -4394,6 +4408,70 @@ Close the other program or let it finish, then press Retry; Cancel ends this pro
     <message>
         <source>the "%1" page of the power meter's dialog (right-click the meter in the project's diagram, "Configuration")</source>
         <translation>صفحهٔ «%1» پنجرهٔ کنتور (روی کنتور در نمودار پروژه کلیک راست کنید، «پیکربندی»)</translation>
+    </message>
+    <message>
+        <source>its options: %1</source>
+        <translation>گزینه‌های آن: %1</translation>
+    </message>
+    <message>
+        <source>which is none of its options (%1)</source>
+        <translation>که هیچ‌یک از گزینه‌های آن نیست (%1)</translation>
+    </message>
+    <message>
+        <source>which its rule does not take (%1)</source>
+        <translation>که قاعدهٔ آن نمی‌پذیرد (%1)</translation>
+    </message>
+    <message>
+        <source>which is out of its range (%1)</source>
+        <translation>که بیرون از بازهٔ آن است (%1)</translation>
+    </message>
+    <message>
+        <source>%1 Card at Slot #%2</source>
+        <translation>کارت %1 در شیار #%2</translation>
+    </message>
+    <message>
+        <source>Property Editor</source>
+        <translation>ویرایشگر ویژگی‌ها</translation>
+    </message>
+    <message>
+        <source>Setup Configuartion</source>
+        <translation>پیکربندی راه‌اندازی</translation>
+    </message>
+    <message>
+        <source>the "%1" row of the Property Editor (select the device in the project's diagram)</source>
+        <translation>ردیف «%1» ویرایشگر ویژگی‌ها (دستگاه را در نمودار پروژه انتخاب کنید)</translation>
+    </message>
+    <message>
+        <source>the "Setup Configuartion" page of the device's dialog (right-click the device in the project's diagram, "Configuration")</source>
+        <translation>صفحهٔ «پیکربندی راه‌اندازی» پنجرهٔ دستگاه (روی دستگاه در نمودار پروژه کلیک راست کنید، «پیکربندی»)</translation>
+    </message>
+    <message>
+        <source>the "%1" page of the card's dialog (right-click the card on the rack, "Configuration")</source>
+        <translation>صفحهٔ «%1» پنجرهٔ کارت (روی کارت در رک کلیک راست کنید، «پیکربندی»)</translation>
+    </message>
+    <message>
+        <source>the meter's display settings, which the dialog of a PM3 meter keeps without a page of their own (place the meter again from the library to give it the library model's settings)</source>
+        <translation>تنظیم‌های نمایشگر کنتور، که پنجرهٔ کنتور PM3 آن‌ها را بی‌صفحه‌ای از آن خود نگه می‌دارد (کنتور را دوباره از کتابخانه بگذارید تا تنظیم‌های مدل کتابخانه را بگیرد)</translation>
+    </message>
+    <message>
+        <source>Modbus Address</source>
+        <translation>نشانی مدباس</translation>
+    </message>
+    <message>
+        <source>A number from 0 to %1; 0: not set yet</source>
+        <translation>عددی از 0 تا %1؛ 0: هنوز تعیین نشده</translation>
+    </message>
+    <message>
+        <source>Register of setup row %1</source>
+        <translation>ثبات ردیف راه‌اندازی %1</translation>
+    </message>
+    <message>
+        <source>Value of setup row %1</source>
+        <translation>مقدار ردیف راه‌اندازی %1</translation>
+    </message>
+    <message>
+        <source>A number from 0 to %1, the 16 bits of its place in the write table</source>
+        <translation>عددی از 0 تا %1، یعنی ۱۶ بیتِ جای آن در جدول نوشتن</translation>
     </message>
 </context>
 <context>
