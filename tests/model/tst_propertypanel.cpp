@@ -1,5 +1,6 @@
 // The property panel: rows of the shown properties, the editor of each kind,
 // and edits that reach the record and mark the project modified.
+#include "typeddescriptions.h"
 #include "modalcloser.h"
 #include "modelfixture.h"
 
@@ -357,19 +358,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("device");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("code");   // refused, at character 4; empty: taken
-        const QList<QPair<QString, QString>> texts{
-                {QStringLiteral("Bay\u202E1.0"), QStringLiteral("202E")},
-                {QStringLiteral("Bay\u2066North"), QStringLiteral("2066")},
-                {QStringLiteral("Bay") + QChar(0) + QStringLiteral("1"), QStringLiteral("0000")},
-                {QStringLiteral("Bay\x1b[2J"), QStringLiteral("001B")},
-                {QStringLiteral("Bay\u0085North"), QStringLiteral("0085")},
-                {QStringLiteral("Bay\u2028North"), QStringLiteral("2028")},
-        };
+        const QList<QPair<QString, QString>> texts = typedDescriptionCases(QStringLiteral("Bay"), QStringLiteral("North"));
         for (const auto &[typed, code] : texts)
-            QTest::addRow("IED %s", qPrintable(code)) << "ied" << typed << code;
+            QTest::addRow("IED %s", code.isEmpty() ? "line breaks" : qPrintable(code)) << "ied" << typed << code;
         QTest::newRow("rack 202E") << "rack" << texts.first().first << texts.first().second;
         QTest::newRow("power meter 0000") << "meter" << texts.at(2).first << texts.at(2).second;
-        QTest::newRow("IED line breaks") << "ied" << QStringLiteral("Bay\nNorth\r\nyard") << QString();
     }
 
     // A device's description keeps its line breaks and is refused for any

@@ -2,6 +2,7 @@
 // the database-connection file, validation, the save as one change (and its
 // failure), deletes refused while in use, "Change Device", and the picture
 // chooser of its pages.
+#include "typeddescriptions.h"
 #include "cselementrecord.h"
 #include "csmanurecord.h"
 #include "gcarddevice.h"
@@ -410,15 +411,7 @@ void TestManufacturer::typedDescriptions_data()
     QTest::addColumn<bool>("deviceType");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("code");   // refused, at character 4; empty: taken
-    const QList<QPair<QString, QString>> texts{
-            {QStringLiteral("Har\u202Ewick"), QStringLiteral("202E")},
-            {QStringLiteral("Har\u2066wick"), QStringLiteral("2066")},
-            {QStringLiteral("Har") + QChar(0) + QStringLiteral("wick"), QStringLiteral("0000")},
-            {QStringLiteral("Har\x1b[2J"), QStringLiteral("001B")},
-            {QStringLiteral("Har\u0085wick"), QStringLiteral("0085")},
-            {QStringLiteral("Har\u2028wick"), QStringLiteral("2028")},
-            {QStringLiteral("Har\nwick\r\nrelays"), QString()},
-    };
+    const QList<QPair<QString, QString>> texts = typedDescriptionCases(QStringLiteral("Har"), QStringLiteral("wick"));
     for (const bool deviceType : {false, true})
         for (const auto &[typed, code] : texts)
             QTest::addRow("%s %s", deviceType ? "device type" : "manufacturer",

@@ -1,6 +1,7 @@
 // The project-management dialog: the group list, the project tiles with their
 // menus, cut, copy and paste, the tile and its property dialog, opening a
 // project, and the export and import buttons with their messages.
+#include "typeddescriptions.h"
 #include "gexchangefile.h"
 #include "gnamerule.h"
 #include "gprogrouplistview.h"
@@ -820,15 +821,7 @@ void TestProjectManager::typedProjectDescriptions_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("code");   // refused, at character 4; empty: taken
-    const QList<QPair<QString, QString>> texts{
-            {QStringLiteral("Bay\u202E1.0"), QStringLiteral("202E")},
-            {QStringLiteral("Bay\u2066North"), QStringLiteral("2066")},
-            {QStringLiteral("Bay") + QChar(0) + QStringLiteral("1"), QStringLiteral("0000")},
-            {QStringLiteral("Bay\x1b[2J"), QStringLiteral("001B")},
-            {QStringLiteral("Bay\u0085North"), QStringLiteral("0085")},
-            {QStringLiteral("Bay\u2028North"), QStringLiteral("2028")},
-            {QStringLiteral("Bay\r\nNorth\nyard"), QString()},
-    };
+    const QList<QPair<QString, QString>> texts = typedDescriptionCases(QStringLiteral("Bay"), QStringLiteral("North"));
     for (const char *field : {"Description", "EngineerName"})
         for (const auto &[typed, code] : texts)
             QTest::addRow("%s %s", field, code.isEmpty() ? "line breaks" : qPrintable(code))
