@@ -859,7 +859,10 @@ void TestProjectManager::typedProjectDescriptions()
         }
     }
 
-    // Stored so by an earlier build, it stands while the company changes.
+    // Stored so by an earlier build, it stands while the company changes. A
+    // server's text holds no NUL, so no build can have stored one there.
+    if (typed.contains(QChar(0)) && gGlobal->database->driverName() != QLatin1String("QSQLITE"))
+        return;
     QSqlQuery query(*gGlobal->database);
     QVERIFY(query.prepare(QStringLiteral("update CsProject set %1 = :text where Id = :id").arg(field)));
     query.bindValue(QStringLiteral(":text"), typed);

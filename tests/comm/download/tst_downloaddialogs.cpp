@@ -326,7 +326,9 @@ void TestDownloadDialogs::acCardInSlotZero()
     CsCardDeviceRecord card;
     card.ConnectionType = QStringLiteral("ACI4");
     card.ConfigParam1 = 0;
-    card.ConfigParam2 = QStringLiteral("1@2@3@4@5@6@7@8@9@10@11@12@13@1.0@0@");
+    // Channels of functions the card lists (frequency, the three angles, not
+    // used), the list after them its second option, then the ratio.
+    card.ConfigParam2 = QStringLiteral("328@330@331@332@0@328@330@331@332@0@328@330@1@1.0@0@");
     GACIVDownloadDlg dialog(nullptr, "csACIDownloadDlg", true);
     dialog.setParam(&card);
     QCOMPARE(dialog.pTxt3->text(), QStringLiteral("Slot Number: 1"));
