@@ -2,6 +2,7 @@
 // RTU: the image builds, and every 32-bit register is read together with the
 // row of its second register, which takes the next map position.
 
+#include "glanguagemanager.h"
 #include "../../db/dbcore_fixture.h"
 
 #include "cscpurecord.h"
@@ -13,6 +14,7 @@
 #include "csrackrecord.h"
 #include "ddm.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -21,7 +23,8 @@
 namespace {
 
 // A device of the project as placing the model would make it: the model's
-// scan settings, setup registers and points, at IED position k.
+// scan settings, configuration values, setup registers and points, at IED
+// position k.
 std::unique_ptr<CsIedDeviceRecord> deviceFromModel(const CsIedModelRecord &model, int k)
 {
     auto device = std::make_unique<CsIedDeviceRecord>(model.ConnectionType);
@@ -32,6 +35,10 @@ std::unique_ptr<CsIedDeviceRecord> deviceFromModel(const CsIedModelRecord &model
     device->DeviceType = model.DeviceType;
     device->PmFlag = model.PmFlag;
     device->Address = k + 1;
+    device->ConfigParam2 = model.ConfigParam2;
+    device->ConfigParam3 = model.ConfigParam3;
+    device->ConfigParam5 = model.ConfigParam5;
+    device->ConfigLayout = model.ConfigLayout;
     device->ConfigParam4 = model.ConfigParam4;
     device->ConfigChsParam4 = model.ConfigChsParam4;
     for (CsPoint *p : model.aiPoints)
@@ -95,6 +102,12 @@ void TestLibraryModelImage::everyIedAndMeterModelBuilds()
     DbSession db;
     QVERIFY(db.isOpen());
     QSqlQuery &query = db.query();
+    // The meters' setup registers are made from the definitions of the
+    // language the program runs in.
+    GLanguageManager language;
+    language.setLanguage(QStringLiteral("English"));
+    gLanguageManager = &language;
+    const auto noLanguage = qScopeGuard([] { gLanguageManager = nullptr; });
 
     CsProjectRecord project;
     project.Id = 1;
